@@ -1,0 +1,25 @@
+#pragma once
+// The debug logger: one line per call, to the debugger output (stderr), a
+// message box and/or the ".LOG" file beside the program file, chosen by the
+// bits of DebugFlags. It never raises.
+#include <cstdint>
+#include <string>
+
+struct TDebugLogState {
+    int32_t DebugFlags = 0;      // bit 0 debugger output, bit 1 box, bit 2 file; 0 = off
+    int32_t DebugThreshold = 0;  // lowest level that is logged
+};
+
+extern TDebugLogState DebugLogState;
+
+constexpr int32_t dfDebugger = 1;
+constexpr int32_t dfDialog = 2;
+constexpr int32_t dfFile = 4;
+
+void DebugLog(const std::string& msg, int level);
+
+// The log line without the outputs: "[stamp] L<level>: <msg>".
+std::string FormatDebugLogLine(const std::string& msg, int level);
+
+// File that bit 2 appends to: the program file's name with the extension ".LOG".
+std::string DebugLogFileName();

@@ -1,0 +1,50 @@
+// VIRON: optical design and analysis.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/ui/FrmMain.h"
+#include "optics/common/ProgramFolder.h"
+#include "platform/QtUiServices.h"
+#include "platform/VironApplication.h"
+
+namespace {
+
+bool HaveDisplay()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) return true;  // offscreen, vnc, ... chosen by the user
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!HaveDisplay()) {
+        std::fprintf(stderr,
+                     "viron: no display found.\n"
+                     "Start VIRON on a desktop, or without one under a virtual display:\n"
+                     "    xvfb-run -a %s\n",
+                     argc > 0 ? argv[0] : "viron");
+        return 2;
+    }
+
+    std::string error;
+    if (!InitProgramEnvironment(argc, argv, error)) {
+        std::fprintf(stderr, "viron: %s\n", error.c_str());
+        return 1;
+    }
+
+    VironApplication app(argc, argv);
+    QtUiServices services;
+    InstallUiServices(&services);
+
+    TFrmMain mainForm;
+    mainForm.show();
+    const int rc = app.exec();
+    InstallUiServices(nullptr);
+    return rc;
+}

@@ -1,0 +1,337 @@
+#include "platform/QtUiServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDrag>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstdio>
+
+#include "platform/Cp1252.h"
+
+namespace {
+
+QString Q(const std::string& s) { return FromCp1252(s); }
+
+// File paths are UTF-8, not Windows-1252.
+QString QPath(const std::string& s) { return QString::fromStdString(s); }
+std::string Path(const QString& s) { return s.toStdString(); }
+
+QColor ToQColor(uint32_t bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+uint32_t FromQColor(const QColor& c)
+{
+    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
+           (static_cast<uint32_t>(c.blue()) << 16);
+}
+
+const char* DefaultCaption(TMsgBoxKind kind)
+{
+    switch (kind) {
+    case TMsgBoxKind::Info: return " Information";
+    case TMsgBoxKind::Error: return " Error";
+    case TMsgBoxKind::OkCancel: return "VIRON";
+    default: return " Confirmation";
+    }
+}
+
+}  // namespace
+
+QImage ToQImage(const TPixelImage& picture)
+{
+    if (picture.IsEmpty()) return {};
+    QImage image(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width, picture.Height,
+                 picture.Width * 4, QImage::Format_ARGB32);
+    return image.copy();
+}
+
+TPixelImage FromQImage(const QImage& image)
+{
+    const QImage src = image.convertToFormat(QImage::Format_ARGB32);
+    TPixelImage out(src.width(), src.height());
+    for (int y = 0; y < src.height(); ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(src.constScanLine(y));
+        std::copy(line, line + src.width(), out.Pixels.begin() + static_cast<ptrdiff_t>(y) * src.width());
+    }
+    return out;
+}
+
+QString ToQtFilter(const std::string& vclFilter)
+{
+    const QStringList parts = Q(vclFilter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    return filters.join(";;");
+}
+
+QtUiServices::QtUiServices() { clock_.start(); }
+
+QtUiServices::~QtUiServices()
+{
+    if (sound_) sound_->kill();
+}
+
+QWidget* QtUiServices::DialogParent() { return QApplication::activeWindow(); }
+
+int QtUiServices::MessageBox(const TMsgBoxRequest& r)
+{
+    QMessageBox box(DialogParent());
+    box.setWindowTitle(Q(r.Caption.empty() ? DefaultCaption(r.Kind) : r.Caption));
+    box.setText(Q(r.Text));
+    QAbstractButton* search = nullptr;
+    switch (r.Kind) {
+    case TMsgBoxKind::Info:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case TMsgBoxKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case TMsgBoxKind::YesNo:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case TMsgBoxKind::YesNoCancel:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case TMsgBoxKind::SearchOrCancel:
+        box.setIcon(QMessageBox::Critical);
+        search = box.addButton("Search", QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        break;
+    case TMsgBoxKind::OkCancel:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    }
+    const int r2 = box.exec();
+    if (search) return box.clickedButton() == search ? mrOk : mrCancel;
+    switch (r2) {
+    case QMessageBox::Ok: return mrOk;
+    case QMessageBox::Yes: return mrYes;
+    case QMessageBox::No: return mrNo;
+    default: return mrCancel;
+    }
+}
+
+bool QtUiServices::OpenFileDialog(TFileDialogRequest& r)
+{
+    QFileDialog dlg(DialogParent(), Q(r.Title), QPath(r.InitialDir), ToQtFilter(r.Filter));
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(r.AllowMultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    const QStringList names = dlg.nameFilters();
+    if (r.FilterIndex >= 1 && r.FilterIndex <= names.size()) dlg.selectNameFilter(names[r.FilterIndex - 1]);
+    if (!r.FileName.empty()) dlg.selectFile(QPath(r.FileName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    r.FileNames.clear();
+    for (const QString& f : dlg.selectedFiles()) r.FileNames.push_back(Path(f));
+    r.FileName = r.FileNames.front();
+    r.FilterIndex = static_cast<int>(names.indexOf(dlg.selectedNameFilter())) + 1;
+    return true;
+}
+
+bool QtUiServices::SaveFileDialog(TFileDialogRequest& r)
+{
+    QFileDialog dlg(DialogParent(), Q(r.Title), QPath(r.InitialDir), ToQtFilter(r.Filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList names = dlg.nameFilters();
+    if (r.FilterIndex >= 1 && r.FilterIndex <= names.size()) dlg.selectNameFilter(names[r.FilterIndex - 1]);
+    if (!r.DefaultExt.empty()) dlg.setDefaultSuffix(QPath(r.DefaultExt).remove(0, r.DefaultExt[0] == '.' ? 1 : 0));
+    if (!r.FileName.empty()) dlg.selectFile(QPath(r.FileName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    r.FileName = Path(dlg.selectedFiles().front());
+    r.FileNames = {r.FileName};
+    r.FilterIndex = static_cast<int>(names.indexOf(dlg.selectedNameFilter())) + 1;
+    return true;
+}
+
+bool QtUiServices::SelectFolderDialog(const std::string& title, std::string& folder)
+{
+    const QString dir = QFileDialog::getExistingDirectory(DialogParent(), Q(title), QPath(folder));
+    if (dir.isEmpty()) return false;
+    folder = Path(dir);
+    return true;
+}
+
+bool QtUiServices::ColorDialog(uint32_t& color)
+{
+    const QColor c = QColorDialog::getColor(ToQColor(color), DialogParent());
+    if (!c.isValid()) return false;
+    color = FromQColor(c);
+    return true;
+}
+
+bool QtUiServices::FontDialog(TFontSpec& font)
+{
+    QFont initial(Q(font.Name), font.Size);
+    initial.setBold(font.Bold);
+    initial.setItalic(font.Italic);
+    initial.setUnderline(font.Underline);
+    initial.setStrikeOut(font.StrikeOut);
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial, DialogParent());
+    if (!ok) return false;
+    font.Name = ToCp1252(f.family());
+    font.Size = f.pointSize();
+    font.Bold = f.bold();
+    font.Italic = f.italic();
+    font.Underline = f.underline();
+    font.StrikeOut = f.strikeOut();
+    return true;
+}
+
+bool QtUiServices::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(DialogParent(), Q(caption), Q(prompt), QLineEdit::Normal, Q(value), &ok);
+    if (!ok) return false;
+    value = ToCp1252(text);
+    return true;
+}
+
+int QtUiServices::RunModal(TModalDialog& dialog) { return dialog.ExecModal(); }
+
+void QtUiServices::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Q(text)); }
+
+std::string QtUiServices::ClipboardText() { return ToCp1252(QApplication::clipboard()->text()); }
+
+void QtUiServices::SetClipboardPicture(const TPixelImage& picture)
+{
+    QApplication::clipboard()->setImage(ToQImage(picture));
+}
+
+bool QtUiServices::DragText(const std::string& text)
+{
+    QWidget* source = DialogParent();
+    if (!source) return false;
+    auto* drag = new QDrag(source);
+    auto* mime = new QMimeData;
+    mime->setText(Q(text));
+    drag->setMimeData(mime);
+    return drag->exec(Qt::CopyAction) == Qt::CopyAction;
+}
+
+bool QtUiServices::DragPicture(const TPixelImage& picture)
+{
+    QWidget* source = DialogParent();
+    if (!source) return false;
+    auto* drag = new QDrag(source);
+    auto* mime = new QMimeData;
+    mime->setImageData(ToQImage(picture));
+    drag->setMimeData(mime);
+    return drag->exec(Qt::CopyAction) == Qt::CopyAction;
+}
+
+bool QtUiServices::PrintPicture(const TPixelImage& picture, const std::string& jobName)
+{
+    QPrinter printer;
+    printer.setDocName(Q(jobName));
+    QPrintDialog dlg(&printer, DialogParent());
+    if (dlg.exec() != QDialog::Accepted) return false;
+    QPainter painter(&printer);
+    const QImage image = ToQImage(picture);
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(page.topLeft(), size), image);
+    return true;
+}
+
+bool QtUiServices::PrintText(const std::vector<std::string>& lines, const std::string& jobName)
+{
+    QPrinter printer;
+    printer.setDocName(Q(jobName));
+    QPrintDialog dlg(&printer, DialogParent());
+    if (dlg.exec() != QDialog::Accepted) return false;
+    QPainter painter(&printer);
+    painter.setFont(QFont("DejaVu Sans Mono", 9));
+    const int lineHeight = painter.fontMetrics().lineSpacing();
+    const int pageHeight = painter.viewport().height();
+    int y = lineHeight;
+    for (const std::string& line : lines) {
+        if (y > pageHeight) {
+            printer.newPage();
+            y = lineHeight;
+        }
+        painter.drawText(0, y, Q(line));
+        y += lineHeight;
+    }
+    return true;
+}
+
+void QtUiServices::PlaySoundFile(const std::string& path)
+{
+    // Played by the desktop's sound player when there is one; silent otherwise.
+    static const QString player = [] {
+        for (const char* p : {"paplay", "aplay"}) {
+            const QString found = QStandardPaths::findExecutable(p);
+            if (!found.isEmpty()) return found;
+        }
+        return QString();
+    }();
+    if (player.isEmpty() || !QFileInfo::exists(QPath(path))) return;
+    if (sound_) sound_->kill();
+    sound_ = new QProcess(qApp);
+    QObject::connect(sound_, &QProcess::finished, sound_, &QObject::deleteLater);
+    sound_->start(player, {QPath(path)});
+}
+
+void QtUiServices::Beep() { QApplication::beep(); }
+
+bool QtUiServices::StartProcess(const std::string& program, const std::vector<std::string>& args,
+                                std::string& error)
+{
+    QStringList qargs;
+    for (const auto& a : args) qargs << QPath(a);
+    if (QProcess::startDetached(QPath(program), qargs)) return true;
+    error = "Cannot start " + program;
+    return false;
+}
+
+bool QtUiServices::ShellOpen(const std::string& target, std::string& error)
+{
+    const QString t = QPath(target);
+    const QUrl url = t.contains("://") ? QUrl(t) : QUrl::fromLocalFile(t);
+    if (QDesktopServices::openUrl(url)) return true;
+    error = "Cannot open " + target;
+    return false;
+}
+
+bool QtUiServices::SendMail(const TMailRequest& mail, std::string& error)
+{
+    QStringList args{"--utf8", "--subject", Q(mail.Subject), "--body", Q(mail.Body)};
+    for (const auto& a : mail.Attachments) args << "--attach" << QPath(a);
+    args << Q(mail.To);
+    if (QProcess::startDetached("xdg-email", args)) return true;
+    error = "Cannot hand the mail to the desktop's mail program (xdg-email)";
+    return false;
+}
+
+uint32_t QtUiServices::TickCount() { return static_cast<uint32_t>(clock_.elapsed()); }
+
+std::chrono::system_clock::time_point QtUiServices::Now() { return std::chrono::system_clock::now(); }
+
+void QtUiServices::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void QtUiServices::DebugOutput(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }

@@ -1,0 +1,58 @@
+#pragma once
+// The program's UiServices on Qt: message boxes, common dialogs, clipboard,
+// printing, sound, processes, shell and mail hand-off, clock and event pump.
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProcess>
+
+#include "app/UiServices.h"
+
+class QImage;
+class QWidget;
+
+// Qt picture of an engine picture (and back), sharing no memory.
+QImage ToQImage(const TPixelImage& picture);
+TPixelImage FromQImage(const QImage& image);
+
+// Qt file-dialog filter of a "Text|*.ext;*.ex2|All|*.*" filter.
+QString ToQtFilter(const std::string& vclFilter);
+
+class QtUiServices : public UiServices {
+public:
+    QtUiServices();
+    ~QtUiServices() override;
+
+    int MessageBox(const TMsgBoxRequest& request) override;
+    bool OpenFileDialog(TFileDialogRequest& request) override;
+    bool SaveFileDialog(TFileDialogRequest& request) override;
+    bool SelectFolderDialog(const std::string& title, std::string& folder) override;
+    bool ColorDialog(uint32_t& color) override;
+    bool FontDialog(TFontSpec& font) override;
+    bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+    int RunModal(TModalDialog& dialog) override;
+    void SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override;
+    void SetClipboardPicture(const TPixelImage& picture) override;
+    bool DragText(const std::string& text) override;
+    bool DragPicture(const TPixelImage& picture) override;
+    bool PrintPicture(const TPixelImage& picture, const std::string& jobName) override;
+    bool PrintText(const std::vector<std::string>& lines, const std::string& jobName) override;
+    void PlaySoundFile(const std::string& path) override;
+    void Beep() override;
+    bool StartProcess(const std::string& program, const std::vector<std::string>& args,
+                      std::string& error) override;
+    bool ShellOpen(const std::string& target, std::string& error) override;
+    bool SendMail(const TMailRequest& mail, std::string& error) override;
+    uint32_t TickCount() override;
+    std::chrono::system_clock::time_point Now() override;
+    void ProcessMessages() override;
+    void DebugOutput(const std::string& line) override;
+
+protected:
+    // Parent for dialogs: the active window, if any.
+    static QWidget* DialogParent();
+
+private:
+    QElapsedTimer clock_;
+    QPointer<QProcess> sound_;
+};

@@ -1,0 +1,32 @@
+#include "platform/VironApplication.h"
+
+#include "app/UiServices.h"
+#include "core/Exceptions.h"
+
+VironApplication::VironApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName("VIRON");
+}
+
+bool VironApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowException(std::current_exception());
+        return false;
+    }
+}
+
+void VironApplication::ShowException(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        // The box was shown by whoever raised it.
+    } catch (const std::exception& e) {
+        Ui().MessageBox({TMsgBoxKind::Error, "VIRON", e.what()});
+    } catch (...) {
+        Ui().MessageBox({TMsgBoxKind::Error, "VIRON", "Unknown error"});
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The application object: no exception crosses the event loop. EAbort ends
+// the current command silently; any other exception is shown in a box
+// titled "VIRON" and the program goes on.
+#include <QApplication>
+
+class VironApplication : public QApplication {
+public:
+    VironApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Shows an exception as the event loop would (used by code outside notify).
+    static void ShowException(const std::exception_ptr& error);
+};

@@ -1,0 +1,65 @@
+#pragma once
+// Test double of UiServices: records one line per call in Calls and answers
+// questions from queues. An empty queue gives the cancel/no answer.
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/UiServices.h"
+
+class ScriptedUiServices : public UiServices {
+public:
+    std::vector<std::string> Calls;
+
+    std::deque<int> MessageResults;                    // MessageBox
+    std::deque<int> ModalResults;                      // RunModal
+    std::deque<std::optional<std::string>> FileNames;  // file and folder dialogs, InputQuery; nullopt = Cancel
+    std::deque<std::optional<uint32_t>> Colors;        // ColorDialog
+    std::function<void(TModalDialog&)> OnModal;        // runs before a scripted modal result is returned
+    std::function<void()> OnProcessMessages;
+
+    std::string Clipboard;
+    TPixelImage ClipboardPicture;
+    std::vector<std::string> DebugLines;
+    uint32_t Tick = 0;
+    std::chrono::system_clock::time_point Clock{};  // the epoch unless a test sets it
+    bool StartProcessSucceeds = true;
+    bool ShellOpenSucceeds = true;
+
+    // Forgets calls and queued answers.
+    void Reset();
+
+    int MessageBox(const TMsgBoxRequest& request) override;
+    bool OpenFileDialog(TFileDialogRequest& request) override;
+    bool SaveFileDialog(TFileDialogRequest& request) override;
+    bool SelectFolderDialog(const std::string& title, std::string& folder) override;
+    bool ColorDialog(uint32_t& color) override;
+    bool FontDialog(TFontSpec& font) override;
+    bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+    int RunModal(TModalDialog& dialog) override;
+    void SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override;
+    void SetClipboardPicture(const TPixelImage& picture) override;
+    bool DragText(const std::string& text) override;
+    bool DragPicture(const TPixelImage& picture) override;
+    bool PrintPicture(const TPixelImage& picture, const std::string& jobName) override;
+    bool PrintText(const std::vector<std::string>& lines, const std::string& jobName) override;
+    void PlaySoundFile(const std::string& path) override;
+    void Beep() override;
+    bool StartProcess(const std::string& program, const std::vector<std::string>& args,
+                      std::string& error) override;
+    bool ShellOpen(const std::string& target, std::string& error) override;
+    bool SendMail(const TMailRequest& mail, std::string& error) override;
+    uint32_t TickCount() override;
+    std::chrono::system_clock::time_point Now() override;
+    void ProcessMessages() override;
+    void DebugOutput(const std::string& line) override;
+
+private:
+    std::optional<std::string> NextFileName();
+};
+
+// The double installed by the test main for every test.
+ScriptedUiServices& TestUi();

@@ -1,0 +1,20 @@
+#pragma once
+// Where tests find their files. The shared developer data (reference glass
+// database, files written by other programs) is optional: tests that need it
+// call SkipWithoutShared() first.
+#include <string>
+
+// tests/data of the source tree, ending with "/".
+std::string TestDataDir();
+
+// The shared developer data folder, ending with "/", or "" when absent.
+std::string SharedDir();
+
+// A fresh empty folder for one test, ending with "/".
+std::string MakeTempFolder();
+
+#define SKIP_WITHOUT_SHARED()                                                                  \
+    do {                                                                                       \
+        if (SharedDir().empty())                                                               \
+            GTEST_SKIP() << "shared developer data not found (../shared beside the project)"; \
+    } while (0)

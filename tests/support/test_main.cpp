@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#if VIRON_TEST_QT
+#include <QApplication>
+#endif
+
+#include "optics/common/ProgramFolder.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TestData.h"
+
+namespace {
+ScriptedUiServices* Services = nullptr;
+
+// Every test starts with a clean double and an empty program folder of its own.
+class FreshServices : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        Services->Reset();
+        folder_ = MakeTempFolder();
+        SetProgramFolder(folder_);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    std::string folder_;
+};
+}  // namespace
+
+ScriptedUiServices& TestUi() { return *Services; }
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+#if VIRON_TEST_QT
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+#endif
+    ScriptedUiServices services;
+    Services = &services;
+    InstallUiServices(&services);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshServices);
+    return RUN_ALL_TESTS();
+}
