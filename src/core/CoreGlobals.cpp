@@ -1,0 +1,7 @@
+#include "core/ArraySystem.h"
+#include "core/CoreGlobals.h"
+#include "core/SelectionSlots.h"
+
+TCoreGlobals Globals;
+TSelectionSlots Selection;
+TArraySystem ArraySys;

@@ -1,0 +1,51 @@
+#pragma once
+// Process-wide state that many parts of the program share without passing
+// it: the current design, its file name, the mirror-test series, the lens
+// search record and the report lists. Reached only through `Globals`.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TDsgDataObj;
+
+// One measurement series of the mirror tests (zones 1..50; index 0 unused).
+struct TSerieRec {
+    std::string Caption;
+    uint8_t Show = 0;
+    std::vector<std::string> Description;
+    std::array<double, 51> Zone{};
+    std::array<double, 51> Reading{};
+    std::array<double, 51> Profile{};
+};
+
+// Lens-catalog search criteria.
+struct TLensSearchRec {
+    uint8_t Flag1 = 0, Flag2 = 0, Flag3 = 0;
+    int32_t Int1 = 0, Int2 = 0;
+    int32_t Catalog = 0;  // lens catalog preselected when a design is added to a catalog
+    std::string Text1, Text2;
+    int32_t Int4 = 0;
+    float Criteria[6] = {100, 50, 100, 1000, 50, 100};
+};
+
+struct TCoreGlobals {
+    TDsgDataObj* CurrentDesign = nullptr;  // owned by the main window
+    std::string DsgFileName;               // file name of the current design, without folder
+
+    int32_t NumPlotPoints = 0;  // intervals of the versus-focus/field/wavelength curves
+
+    // Indices of the glass handled by the doublet/triplet designers and the
+    // lens calculator at 486.13, 587.56 and 656.27 nm.
+    float GlassNF = 0, GlassNd = 0, GlassNC = 0;
+
+    std::array<TSerieRec, 6> Series{};  // 1..5 used
+    TLensSearchRec LensSearch;
+
+    std::vector<std::string> LogList;    // reader warnings of the mirror-test files
+    std::vector<std::string> OptReport;  // report lines of the last optimization run
+    std::vector<std::string> TolReport;  // report lines of the last tolerancing run
+    bool OptTerminate = false;           // set by the Terminate buttons, polled by long runs
+};
+
+extern TCoreGlobals Globals;
