@@ -1,0 +1,92 @@
+// Refractive indices of a design's surfaces and the glass lookups.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "app/UiServices.h"
+#include "core/DsgDataObj.h"
+#include "core/ModelGlass.h"
+
+namespace {
+// The whole text (blanks around it allowed) is one finite number.
+bool ReadsAsNumber(const std::string& text, double& value)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return false;
+    const size_t last = text.find_last_not_of(' ');
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    if (*begin == '+') ++begin;
+    if (begin == end || std::isalpha(static_cast<unsigned char>(*begin)) ||
+        (*begin == '-' && begin + 1 < end && std::isalpha(static_cast<unsigned char>(begin[1]))))
+        return false;  // no "inf" or "nan"
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+void Fill(TSurfDataObj& s, int count, double n)
+{
+    std::fill(s.Nidx.begin(), s.Nidx.begin() + count, n);
+}
+}  // namespace
+
+void TDsgDataObj::UpdateRefractiveIndices()
+{
+    const int W = Wavelengths.Count();
+    if (W > MaxWavelengthSlots)
+        throw Exception("A design holds at most " + std::to_string(MaxWavelengthSlots) + " wavelengths");
+    const int n = Surfaces.Count();
+    for (int i = 0; i < n; ++i) {
+        TSurfDataObj& s = *Surfaces.GetItem(i);
+        const double travel = s.Thickness >= 0 ? 1.0 : -1.0;  // sign of the direction after the surface
+        if (s.Glass == MirrorGlass) {
+            Fill(s, W, travel);
+        } else if (!s.Glass.empty()) {
+            const auto glass = FindGlass(s.Glass);
+            double number = 0;
+            if (glass->Found != 0) {
+                for (int j = 0; j < W; ++j) s.Nidx[static_cast<size_t>(j)] = travel * glass->IndexAt(Wavelengths.GetItem(j)->Value);
+                s.GlassSolve.Prm1 = glass->Nd;
+                s.GlassSolve.Prm2 = glass->Vd;
+                s.GlassSolve.Prm3 = glass->dPgF;
+                s.Catalog = glass->Catalog;
+            } else if (ReadsAsNumber(s.Glass, number)) {
+                // A model glass; without a stored Nd its name is the index.
+                const double Nd = s.GlassSolve.Prm1 != 0 ? s.GlassSolve.Prm1 : number;
+                for (int j = 0; j < W; ++j)
+                    s.Nidx[static_cast<size_t>(j)] =
+                        travel * ModelGlassIndex(Nd, s.GlassSolve.Prm2, s.GlassSolve.Prm3, Wavelengths.GetItem(j)->Value);
+                s.Catalog.clear();
+            } else {
+                Ui().MessageBox({TMsgBoxKind::Info, "", "Cannot find glass " + s.Glass + "!"});
+            }
+        } else {
+            if (i == n - 1) {
+                // The image surface repeats the index of the space before it.
+                const TSurfDataObj& before = *Surfaces.GetItem(i - 1);
+                std::copy(before.Nidx.begin(), before.Nidx.begin() + W, s.Nidx.begin());
+            } else {
+                Fill(s, W, travel);
+            }
+            // Air at which the light turns back is a mirror.
+            if (i >= 1 && Surfaces.GetItem(i - 1)->Thickness * s.Thickness < 0) s.Glass = MirrorGlass;
+        }
+    }
+}
+
+std::unique_ptr<TGLSDataObj> TDsgDataObj::FindGlass(const std::string& name) const { return GlassSet.FindByName(name); }
+
+double TDsgDataObj::GetGlassIndex(const std::string& name, double L) const
+{
+    if (L == 0) {
+        const std::string text = "Cannot calc index for zero wavelength!";
+        Ui().MessageBox({TMsgBoxKind::Error, "", text});
+        throw EAbort(text);
+    }
+    const auto glass = FindGlass(name);
+    return glass->Found != 0 ? glass->IndexAt(L) : 1.0;
+}
+
+double TDsgDataObj::GetGlassVd(const std::string& name) const { return FindGlass(name)->Vd; }
+
+double TDsgDataObj::GetGlassDPgF(const std::string& name) const { return FindGlass(name)->dPgF; }
