@@ -35,6 +35,14 @@ struct TCoreGlobals {
 
     int32_t NumPlotPoints = 0;  // intervals of the versus-focus/field/wavelength curves
 
+    // Values the configuration defaults set that are no keys of VIRON.INI.
+    std::string DesignTitle;          // title printed by the paraxial reports
+    int32_t FirstSurface = 0;         // surface range drawn by the layout windows
+    int32_t LastSurface = 0;
+    uint8_t LightSourceMode = 0;      // knife-edge source: 0 fixed, 1 moving with the knife
+    uint8_t FoucaultAnimVary = 0;     // Foucault animation varies: 0 longitudinal, 1 transverse shift
+    float PrincipalRayAngle = 0;      // largest field angle (degrees)
+
     // Indices of the glass handled by the doublet/triplet designers and the
     // lens calculator at 486.13, 587.56 and 656.27 nm.
     float GlassNF = 0, GlassNd = 0, GlassNC = 0;

@@ -33,6 +33,9 @@ inline constexpr const char* DefaultGlassFile = "schott.gls";
 inline constexpr const char* IniFileName = "VIRON.INI";
 inline constexpr const char* ProductTitle = "VIRON KX";
 
+// Ray-trace method of new designs (0 Herzberger, 1 Feder, 2 Smith).
+inline constexpr uint8_t DefRayTraceType = 2;
+
 // Colours are 0x00BBGGRR.
 inline constexpr uint32_t DefaultWLColor = 0xFF8000;
 inline constexpr uint32_t DefaultFLDColor = 0xFF8000;
