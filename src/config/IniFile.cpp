@@ -1,12 +1,11 @@
 #include "config/IniFile.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "config/IniValues.h"
+#include "config/WholeFile.h"
 #include "core/Exceptions.h"
 
 namespace fs = std::filesystem;
@@ -57,15 +56,6 @@ bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
     throw EInOutError("In " + fileName + " kann nicht geschrieben werden");
 }
 
-bool WriteAll(const fs::path& path, const std::string& text)
-{
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(text.data(), static_cast<std::streamsize>(text.size()));
-    f.close();
-    return !f.fail();
-}
-
 }  // namespace
 
 TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName))
@@ -113,8 +103,8 @@ std::optional<TIniFile::TRange> TIniFile::FindSection(std::string_view section) 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
     if (key.empty() || key.find('=') != std::string_view::npos || HasLineBreak(key) || HasLineBreak(value))
-        throw EConvertError("The value of \"" + std::string(key) + "\" cannot be written to " + FileName_ +
-                            ": it holds a line break");
+        throw EConvertError("The key \"" + std::string(key) + "\" cannot be written to " + FileName_ +
+                            ": a key must not be empty or hold \"=\", and neither key nor value a line break");
     Indexed_ = false;
     const auto range = FindSection(section);
     if (!range) {
@@ -139,26 +129,5 @@ void TIniFile::UpdateFile() const
 {
     std::string text;
     for (const auto& line : Lines_) text += line + "\r\n";
-
-    // Write a sibling file and rename it over the target, so that a failed
-    // write never leaves half a settings file; where no sibling can be
-    // created, write in place.
-    std::error_code ec;
-    fs::path target = FileName_;
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        target = fs::canonical(target, ec);
-        if (ec) RaiseCannotWrite(FileName_);
-    }
-    const bool existed = fs::exists(target, ec);
-    fs::path sibling = target;
-    sibling += ".tmp" + std::to_string(getpid());
-    if (WriteAll(sibling, text)) {
-        if (existed) fs::permissions(sibling, fs::status(target, ec).permissions(), ec);
-        fs::rename(sibling, target, ec);
-        if (!ec) return;
-        fs::remove(sibling, ec);
-        RaiseCannotWrite(FileName_);
-    }
-    fs::remove(sibling, ec);
-    if (!WriteAll(target, text)) RaiseCannotWrite(FileName_);
+    if (WriteWholeFile(FileName_, text) != TWholeFileResult::Written) RaiseCannotWrite(FileName_);
 }
