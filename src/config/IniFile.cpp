@@ -1,0 +1,133 @@
+#include "config/IniFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "config/IniValues.h"
+#include "config/WholeFile.h"
+#include "core/Exceptions.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string_view KeyPart(std::string_view line, size_t eq) { return line.substr(0, eq); }
+
+std::string Lowered(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+bool IsSectionLine(std::string_view line)
+{
+    const std::string_view t = Trimmed(line);
+    return t.size() >= 2 && t.front() == '[' && t.back() == ']';
+}
+
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+[[noreturn]] void RaiseCannotWrite(const std::string& fileName)
+{
+    throw EInOutError("In " + fileName + " kann nicht geschrieben werden");
+}
+
+}  // namespace
+
+TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName))
+{
+    std::error_code ec;
+    if (!fs::exists(FileName_, ec)) return;
+    const auto cannotOpen = [&] { return EInOutError("Cannot open file \"" + FileName_ + "\""); };
+    if (fs::is_directory(FileName_, ec)) throw cannotOpen();
+    std::ifstream f(FileName_, std::ios::binary);
+    if (!f) throw cannotOpen();
+    const std::string text{std::istreambuf_iterator<char>(f), {}};
+    if (f.bad()) throw cannotOpen();
+    Lines_ = SplitLines(text);
+}
+
+std::optional<std::string> TIniFile::FindValue(std::string_view key) const
+{
+    if (!Indexed_) {
+        FirstLineOfKey_.clear();
+        for (size_t i = 0; i < Lines_.size(); ++i) {
+            const size_t eq = Lines_[i].find('=');
+            if (eq != std::string::npos) FirstLineOfKey_.try_emplace(Lowered(KeyPart(Lines_[i], eq)), i);
+        }
+        Indexed_ = true;
+    }
+    const auto it = FirstLineOfKey_.find(Lowered(key));
+    if (it == FirstLineOfKey_.end()) return std::nullopt;
+    const std::string& line = Lines_[it->second];
+    return line.substr(line.find('=') + 1);
+}
+
+std::optional<TIniFile::TRange> TIniFile::FindSection(std::string_view section) const
+{
+    for (size_t i = 0; i < Lines_.size(); ++i) {
+        if (!IsSectionLine(Lines_[i])) continue;
+        const std::string_view t = Trimmed(Lines_[i]);
+        if (!SameText(t.substr(1, t.size() - 2), section)) continue;
+        size_t last = i + 1;
+        while (last < Lines_.size() && !IsSectionLine(Lines_[last])) ++last;
+        return TRange{i + 1, last};
+    }
+    return std::nullopt;
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    if (key.empty() || key.find('=') != std::string_view::npos || HasLineBreak(key) || HasLineBreak(value))
+        throw EConvertError("The key \"" + std::string(key) + "\" cannot be written to " + FileName_ +
+                            ": a key must not be empty or hold \"=\", and neither key nor value a line break");
+    Indexed_ = false;
+    const auto range = FindSection(section);
+    if (!range) {
+        Lines_.push_back("[" + std::string(section) + "]");
+        Lines_.push_back(std::string(key) + "=" + std::string(value));
+        return;
+    }
+    size_t lastUsed = range->First;  // insert point: after the section's last non-blank line
+    for (size_t i = range->First; i < range->Last; ++i) {
+        const std::string& line = Lines_[i];
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos && SameText(KeyPart(line, eq), key)) {
+            Lines_[i] = line.substr(0, eq + 1) + std::string(value);
+            return;
+        }
+        if (!Trimmed(line).empty()) lastUsed = i + 1;
+    }
+    Lines_.insert(Lines_.begin() + static_cast<std::ptrdiff_t>(lastUsed), std::string(key) + "=" + std::string(value));
+}
+
+void TIniFile::UpdateFile() const
+{
+    std::string text;
+    for (const auto& line : Lines_) text += line + "\r\n";
+    if (WriteWholeFile(FileName_, text) != TWholeFileResult::Written) RaiseCannotWrite(FileName_);
+}
