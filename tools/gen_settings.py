@@ -60,8 +60,9 @@ DESIGN_SWITCHES = {"Vignetting", "AnalysedField", "RayPattern", "AutoFocus", "Au
 DESIGN_WINDOW_OPTIONS = {"Scale", "ddmax", "ScaleUnit", "Unit"}
 MIRROR_PROFILE_CODES = {"MLGA", "MMRP", "SMRP", "TMRP"}  # mirror tests, not the design
 
-# Settings whose member is not named after the key: the writer stores
-# StampDateTime under "PickDate".
+# Settings whose member is not named after the key: StampDateTime is stored
+# under "PickDate". The reference has that key written only; it is read back
+# as well, so the date stamp of the reports survives a restart.
 MEMBER_OF_KEY = {"PickDate": "StampDateTime"}
 
 
@@ -245,6 +246,9 @@ def window_rows(header, rows, section, option_types):
                 continue
             option = header[j]
             type_ = option_types(code, option)
+            # The four source-type keys are marked read only in the reference;
+            # they are written as well, so the choice made in the mirror-profile
+            # dialogs survives a restart.
             m = re.fullmatch(r"(\S+)(?: / (\S+))?( \(read only\))?", cell)
             if not m:
                 fail(f"cell {cell!r} of {code}{option} not understood")

@@ -16,8 +16,9 @@ bool FormatStamp(std::string& out)
 {
     const auto now = Ui().Now();
     const auto sinceEpoch = now.time_since_epoch();
-    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch - secs).count();
+    // floor, so that a time before 1970 still has milliseconds 0..999
+    const auto secs = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+    const auto ms = std::chrono::floor<std::chrono::milliseconds>(sinceEpoch - secs).count();
     const std::time_t t = secs.count();
     std::tm utc{};
     if (!gmtime_r(&t, &utc)) return false;
@@ -53,12 +54,12 @@ void DebugLog(const std::string& msg, int level)
         if (DebugLogState.DebugFlags & dfDebugger) Ui().DebugOutput(line);
         if (DebugLogState.DebugFlags & dfDialog) {
             const int r = Ui().MessageBox({TMsgBoxKind::OkCancel, "VIRON DEBUG MESSAGE",
-                                           line + "\r\n\r\n(Select Cancel to turn off debug dialogs)"});
+                                           line + "\n\n(Select Cancel to turn off debug dialogs)"});
             if (r == mrCancel) DebugLogState.DebugFlags &= ~dfDialog;
         }
         if (DebugLogState.DebugFlags & dfFile) {
             std::ofstream f(DebugLogFileName(), std::ios::app | std::ios::binary);
-            if (f) f << line << "\r\n";
+            if (f) f << line << "\n";
             if (!f) Ui().Beep();
         }
     } catch (...) {

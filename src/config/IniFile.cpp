@@ -1,12 +1,11 @@
 #include "config/IniFile.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "config/IniValues.h"
+#include "config/WholeFile.h"
 #include "core/Exceptions.h"
 
 namespace fs = std::filesystem;
@@ -57,15 +56,6 @@ bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
     throw EInOutError("In " + fileName + " kann nicht geschrieben werden");
 }
 
-bool WriteAll(const fs::path& path, const std::string& text)
-{
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(text.data(), static_cast<std::streamsize>(text.size()));
-    f.close();
-    return !f.fail();
-}
-
 }  // namespace
 
 TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName))
@@ -110,11 +100,16 @@ std::optional<TIniFile::TRange> TIniFile::FindSection(std::string_view section) 
     return std::nullopt;
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+void TIniFile::CheckEntry(std::string_view key, std::string_view value) const
 {
     if (key.empty() || key.find('=') != std::string_view::npos || HasLineBreak(key) || HasLineBreak(value))
-        throw EConvertError("The value of \"" + std::string(key) + "\" cannot be written to " + FileName_ +
-                            ": it holds a line break");
+        throw EConvertError("The key \"" + std::string(key) + "\" cannot be written to " + FileName_ +
+                            ": a key must not be empty or hold \"=\", and neither key nor value a line break");
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    CheckEntry(key, value);
     Indexed_ = false;
     const auto range = FindSection(section);
     if (!range) {
@@ -135,30 +130,51 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     Lines_.insert(Lines_.begin() + static_cast<std::ptrdiff_t>(lastUsed), std::string(key) + "=" + std::string(value));
 }
 
+std::vector<std::pair<std::string, std::string>> TIniFile::ReadSection(std::string_view section) const
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    const auto range = FindSection(section);
+    if (!range) return entries;
+    for (size_t i = range->First; i < range->Last; ++i) {
+        const std::string& line = Lines_[i];
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos) entries.emplace_back(line.substr(0, eq), line.substr(eq + 1));
+    }
+    return entries;
+}
+
+void TIniFile::WriteSection(std::string_view section,
+                            const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::vector<std::string> body;
+    for (const auto& [key, value] : entries) {
+        CheckEntry(key, value);
+        body.push_back(key + "=" + value);
+    }
+    Indexed_ = false;
+    const auto range = FindSection(section);
+    if (!range) {
+        Lines_.push_back("[" + std::string(section) + "]");
+        Lines_.insert(Lines_.end(), body.begin(), body.end());
+        return;
+    }
+    const auto first = Lines_.begin() + static_cast<std::ptrdiff_t>(range->First);
+    const auto at = Lines_.erase(first, Lines_.begin() + static_cast<std::ptrdiff_t>(range->Last));
+    Lines_.insert(at, body.begin(), body.end());
+}
+
+void TIniFile::EraseSection(std::string_view section)
+{
+    const auto range = FindSection(section);
+    if (!range) return;
+    Indexed_ = false;
+    Lines_.erase(Lines_.begin() + static_cast<std::ptrdiff_t>(range->First - 1),
+                 Lines_.begin() + static_cast<std::ptrdiff_t>(range->Last));
+}
+
 void TIniFile::UpdateFile() const
 {
     std::string text;
     for (const auto& line : Lines_) text += line + "\r\n";
-
-    // Write a sibling file and rename it over the target, so that a failed
-    // write never leaves half a settings file; where no sibling can be
-    // created, write in place.
-    std::error_code ec;
-    fs::path target = FileName_;
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        target = fs::canonical(target, ec);
-        if (ec) RaiseCannotWrite(FileName_);
-    }
-    const bool existed = fs::exists(target, ec);
-    fs::path sibling = target;
-    sibling += ".tmp" + std::to_string(getpid());
-    if (WriteAll(sibling, text)) {
-        if (existed) fs::permissions(sibling, fs::status(target, ec).permissions(), ec);
-        fs::rename(sibling, target, ec);
-        if (!ec) return;
-        fs::remove(sibling, ec);
-        RaiseCannotWrite(FileName_);
-    }
-    fs::remove(sibling, ec);
-    if (!WriteAll(target, text)) RaiseCannotWrite(FileName_);
+    if (WriteWholeFile(FileName_, text) != TWholeFileResult::Written) RaiseCannotWrite(FileName_);
 }

@@ -1,5 +1,6 @@
 #include "platform/Cp1252.h"
 
+#include <QList>
 #include <array>
 
 namespace {
@@ -31,15 +32,15 @@ std::string ToCp1252(const QString& text)
 {
     std::string out;
     out.reserve(static_cast<size_t>(text.size()));
-    for (QChar qc : text) {
-        const char16_t u = qc.unicode();
+    // By code point, so that a character outside the BMP gives one "?", not two.
+    for (const char32_t u : text.toUcs4()) {
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             out.push_back(static_cast<char>(u));
             continue;
         }
         char mapped = '?';
-        for (int i = 0; i < 32; ++i) {
-            const char16_t code = High[static_cast<size_t>(i)] ? High[static_cast<size_t>(i)] : char16_t(0x80 + i);
+        for (size_t i = 0; i < High.size(); ++i) {
+            const char32_t code = High[i] ? High[i] : char32_t(0x80 + i);
             if (code == u) {
                 mapped = static_cast<char>(0x80 + i);
                 break;

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #if VIRON_TEST_QT
-#include <QApplication>
+#include "platform/VironApplication.h"
 #endif
 
 #include "optics/common/ProgramFolder.h"
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
 #if VIRON_TEST_QT
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    VironApplication app(argc, argv);  // the program's own, so its notify is under test too
 #endif
     ScriptedUiServices services;
     Services = &services;

@@ -24,31 +24,25 @@ bool IsWritableFolder(const fs::path& p)
     return fs::is_directory(p, ec) && access(p.c_str(), W_OK) == 0;
 }
 
-// Copies what ships beside the executable into a new per-user folder.
+// Copies the data folders that ship beside the executable into a new
+// per-user folder (the executable and other loose files stay behind).
 void SeedFrom(const fs::path& installed, const fs::path& target)
 {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(installed, ec)) {
-        if (!entry.is_directory()) continue;
+        if (!entry.is_directory(ec)) continue;
         fs::copy(entry.path(), target / entry.path().filename(),
                  fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
     }
 }
 
-std::string ResolveFolder(const std::string& homeSwitch, std::string& error)
+std::string UserFolder(const TFolderChoice& choice, std::string& error)
 {
-    if (!homeSwitch.empty()) return homeSwitch;
-    if (const char* env = std::getenv("VIRON_HOME"); env && *env) return env;
-
-    const fs::path exeDir = fs::path(Env.ProgramFile).parent_path();
-    if (IsWritableFolder(exeDir)) return exeDir.string();
-
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
+    if (choice.UserHome.empty()) {
         error = "Cannot find a writable program folder: set VIRON_HOME or use --home=DIR";
         return {};
     }
-    const fs::path user = fs::path(home) / ".local/share/viron";
+    const fs::path user = fs::path(choice.UserHome) / ".local/share/viron";
     std::error_code ec;
     const bool fresh = !fs::exists(user, ec);
     fs::create_directories(user, ec);
@@ -56,11 +50,38 @@ std::string ResolveFolder(const std::string& homeSwitch, std::string& error)
         error = "Cannot create the program folder " + user.string() + ": " + ec.message();
         return {};
     }
-    if (fresh) SeedFrom(exeDir, user);
+    if (fresh && !choice.ExeFolder.empty()) SeedFrom(choice.ExeFolder, user);
     return user.string();
 }
 
+std::string ChosenFolder(const TFolderChoice& choice, std::string& error)
+{
+    if (!choice.HomeSwitch.empty()) return choice.HomeSwitch;
+    if (!choice.EnvHome.empty()) return choice.EnvHome;
+    if (choice.ExeFolderWritable) return choice.ExeFolder;
+    return UserFolder(choice, error);
+}
+
+std::string Variable(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
 }  // namespace
+
+std::string ResolveProgramFolder(const TFolderChoice& choice, std::string& error)
+{
+    const std::string folder = ChosenFolder(choice, error);
+    if (folder.empty()) return {};
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        error = "Program folder " + folder + " is not a folder";
+        return {};
+    }
+    return WithSlash(fs::absolute(folder, ec).lexically_normal().string());
+}
 
 bool InitProgramEnvironment(int argc, char** argv, std::string& error)
 {
@@ -69,24 +90,23 @@ bool InitProgramEnvironment(int argc, char** argv, std::string& error)
     if (ec && argc > 0) exe = fs::absolute(argv[0], ec);
     Env.ProgramFile = exe.string();
 
-    std::string homeSwitch;
+    TFolderChoice choice;
     Env.Params.clear();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--home=", 0) == 0)
-            homeSwitch = arg.substr(7);
+            choice.HomeSwitch = arg.substr(7);
         else
             Env.Params.push_back(arg);
     }
+    choice.EnvHome = Variable("VIRON_HOME");
+    choice.ExeFolder = exe.parent_path().string();
+    choice.ExeFolderWritable = IsWritableFolder(exe.parent_path());
+    choice.UserHome = Variable("HOME");
 
-    const std::string folder = ResolveFolder(homeSwitch, error);
+    const std::string folder = ResolveProgramFolder(choice, error);
     if (folder.empty()) return false;
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec)) {
-        error = "Program folder " + folder + " is not a folder";
-        return false;
-    }
-    Env.ProgramFolder = WithSlash(fs::absolute(folder, ec).string());
+    Env.ProgramFolder = folder;
     return true;
 }
 

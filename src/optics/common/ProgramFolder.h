@@ -13,6 +13,21 @@ struct TProgramEnvironment {
     std::vector<std::string> Params;  // command-line parameters without our own switches
 };
 
+// What the program folder is chosen from, in this order of precedence.
+struct TFolderChoice {
+    std::string HomeSwitch;          // --home=DIR
+    std::string EnvHome;             // $VIRON_HOME
+    std::string ExeFolder;           // the executable's folder, with the installed data
+    bool ExeFolderWritable = false;
+    std::string UserHome;            // $HOME, for ~/.local/share/viron
+};
+
+// The program folder for these inputs, absolute and ending with "/"; it is
+// created when missing, and the per-user folder is seeded with the data
+// folders of the executable's folder when it is new. Empty, with a message,
+// when no folder is usable.
+std::string ResolveProgramFolder(const TFolderChoice& choice, std::string& error);
+
 // Reads the command line and resolves the program folder (creating it when
 // it is the per-user fallback). Returns false with a message when no usable
 // folder exists.

@@ -1,0 +1,3 @@
+#include "optics/RaySampling.h"
+
+TRaySampling RaySampling;

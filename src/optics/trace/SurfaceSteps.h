@@ -1,0 +1,242 @@
+#pragma once
+// Transfer and refraction at one surface, by surface kind. Each step takes
+// the ray relative to the previous vertex and leaves it at its intersection
+// with this surface (relative to this vertex) with the direction after it.
+// mu is n(before) / n(after); mu = -1 reflects.
+#include <cmath>
+
+#include "optics/trace/TraceKernel.h"
+
+// The steps are forced inline into the kernel so the ray state stays in
+// registers; an out-of-line call would take its address and keep it in
+// memory, which lengthens every surface's chain of dependent operations.
+#define TRACE_STEP [[gnu::always_inline]] inline
+
+namespace steps {
+
+using St = TTraceStatus;
+
+// Closed-form intersection with a sphere (a flat surface is c = 0) and
+// refraction, the algebra of Feder's equations arranged for a short chain
+// of dependent operations: both square roots come from the same
+// discriminant, which is the squared cosine of incidence, and a curved
+// surface takes the root (b - E) / c without a division.
+TRACE_STEP St Sphere(const TTraceSurface& s, double mu, TRayState& r)
+{
+    const double c = s.C;
+    const double qz = r.z - s.T;  // the ray point relative to this vertex
+    const double qd = r.x * r.X + r.y * r.Y + qz * r.Z;
+    const double qq = r.x * r.x + r.y * r.y + qz * qz;
+    const double b = r.Z - c * qd;
+    const double a = c * qq - 2 * qz;
+    const double disc = b * b - c * a;
+    if (!(disc >= 0)) return St::Missed;
+    const double E = std::sqrt(disc);
+    const double mu2 = mu * mu;
+    const double disc2 = 1 - mu2 + mu2 * disc;  // 1 - mu^2 (1 - E^2)
+    if (!(disc2 >= 0)) return St::Missed;
+    const double g = std::sqrt(disc2) - mu * E;
+    double L;
+    if (s.InvC != 0) {
+        L = (b - E) * s.InvC;
+    } else {
+        const double den = b + E;
+        if (den == 0) return St::ZeroDivide;
+        L = a / den;
+    }
+    r.x += L * r.X;
+    r.y += L * r.Y;
+    r.z = qz + L * r.Z;
+    const double gc = g * c;
+    r.X = mu * r.X - gc * r.x;
+    r.Y = mu * r.Y - gc * r.y;
+    r.Z = mu * r.Z - gc * r.z + g;
+    return St::Ok;
+}
+
+// Intersection with the conic of curvature c and eccentricity e2 (minus the
+// conic constant); W is the cosine of incidence times the normal's length.
+TRACE_STEP St ConicIntersection(double c, double e2, double t, TRayState& r, double& W)
+{
+    const double e = t * r.Z - (r.x * r.X + r.y * r.Y + r.z * r.Z);
+    const double m1z = r.z + e * r.Z - t;
+    const double dz = r.z - t;
+    const double m1sq = r.x * r.x + r.y * r.y + dz * dz - e * e;
+    const double arg = r.Z * r.Z + e2 * c * c * m1z * m1z + 2 * c * m1z - c * c * m1sq * (1 - e2 * r.Z * r.Z);
+    if (!(arg >= 0)) return St::Missed;
+    W = std::sqrt(arg);
+    const double den = r.Z * (1 + c * e2 * m1z) + W;
+    if (den == 0) return St::ZeroDivide;
+    const double L = e + (c * m1sq - c * e2 * m1z * m1z - 2 * m1z) / den;
+    r.x += L * r.X;
+    r.y += L * r.Y;
+    r.z = r.z + L * r.Z - t;
+    return St::Ok;
+}
+
+TRACE_STEP St Conic(const TTraceSurface& s, double mu, TRayState& r)
+{
+    const double c = s.C, e2 = s.E2;
+    double W = 0;
+    const St st = ConicIntersection(c, e2, s.T, r, W);
+    if (st != St::Ok) return st;
+    const double N = std::sqrt(1 + e2 * c * c * (r.x * r.x + r.y * r.y));
+    const double E = W / N;
+    const double arg = 1 - mu * mu * (1 - E * E);
+    if (!(arg >= 0)) return St::Missed;
+    const double g = std::sqrt(arg) - mu * E;
+    r.X = mu * r.X - g * c * r.x / N;
+    r.Y = mu * r.Y - g * c * r.y / N;
+    r.Z = mu * r.Z - g * (c * r.z * (1 - e2) - 1) / N;
+    return St::Ok;
+}
+
+// Refraction at a surface whose (not normalised) normal is (nx, ny, 1).
+TRACE_STEP St RefractAtNormal(double nx, double ny, double mu, TRayState& r)
+{
+    const double n2 = nx * nx + ny * ny + 1;
+    const double P = r.X * nx + r.Y * ny + r.Z;
+    const double arg = (1 - mu * mu) * n2 + mu * mu * P * P;
+    if (!(arg >= 0)) return St::Missed;
+    const double G = (std::sqrt(arg) - mu * P) / n2;
+    r.X = mu * r.X + G * nx;
+    r.Y = mu * r.Y + G * ny;
+    r.Z = mu * r.Z + G;
+    return St::Ok;
+}
+
+// Sag of a surface and its slopes at a point.
+struct TSag {
+    double z, dzdx, dzdy;
+};
+
+// Base conic plus a polynomial in r^2 (even) or r (odd).
+template <bool Odd>
+TRACE_STEP St AsphereSag(const TTraceSurface& s, double x, double y, TSag& sag)
+{
+    const double c = s.C, u = x * x + y * y;
+    const double arg = 1 - (1 - s.E2) * c * c * u;
+    if (!(arg >= 0)) return St::Missed;
+    const double root = std::sqrt(arg);
+    if (root == 0) return St::ZeroDivide;
+    double z = c * u / (1 + root);
+    double k = c / root;  // (dz/dr) / r of the conic
+    if constexpr (Odd) {
+        const double rr = std::sqrt(u);
+        double p = s.Coef[7], d = 8 * s.Coef[7];
+        for (int i = 6; i >= 0; --i) {
+            p = p * rr + s.Coef[static_cast<size_t>(i)];
+            if (i > 0) d = d * rr + (i + 1) * s.Coef[static_cast<size_t>(i)];
+        }
+        z += p * rr;
+        if (rr > 0) k += (d * rr + s.Coef[0]) / rr;
+    } else {
+        double p = s.Coef[7], d = 16 * s.Coef[7];
+        for (int i = 6; i >= 0; --i) {
+            p = p * u + s.Coef[static_cast<size_t>(i)];
+            d = d * u + 2 * (i + 1) * s.Coef[static_cast<size_t>(i)];
+        }
+        z += p * u;
+        k += d;
+    }
+    sag = {z, k * x, k * y};
+    return St::Ok;
+}
+
+// Slopes and sag of a toroid: a circular y-z profile of curvature C turned
+// about an axis parallel to y at the radius of rotation 1/CX (a cylinder
+// when CX is 0).
+TRACE_STEP St ToroidSag(const TTraceSurface& s, double x, double y, TSag& sag)
+{
+    const double c = s.C;
+    const double arg = 1 - c * c * y * y;
+    if (!(arg >= 0)) return St::Missed;
+    const double root = std::sqrt(arg);
+    if (root == 0) return St::ZeroDivide;
+    const double zy = c * y * y / (1 + root);
+    const double dzy = c * y / root;
+    if (s.CX == 0) {
+        sag = {zy, 0, dzy};
+        return St::Ok;
+    }
+    const double q = 1 / s.CX - zy;
+    const double w2 = q * q - x * x;
+    if (!(w2 >= 0)) return St::Missed;
+    const double w = std::sqrt(w2);
+    if (w == 0) return St::ZeroDivide;
+    // The branch through the vertex: z = R - sign(q) w, with R = 1 / CX.
+    const double sx = q < 0 ? -x : x;
+    sag = {1 / s.CX - std::copysign(w, q), sx / w, std::fabs(q) * dzy / w};
+    return St::Ok;
+}
+
+// Newton's iteration along the ray onto the sag, then refraction with the
+// surface normal at the point found.
+template <St (*SagAt)(const TTraceSurface&, double, double, TSag&)>
+TRACE_STEP St IterateAndRefract(const TTraceSurface& s, double mu, TRayState& r)
+{
+    TSag sag{};
+    for (int pass = 0; pass < MaxSurfacePasses; ++pass) {
+        const St st = SagAt(s, r.x, r.y, sag);
+        if (st != St::Ok) return st;
+        const double g = r.z - sag.z;
+        if (std::fabs(g) <= 1e-12 * (1 + std::fabs(sag.z))) {
+            r.z = sag.z;
+            return RefractAtNormal(-sag.dzdx, -sag.dzdy, mu, r);
+        }
+        const double slope = r.Z - sag.dzdx * r.X - sag.dzdy * r.Y;
+        if (slope == 0) return St::ZeroDivide;
+        const double l = -g / slope;
+        r.x += l * r.X;
+        r.y += l * r.Y;
+        r.z += l * r.Z;
+    }
+    return St::NoConvergence;
+}
+
+template <bool Odd>
+TRACE_STEP St Asphere(const TTraceSurface& s, double mu, TRayState& r)
+{
+    double W = 0;
+    const St st = ConicIntersection(s.C, s.E2, s.T, r, W);
+    if (st != St::Ok) return st;
+    return IterateAndRefract<AsphereSag<Odd>>(s, mu, r);
+}
+
+// Carries the ray to the vertex plane of surface s (at distance t).
+TRACE_STEP St ToVertexPlane(double t, TRayState& r)
+{
+    if (r.Z == 0) return St::ZeroDivide;
+    const double l = (t - r.z) / r.Z;
+    r.x += l * r.X;
+    r.y += l * r.Y;
+    r.z = 0;
+    return St::Ok;
+}
+
+TRACE_STEP St Toroid(const TTraceSurface& s, double mu, TRayState& r)
+{
+    const St st = ToVertexPlane(s.T, r);
+    if (st != St::Ok) return st;
+    return IterateAndRefract<ToroidSag>(s, mu, r);
+}
+
+// A coordinate break: the ray reaches the break's vertex plane, then is
+// expressed in the decentered and tilted coordinate system that follows.
+TRACE_STEP St CoordBreak(const TTraceSurface& s, TRayState& r)
+{
+    const St st = ToVertexPlane(s.T, r);
+    if (st != St::Ok) return st;
+    const auto& m = s.Rot;
+    const double px = r.x - s.Shift[0], py = r.y - s.Shift[1], pz = -s.Shift[2];
+    const double X = r.X, Y = r.Y, Z = r.Z;
+    r.x = m[0] * px + m[1] * py + m[2] * pz;
+    r.y = m[3] * px + m[4] * py + m[5] * pz;
+    r.z = m[6] * px + m[7] * py + m[8] * pz;
+    r.X = m[0] * X + m[1] * Y + m[2] * Z;
+    r.Y = m[3] * X + m[4] * Y + m[5] * Z;
+    r.Z = m[6] * X + m[7] * Y + m[8] * Z;
+    return St::Ok;
+}
+
+}  // namespace steps

@@ -1,0 +1,90 @@
+#pragma once
+// The flat per-surface model the trace kernel runs on: every value a ray
+// needs, precomputed once per design state (curvatures, index ratios per
+// wavelength slot, spider vane directions, coordinate-break rotations), in
+// one contiguous array, so tracing a ray reads nothing else and allocates
+// nothing.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Surface type codes of the design (10 is an old code of the even asphere).
+enum TSurfaceTypeCode : uint8_t {
+    sfStandard = 0,
+    sfEvenAsphere = 1,
+    sfOddAsphere = 2,
+    sfToroidal = 3,
+    sfCoordBreak = 4,
+    sfEvenAsphereOld = 10,
+};
+
+// Aperture type codes.
+enum TApertureType : uint8_t {
+    apNone = 0,
+    apFloating = 1,
+    apSpider = 2,
+    apCircular = 3,
+    apCircularObscuration = 4,
+    apRectangular = 5,
+    apRectangularObscuration = 6,
+    apElliptical = 7,
+    apEllipticalObscuration = 8,
+    apUser = 9,
+    apUserObscuration = 10,
+};
+
+// One surface in design terms: what the model is built from.
+struct TTraceSurfaceSpec {
+    uint8_t SurfaceType = sfStandard;
+    double Radius = 0;  // 0: flat
+    double Conic = 0;
+    double Thickness = 0;              // to the next surface's vertex
+    std::array<double, 8> Prm{};       // parameters 1..8
+    double ToroidRadius1 = 0;          // toroid: radius of the y-z profile
+    double ToroidRadius2 = 0;          // toroid: radius of rotation (0: a cylinder)
+    std::array<double, 3> Decenter{};  // coordinate break: x, y, z
+    std::array<double, 3> Tilt{};      // coordinate break: degrees about x, y, z
+    uint8_t ApertureType = apNone;
+    std::array<double, 4> AperPrm{};  // parameter 1, parameter 2, x offset, y offset
+    std::vector<double> Nidx;         // index after the surface per wavelength slot
+};
+
+enum class TSurfaceStep : uint8_t { Sphere, Conic, EvenAsphere, OddAsphere, Toroid, CoordBreak };
+
+struct TTraceSurface {
+    TSurfaceStep Step = TSurfaceStep::Sphere;
+    uint8_t ApertureType = apNone;
+    int32_t VaneCount = 0;         // spider: vanes; their directions start at VaneOffset
+    int32_t VaneOffset = 0;        //   in TTraceModel::Vanes as (sin, cos) pairs
+    double T = 0;                  // distance from the previous vertex along its axis
+    double C = 0;                  // curvature (toroid: of the y-z profile)
+    double InvC = 0;               // sphere: 1 / C when that root is exact enough, else 0
+    double E2 = 0;                 // eccentricity: minus the conic constant
+    double CX = 0;                 // toroid: curvature of rotation, in x
+    std::array<double, 8> Coef{};  // asphere coefficients
+    double Ap1 = 0, Ap2 = 0, ApOx = 0, ApOy = 0;
+    double ApHalf = 0;              // spider: half the vane width
+    std::array<double, 9> Rot{};    // coordinate break: old-to-new rotation, row major
+    std::array<double, 3> Shift{};  // coordinate break: decenter
+};
+
+struct TTraceModel {
+    std::vector<TTraceSurface> Surfaces;  // 0 is the object surface
+    std::vector<double> Mu;               // index ratio per surface and slot: [s * Stride + w]
+    std::vector<double> Vanes;            // spider vane directions (sin, cos)
+    int32_t Slots = 0;                    // wavelength slots with indices
+    int32_t Stride = 1;                   // Slots, at least 1
+
+    int32_t Count() const { return static_cast<int32_t>(Surfaces.size()); }
+};
+
+// Builds the flat model. Slots is the number of wavelength slots whose
+// indices the specs carry; surface s refracts with Nidx(s-1) / Nidx(s), the
+// image surface with 1.
+TTraceModel MakeTraceModel(const std::vector<TTraceSurfaceSpec>& surfaces, int32_t slots);
+
+// 1 / radius, 0 for a zero radius (flat surface, infinite radius of rotation).
+inline double CurvatureOf(double radius)
+{
+    return radius == 0 ? 0.0 : 1.0 / radius;
+}
