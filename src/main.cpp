@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ui/FrmMain.h"
+#include "app/ui/MsgDlg.h"
 #include "optics/common/ProgramFolder.h"
 #include "platform/QtUiServices.h"
 #include "platform/VironApplication.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
 
     VironApplication app(argc, argv);
     QtUiServices services;
+    services.SetMessageBoxWindow(&TFrmMsgDlg::Execute);
     InstallUiServices(&services);
 
     TFrmMain mainForm;

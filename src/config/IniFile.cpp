@@ -100,11 +100,16 @@ std::optional<TIniFile::TRange> TIniFile::FindSection(std::string_view section) 
     return std::nullopt;
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+void TIniFile::CheckEntry(std::string_view key, std::string_view value) const
 {
     if (key.empty() || key.find('=') != std::string_view::npos || HasLineBreak(key) || HasLineBreak(value))
         throw EConvertError("The key \"" + std::string(key) + "\" cannot be written to " + FileName_ +
                             ": a key must not be empty or hold \"=\", and neither key nor value a line break");
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    CheckEntry(key, value);
     Indexed_ = false;
     const auto range = FindSection(section);
     if (!range) {
@@ -123,6 +128,48 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
         if (!Trimmed(line).empty()) lastUsed = i + 1;
     }
     Lines_.insert(Lines_.begin() + static_cast<std::ptrdiff_t>(lastUsed), std::string(key) + "=" + std::string(value));
+}
+
+std::vector<std::pair<std::string, std::string>> TIniFile::ReadSection(std::string_view section) const
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    const auto range = FindSection(section);
+    if (!range) return entries;
+    for (size_t i = range->First; i < range->Last; ++i) {
+        const std::string& line = Lines_[i];
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos) entries.emplace_back(line.substr(0, eq), line.substr(eq + 1));
+    }
+    return entries;
+}
+
+void TIniFile::WriteSection(std::string_view section,
+                            const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::vector<std::string> body;
+    for (const auto& [key, value] : entries) {
+        CheckEntry(key, value);
+        body.push_back(key + "=" + value);
+    }
+    Indexed_ = false;
+    const auto range = FindSection(section);
+    if (!range) {
+        Lines_.push_back("[" + std::string(section) + "]");
+        Lines_.insert(Lines_.end(), body.begin(), body.end());
+        return;
+    }
+    const auto first = Lines_.begin() + static_cast<std::ptrdiff_t>(range->First);
+    const auto at = Lines_.erase(first, Lines_.begin() + static_cast<std::ptrdiff_t>(range->Last));
+    Lines_.insert(at, body.begin(), body.end());
+}
+
+void TIniFile::EraseSection(std::string_view section)
+{
+    const auto range = FindSection(section);
+    if (!range) return;
+    Indexed_ = false;
+    Lines_.erase(Lines_.begin() + static_cast<std::ptrdiff_t>(range->First - 1),
+                 Lines_.begin() + static_cast<std::ptrdiff_t>(range->Last));
 }
 
 void TIniFile::UpdateFile() const

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class TIniFile {
@@ -31,12 +32,26 @@ public:
     // would corrupt the file and raises EConvertError.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
+    // The key=value lines of a section in file order; lines without "=" are
+    // skipped. Empty when the section is missing.
+    std::vector<std::pair<std::string, std::string>> ReadSection(std::string_view section) const;
+
+    // Replaces the lines of a section by Entries (key=value each), in place;
+    // a missing section is added at the end. Keys and values are checked as
+    // by WriteString.
+    void WriteSection(std::string_view section, const std::vector<std::pair<std::string, std::string>>& entries);
+
+    // Removes a section with all its lines (nothing when it is missing).
+    void EraseSection(std::string_view section);
+
     // Writes all lines, each ended by CR LF, replacing the file as a whole
     // (never a half-written file). A refused write raises EInOutError with
     // "In <file> kann nicht geschrieben werden".
     void UpdateFile() const;
 
 private:
+    void CheckEntry(std::string_view key, std::string_view value) const;
+
     // Line range [first, last) of a section's body; nullopt when missing.
     struct TRange {
         size_t First, Last;

@@ -32,6 +32,7 @@ struct TLensSearchRec {
 struct TCoreGlobals {
     TDsgDataObj* CurrentDesign = nullptr;  // owned by the main window
     std::string DsgFileName;               // file name of the current design, without folder
+    bool DesignModified = false;           // the current design has changes its file does not hold
 
     int32_t NumPlotPoints = 0;  // intervals of the versus-focus/field/wavelength curves
 

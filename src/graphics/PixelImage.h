@@ -1,6 +1,7 @@
 #pragma once
 // A plain 32-bit picture that crosses the UiServices seam (clipboard, drag
 // and drop, printing) without Qt types. Pixels are 0xAARRGGBB, row by row.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

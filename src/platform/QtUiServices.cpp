@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "app/MsgBoxLayout.h"
 #include "platform/Cp1252.h"
 
 namespace {
@@ -92,6 +93,12 @@ QtUiServices::~QtUiServices()
 QWidget* QtUiServices::DialogParent() { return QApplication::activeWindow(); }
 
 int QtUiServices::MessageBox(const TMsgBoxRequest& r)
+{
+    if (messageBoxWindow_ && IsProgramMessageBox(r.Kind)) return messageBoxWindow_(r);
+    return SystemMessageBox(r);
+}
+
+int QtUiServices::SystemMessageBox(const TMsgBoxRequest& r)
 {
     QMessageBox box(DialogParent());
     box.setWindowTitle(Q(r.Caption.empty() ? DefaultCaption(r.Kind) : r.Caption));

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
+#include <functional>
 
 #include "app/UiServices.h"
 
@@ -21,6 +22,13 @@ class QtUiServices : public UiServices {
 public:
     QtUiServices();
     ~QtUiServices() override;
+
+    // The program's own message box window for every kind but the logger's
+    // OK/Cancel box, which stays the system's box. The widget layer installs
+    // it (this layer knows no program windows); until then, and for that one
+    // kind, a plain system box is shown.
+    using TMessageBoxWindow = std::function<int(const TMsgBoxRequest&)>;
+    void SetMessageBoxWindow(TMessageBoxWindow window) { messageBoxWindow_ = std::move(window); }
 
     int MessageBox(const TMsgBoxRequest& request) override;
     bool OpenFileDialog(TFileDialogRequest& request) override;
@@ -53,6 +61,9 @@ protected:
     static QWidget* DialogParent();
 
 private:
+    int SystemMessageBox(const TMsgBoxRequest& request);
+
+    TMessageBoxWindow messageBoxWindow_;
     QElapsedTimer clock_;
     QPointer<QProcess> sound_;
 };

@@ -1,0 +1,20 @@
+#include "app/CmdLineSwitches.h"
+
+#include "config/IniValues.h"
+#include "optics/common/ProgramFolder.h"
+
+std::string GetCmdLineSwitchValue(const std::string& switchText, const std::string& defaultValue)
+{
+    std::string value = defaultValue;
+    for (const std::string& p : CommandLineParams())
+        if (p.size() >= switchText.size() && SameText(std::string_view(p).substr(0, switchText.size()), switchText))
+            value = p.substr(switchText.size());
+    return value;
+}
+
+bool HasCmdLineSwitch(const std::string& switchText)
+{
+    for (const std::string& p : CommandLineParams())
+        if (SameText(p, switchText)) return true;
+    return false;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The recent-files list of the File menu, kept in section "History Files"
+// of VIRON.INI: keys "1", "2", ... with "1" the newest, values full names.
+#include <string>
+#include <vector>
+
+inline constexpr const char* HistorySection = "History Files";
+inline constexpr int HistoryMaxFiles = 10;
+inline constexpr int HistoryMenuPosition = 13;  // after the fixed items of the File menu
+
+class THistoryFiles {
+public:
+    std::string IniFileName;
+    bool MustExist = true;  // names of missing files are dropped when the list is rebuilt
+    int MaxFiles = HistoryMaxFiles;
+
+    // Reads the list from the file, then Rebuild.
+    void Load();
+    // Drops missing files (with MustExist) and writes the section back when
+    // that changed it.
+    void Rebuild();
+    // FileName becomes the newest entry; an equal name (letter case ignored)
+    // and entries beyond the limit go; the section is written.
+    void Add(const std::string& fileName);
+    // Erases the section.
+    void Clear();
+
+    const std::vector<std::string>& Files() const { return files_; }
+    bool Contains(const std::string& fileName) const;
+
+    // Menu caption of entry Index (0-based): "&" + number + " " + bare name.
+    static std::string MenuCaption(int index, const std::string& fileName);
+
+private:
+    void Save() const;
+    std::vector<std::string> files_;
+};

@@ -1,0 +1,75 @@
+#include "platform/PDFImage.h"
+
+#include <hpdf.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "core/Exceptions.h"
+
+namespace {
+
+constexpr int PageMargin = 25;  // half of the 50 units the page adds to the picture
+
+// The library reports errors through a callback; the first one is kept and
+// raised once the library call has returned.
+struct THaruError {
+    HPDF_STATUS Code = HPDF_OK;
+    HPDF_STATUS Detail = 0;
+};
+
+void OnHaruError(HPDF_STATUS code, HPDF_STATUS detail, void* data)
+{
+    auto* error = static_cast<THaruError*>(data);
+    if (error->Code == HPDF_OK) *error = {code, detail};
+}
+
+void Check(const THaruError& error, const std::string& fileName)
+{
+    if (error.Code == HPDF_OK) return;
+    char code[32];
+    std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(error.Code));
+    if (error.Code == HPDF_FILE_OPEN_ERROR || error.Code == HPDF_FILE_IO_ERROR)
+        throw EInOutError("Cannot create file \"" + fileName + "\"");
+    throw EInOutError("PDF error " + std::string(code) + " writing \"" + fileName + "\"");
+}
+
+std::vector<HPDF_BYTE> RgbBytes(const TPixelImage& picture)
+{
+    std::vector<HPDF_BYTE> rgb;
+    rgb.reserve(picture.Pixels.size() * 3);
+    for (uint32_t p : picture.Pixels) {
+        rgb.push_back(static_cast<HPDF_BYTE>(p >> 16));
+        rgb.push_back(static_cast<HPDF_BYTE>(p >> 8));
+        rgb.push_back(static_cast<HPDF_BYTE>(p));
+    }
+    return rgb;
+}
+
+}  // namespace
+
+void SaveImageAsPdf(const TPixelImage& picture, const std::string& fileName)
+{
+    if (picture.IsEmpty()) throw EInOutError("Cannot write an empty picture to \"" + fileName + "\"");
+    THaruError error;
+    const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)> pdf(
+        HPDF_New(OnHaruError, &error), HPDF_Free);
+    if (!pdf) throw EInOutError("Cannot create a PDF document for \"" + fileName + "\"");
+
+    HPDF_SetCompressionMode(pdf.get(), HPDF_COMP_ALL);
+    HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_CREATOR, "VIRON");
+    HPDF_Page page = HPDF_AddPage(pdf.get());
+    const auto w = static_cast<HPDF_REAL>(picture.Width), h = static_cast<HPDF_REAL>(picture.Height);
+    HPDF_Page_SetWidth(page, w + 2 * PageMargin);
+    HPDF_Page_SetHeight(page, h + 2 * PageMargin);
+    Check(error, fileName);
+
+    const std::vector<HPDF_BYTE> rgb = RgbBytes(picture);
+    HPDF_Image image = HPDF_LoadRawImageFromMem(pdf.get(), rgb.data(), static_cast<HPDF_UINT>(picture.Width),
+                                                static_cast<HPDF_UINT>(picture.Height), HPDF_CS_DEVICE_RGB, 8);
+    Check(error, fileName);
+    HPDF_Page_DrawImage(page, image, PageMargin, PageMargin, w, h);
+    HPDF_SaveToFile(pdf.get(), fileName.c_str());
+    Check(error, fileName);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// One picture as a one-page PDF file: the page is the picture's size plus
+// 50 units each way (one unit, 1/72 inch, per pixel) and the picture sits
+// in its middle at its own size, losslessly compressed. An existing file is
+// replaced. A file that cannot be written raises EInOutError.
+#include <string>
+
+#include "graphics/PixelImage.h"
+
+void SaveImageAsPdf(const TPixelImage& picture, const std::string& fileName);

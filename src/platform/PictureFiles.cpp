@@ -1,0 +1,79 @@
+#include "platform/PictureFiles.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include "core/Exceptions.h"
+#include "platform/EmfWriter.h"
+#include "platform/GifWriter.h"
+#include "platform/PDFImage.h"
+#include "platform/QtUiServices.h"
+
+namespace {
+
+// Pictures are opaque: alpha is dropped, as the other writers do.
+QImage OpaqueQImage(const TPixelImage& picture)
+{
+    QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.Height; ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < picture.Width; ++x) line[x] = picture.At(x, y) | 0xFF000000u;
+    }
+    return image;
+}
+
+void WriteWithQt(const TPixelImage& picture, const std::string& fileName, const char* format, int compression)
+{
+    QImageWriter writer(QString::fromStdString(fileName), format);
+    if (compression >= 0) writer.setCompression(compression);
+    if (!writer.write(OpaqueQImage(picture)))
+        throw EInOutError("Cannot create file \"" + fileName + "\": " + writer.errorString().toStdString());
+}
+
+void WriteBmp(const TPixelImage& p, const std::string& f) { WriteWithQt(p, f, "bmp", -1); }
+void WriteTiff(const TPixelImage& p, const std::string& f) { WriteWithQt(p, f, "tiff", 1); }  // LZW, lossless
+void WriteJpeg(const TPixelImage& p, const std::string& f) { WriteWithQt(p, f, "jpeg", -1); }
+
+struct TPictureKind {
+    const char* Extension;
+    void (*Write)(const TPixelImage&, const std::string&);
+};
+
+constexpr TPictureKind PictureKinds[PictureKindCount] = {
+    {".pdf", SaveImageAsPdf}, {".bmp", WriteBmp},  {".tif", WriteTiff},
+    {".emf", SaveImageAsEmf}, {".jpg", WriteJpeg}, {".gif", SaveImageAsGif},
+};
+
+constexpr const char* LensShapeIcons[] = {"pxs.gif", "pvs.gif", "dxs.gif", "dvs.gif", "mnp.gif", "mnn.gif"};
+
+}  // namespace
+
+std::string PictureKindExtension(int kind)
+{
+    return kind >= 0 && kind < PictureKindCount ? PictureKinds[kind].Extension : "";
+}
+
+void SaveGraphicToFile(const TPixelImage& picture, int kind, const std::string& name)
+{
+    if (kind < 0 || kind >= PictureKindCount) return;
+    const std::string fileName = name + PictureKinds[kind].Extension;
+    if (picture.IsEmpty()) throw EInOutError("Cannot write an empty picture to \"" + fileName + "\"");
+    PictureKinds[kind].Write(picture, fileName);
+}
+
+bool LoadPictureFile(const std::string& fileName, TPixelImage& picture)
+{
+    QImageReader reader(QString::fromStdString(fileName));
+    const QImage image = reader.read();
+    if (image.isNull()) return false;
+    picture = FromQImage(image);
+    return true;
+}
+
+void DrawLensShapeIcon(int x, int y, DeviceCanvas& canvas, int shape, const std::string& layoutFolder)
+{
+    if (shape < 0 || shape >= static_cast<int>(std::size(LensShapeIcons))) return;
+    TPixelImage icon;
+    if (LoadPictureFile(layoutFolder + LensShapeIcons[shape], icon)) canvas.Draw(x, y, icon);
+}

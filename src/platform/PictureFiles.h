@@ -1,0 +1,27 @@
+#pragma once
+// Picture files of the plot windows and their animations, one writer per
+// picture kind. The kinds are numbered as the "Save Graphic" filter list
+// and the animation file type: 0 PDF, 1 BMP, 2 TIFF, 3 EMF, 4 JPEG, 5 GIF.
+#include <cstdint>
+#include <string>
+
+#include "graphics/DeviceCanvas.h"
+#include "graphics/PixelImage.h"
+
+inline constexpr int PictureKindCount = 6;
+
+// ".pdf", ".bmp", ".tif", ".emf", ".jpg", ".gif"; "" for any other kind.
+std::string PictureKindExtension(int kind);
+
+// Writes the picture as Name + the kind's extension, replacing an existing
+// file. Any other kind writes nothing. A file that cannot be written raises
+// EInOutError, and so does an empty picture.
+void SaveGraphicToFile(const TPixelImage& picture, int kind, const std::string& name);
+
+// Reads a picture file of any format Qt reads; false when it cannot.
+bool LoadPictureFile(const std::string& fileName, TPixelImage& picture);
+
+// Draws the icon of a lens shape of the lens calculator (0..5) from the
+// layout folder with its top-left corner at (x, y); nothing when the shape
+// is unknown or its file is missing.
+void DrawLensShapeIcon(int x, int y, DeviceCanvas& canvas, int shape, const std::string& layoutFolder);

@@ -1,0 +1,215 @@
+#include "platform/RasterCanvas.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/CanvasText.h"
+#include "platform/RasterShapes.h"
+
+RasterCanvas::RasterCanvas(QImage& image) : image_(image)
+{
+    if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32)
+        image_ = image_.convertToFormat(QImage::Format_RGB32);
+    clip_ = ClipRect();
+}
+
+// ---- pixels ----
+
+void RasterCanvas::Put(int x, int y, TColor color, TPenMode mode)
+{
+    if (!clip_.Contains(x, y)) return;
+    auto* px = reinterpret_cast<uint32_t*>(image_.scanLine(y)) + x;
+    const uint32_t src = ColorToArgb(color);
+    *px = mode == TPenMode::Copy ? src : 0xFF000000u | (~(src ^ *px) & 0x00FFFFFFu);
+}
+
+namespace {
+
+// The eight-pixel hatch patterns, fixed to the canvas origin.
+bool HatchHit(TBrushStyle style, int x, int y)
+{
+    const int u = x & 7, v = y & 7;
+    switch (style) {
+    case TBrushStyle::Horizontal: return v == 0;
+    case TBrushStyle::Vertical: return u == 0;
+    case TBrushStyle::FDiagonal: return u == v;
+    case TBrushStyle::BDiagonal: return u == 7 - v;
+    case TBrushStyle::Cross: return u == 0 || v == 0;
+    case TBrushStyle::DiagCross: return u == v || u == 7 - v;
+    default: return true;
+    }
+}
+
+}  // namespace
+
+void RasterCanvas::PutBrush(int x, int y, TPenMode mode)
+{
+    if (Brush.Style == TBrushStyle::Clear || !HatchHit(Brush.Style, x, y)) return;
+    Put(x, y, Brush.Color, mode);
+}
+
+void RasterCanvas::FillSpan(int y, int x0, int x1, TPenMode mode)
+{
+    if (y < clip_.Top || y >= clip_.Bottom) return;
+    x0 = std::max(x0, clip_.Left);
+    x1 = std::min(x1, clip_.Right);
+    for (int x = x0; x < x1; ++x) PutBrush(x, y, mode);
+}
+
+void RasterCanvas::SetPixel(int x, int y, TColor color) { Put(x, y, color, TPenMode::Copy); }
+
+TColor RasterCanvas::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return clBlack;
+    return ArgbToColor(reinterpret_cast<const uint32_t*>(image_.constScanLine(y))[x]);
+}
+
+void RasterCanvas::FillRect(const TRect& rect)
+{
+    for (int y = rect.Top; y < rect.Bottom; ++y) FillSpan(y, rect.Left, rect.Right, TPenMode::Copy);
+}
+
+// ---- lines and outlines ----
+
+class RasterCanvas::Stroke {
+public:
+    // stamp: a wide pen paints a disc of its width around every pixel.
+    Stroke(RasterCanvas& canvas, int position, bool stamp = true)
+        : canvas_(canvas), pen_(canvas.Pen), pattern_(PenDashPattern(canvas.Pen.Style)), position_(position),
+          stamp_(stamp && canvas.Pen.Width > 1)
+    {
+        for (int p : pattern_) period_ += p;
+    }
+    ~Stroke()
+    {
+        std::sort(wide_.begin(), wide_.end(), [](TPoint a, TPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
+        wide_.erase(std::unique(wide_.begin(), wide_.end()), wide_.end());
+        for (const TPoint& p : wide_) canvas_.Put(p.X, p.Y, pen_.Color, pen_.Mode);
+    }
+
+    void Visit(int x, int y)
+    {
+        if (pen_.Style == TPenStyle::Clear) return;
+        if (stamp_) {
+            const int w = pen_.Width;
+            for (int dy = -(w - 1) / 2; dy <= w / 2; ++dy)
+                for (int dx = -(w - 1) / 2; dx <= w / 2; ++dx)
+                    if (4 * (dx * dx + dy * dy) <= w * w) wide_.push_back({x + dx, y + dy});
+            return;
+        }
+        // Dashes exist only on pens one pixel wide.
+        const bool on = pen_.Width > 1 || period_ == 0 || InDash(position_ % period_);
+        ++position_;
+        if (on) canvas_.Put(x, y, pen_.Color, pen_.Mode);
+        else if (canvas_.Brush.Style == TBrushStyle::Solid) canvas_.Put(x, y, canvas_.Brush.Color, pen_.Mode);
+    }
+
+    int Position() const { return position_; }
+
+private:
+    bool InDash(int phase) const
+    {
+        for (size_t i = 0; i < pattern_.size(); ++i) {
+            if (phase < pattern_[i]) return i % 2 == 0;
+            phase -= pattern_[i];
+        }
+        return true;
+    }
+
+    RasterCanvas& canvas_;
+    const TCanvasPen pen_;
+    const std::vector<int>& pattern_;
+    int period_ = 0;
+    int position_;
+    bool stamp_;
+    std::vector<TPoint> wide_;
+};
+
+void RasterCanvas::DoLine(TPoint from, TPoint to)
+{
+    const bool joins = from == dashEnd_ && Pen.Style == dashStyle_;
+    Stroke stroke(*this, joins ? dashPos_ : 0);
+    WalkLine(from, to, Pen.Width > 1, [&](int x, int y) { stroke.Visit(x, y); });
+    dashEnd_ = to;
+    dashStyle_ = Pen.Style;
+    dashPos_ = stroke.Position();
+}
+
+void RasterCanvas::DoRectangle(const TRect& r)
+{
+    if (r.IsEmpty()) return;
+    const bool outline = Pen.Style != TPenStyle::Clear;
+    const TRect inside = outline ? TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}
+                                 : TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1};
+    for (int y = inside.Top; y < inside.Bottom; ++y) FillSpan(y, inside.Left, inside.Right, Pen.Mode);
+    if (!outline) return;
+
+    // Once round clockwise from the top-left corner, each pixel once.
+    Stroke stroke(*this, 0);
+    const int l = r.Left, t = r.Top, rr = r.Right - 1, b = r.Bottom - 1;
+    for (int x = l; x <= rr; ++x) stroke.Visit(x, t);
+    for (int y = t + 1; y <= b; ++y) stroke.Visit(rr, y);
+    if (b > t)
+        for (int x = rr - 1; x >= l; --x) stroke.Visit(x, b);
+    if (rr > l)
+        for (int y = b - 1; y > t; --y) stroke.Visit(l, y);
+}
+
+void RasterCanvas::Polygon(const std::vector<TPoint>& points)
+{
+    if (points.size() < 2) return;
+    for (const TSpan& span : PolygonSpans(points)) FillSpan(span.Y, span.X0, span.X1, Pen.Mode);
+    if (Pen.Style == TPenStyle::Clear) return;
+    Stroke stroke(*this, 0);
+    for (size_t i = 0; i < points.size(); ++i)
+        WalkLine(points[i], points[(i + 1) % points.size()], false, [&](int x, int y) { stroke.Visit(x, y); });
+}
+
+void RasterCanvas::DoEllipse(const TRect& r)
+{
+    if (r.IsEmpty()) return;
+    if (Pen.Style == TPenStyle::Clear) {
+        for (const TSpan& span : EllipseSpans({r.Left, r.Top, r.Right - 1, r.Bottom - 1}))
+            FillSpan(span.Y, span.X0, span.X1, Pen.Mode);
+        return;
+    }
+    const TEllipseRing ring = SplitEllipse(r, Pen.Width);
+    for (const TSpan& span : ring.Inside) FillSpan(span.Y, span.X0, span.X1, Pen.Mode);
+    Stroke stroke(*this, 0, false);  // the ring already has the pen's width
+    for (const TPoint& p : ring.Outline) stroke.Visit(p.X, p.Y);
+}
+
+// ---- text and pictures ----
+
+void RasterCanvas::TextOut(int x, int y, const std::string& text)
+{
+    QPainter painter(&image_);
+    if (HasClipRect()) painter.setClipRect(QRect(clip_.Left, clip_.Top, clip_.Width(), clip_.Height()));
+    PaintCanvasText(painter, Font, Brush, x, y, text);
+}
+
+int RasterCanvas::TextWidth(const std::string& text) { return CanvasTextExtent(Font, text).width(); }
+
+int RasterCanvas::TextHeight(const std::string& text) { return CanvasTextExtent(Font, text).height(); }
+
+void RasterCanvas::Draw(int x, int y, const TPixelImage& picture)
+{
+    for (int py = 0; py < picture.Height; ++py)
+        for (int px = 0; px < picture.Width; ++px) {
+            const uint32_t src = picture.At(px, py);
+            const uint32_t a = src >> 24;
+            if (a == 0) continue;
+            if (a == 255) {
+                Put(x + px, y + py, ArgbToColor(src), TPenMode::Copy);
+                continue;
+            }
+            const TColor under = Pixel(x + px, y + py);
+            const TColor over = ArgbToColor(src);
+            auto mix = [a](uint8_t o, uint8_t u) { return static_cast<uint8_t>((o * a + u * (255 - a) + 127) / 255); };
+            Put(x + px, y + py,
+                RGB(mix(GetRValue(over), GetRValue(under)), mix(GetGValue(over), GetGValue(under)),
+                    mix(GetBValue(over), GetBValue(under))),
+                TPenMode::Copy);
+        }
+}
