@@ -34,7 +34,8 @@ private:
 };
 
 // An ordered list that owns its items. Item must have a default constructor
-// and a field named by IdField (ID for most items).
+// and a field named by IdField (ID for most items); items without an ID pass
+// nullptr, and the ID operations are then not available.
 template <class Item, auto IdField = &Item::ID>
 class TDataList : public TDataClass {
 public:
