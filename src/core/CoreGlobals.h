@@ -57,6 +57,10 @@ struct TCoreGlobals {
     std::vector<std::string> OptReport;  // report lines of the last optimization run
     std::vector<std::string> TolReport;  // report lines of the last tolerancing run
     bool OptTerminate = false;           // set by the Terminate buttons, polled by long runs
+
+    // Pen, font and brush colours kept by SaveCanvasColors for RestoreCanvasColors
+    // (one trio: a second save replaces the first).
+    std::array<uint32_t, 3> SavedCanvasColors{};
 };
 
 extern TCoreGlobals Globals;

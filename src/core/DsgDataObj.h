@@ -1,8 +1,8 @@
 #pragma once
 // One optical design: surfaces, fields, wavelengths, glass set, merit
 // function and texts, with the aperture, first-order values and the report
-// texts built from them. Loading and saving by file extension belong to the
-// design-file formats, not to this class.
+// texts built from them. Loading and saving by file extension come with the
+// design-file formats.
 #include <cstdint>
 #include <memory>
 #include <string>
