@@ -183,11 +183,20 @@ void TFrmMain::BuildMenus()
                                  {{"MiCascade", "C&ascade", "", "", [this] { MiCascadeClick(); }},
                                   {"MiCloseAll", "Cl&ose All", "", "", [this] { MiCloseAllClick(); }},
                                   {"LnWindow", "-"}}),
+                     SubMenuSpec("MiOptions", "&Options",
+                                 {SubMenuSpec("MiDebuging", "&Debuging",
+                                              {{"MiDebugOff", "Debug &Off", "", "",
+                                                [this] { MiDebugingClick(TDebugChoice::Off); }},
+                                               {"MiDebugDialog", "Debug &Dialog", "", "",
+                                                [this] { MiDebugingClick(TDebugChoice::Dialog); }},
+                                               {"MiDebugToFile", "Debug to &File", "", "",
+                                                [this] { MiDebugingClick(TDebugChoice::File); }}})}),
                      SubMenuSpec("MiHelp", "&Help",
                                  {{"MiAbout", "&About...", "Shift+F10", "", [] { ShowAboutBox(); }}}),
                  });
     miFile_ = menuBar()->findChild<QMenu*>("MiFileMenu");
     miWindow_ = menuBar()->findChild<QMenu*>("MiWindowMenu");
+    menuBar()->findChild<QMenu*>("MiDebugingMenu")->setDefaultAction(FindMenuItem(this, "MiDebugOff"));
 }
 
 void TFrmMain::BuildStatusBar()
@@ -334,6 +343,14 @@ void TFrmMain::TrayIconDblClick()
         showNormal();
         activateWindow();
     }
+}
+
+void TFrmMain::MiDebugingClick(TDebugChoice choice)
+{
+    static const char* const Items[] = {"MiDebugOff", "MiDebugDialog", "MiDebugToFile"};
+    QAction* item = FindMenuItem(this, Items[static_cast<int>(choice)]);
+    menuBar()->findChild<QMenu*>("MiDebugingMenu")->setDefaultAction(item);
+    DebugLogState.DebugFlags = DebugFlagsOf(choice);
 }
 
 void TFrmMain::PostStartMessage(TStartMessage message)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DebugLog.h"
 #include "app/HistoryFiles.h"
 #include "app/MainCommands.h"
 #include "app/MainLifecycle.h"
@@ -61,6 +62,10 @@ public:
     void DMTDrop(const std::vector<std::string>& fileNames);
 
     void TrayIconDblClick();
+
+    // Options > Debuging: the chosen item becomes the submenu's only default
+    // item and sets the logger's flags.
+    void MiDebugingClick(TDebugChoice choice);
 
     QMenu* MiFile() const { return miFile_; }
     QMenu* MiWindow() const { return miWindow_; }

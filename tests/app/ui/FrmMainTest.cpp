@@ -255,6 +255,21 @@ TEST_F(FrmMainTest, DroppedFileAsksBeforeReplacingAModifiedDesign)
     EXPECT_EQ(log_, TLog{"OpenDesign /d/a.dsg"});
 }
 
+TEST_F(FrmMainTest, DebugingChoices)
+{
+    auto main = MakeMain();
+    auto* debuging = main->findChild<QMenu*>("MiDebugingMenu");
+    ASSERT_NE(debuging, nullptr);
+    EXPECT_EQ(debuging->defaultAction()->objectName(), "MiDebugOff");
+    main->MiDebugingClick(TDebugChoice::File);
+    EXPECT_EQ(debuging->defaultAction()->objectName(), "MiDebugToFile");
+    EXPECT_EQ(DebugLogState.DebugFlags, dfDebugger | dfFile);
+    main->MiDebugingClick(TDebugChoice::Dialog);
+    EXPECT_EQ(DebugLogState.DebugFlags, dfDebugger | dfDialog);
+    main->MiDebugingClick(TDebugChoice::Off);
+    EXPECT_EQ(DebugLogState.DebugFlags, 0);
+}
+
 TEST_F(FrmMainTest, ConstructionAndDestructionLines)
 {
     DebugLogState = {dfDebugger, 0};
