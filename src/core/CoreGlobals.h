@@ -8,6 +8,7 @@
 #include <vector>
 
 class TDsgDataObj;
+class TGlassObj;
 
 // One measurement series of the mirror tests (zones 1..50; index 0 unused).
 struct TSerieRec {
@@ -31,6 +32,7 @@ struct TLensSearchRec {
 
 struct TCoreGlobals {
     TDsgDataObj* CurrentDesign = nullptr;  // owned by the main window
+    TGlassObj* Glasses = nullptr;          // the global glass catalog set, owned by the main window
     std::string DsgFileName;               // file name of the current design, without folder
     bool DesignModified = false;           // the current design has changes its file does not hold
 
