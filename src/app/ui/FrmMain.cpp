@@ -289,10 +289,15 @@ void TFrmMain::ShowHint(const QString& hint)
 
 void TFrmMain::MiSetTitlebarClick()
 {
-    // The caption bar goes; the blue line then moves the window.
+    // The caption bar goes; the blue line then moves the window. A new
+    // frame needs the window shown again, which is no show of the program.
+    if (windowFlags().testFlag(Qt::FramelessWindowHint) == !Cfg.ShowTitlebar) return;
     const bool visible = isVisible();
     setWindowFlag(Qt::FramelessWindowHint, !Cfg.ShowTitlebar);
-    if (visible) show();
+    if (!visible) return;
+    reshowingFrame_ = true;
+    show();
+    reshowingFrame_ = false;
 }
 
 void TFrmMain::MiSetStatusbarClick() { statusBar()->setVisible(Cfg.ShowStatusbar); }
@@ -412,7 +417,7 @@ bool TFrmMain::event(QEvent* event)
 void TFrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) MainFormShow(*this, RestoredFromTray, CmdLineDesignFile);
+    if (!event->spontaneous() && !reshowingFrame_) MainFormShow(*this, RestoredFromTray, CmdLineDesignFile);
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event)

@@ -115,6 +115,7 @@ private:
     TBackgroundImage* imgBkgr_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
     std::string captionFile_;
+    bool reshowingFrame_ = false;
     std::unique_ptr<TDsgDataObj> currentDesign_;
     std::unique_ptr<TGlassObj> glasses_;
 };

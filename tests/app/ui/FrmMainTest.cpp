@@ -128,6 +128,22 @@ TEST_F(FrmMainTest, BackFromTheTrayRepeatsNoStart)
     EXPECT_TRUE(TestUi().Calls.empty());
 }
 
+TEST_F(FrmMainTest, TitleBarOffAndOnStartsNothingAgain)
+{
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    log_.clear();
+    Cfg.ShowTitlebar = false;
+    main->MiSetTitlebarClick();
+    EXPECT_TRUE(main->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(main->isVisible());
+    Cfg.ShowTitlebar = true;
+    main->MiSetTitlebarClick();
+    EXPECT_FALSE(main->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCoreApplication::sendPostedEvents(main.get());
+    EXPECT_TRUE(log_.empty()) << "no second wizard";
+}
+
 TEST_F(FrmMainTest, ExitQuestions)
 {
     auto main = MakeMain();
