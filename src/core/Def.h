@@ -36,6 +36,9 @@ inline constexpr const char* ProductTitle = "VIRON KX";
 // Ray-trace method of new designs (0 Herzberger, 1 Feder, 2 Smith).
 inline constexpr uint8_t DefRayTraceType = 2;
 
+// Reference size of the "User Limit" marker, in millimetres (a fixed value).
+inline constexpr double UserLimit = 0.01;
+
 // Colours are 0x00BBGGRR.
 inline constexpr uint32_t DefaultWLColor = 0xFF8000;
 inline constexpr uint32_t DefaultFLDColor = 0xFF8000;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/UiServices.h"
+#include "app/Messages.h"
 #include "core/CheckedMath.h"
 #include "core/GlassData.h"
 
@@ -109,7 +109,7 @@ double TGLSDataObj::IndexAt(double L) const
 {
     const TFormula* formula = FormulaOf(FormulaCode);
     if (formula == nullptr) {
-        Ui().MessageBox({TMsgBoxKind::Error, "", "Unknown dispersion formula code" + std::to_string(FormulaCode)});
+        ShowError("Unknown dispersion formula code" + std::to_string(FormulaCode));
         return 1.0;
     }
     return formula->Index(Coeff, L);

@@ -1,8 +1,8 @@
 #pragma once
 // One optical design: surfaces, fields, wavelengths, glass set, merit
 // function and texts, with the aperture, first-order values and the report
-// texts built from them. Loading and saving by file extension belong to the
-// design-file formats, not to this class.
+// texts built from them. Loading and saving by file extension come with the
+// design-file formats.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -109,6 +109,25 @@ public:
     double GetMaxActiveFieldY() const;
     // Axial length from surface 1 to the image, counting folds.
     double GetSystemLength() const;
+
+    // Value texts, trimmed: lengths with 2 decimals, the Airy sizes in
+    // micrometres (or millimetres with 4 decimals), the primary wavelength in
+    // micrometres with " mc".
+    std::string GetEPDText() const;
+    std::string GetEFLText() const;
+    std::string GetBFLText() const;
+    std::string GetFNumberText() const;
+    std::string GetSystemLengthText() const;
+    std::string GetAiryDiameterMMText() const;
+    std::string GetAiryDiameterText() const;
+    std::string GetAiryRadiusText() const;
+    std::string GetUserLimitText() const;  // the fixed User Limit, not the design's
+    std::string GetPrimaryWavelengthText() const;
+    // Report blocks: the data block, the surface table with one index column
+    // per used wavelength, and both with the description.
+    std::string GetHeaderText() const;
+    std::string GetSurfaceTableText() const;
+    std::string GetSummaryText() const;
 
     // Refractive indices of every surface per wavelength, from the glass
     // (catalog or model), a mirror or air; the sign follows the direction of travel.

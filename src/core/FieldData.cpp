@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/ColorPresets.h"
 #include "core/Def.h"
+#include "optics/common/FormatReal.h"
+#include "optics/common/TextHelpers.h"
 
 TFLDDataObj::TFLDDataObj() : TDataClass("TFLDDataObj") { Clear(); }
 
@@ -33,22 +36,39 @@ void TFLDDataObj::Assign(const TFLDDataObj& source)
     LogAssigned();
 }
 
+std::string TFLDDataObj::GetXFieldText() const { return Trim(FormatReal(Width, Digits, XField)); }
+
+std::string TFLDDataObj::GetYFieldText() const { return Trim(FormatReal(Width, Digits, YField)); }
+
+std::string TFLDDataObj::GetFieldText() const { return GetXFieldText() + "," + GetYFieldText() + " deg"; }
+
 void TFLDObj::Assign(const TFLDObj& source)
 {
     AssignItems(source);
     LogAssigned();
 }
 
-double TFLDObj::GetMaxXField() const
+namespace {
+double MaxOf(const TFLDObj& list, double TFLDDataObj::*value)
 {
     double result = 0;
-    for (int i = 0; i < Count(); ++i) result = std::max(result, GetItem(i)->XField);
+    for (int i = 0; i < list.Count(); ++i) result = std::max(result, list.GetItem(i)->*value);
     return result;
 }
 
-double TFLDObj::GetMaxYField() const
-{
-    double result = 0;
-    for (int i = 0; i < Count(); ++i) result = std::max(result, GetItem(i)->YField);
-    return result;
-}
+constexpr TUserColorKeys FieldUserColors = {
+    &TConfig::FLD1Color, &TConfig::FLD2Color, &TConfig::FLD3Color,  &TConfig::FLD4Color,
+    &TConfig::FLD5Color, &TConfig::FLD6Color, &TConfig::FLD7Color,  &TConfig::FLD8Color,
+    &TConfig::FLD9Color, &TConfig::FLD10Color, &TConfig::FLD11Color, &TConfig::FLD12Color,
+};
+}  // namespace
+
+double TFLDObj::GetMaxXField() const { return MaxOf(*this, &TFLDDataObj::XField); }
+
+double TFLDObj::GetMaxYField() const { return MaxOf(*this, &TFLDDataObj::YField); }
+
+void TFLDObj::InterpolateColors(uint32_t fromColor, uint32_t toColor) { InterpolateListColors(*this, fromColor, toColor); }
+
+void TFLDObj::SetRainbowColors() { SetListRainbowColors(*this); }
+
+void TFLDObj::SetUserColors() { SetListUserColors(*this, FieldUserColors, DefaultFLDColor); }

@@ -25,6 +25,12 @@ public:
 
     void Clear();
     void Assign(const TFLDDataObj& source);
+
+    // Value texts in Width and Digits, trimmed; the label adds " deg" for
+    // every field type.
+    std::string GetXFieldText() const;
+    std::string GetYFieldText() const;
+    std::string GetFieldText() const;
 };
 
 class TFLDObj : public TDataList<TFLDDataObj> {
@@ -36,4 +42,8 @@ public:
     // Largest X (Y) field over all records; never below 0.
     double GetMaxXField() const;
     double GetMaxYField() const;
+
+    void InterpolateColors(uint32_t fromColor, uint32_t toColor);
+    void SetRainbowColors();
+    void SetUserColors();
 };

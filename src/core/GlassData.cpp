@@ -1,8 +1,9 @@
 #include "core/GlassData.h"
 
-#include "app/UiServices.h"
+#include "app/Messages.h"
 #include "core/CheckedMath.h"
 #include "core/SameText.h"
+#include "optics/common/FormatReal.h"
 
 TGLSDataObj::TGLSDataObj() : TDataClass("TGLSDataObj") { Clear(); }
 
@@ -68,8 +69,16 @@ void TGLSDataObj::CalcNdVd()
     try {
         Vd = Div(Nd - 1, NF - NC);
     } catch (const EMathError&) {
-        Ui().MessageBox({TMsgBoxKind::Error, "", "Check dispersion coefficients!"});
+        ShowError("Check dispersion coefficients!");
     }
+}
+
+std::string TGLSDataObj::GetGlassCode() const
+{
+    if (Nd == 0 || Vd == 0 || Nd < 1 || Nd > 2) return "na";
+    const std::string s1 = FormatReal(5, 3, RoundDecimals(3, Nd));  // "1.517"
+    const std::string s2 = FormatReal(4, 1, RoundDecimals(1, Vd));  // "64.2"
+    return s1.substr(2, 3) + s2.substr(0, 2) + s2.substr(3, 1);
 }
 
 void TGlassObj::Clear()

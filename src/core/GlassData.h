@@ -58,6 +58,9 @@ public:
     double IndexAt(double L) const;
     // Nd, NF and NC from the formula, then Vd (kept when it cannot be formed).
     void CalcNdVd();
+    // Six digits from Nd and Vd (517642 for 1.5168 and 64.17); "na" unless
+    // both are set and 1 <= Nd <= 2.
+    std::string GetGlassCode() const;
     std::string GetFormulaName() const;
 };
 

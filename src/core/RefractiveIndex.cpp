@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/UiServices.h"
+#include "app/Messages.h"
 #include "core/DsgDataObj.h"
 #include "core/ModelGlass.h"
 
@@ -58,7 +58,7 @@ void TDsgDataObj::UpdateRefractiveIndices()
                         travel * ModelGlassIndex(Nd, s.GlassSolve.Prm2, s.GlassSolve.Prm3, Wavelengths.GetItem(j)->Value);
                 s.Catalog.clear();
             } else {
-                Ui().MessageBox({TMsgBoxKind::Info, "", "Cannot find glass " + s.Glass + "!"});
+                ShowInfo("Cannot find glass " + s.Glass + "!");
             }
         } else {
             if (i == n - 1) {
@@ -78,11 +78,7 @@ std::unique_ptr<TGLSDataObj> TDsgDataObj::FindGlass(const std::string& name) con
 
 double TDsgDataObj::GetGlassIndex(const std::string& name, double L) const
 {
-    if (L == 0) {
-        const std::string text = "Cannot calc index for zero wavelength!";
-        Ui().MessageBox({TMsgBoxKind::Error, "", text});
-        throw EAbort(text);
-    }
+    if (L == 0) ShowErrorAndAbort("Cannot calc index for zero wavelength!");
     const auto glass = FindGlass(name);
     return glass->Found != 0 ? glass->IndexAt(L) : 1.0;
 }

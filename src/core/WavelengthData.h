@@ -25,6 +25,8 @@ public:
 
     double GetValueNm() const { return Value * 1000; }
     double GetValueMm() const { return Value / 1000; }
+    std::string GetValueText() const;    // micrometres, 4 decimals
+    std::string GetValueNmText() const;  // nanometres, 2 decimals
 };
 
 class TWLObj : public TDataList<TWLDataObj> {
@@ -35,4 +37,9 @@ public:
 
     // Value of the first record marked primary; 0 when none is.
     double GetPrimaryWavelength() const;
+
+    void InterpolateColors(uint32_t fromColor, uint32_t toColor);
+    void SetRainbowColors();
+    void SetTrueColors();  // each record the colour of its own wavelength
+    void SetUserColors();
 };

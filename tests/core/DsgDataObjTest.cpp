@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/DebugLog.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {
@@ -246,4 +247,22 @@ TEST(DsgDataObj, StopAndImageRay)
     d->SetStopSurface(2);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(d->Surfaces.GetItem(i)->Stop, i == 2 ? 1 : 0);
     EXPECT_EQ(DesignWithThicknesses({})->GetImageRayY(), 0);
+}
+
+TEST(DsgDataObj, AssignLogsEachCopyButNotTheSolves)
+{
+    TDsgDataObj a;
+    a.NewDefault();
+    TDsgDataObj b;
+    DebugLogState = {dfDebugger, 0};
+    b.Assign(a);
+    DebugLogState = {};
+    std::vector<std::string> assigned;
+    for (const auto& line : TestUi().DebugLines)
+        if (line.find(" - assigned") != std::string::npos) assigned.push_back(line.substr(line.find("] ") + 2));
+    const auto line = [](const char* name) { return std::string("L0: DataClass \"") + name + "\" - assigned"; };
+    EXPECT_EQ(assigned, (std::vector<std::string>{line("TSurfDataObj"), line("TSurfDataObj"), line("TSurfDataObj"),
+                                                  line("TSurfaceObj"), line("TMeritFuncObj"), line("TGlassObj"),
+                                                  line("TFLDDataObj"), line("TFLDObj"), line("TWLDataObj"),
+                                                  line("TWLObj"), line("TDsgDataObj")}));
 }

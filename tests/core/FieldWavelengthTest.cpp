@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "config/Settings.h"
 #include "core/FieldData.h"
 #include "core/WavelengthData.h"
+#include "optics/SpectrumLib.h"
 
 TEST(FieldData, NewRecordDefaults)
 {
@@ -93,4 +95,128 @@ TEST(WavelengthList, PrimaryWavelengthIsTheFirstMarkedOne)
     copy.Assign(list);
     EXPECT_EQ(copy.GetPrimaryWavelength(), 0.5876);
     EXPECT_EQ(copy.GetMaxID(), 0);
+}
+
+TEST(FieldData, ValueTexts)
+{
+    TFLDDataObj f;
+    EXPECT_EQ(f.GetXFieldText(), "0.00");
+    EXPECT_EQ(f.GetYFieldText(), "0.00");
+    EXPECT_EQ(f.GetFieldText(), "0.00,0.00 deg");
+    f.XField = -1.5;
+    f.YField = 14.125;  // ties go away from zero
+    f.Digits = 1;
+    EXPECT_EQ(f.GetFieldText(), "-1.5,14.1 deg");
+    f.Digits = 2;
+    EXPECT_EQ(f.GetYFieldText(), "14.13");
+}
+
+TEST(WavelengthData, ValueTexts)
+{
+    TWLDataObj w;
+    EXPECT_EQ(w.GetValueText(), "0.5550");
+    EXPECT_EQ(w.GetValueNmText(), "555.00");
+    w.Value = 0.6562725;
+    EXPECT_EQ(w.GetValueText(), "0.6563");
+    EXPECT_EQ(w.GetValueNmText(), "656.27");
+}
+
+namespace {
+// Gives the twelve user colours of both kinds distinct values for one test.
+class UserColors : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = Cfg;
+        uint32_t TConfig::*const fields[] = {&TConfig::FLD1Color, &TConfig::FLD2Color, &TConfig::FLD3Color,
+                                             &TConfig::FLD4Color, &TConfig::FLD5Color, &TConfig::FLD6Color,
+                                             &TConfig::FLD7Color, &TConfig::FLD8Color, &TConfig::FLD9Color,
+                                             &TConfig::FLD10Color, &TConfig::FLD11Color, &TConfig::FLD12Color};
+        uint32_t TConfig::*const wavelengths[] = {&TConfig::WL1Color, &TConfig::WL2Color, &TConfig::WL3Color,
+                                                  &TConfig::WL4Color, &TConfig::WL5Color, &TConfig::WL6Color,
+                                                  &TConfig::WL7Color, &TConfig::WL8Color, &TConfig::WL9Color,
+                                                  &TConfig::WL10Color, &TConfig::WL11Color, &TConfig::WL12Color};
+        for (uint32_t k = 0; k < 12; ++k) {
+            Cfg.*fields[k] = 0x100 + k;
+            Cfg.*wavelengths[k] = 0x200 + k;
+        }
+    }
+    void TearDown() override { Cfg = saved_; }
+    TConfig saved_;
+};
+
+std::vector<uint32_t> Colors(const auto& list)
+{
+    std::vector<uint32_t> out;
+    for (int i = 0; i < list.Count(); ++i) out.push_back(list.GetItem(i)->Color);
+    return out;
+}
+}  // namespace
+
+TEST_F(UserColors, OneRecordGetsTheDefaultColour)
+{
+    TFLDObj fields;
+    AddField(fields, 0, 0, 0);
+    fields.GetItem(0)->Color = 1;
+    fields.SetUserColors();
+    EXPECT_EQ(Colors(fields), std::vector<uint32_t>{0xFF8000});
+    TWLObj wavelengths;
+    AddWavelength(wavelengths, 0.55, 0);
+    wavelengths.GetItem(0)->Color = 1;
+    wavelengths.SetUserColors();
+    EXPECT_EQ(Colors(wavelengths), std::vector<uint32_t>{0xFF8000});
+}
+
+TEST_F(UserColors, RecordsBeyondTwelveGetTheDefaultColour)
+{
+    TFLDObj fields;
+    TWLObj wavelengths;
+    for (int i = 0; i < 14; ++i) {
+        AddField(fields, 0, 0, i);
+        AddWavelength(wavelengths, 0.55, 0);
+    }
+    fields.SetUserColors();
+    wavelengths.SetUserColors();
+    std::vector<uint32_t> fieldColors, wavelengthColors;
+    for (uint32_t k = 0; k < 12; ++k) {
+        fieldColors.push_back(0x100 + k);
+        wavelengthColors.push_back(0x200 + k);
+    }
+    for (int k = 0; k < 2; ++k) {
+        fieldColors.push_back(0xFF8000);
+        wavelengthColors.push_back(0xFF8000);
+    }
+    EXPECT_EQ(Colors(fields), fieldColors);
+    EXPECT_EQ(Colors(wavelengths), wavelengthColors);
+}
+
+TEST(ColorPresets, InterpolateStopsShortOfTheEndColour)
+{
+    TFLDObj fields;
+    AddField(fields, 0, 0, 0);
+    AddField(fields, 0, 0, 1);
+    fields.InterpolateColors(0x000000, 0x0000FE);
+    EXPECT_EQ(Colors(fields), (std::vector<uint32_t>{0x000000, 0x00007F}));  // red 254 / 2
+    TWLObj wavelengths;
+    for (int i = 0; i < 4; ++i) AddWavelength(wavelengths, 0.55, 0);
+    wavelengths.InterpolateColors(0x000000, 0x00C8C8);
+    EXPECT_EQ(Colors(wavelengths), (std::vector<uint32_t>{0x000000, 0x003232, 0x006464, 0x009696}));
+}
+
+TEST(ColorPresets, RainbowAndTrueColours)
+{
+    TWLObj wavelengths;
+    for (double w : {0.45, 0.55, 0.60, 0.70}) AddWavelength(wavelengths, w, 0);
+    wavelengths.SetRainbowColors();
+    // Record i of 4 sits at i / 4 of the spectrum from 380 to 780 nm.
+    EXPECT_EQ(Colors(wavelengths), (std::vector<uint32_t>{WavelengthToColor(380), WavelengthToColor(480),
+                                                         WavelengthToColor(580), WavelengthToColor(680)}));
+    wavelengths.SetTrueColors();
+    EXPECT_EQ(Colors(wavelengths), (std::vector<uint32_t>{WavelengthToColor(450), WavelengthToColor(550),
+                                                         WavelengthToColor(600), WavelengthToColor(700)}));
+    TFLDObj fields;
+    AddField(fields, 0, 0, 0);
+    AddField(fields, 0, 0, 1);
+    fields.SetRainbowColors();
+    EXPECT_EQ(Colors(fields), (std::vector<uint32_t>{WavelengthToColor(380), WavelengthToColor(580)}));
 }

@@ -152,7 +152,7 @@ TEST(DispersionFormulas, UnknownCodeIsReportedAndGivesOne)
     for (int32_t code : {0, 11}) {
         TestUi().Calls.clear();
         EXPECT_EQ(GlassOf(code, {2.25})->IndexAt(0.5), 1.0);
-        EXPECT_EQ(TestUi().Calls, std::vector<std::string>{"MessageBox Error [] Unknown dispersion formula code" +
+        EXPECT_EQ(TestUi().Calls, std::vector<std::string>{"MessageBox Error [ Error] Unknown dispersion formula code" +
                                                           std::to_string(code)});
     }
 }
@@ -174,7 +174,7 @@ TEST(GlassData, CalcNdVdKeepsVdWhenTheDispersionIsZero)
     EXPECT_EQ(g->NF, 1.5);
     EXPECT_EQ(g->NC, 1.5);
     EXPECT_EQ(g->Vd, 42);
-    EXPECT_EQ(TestUi().Calls, std::vector<std::string>{"MessageBox Error [] Check dispersion coefficients!"});
+    EXPECT_EQ(TestUi().Calls, std::vector<std::string>{"MessageBox Error [ Error] Check dispersion coefficients!"});
 }
 
 TEST(GlassData, CoefficientAccessorsCheckTheIndex)
@@ -279,5 +279,20 @@ TEST(GlassSet, GetItemMessageHasADash)
         FAIL();
     } catch (const EDataClass& e) {
         EXPECT_EQ(e.Message, "TGlassObj - GetItem: Index out of bounds 0");
+    }
+}
+
+TEST(GlassData, GlassCode)
+{
+    struct Case { double Nd, Vd; const char* code; };
+    const Case cases[] = {
+        {1.5168, 64.17, "517642"}, {1.78472, 25.76, "785258"}, {1.0, 50, "000500"}, {2.0, 20.04, "000200"},
+        {2.1, 50, "na"},           {0.9, 50, "na"},            {1.5, 0, "na"},      {0, 50, "na"},
+    };
+    for (const Case& c : cases) {
+        TGLSDataObj g;
+        g.Nd = c.Nd;
+        g.Vd = c.Vd;
+        EXPECT_EQ(g.GetGlassCode(), c.code) << c.Nd << " " << c.Vd;
     }
 }

@@ -140,7 +140,7 @@ TEST(RefractiveIndices, MissingGlassIsReportedAndKeepsItsIndices)
         d->UpdateRefractiveIndices();
         EXPECT_EQ(Indices(*d, 1, 2), (std::vector<double>{1.7, 0})) << name;
         EXPECT_EQ(Indices(*d, 2, 2), (std::vector<double>{1, 1})) << name;
-        EXPECT_EQ(TestUi().Calls, std::vector<std::string>{std::string("MessageBox Info [] Cannot find glass ") + name + "!"});
+        EXPECT_EQ(TestUi().Calls, std::vector<std::string>{std::string("MessageBox Info [ Information] Cannot find glass ") + name + "!"});
     }
 }
 
@@ -171,5 +171,5 @@ TEST(GlassLookups, IndexVdAndDPgF)
     EXPECT_EQ(d->FindGlass("X")->Found, 0);
     EXPECT_TRUE(TestUi().Calls.empty());
     EXPECT_THROW(d->GetGlassIndex("K", 0), EAbort);
-    EXPECT_EQ(TestUi().Calls, std::vector<std::string>{"MessageBox Error [] Cannot calc index for zero wavelength!"});
+    EXPECT_EQ(TestUi().Calls, std::vector<std::string>{"MessageBox Error [ Error] Cannot calc index for zero wavelength!"});
 }
