@@ -1,10 +1,15 @@
 // VIRON: optical design and analysis.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <memory>
 #include <string>
+
+#include <QFont>
 
 #include "app/ui/FrmMain.h"
 #include "app/ui/MsgDlg.h"
+#include "app/ui/ProgramStart.h"
 #include "optics/common/ProgramFolder.h"
 #include "platform/QtUiServices.h"
 #include "platform/VironApplication.h"
@@ -40,13 +45,24 @@ int main(int argc, char** argv)
     }
 
     VironApplication app(argc, argv);
+    // The forms are laid out for a small dialog font of 11 pixels.
+    QFont font("DejaVu Sans");
+    font.setPixelSize(11);
+    QApplication::setFont(font);
     QtUiServices services;
     services.SetMessageBoxWindow(&TFrmMsgDlg::Execute);
     InstallUiServices(&services);
 
-    TFrmMain mainForm;
-    mainForm.show();
-    const int rc = app.exec();
+    int rc = 0;
+    try {
+        // As the application's main form, the main window is the one shown.
+        const std::unique_ptr<TFrmMain> mainForm = StartProgram();
+        mainForm->show();
+        rc = app.exec();
+    } catch (...) {
+        VironApplication::ShowException(std::current_exception());
+        rc = 1;
+    }
     InstallUiServices(nullptr);
     return rc;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TDsgDataObj;
+class TGlassObj;
 
 // One measurement series of the mirror tests (zones 1..50; index 0 unused).
 struct TSerieRec {
@@ -31,6 +32,7 @@ struct TLensSearchRec {
 
 struct TCoreGlobals {
     TDsgDataObj* CurrentDesign = nullptr;  // owned by the main window
+    TGlassObj* Glasses = nullptr;          // the global glass catalog set, owned by the main window
     std::string DsgFileName;               // file name of the current design, without folder
     bool DesignModified = false;           // the current design has changes its file does not hold
 
@@ -59,6 +61,10 @@ struct TCoreGlobals {
     std::vector<std::string> OptReport;  // report lines of the last optimization run
     std::vector<std::string> TolReport;  // report lines of the last tolerancing run
     bool OptTerminate = false;           // set by the Terminate buttons, polled by long runs
+
+    // Pen, font and brush colours kept by SaveCanvasColors for RestoreCanvasColors
+    // (one trio: a second save replaces the first).
+    std::array<uint32_t, 3> SavedCanvasColors{};
 };
 
 extern TCoreGlobals Globals;

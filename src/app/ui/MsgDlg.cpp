@@ -74,6 +74,8 @@ TFrmMsgDlg::TFrmMsgDlg(const TMsgBoxRequest& request, QWidget* parent)
         buttons_[BtOk]->setIcon(QIcon());
     }
     imgMsg->setPixmap(MsgIconPicture(layout.Icon));
+    // Set on every control: a style sheet stops fonts from passing down.
+    for (QWidget* w : findChildren<QWidget*>()) w->setFont(font);
 }
 
 void TFrmMsgDlg::showEvent(QShowEvent* event)

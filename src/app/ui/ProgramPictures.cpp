@@ -62,8 +62,8 @@ QPixmap SplashPicture()
     text.setPixelSize(11);
     p.setFont(text);
     p.setPen(QColor(40, 40, 40));
-    p.drawText(QRect(0, 132, SplashPictureWidth, 14), Qt::AlignHCenter, "Optical design and analysis");
-    p.drawText(QRect(0, 144, SplashPictureWidth, 12), Qt::AlignHCenter, FromCp1252(ProductVersionText));
+    p.drawText(QRect(0, 126, SplashPictureWidth, 14), Qt::AlignHCenter, "Optical design and analysis");
+    p.drawText(QRect(0, 139, SplashPictureWidth, 14), Qt::AlignHCenter, FromCp1252(ProductVersionText));
     return picture;
 }
 

@@ -1,10 +1,10 @@
 #include "optics/common/SurfaceArrays.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
+#include "optics/common/MathHelpers.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ void CalcTiltSinCos()
     auto& a = ArraySys;
     ForSurfaces(a.SurfaceCount, [&a](size_t i) {
         const double t = a.SurfTiltX[i];
-        a.SurfSinTiltX[i] = t != 0 ? std::sin(t * std::numbers::pi / 180) : 0.0;
-        a.SurfCosTiltX[i] = t != 0 ? std::cos(t * std::numbers::pi / 180) : 1.0;
+        a.SurfSinTiltX[i] = t != 0 ? std::sin(DegToRad(t)) : 0.0;
+        a.SurfCosTiltX[i] = t != 0 ? std::cos(DegToRad(t)) : 1.0;
     });
 }
 

@@ -14,3 +14,8 @@ inline std::vector<std::string> ErrorTexts()
         if (call.rfind(head, 0) == 0) out.push_back(call.substr(call.find("] ") + 2));
     return out;
 }
+
+#include "support/TestData.h"
+
+// The data folder that ships with the program (glass catalogs, examples).
+inline std::string ShippedDataDir() { return TestDataDir() + "../../data/"; }

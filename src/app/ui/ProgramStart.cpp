@@ -1,0 +1,51 @@
+#include "app/ui/ProgramStart.h"
+
+#include <QApplication>
+
+#include "app/MainLifecycle.h"
+#include "app/ui/FrmMain.h"
+#include "app/ui/Splash.h"
+#include "optics/common/Delay.h"
+#include "platform/Cp1252.h"
+#include "platform/TransparentSkin.h"
+
+namespace {
+
+class TQtProgramStart final : public TProgramStartHost {
+public:
+    void ShowSplash() override
+    {
+        splash_ = std::make_unique<TFrmSplash>();
+        splash_->setCursor(Qt::WaitCursor);
+        splash_->show();
+        splash_->repaint();
+    }
+    void Delay(int ms) override { ::Delay(static_cast<uint32_t>(ms)); }
+    void FadeOutSplash() override { splash_->Skin()->FadeOut(); }
+    void HideSplash() override { splash_->hide(); }
+    void SetApplicationTitle(const std::string&, const std::string& title) override
+    {
+        // There is no help viewer for the help file on this platform.
+        QApplication::setApplicationDisplayName(FromCp1252(title));
+    }
+    void CreateForms() override { main_ = std::make_unique<TFrmMain>(); }
+    void FreeSplash() override
+    {
+        splash_->unsetCursor();
+        splash_.reset();
+    }
+
+    std::unique_ptr<TFrmMain> main_;
+
+private:
+    std::unique_ptr<TFrmSplash> splash_;
+};
+
+}  // namespace
+
+std::unique_ptr<TFrmMain> StartProgram()
+{
+    TQtProgramStart host;
+    RunProgramStart(host);
+    return std::move(host.main_);
+}

@@ -1,0 +1,305 @@
+#include "app/ui/FrmMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <filesystem>
+#include <fstream>
+
+#include "app/DebugLog.h"
+#include "app/ui/BackgroundImage.h"
+#include "app/ui/FormRegistry.h"
+#include "app/ui/UiTestKeys.h"
+#include "config/Settings.h"
+#include "core/CoreGlobals.h"
+#include "core/DsgDataObj.h"
+#include "optics/common/ProgramFolder.h"
+#include "support/ScriptedUiServices.h"
+
+namespace {
+
+using TLog = std::vector<std::string>;
+
+class FrmMainTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        Cfg = saved_;
+        Globals.DesignModified = false;
+        SetCommandLineParams({});
+        qApp->setStyleSheet(QString());
+    }
+    void WriteIni(const std::string& text) { std::ofstream(GetProgramFolder() + "VIRON.INI") << text; }
+    // The main window with its commands recorded in Log.
+    std::unique_ptr<TFrmMain> MakeMain()
+    {
+        auto main = std::make_unique<TFrmMain>();
+        main->Commands.OpenDesign = [this](const std::string& f) { log_.push_back("OpenDesign " + f); };
+        main->Commands.ShowDesignWizard = [this] { log_.push_back("Wizard"); };
+        main->Commands.SaveCurrentFile = [this] {
+            log_.push_back("Save");
+            return true;
+        };
+        main->Commands.SaveToolbarLayout = [this] { log_.push_back("SaveToolbar"); };
+        return main;
+    }
+    // Shows the window and lets the posted start messages run.
+    static void ShowAndStart(TFrmMain& main)
+    {
+        main.show();
+        QCoreApplication::sendPostedEvents(&main);
+    }
+    TConfig saved_ = Cfg;
+    TLog log_;
+};
+
+TEST_F(FrmMainTest, CreationReadsTheSettingsAndMakesTheDataFolders)
+{
+    WriteIni("[Configuration]\r\nShowStatusBar=0\r\nShowToolbarLine=0\r\n");
+    auto main = MakeMain();
+    EXPECT_EQ(main->objectName(), "FrmMain");
+    EXPECT_EQ(main->windowTitle(), "VIRON KX");
+    EXPECT_FALSE(main->statusBar()->isVisibleTo(main.get()));
+    EXPECT_FALSE(main->ToolbarLine()->isVisibleTo(main.get()));
+    for (const char* folder : {"MirrTest", "LensCalc", "Config", "Export", "Report", "Images", "Macros", "Data", "Temp"})
+        EXPECT_TRUE(std::filesystem::is_directory(GetProgramFolder() + folder)) << folder;
+    EXPECT_FALSE(main->RestoredFromTray);
+    EXPECT_NE(Globals.CurrentDesign, nullptr);
+    EXPECT_NE(Globals.Glasses, nullptr);
+    main.reset();
+    EXPECT_EQ(Globals.CurrentDesign, nullptr) << "the main window frees the design";
+    EXPECT_EQ(Globals.Glasses, nullptr);
+}
+
+TEST_F(FrmMainTest, LooksFirstThenTheWizard)
+{
+    auto main = MakeMain();
+    TestUi().OnProcessMessages = nullptr;
+    ShowAndStart(*main);
+    // The theme box (no theme file in the program folder) comes before the wizard.
+    ASSERT_EQ(TestUi().Calls.size(), 1u);
+    EXPECT_EQ(TestUi().Calls[0], "MessageBox Info [ Information] Cannot find VIRON theme!\rStart with default !");
+    EXPECT_EQ(log_, TLog{"Wizard"});
+}
+
+TEST_F(FrmMainTest, DesignOfTheCommandLineAndNoBoxWithATheme)
+{
+    std::ofstream(GetProgramFolder() + "viron.sui") << "QWidget {}";
+    SetCommandLineParams({"design=Cooke.dsg"});
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    EXPECT_TRUE(TestUi().Calls.empty());
+    EXPECT_EQ(log_, TLog{"OpenDesign " + GetProgramFolder() + "Examples/Cooke.dsg"});
+}
+
+TEST_F(FrmMainTest, NewestRecentFileWithoutWizard)
+{
+    const std::string recent = GetProgramFolder() + "recent.dsg";
+    std::ofstream(recent) << "x";
+    WriteIni("[Configuration]\r\nShowWizard=0\r\nLoadLastDsgFile=-1\r\n[History Files]\r\n1=" + recent +
+             "\r\n2=" + GetProgramFolder() + "gone.dsg\r\n");
+    auto main = MakeMain();
+    QAction* item = main->MiFile()->actions().back();
+    EXPECT_EQ(item->text(), "&1 recent.dsg");
+    EXPECT_EQ(main->HistoryFiles.Files().size(), 1u) << "missing files leave the list";
+    ShowAndStart(*main);
+    EXPECT_EQ(log_, TLog{"OpenDesign " + recent});
+}
+
+TEST_F(FrmMainTest, NoDesignWithBothOptionsOff)
+{
+    WriteIni("[Configuration]\r\nShowWizard=0\r\nLoadLastDsgFile=0\r\n");
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(main->windowTitle(), "VIRON KX");
+}
+
+TEST_F(FrmMainTest, BackFromTheTrayRepeatsNoStart)
+{
+    auto main = MakeMain();
+    main->TrayIconDblClick();
+    ShowAndStart(*main);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(TestUi().Calls.empty());
+}
+
+TEST_F(FrmMainTest, TitleBarOffAndOnStartsNothingAgain)
+{
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    log_.clear();
+    Cfg.ShowTitlebar = false;
+    main->MiSetTitlebarClick();
+    EXPECT_TRUE(main->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(main->isVisible());
+    Cfg.ShowTitlebar = true;
+    main->MiSetTitlebarClick();
+    EXPECT_FALSE(main->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCoreApplication::sendPostedEvents(main.get());
+    EXPECT_TRUE(log_.empty()) << "no second wizard";
+}
+
+TEST_F(FrmMainTest, ExitQuestions)
+{
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    main->SetCaptionFile(GetProgramFolder() + "lens.dsg");
+    Cfg.ShowModifyDlg = true;
+    Globals.DesignModified = true;
+    TestUi().Calls.clear();
+    log_.clear();
+
+    // Declined: no save question.
+    TestUi().ModalResults = {mrCancel};
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmExitDlg"});
+
+    // Cancel to "Save current file?" keeps the program running.
+    TestUi().ModalResults = {mrOk};
+    TestUi().MessageResults = {mrCancel};
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(TestUi().Calls.back(), "MessageBox YesNoCancel [ Confirmation] Save current file?");
+    EXPECT_TRUE(log_.empty());
+
+    // Yes saves, the toolbar layout is written, the window closes.
+    TestUi().ModalResults = {mrOk};
+    TestUi().MessageResults = {mrYes};
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(log_, (TLog{"Save", "SaveToolbar"}));
+}
+
+TEST_F(FrmMainTest, EscClosesAfterTheExitQuestion)
+{
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    TestUi().Calls.clear();
+    TestUi().ModalResults = {mrOk};
+    PressKey(main.get(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmExitDlg"});
+}
+
+TEST_F(FrmMainTest, CaptionForms)
+{
+    auto main = MakeMain();
+    Cfg.ShowTitlebarFullPath = true;
+    main->SetCaptionFile("/d/Examples/cooke.dsg");
+    EXPECT_EQ(main->windowTitle(), "VIRON KX - [/d/Examples/cooke.dsg]");
+    EXPECT_TRUE(main->IsFileNamed());
+    Cfg.ShowTitlebarFullPath = false;
+    main->SetCaptionFile("/d/Examples/cooke.dsg");
+    EXPECT_EQ(main->windowTitle(), "VIRON KX - [cooke.dsg]");
+    main->SetCaptionFile("");
+    EXPECT_EQ(main->windowTitle(), "VIRON KX");
+    EXPECT_FALSE(main->IsFileNamed());
+}
+
+TEST_F(FrmMainTest, WindowMenuProtocol)
+{
+    auto main = MakeMain();
+    auto* first = new QWidget(main.get(), Qt::Window);
+    first->setObjectName(UniqueFormName("FrmDetailSD"));
+    auto* second = new QWidget(main.get(), Qt::Window);
+    second->setObjectName(UniqueFormName("FrmDetailSD"));
+    EXPECT_EQ(second->objectName(), "FrmDetailSD_1");
+    main->AddWindowMenuItem(first, NumberedCaption(first, "Detail Spot Diagram"));
+    main->AddWindowMenuItem(second, NumberedCaption(second, "Detail Spot Diagram"));
+    QList<QAction*> items = main->MiWindow()->actions();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[3]->text(), "Detail Spot Diagram 2") << "the newest window stands first";
+    EXPECT_EQ(items[4]->text(), "Detail Spot Diagram 1");
+
+    delete second;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main->MiWindow()->actions().size(), 4);
+
+    first->show();
+    main->MiCloseAllClick();
+    EXPECT_FALSE(first->isVisible());
+    items = main->MiWindow()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->objectName(), "MiCascade");
+    EXPECT_EQ(items[1]->objectName(), "MiCloseAll");
+    EXPECT_TRUE(items[2]->isSeparator());
+}
+
+TEST_F(FrmMainTest, StatusBarPanels)
+{
+    auto main = MakeMain();
+    Cfg.ShowHints = true;
+    Cfg.ShowSysEFL = false;
+    Cfg.ShowSysTitle = true;
+    main->ShowHint("Press Yes button to close VIRON");
+    Globals.CurrentDesign->Title = "Cooke";
+    main->ShowHint("Press Yes button to close VIRON");
+    EXPECT_EQ(main->StatusPanel(0)->text(), "Press Yes button to close VIRON");
+    EXPECT_EQ(main->StatusPanel(6)->text(), "TITL:Cooke");
+    const int widths[] = {250, 75, 0, 75, 75, 75, 250};
+    for (int i = 0; i < StatusPanelCount; ++i) EXPECT_EQ(main->StatusPanel(i)->width(), widths[i]) << i;
+}
+
+TEST_F(FrmMainTest, BackgroundPicture)
+{
+    const std::string picture = GetProgramFolder() + "bkgr.png";
+    QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString(picture));
+    WriteIni("[Configuration]\r\nShowBkgr=-1\r\nTileBkgr=0\r\nBkgrPath=" + picture + "\r\n");
+    auto main = MakeMain();
+    EXPECT_TRUE(main->ImgBkgr()->isVisibleTo(main.get()));
+    EXPECT_FALSE(main->ImgBkgr()->Picture().isNull());
+    EXPECT_FALSE(main->ImgBkgr()->Tiled());
+    Cfg.BkgrPath = GetProgramFolder() + "missing.png";
+    main->ShowBackgroundImage();
+    EXPECT_TRUE(main->ImgBkgr()->Picture().isNull());
+}
+
+TEST_F(FrmMainTest, DroppedFileAsksBeforeReplacingAModifiedDesign)
+{
+    auto main = MakeMain();
+    main->SetCaptionFile("/d/lens.dsg");
+    Cfg.ShowModifyDlg = true;
+    Globals.DesignModified = true;
+    TestUi().MessageResults = {mrCancel, mrNo};
+    main->DMTDrop({"/d/a.dsg", "/d/b.dsg"});
+    EXPECT_TRUE(log_.empty());
+    main->DMTDrop({"/d/a.dsg", "/d/b.dsg"});
+    EXPECT_EQ(log_, TLog{"OpenDesign /d/a.dsg"});
+}
+
+TEST_F(FrmMainTest, DebugingChoices)
+{
+    auto main = MakeMain();
+    auto* debuging = main->findChild<QMenu*>("MiDebugingMenu");
+    ASSERT_NE(debuging, nullptr);
+    EXPECT_EQ(debuging->defaultAction()->objectName(), "MiDebugOff");
+    main->MiDebugingClick(TDebugChoice::File);
+    EXPECT_EQ(debuging->defaultAction()->objectName(), "MiDebugToFile");
+    EXPECT_EQ(DebugLogState.DebugFlags, dfDebugger | dfFile);
+    main->MiDebugingClick(TDebugChoice::Dialog);
+    EXPECT_EQ(DebugLogState.DebugFlags, dfDebugger | dfDialog);
+    main->MiDebugingClick(TDebugChoice::Off);
+    EXPECT_EQ(DebugLogState.DebugFlags, 0);
+}
+
+TEST_F(FrmMainTest, ConstructionAndDestructionLines)
+{
+    DebugLogState = {dfDebugger, 0};
+    {
+        auto main = MakeMain();
+    }
+    DebugLogState = {};
+    TLog messages;
+    for (const auto& line : TestUi().DebugLines)
+        if (line.find("MainForm") != std::string::npos) messages.push_back(line.substr(line.find("] ") + 2));
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].rfind("L0: MainForm \"TFrmMain\" - constructing [0x", 0), 0u) << messages[0];
+    EXPECT_EQ(messages[1], "L0: MainForm - destructor called");
+    EXPECT_EQ(messages[2], "L0: MainForm - destructor finished");
+}
+
+}  // namespace
