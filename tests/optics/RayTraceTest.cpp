@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "optics/KeptGlobals.h"
 #include "config/Settings.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
@@ -15,18 +16,13 @@
 
 namespace {
 
-// Keeps the settings and sampling globals a test changes.
-class RayTrace : public ::testing::Test {
+// Rectangular pupil sampling and an axial field unless a test says otherwise.
+class RayTrace : public TKeptGlobalsTest {
 protected:
     void SetUp() override
     {
         Cfg.RayPattern = 2;
         RaySampling.FieldX = RaySampling.FieldY = 0;
-    }
-    void TearDown() override
-    {
-        Cfg = keptCfg_;
-        RaySampling = keptSampling_;
     }
 
     static void TraceAt(TDsgDataObj& d, double px, double py, int32_t slot = 0)
@@ -35,10 +31,6 @@ protected:
         RaySampling.PupilY = py;
         TraceRealRay(slot, d);
     }
-
-private:
-    TConfig keptCfg_ = Cfg;
-    TRaySampling keptSampling_ = RaySampling;
 };
 
 TSurfDataObj& Surf(TDsgDataObj& d, int i)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "optics/KeptGlobals.h"
 #include "config/Settings.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
@@ -14,20 +15,7 @@ namespace {
 
 constexpr double Lambda = 0.00055;  // mm
 
-class ChiefRay : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        Cfg = keptCfg_;
-        RaySampling = keptSampling_;
-        Globals.PrincipalRayAngle = keptAngle_;
-    }
-
-private:
-    TConfig keptCfg_ = Cfg;
-    TRaySampling keptSampling_ = RaySampling;
-    float keptAngle_ = Globals.PrincipalRayAngle;
-};
+using ChiefRay = TKeptGlobalsTest;
 
 // A concave paraboloid of focal length 100 (EPD 50), its image plane moved
 // by defocus from the focus.
