@@ -73,8 +73,8 @@ TEST(ArrayParaxial, ChiefRayCrossesTheAxisAtTheStop)
 // double Gauss at 587.6 nm: marginal ray at height 25, chief ray of 14
 // degrees through the centre of the stop (surface 6). CODE V's slopes are
 // dy/dz, the opposite sign of the slopes here; its IMG row is surface 12.
-// The listing rounds the indices to 6 decimals, which moves the heights by
-// up to some 1e-5 mm and the focal length by some 1e-4 mm.
+// The listing's radii and thicknesses are rounded (5 and 6 decimals), which
+// moves the heights by a few 1e-6 mm.
 TEST(ArrayParaxial, DoubleGaussRaysAgreeWithCodeV)
 {
     SKIP_WITHOUT_SHARED();
@@ -89,16 +89,16 @@ TEST(ArrayParaxial, DoubleGaussRaysAgreeWithCodeV)
         const TListingRow& r = table[k];
         const bool image = r.Label == "IMG";
         const double hmy = r.Values[0], umy = r.Values[1], hcy = r.Values[image ? 2 : 3], ucy = r.Values[image ? 3 : 4];
-        EXPECT_NEAR(ArraySys.SurfHeight[k], hmy, 5e-5) << r.Label;
-        EXPECT_NEAR(ArraySys.SurfRayY[k], hcy, 5e-5) << r.Label;
+        EXPECT_NEAR(ArraySys.SurfHeight[k], hmy, 1e-5) << r.Label;
+        EXPECT_NEAR(ArraySys.SurfRayY[k], hcy, 1e-5) << r.Label;
         if (image) continue;  // the slopes behind the image are not traced
-        EXPECT_NEAR(ArraySys.SurfMarginalAngle[k + 1], -umy, 2e-6) << r.Label;
-        EXPECT_NEAR(ArraySys.SurfChiefAngle[k + 1], -ucy, 2e-6) << r.Label;
+        EXPECT_NEAR(ArraySys.SurfMarginalAngle[k + 1], -umy, 1e-6) << r.Label;
+        EXPECT_NEAR(ArraySys.SurfChiefAngle[k + 1], -ucy, 1e-6) << r.Label;
     }
     // "INFINITE CONJUGATES": EFL 100.0038, BFL 61.4875.
     const TArrayFocalLengths f = ArrayFocalLengths(1);
-    EXPECT_NEAR(f.EFL, 100.0038, 5e-4);
-    EXPECT_NEAR(f.BFL, 61.4875, 5e-4);
+    EXPECT_NEAR(f.EFL, 100.0038, 1e-4);
+    EXPECT_NEAR(f.BFL, 61.4875, 1e-4);
 }
 
 }  // namespace

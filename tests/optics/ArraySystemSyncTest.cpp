@@ -7,6 +7,7 @@
 #include "core/ArraySystem.h"
 #include "core/Exceptions.h"
 #include "optics/DesignFixtures.h"
+#include "optics/common/SurfaceArrays.h"
 
 namespace {
 
@@ -146,23 +147,11 @@ TEST(ArraySystemSync, TooManySurfacesAreRefused)
     EXPECT_THROW(FillArraySystem(d), EListError);
 }
 
-// Entry i of the arrays as a tool starts it: everything 0, a plane in air.
-void ClearEntry(size_t i)
+// Sets entry i as a tool writes it (index row 0 only), after clearing it.
+void SetEntry(const TDsgDataObj& d, size_t i, double radius, double thicknessBefore, double indexBefore,
+              const char* glass, uint8_t type)
 {
-    TArraySystem& a = ArraySys;
-    for (auto* c : {&a.SurfRadius, &a.SurfThickness, &a.SurfConic, &a.SurfHeight, &a.SurfDecenterX, &a.SurfDecenterY,
-                    &a.SurfDecenterZ, &a.SurfTiltX, &a.SurfTiltY, &a.SurfTiltZ, &a.SurfRadiusX, &a.SurfRadiusY})
-        (*c)[i] = 0;
-    for (auto& p : a.SurfParam) p[i] = 0;
-    for (size_t w = 0; w < 3; ++w) a.SurfIndex[w][i] = 1;
-    a.SurfGlass[i] = a.SurfCatalog[i] = "";
-    a.SurfType[i] = stPlane;
-}
-
-// Sets entry i as a tool writes it (index row 0 only).
-void SetEntry(size_t i, double radius, double thicknessBefore, double indexBefore, const char* glass, uint8_t type)
-{
-    ClearEntry(i);
+    ClearSurfaceEntry(static_cast<int32_t>(i), d);
     ArraySys.SurfRadius[i] = radius;
     ArraySys.SurfThickness[i] = thicknessBefore;
     ArraySys.SurfIndex[0][i] = indexBefore;
@@ -176,10 +165,10 @@ TEST(ArraySystemSync, WritingASmallerSystemKeepsTheImageRecord)
     FillArraySystem(*d);
     // A singlet as the lens calculator applies it: three surfaces, image last.
     ArraySys.SurfaceCount = 3;
-    ClearEntry(0);
-    SetEntry(1, 51.68, 0, 1.0, "AIR", stSpherical);
-    SetEntry(2, -51.68, 4, 1.5168, "N-BK7", stSpherical);
-    SetEntry(3, 0, 48.5, 1.0, "AIR", stPlane);
+    ClearSurfaceEntry(0, *d);
+    SetEntry(*d, 1, 51.68, 0, 1.0, "AIR", stSpherical);
+    SetEntry(*d, 2, -51.68, 4, 1.5168, "N-BK7", stSpherical);
+    SetEntry(*d, 3, 0, 48.5, 1.0, "AIR", stPlane);
     ArraySys.SurfCatalog[2] = "SCHOTT ";
     ArraySys.SurfHeight[1] = ArraySys.SurfHeight[2] = 10;
     ArraySys.StopSurface = 0;
@@ -211,10 +200,10 @@ TEST(ArraySystemSync, MirrorsFollowTheSignOfTheIndex)
     // every glass "AIR", the index in front alternating in sign.
     auto d = DesignOf({{0, InfiniteThickness, {1}}, {0, 0, {1}}}, {0.55}, 100);
     ArraySys.SurfaceCount = 5;
-    ClearEntry(0);
+    ClearSurfaceEntry(0, *d);
     const double radius[] = {-1000, -400, -400, 0, 0}, before[] = {0, -300, 400, -200, 50}, index[] = {1, -1, 1, -1, 1};
     for (size_t i = 1; i <= 5; ++i)
-        SetEntry(i, radius[i - 1], before[i - 1], index[i - 1], "AIR", i <= 3 ? stSpherical : stPlane);
+        SetEntry(*d, i, radius[i - 1], before[i - 1], index[i - 1], "AIR", i <= 3 ? stSpherical : stPlane);
     ArraySys.SurfConic[1] = 1;  // a paraboloid
     ArraySys.SurfTiltX[2] = -3.5;
     ArraySys.GlobalEPD = 100;
@@ -252,16 +241,16 @@ TEST(ArraySystemSync, SurfaceKindsFollowTheShapeCodes)
 
 TEST(ArraySystemSync, WritingIntoAnEmptyDesignBuildsEveryRecord)
 {
-    ArraySys.SurfaceCount = 2;
-    ClearEntry(0);
-    SetEntry(1, -400, 0, 1, "AIR", stSpherical);
-    SetEntry(2, 0, -200, -1, "AIR", stPlane);
-    ArraySys.SurfParam[2][1] = 1e-9;
-    ArraySys.StopSurface = 1;
-    ArraySys.GlobalEPD = 80;
     TDsgDataObj d;
     d.ApertureKind = apertureEPD;
     d.Wavelengths.Add(std::make_unique<TWLDataObj>());
+    ArraySys.SurfaceCount = 2;
+    ClearSurfaceEntry(0, d);
+    SetEntry(d, 1, -400, 0, 1, "AIR", stSpherical);
+    SetEntry(d, 2, 0, -200, -1, "AIR", stPlane);
+    ArraySys.SurfParam[2][1] = 1e-9;
+    ArraySys.StopSurface = 1;
+    ArraySys.GlobalEPD = 80;
     WriteArraySystemToDesign(d);
     ASSERT_EQ(d.Surfaces.Count(), 3);
     EXPECT_EQ(d.Surfaces.GetItem(0)->Thickness, InfiniteThickness);
