@@ -1,11 +1,14 @@
 #pragma once
 // The flat models TraceRealRay traces on, one per design state. Validity is
-// checked on every trace by comparing each value the model was made from
-// (per surface: type, radius, conic, thickness, parameters, toroid radii,
-// decenters, tilts, aperture, and the indices of the wavelength slot being
-// traced) with the design; a design that changed in any of them gets its
-// model rebuilt. The comparison reads what the trace would read anyway and
-// costs a fraction of the trace itself; nothing has to announce a change.
+// checked on every trace, by comparing with the design each value the
+// trace reads: the surface count, field type and wavelength count, and per
+// surface its type, thickness and aperture kind, the values of its kind of
+// surface (radius and conic, aspheric parameters, toroid radii or
+// decenters and tilts), its aperture parameters and its index at the slot
+// being traced. Any difference rebuilds the model, so nothing has to
+// announce a change, and a change the trace does not read (a sphere's
+// parameters, a semi-diameter) costs nothing. The comparison takes about
+// a fifth of the time of a trace.
 #include <array>
 #include <cmath>
 #include <cstddef>

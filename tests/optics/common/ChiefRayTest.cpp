@@ -102,7 +102,7 @@ TEST_F(ChiefRay, DefocusPathDifferenceAgreesWithTheSphericalWave)
     Cfg.RayPattern = 1;
     for (const double defocus : {0.02, -0.02}) {
         auto d = Paraboloid(defocus);
-        for (const auto [h, tolerance] : {std::pair{10.0, 0.01}, std::pair{25.0, 0.06}}) {
+        for (const auto& [h, tolerance] : {std::pair{10.0, 0.01}, std::pair{25.0, 0.06}}) {
             SCOPED_TRACE(testing::Message() << defocus << " at " << h);
             SetPolar(static_cast<float>(h), 30);
             const double opd = CalcOPD(0, *d, Lambda, -100, h, 30);

@@ -35,7 +35,7 @@ void ExpectScaledRays(const TDsgDataObj& a, const TDsgDataObj& b, double f)
     TDsgDataObj ca, cb;
     ca.Assign(a);
     cb.Assign(b);
-    for (const auto [x, y] : {std::pair{1.0, 2.0}, std::pair{-3.0, 0.5}}) {
+    for (const auto& [x, y] : {std::pair{1.0, 2.0}, std::pair{-3.0, 0.5}}) {
         RaySampling.PupilX = x;
         RaySampling.PupilY = y;
         TraceRealRay(0, ca);
