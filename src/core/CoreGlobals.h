@@ -45,6 +45,10 @@ struct TCoreGlobals {
     uint8_t LightSourceMode = 0;      // knife-edge source: 0 fixed, 1 moving with the knife
     uint8_t FoucaultAnimVary = 0;     // Foucault animation varies: 0 longitudinal, 1 transverse shift
     float PrincipalRayAngle = 0;      // largest field angle (degrees)
+    float AnalysedFieldAngle = 0;     // field angle of the field sweeps and reports (degrees)
+    float Progress = 0;               // fraction 0..1 of a long computation, shown in captions
+    uint8_t TraceRayKind = 0;         // ray of the ray-trace report: 0 aperture, 1 principal, 2 meridional, 3 sagittal, 4 skew
+    double TelGlassIndex = 0;         // corrector glass index of the catadioptric telescope designers
 
     // Indices of the glass handled by the doublet/triplet designers and the
     // lens calculator at 486.13, 587.56 and 656.27 nm.
