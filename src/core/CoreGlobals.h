@@ -30,6 +30,17 @@ struct TLensSearchRec {
     float Criteria[6] = {100, 50, 100, 1000, 50, 100};
 };
 
+// What the spot and spherochromatism thumbnails leave for the cursor
+// read-outs of the design dialogs that show them.
+struct TThumbnailValues {
+    int32_t PlotOrgX = 0, PlotOrgY = 0;        // pixel of the chief ray's image point in spot plots
+    float SpotScale = 0;                       // pixels per mm of the spot plots
+    float SphChrScaleX = 0, SphChrScaleY = 0;  // pixels per mm of longitudinal aberration, of pupil height
+    int32_t ThumbCursorX = -1, ThumbCursorY = -1;  // -1: no cursor mark
+    int32_t SpotCursorX = -1, SpotCursorY = -1;
+    int32_t SphChrCursorX = -1, SphChrCursorY = -1;
+};
+
 struct TCoreGlobals {
     TDsgDataObj* CurrentDesign = nullptr;  // owned by the main window
     TGlassObj* Glasses = nullptr;          // the global glass catalog set, owned by the main window
@@ -65,6 +76,8 @@ struct TCoreGlobals {
     // Pen, font and brush colours kept by SaveCanvasColors for RestoreCanvasColors
     // (one trio: a second save replaces the first).
     std::array<uint32_t, 3> SavedCanvasColors{};
+
+    TThumbnailValues Thumbnail;
 };
 
 extern TCoreGlobals Globals;
