@@ -10,25 +10,15 @@
 #include <vector>
 
 #include "../tests/optics/ReferenceLenses.h"
-#include "optics/trace/TraceKernel.h"
+#include "config/Settings.h"
+#include "optics/RaySampling.h"
+#include "optics/RayTrace.h"
+#include "optics/trace/DesignTraceModel.h"
 
 namespace {
 
 // Grid points per pupil diameter; the circle keeps about pi/4 of them.
 constexpr int GridSide = 1128;
-
-std::vector<TTraceSurfaceSpec> SpecsOf(const TReferenceLens& lens)
-{
-    std::vector<TTraceSurfaceSpec> specs;
-    for (const TLensRow& row : lens.Rows) {
-        TTraceSurfaceSpec s;
-        s.Radius = row.Radius;
-        s.Thickness = row.Thickness;
-        s.Nidx = {row.Index};
-        specs.push_back(s);
-    }
-    return specs;
-}
 
 // Calls f(x, y) for every grid point inside the pupil.
 template <class F>
@@ -56,7 +46,7 @@ constexpr int Chunk = 64;
 void BM_TraceKernel(benchmark::State& state, TReferenceLens (*lensOf)())
 {
     const TReferenceLens lens = lensOf();
-    const TTraceModel model = MakeTraceModel(SpecsOf(lens), 1);
+    const TTraceModel model = BuildTraceModel(*DesignOf(lens)).Flat;
     const size_t n = static_cast<size_t>(model.Count());
     std::vector<TRayState> starts(Chunk), out(Chunk * n);
     std::vector<TPupilRef> pupils(Chunk);
@@ -92,6 +82,38 @@ void BM_TraceKernel(benchmark::State& state, TReferenceLens (*lensOf)())
     state.counters["rms_spot_mm"] = spot.Rms();
 }
 
+// One TraceRealRay per ray, through the sampling globals and the surface
+// records, as every analysis window traces.
+void BM_TraceRealRay(benchmark::State& state, TReferenceLens (*lensOf)())
+{
+    const TReferenceLens lens = lensOf();
+    const std::unique_ptr<TDsgDataObj> design = DesignOf(lens);
+    const uint8_t keptPattern = Cfg.RayPattern;
+    Cfg.RayPattern = 2;
+    RaySampling.FieldX = RaySampling.FieldY = 0;
+    const TSurfDataObj& image = *design->Surfaces.GetItem(design->Surfaces.Count() - 1);
+    TSpotSum spot;
+    long rays = 0;
+    for (auto _ : state) {
+        spot = {};
+        ForPupilGrid(lens.EPD, [&](double x, double y) {
+            RaySampling.PupilX = x;
+            RaySampling.PupilY = y;
+            TraceRealRay(0, *design);
+            if (!RaySampling.RayVignetted) {
+                spot.Sum2 += image.XCoord * image.XCoord + image.YCoord * image.YCoord;
+                ++spot.Rays;
+            }
+            ++rays;
+        });
+        benchmark::DoNotOptimize(spot);
+    }
+    Cfg.RayPattern = keptPattern;
+    state.SetItemsProcessed(rays * (design->Surfaces.Count() - 1));
+    state.counters["rays"] = static_cast<double>(spot.Rays);
+    state.counters["rms_spot_mm"] = spot.Rms();
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_TraceKernel, cooke, CookeTriplet)
@@ -99,4 +121,10 @@ BENCHMARK_CAPTURE(BM_TraceKernel, cooke, CookeTriplet)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TraceKernel, dblgauss, DoubleGauss)
     ->Name("BM_TraceKernel/dblgauss")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TraceRealRay, cooke, CookeTriplet)
+    ->Name("BM_TraceRealRay/cooke")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TraceRealRay, dblgauss, DoubleGauss)
+    ->Name("BM_TraceRealRay/dblgauss")
     ->Unit(benchmark::kMillisecond);

@@ -33,6 +33,16 @@ bool FormatStamp(std::string& out)
 
 }  // namespace
 
+int32_t DebugFlagsOf(TDebugChoice choice)
+{
+    switch (choice) {
+    case TDebugChoice::Off: return 0;
+    case TDebugChoice::Dialog: return dfDebugger | dfDialog;
+    case TDebugChoice::File: return dfDebugger | dfFile;
+    }
+    return 0;
+}
+
 std::string FormatDebugLogLine(const std::string& msg, int level)
 {
     std::string stamp;

@@ -16,6 +16,11 @@ constexpr int32_t dfDebugger = 1;
 constexpr int32_t dfDialog = 2;
 constexpr int32_t dfFile = 4;
 
+// The three choices of Options > Debuging and the flags each sets; the
+// debugger output comes along with the box and with the file.
+enum class TDebugChoice { Off, Dialog, File };
+int32_t DebugFlagsOf(TDebugChoice choice);
+
 void DebugLog(const std::string& msg, int level);
 
 // The log line without the outputs: "[stamp] L<level>: <msg>".

@@ -52,9 +52,7 @@ public:
 
     Item* GetItem(int index) const
     {
-        if (index < 0 || index >= Count())
-            throw EDataClass(std::string(ClassName()) + getItemName_ + ": Index out of bounds " +
-                             std::to_string(index));
+        if (index < 0 || index >= Count()) GetItemOutOfBounds(index);
         return items_[static_cast<size_t>(index)].get();
     }
 
@@ -129,6 +127,12 @@ public:
     }
 
 private:
+    // Out of line, so GetItem stays small enough to inline in the ray trace's loops.
+    [[noreturn, gnu::noinline, gnu::cold]] void GetItemOutOfBounds(int index) const
+    {
+        throw EDataClass(std::string(ClassName()) + getItemName_ + ": Index out of bounds " + std::to_string(index));
+    }
+
     const char* getItemName_;
     std::vector<std::unique_ptr<Item>> items_;
 };

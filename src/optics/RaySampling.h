@@ -7,6 +7,8 @@
 // 1 hexapolar: polar pupil values; 2 rectangular: PupilX and PupilY).
 #include <cstdint>
 
+#include "optics/trace/TraceModelCache.h"
+
 struct TRaySampling {
     float PupilAngle = 0;           // degrees from +y towards +x: x = r sin(angle), y = r cos(angle)
     float PupilRadius = 0;          // mm
@@ -19,6 +21,8 @@ struct TRaySampling {
     double ChiefImageX = 0, ChiefImageY = 0;  // image point of the chief ray
     float PupilRadiusStep = 0;                // radial step of the pupil sweeps
     int32_t RingCount = 0;                    // ring count of the polar pupil sweep under way
+
+    TTraceModelCache Models;  // the flat models TraceRealRay traces on
 };
 
 extern TRaySampling RaySampling;

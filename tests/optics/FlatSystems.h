@@ -3,9 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "optics/trace/TraceKernel.h"
 
-inline TTraceSurfaceSpec FlatSpec(double radius, double thickness, double index, uint8_t type = sfStandard)
+inline TTraceSurfaceSpec FlatSpec(double radius, double thickness, double index, uint8_t type = surfStandard)
 {
     TTraceSurfaceSpec s;
     s.SurfaceType = type;
@@ -39,4 +41,15 @@ inline TTracedRay Trace(const TTraceModel& m, const TRayState& start, TPupilRef 
     t.States.assign(static_cast<size_t>(m.Count()), TRayState{-99, -99, -99, -99, -99, -99});
     t.Result = TraceKernel(m, start, 0, pupil, t.States.data());
     return t;
+}
+
+// Bit for bit: both paths of the trace must give the same numbers.
+inline void ExpectSameState(const TRayState& a, const TRayState& b)
+{
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_EQ(a.z, b.z);
+    EXPECT_EQ(a.X, b.X);
+    EXPECT_EQ(a.Y, b.Y);
+    EXPECT_EQ(a.Z, b.Z);
 }

@@ -3,7 +3,10 @@
 // the trace benchmarks: a Cooke triplet and an F/2 double Gauss. Object at
 // infinity, the object surface first, the image surface last.
 #include <cmath>
+#include <memory>
 #include <vector>
+
+#include "core/DsgDataObj.h"
 
 struct TLensRow {
     double Radius;     // 0: flat
@@ -77,4 +80,33 @@ inline TReferenceLens DoubleGauss()
              {177.41176, 7.0, nsk16},
              {-79.41143, 61.487536 - 0.400269, 1},
              {0, 0, 1}}};
+}
+
+// The lens as a design with one wavelength and one on-axis field; the
+// indices are set directly in wavelength slot 0.
+inline std::unique_ptr<TDsgDataObj> DesignOf(const TReferenceLens& lens)
+{
+    auto d = std::make_unique<TDsgDataObj>();
+    auto wl = std::make_unique<TWLDataObj>();
+    wl->ID = 1;
+    wl->Value = lens.WavelengthUm;
+    wl->Primary = 1;
+    d->Wavelengths.Add(std::move(wl));
+    d->PrimaryWL = 1;
+    auto field = std::make_unique<TFLDDataObj>();
+    field->ID = 1;
+    d->Fields.Add(std::move(field));
+    for (size_t i = 0; i < lens.Rows.size(); ++i) {
+        auto s = std::make_unique<TSurfDataObj>();
+        s->ID = static_cast<int32_t>(i);
+        s->Radius = lens.Rows[i].Radius;
+        s->Thickness = lens.Rows[i].Thickness;
+        s->SetNidx(0, lens.Rows[i].Index);
+        s->Stop = static_cast<int>(i) == lens.StopSurface ? 1 : 0;
+        d->Surfaces.Add(std::move(s));
+    }
+    d->ApertureKind = apertureEPD;
+    d->ApertureValue = d->EPD = lens.EPD;
+    d->Valid = 1;
+    return d;
 }

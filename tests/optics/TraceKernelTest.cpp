@@ -55,14 +55,14 @@ TTraceSurfaceSpec WithPrm(TTraceSurfaceSpec s, std::initializer_list<double> prm
 
 TTraceSurfaceSpec Break(double tiltX, double thickness, double index)
 {
-    TTraceSurfaceSpec s = FlatSpec(0, thickness, index, sfCoordBreak);
+    TTraceSurfaceSpec s = FlatSpec(0, thickness, index, surfCoordBreak);
     s.Tilt = {tiltX, 0, 0};
     return s;
 }
 
 TTraceSurfaceSpec Toroid(double profileRadius, double rotationRadius)
 {
-    TTraceSurfaceSpec s = FlatSpec(0, 10, 1.6, sfToroidal);
+    TTraceSurfaceSpec s = FlatSpec(0, 10, 1.6, surfToroidal);
     s.ToroidRadius1 = profileRadius;
     s.ToroidRadius2 = rotationRadius;
     return s;
@@ -103,11 +103,11 @@ std::vector<TSurfaceCase> SurfaceCases()
         {"concave sphere", FlatSpec(-35, 10, 1.6), sphere(-35)},
         {"prolate conic", WithPrm(FlatSpec(50, 10, 1.6), {}, -0.6), conic(50, -0.6)},
         {"oblate conic", WithPrm(FlatSpec(-60, 10, 1.6), {}, 2.5), conic(-60, 2.5)},
-        {"even asphere", WithPrm(FlatSpec(45, 10, 1.6, sfEvenAsphere), {1e-4, -2e-7}, -0.8),
+        {"even asphere", WithPrm(FlatSpec(45, 10, 1.6, surfEvenAsphere), {1e-4, -2e-7}, -0.8),
          even(45, -0.8, 1e-4, -2e-7)},
-        {"old even asphere code", WithPrm(FlatSpec(45, 10, 1.6, sfEvenAsphereOld), {0, 3e-7}),
+        {"old even asphere code", WithPrm(FlatSpec(45, 10, 1.6, surfEvenAsphereOld), {0, 3e-7}),
          even(45, 0, 0, 3e-7)},
-        {"odd asphere", WithPrm(FlatSpec(55, 10, 1.6, sfOddAsphere), {2e-3, 0, 1e-6}), odd(55, 2e-3, 1e-6)},
+        {"odd asphere", WithPrm(FlatSpec(55, 10, 1.6, surfOddAsphere), {2e-3, 0, 1e-6}), odd(55, 2e-3, 1e-6)},
         {"toroid", Toroid(30, 80), torus(30, 80)},
         {"toroid, negative radii", Toroid(-40, -25), torus(-40, -25)},
         {"cylinder", Toroid(30, 0), cylinder(30)},
@@ -132,7 +132,7 @@ TEST(TraceKernel, OnAxisRayStaysExactlyOnAxis)
 {
     const TTraceModel m =
         ModelOf({FlatSpec(40, 5, 1.6), WithPrm(FlatSpec(-30, 2, 1), {}, -1.2),
-                 WithPrm(FlatSpec(25, 4, 1.7, sfEvenAsphere), {1e-4, 1e-7}, 0.3), FlatSpec(-80, 50, 1)});
+                 WithPrm(FlatSpec(25, 4, 1.7, surfEvenAsphere), {1e-4, 1e-7}, 0.3), FlatSpec(-80, 50, 1)});
     const TTracedRay t = Trace(m, RayAt(0, 0));
     ASSERT_EQ(t.Result.Status, St::Ok);
     for (const TRayState& r : t.States) {
@@ -193,7 +193,7 @@ TEST(TraceKernel, AsphereWithoutCoefficientsTracesLikeItsBase)
     const TRayState start = RayAt(-5, 3, 0.04, 0.01);
     for (const double conic : {0.0, -0.7}) {
         const TTracedRay base = Trace(ModelOf({WithPrm(FlatSpec(28, 5, 1.5), {}, conic)}), start);
-        for (const uint8_t type : {sfEvenAsphere, sfOddAsphere}) {
+        for (const uint8_t type : {surfEvenAsphere, surfOddAsphere}) {
             const TTracedRay asph = Trace(ModelOf({WithPrm(FlatSpec(28, 5, 1.5, type), {}, conic)}), start);
             ASSERT_EQ(asph.Result.Status, St::Ok);
             for (size_t s = 1; s < 3; ++s) {
@@ -236,7 +236,7 @@ TEST(TraceKernel, ParaboloidImagesAnAxialPointExactlyOnTheAxis)
 TEST(TraceKernel, CoordinateBreakDecentersAndTiltsWhatFollows)
 {
     const double a = 30 * std::numbers::pi / 180;
-    TTraceSurfaceSpec brk = FlatSpec(0, 5, 1, sfCoordBreak);
+    TTraceSurfaceSpec brk = FlatSpec(0, 5, 1, surfCoordBreak);
     brk.Decenter = {0, 1, 0};
     brk.Tilt = {30, 0, 0};
     // A ray that starts at the decentered origin along the tilted z axis,
@@ -271,31 +271,31 @@ struct TApertureCase {
 TEST(TraceKernel, ApertureKinds)
 {
     const TApertureCase cases[] = {
-        {apNone, 1, 1, 0, 0, 50, 50, false},
-        {apFloating, 1, 1, 0, 0, 50, 50, false},
-        {apUser, 1, 1, 0, 0, 50, 50, false},
-        {apUserObscuration, 1, 1, 0, 0, 0, 0, false},
-        {apCircular, 2, 5, 0, 0, 3, 0, false},
-        {apCircular, 2, 5, 0, 0, 5, 0, false},  // both circles pass
-        {apCircular, 2, 5, 0, 0, 2, 0, false},
-        {apCircular, 2, 5, 0, 0, 1, 1, true},
-        {apCircular, 2, 5, 0, 0, 4, 4, true},
-        {apCircular, 0, 5, 1, 0, 5.5, 0, false},  // centred on the offset
-        {apCircularObscuration, 1, 3, 0, 0, 2, 0, true},
-        {apCircularObscuration, 1, 3, 0, 0, 3, 0, false},
-        {apCircularObscuration, 1, 3, 0, 0, 0.5, 0, false},
-        {apRectangular, 2, 1, 0, 0, 2, 1, false},  // the edges pass
-        {apRectangular, 2, 1, 0, 0, 2.01, 0, true},
-        {apRectangular, 2, 1, 0, 0, 0, -1.01, true},
-        {apRectangular, 2, 1, 1, 0, 2.9, 0, false},
-        {apRectangularObscuration, 2, 1, 0, 0, 1.9, 0.9, true},
-        {apRectangularObscuration, 2, 1, 0, 0, 2, 0, false},
-        {apElliptical, 4, 2, 0, 0, 3.9, 0, false},
-        {apElliptical, 4, 2, 0, 0, 0, 2.1, true},
-        {apElliptical, 4, 2, 1, 0, 4.9, 0, false},  // centred on the offset like the others
-        {apElliptical, 4, 2, 1, 0, -3.5, 0, true},
-        {apEllipticalObscuration, 4, 2, 0, 0, 3, 0, true},
-        {apEllipticalObscuration, 4, 2, 0, 0, 3, 1.5, false},
+        {aperNone, 1, 1, 0, 0, 50, 50, false},
+        {aperFloating, 1, 1, 0, 0, 50, 50, false},
+        {aperUser, 1, 1, 0, 0, 50, 50, false},
+        {aperUserObscuration, 1, 1, 0, 0, 0, 0, false},
+        {aperCircular, 2, 5, 0, 0, 3, 0, false},
+        {aperCircular, 2, 5, 0, 0, 5, 0, false},  // both circles pass
+        {aperCircular, 2, 5, 0, 0, 2, 0, false},
+        {aperCircular, 2, 5, 0, 0, 1, 1, true},
+        {aperCircular, 2, 5, 0, 0, 4, 4, true},
+        {aperCircular, 0, 5, 1, 0, 5.5, 0, false},  // centred on the offset
+        {aperCircularObscuration, 1, 3, 0, 0, 2, 0, true},
+        {aperCircularObscuration, 1, 3, 0, 0, 3, 0, false},
+        {aperCircularObscuration, 1, 3, 0, 0, 0.5, 0, false},
+        {aperRectangular, 2, 1, 0, 0, 2, 1, false},  // the edges pass
+        {aperRectangular, 2, 1, 0, 0, 2.01, 0, true},
+        {aperRectangular, 2, 1, 0, 0, 0, -1.01, true},
+        {aperRectangular, 2, 1, 1, 0, 2.9, 0, false},
+        {aperRectangularObscuration, 2, 1, 0, 0, 1.9, 0.9, true},
+        {aperRectangularObscuration, 2, 1, 0, 0, 2, 0, false},
+        {aperElliptical, 4, 2, 0, 0, 3.9, 0, false},
+        {aperElliptical, 4, 2, 0, 0, 0, 2.1, true},
+        {aperElliptical, 4, 2, 1, 0, 4.9, 0, false},  // centred on the offset like the others
+        {aperElliptical, 4, 2, 1, 0, -3.5, 0, true},
+        {aperEllipticalObscuration, 4, 2, 0, 0, 3, 0, true},
+        {aperEllipticalObscuration, 4, 2, 0, 0, 3, 1.5, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << int(c.Type) << " at " << c.X << ", " << c.Y);
@@ -311,7 +311,7 @@ TEST(TraceKernel, ApertureKinds)
 TEST(TraceKernel, SpiderVanesSitAtThePupilRadiusInFourDirections)
 {
     TTraceSurfaceSpec s = FlatSpec(0, 0, 1);
-    s.ApertureType = apSpider;
+    s.ApertureType = aperSpider;
     s.AperPrm = {1, 4, 0, 0};  // vane width 1, four vanes
     const TTraceModel m = ModelOf({s});
     struct {
@@ -349,7 +349,7 @@ TEST(TraceKernel, FailuresStopAtTheSurfaceWithTheirCause)
         {"degenerate ellipse",
          [] {
              TTraceSurfaceSpec s = FlatSpec(0, 5, 1.5);
-             s.ApertureType = apElliptical;
+             s.ApertureType = aperElliptical;
              s.AperPrm = {0, 2, 0, 0};
              return ModelOf({s});
          }(),
@@ -368,7 +368,7 @@ TEST(TraceKernel, IterationThatCyclesHitsThePassLimit)
 {
     // Sag r^3 against the ray z = 2x - 2: Newton's method cycles between
     // x = 1 and x = 0 (the classic x^3 - 2x + 2).
-    const TTraceModel m = ModelOf({WithPrm(FlatSpec(0, 5, 1.5, sfOddAsphere), {0, 0, 1})});
+    const TTraceModel m = ModelOf({WithPrm(FlatSpec(0, 5, 1.5, surfOddAsphere), {0, 0, 1})});
     const double X = 1 / std::sqrt(5.0), Z = 2 / std::sqrt(5.0);
     const TTracedRay t = Trace(m, {0, 0, -2, X, 0, Z});
     EXPECT_EQ(t.Result.Status, St::NoConvergence);
@@ -389,10 +389,10 @@ TEST(TraceKernel, WavelengthSlotWithoutIndicesEndsTheTraceAtTheStart)
 TEST(TraceKernel, BatchGivesTheSingleRayNumbersBitForBit)
 {
     TTraceSurfaceSpec stop = FlatSpec(0, 3, 1);
-    stop.ApertureType = apCircular;
+    stop.ApertureType = aperCircular;
     stop.AperPrm = {0, 8, 0, 0};
     const TTraceModel m =
-        ModelOf({FlatSpec(30, 4, 1.6), stop, WithPrm(FlatSpec(-25, 5, 1.5, sfEvenAsphere), {1e-4}),
+        ModelOf({FlatSpec(30, 4, 1.6), stop, WithPrm(FlatSpec(-25, 5, 1.5, surfEvenAsphere), {1e-4}),
                  FlatSpec(-60, 40, 1)});
     std::vector<TRayState> starts;
     std::vector<TPupilRef> pupils;
@@ -411,16 +411,8 @@ TEST(TraceKernel, BatchGivesTheSingleRayNumbersBitForBit)
         EXPECT_EQ(outcomes[i].Status, single.Result.Status);
         EXPECT_EQ(outcomes[i].Reached, single.Result.Reached);
         EXPECT_EQ(outcomes[i].Vignetted, single.Result.Vignetted);
-        for (int32_t s = 1; s <= single.Result.Reached; ++s) {
-            const TRayState& a = batch[i * n + static_cast<size_t>(s)];
-            const TRayState& b = single.States[static_cast<size_t>(s)];
-            EXPECT_EQ(a.x, b.x);
-            EXPECT_EQ(a.y, b.y);
-            EXPECT_EQ(a.z, b.z);
-            EXPECT_EQ(a.X, b.X);
-            EXPECT_EQ(a.Y, b.Y);
-            EXPECT_EQ(a.Z, b.Z);
-        }
+        for (int32_t s = 1; s <= single.Result.Reached; ++s)
+            ExpectSameState(batch[i * n + static_cast<size_t>(s)], single.States[static_cast<size_t>(s)]);
     }
     EXPECT_EQ(outcomes[5].Status, St::NotFinite);
     EXPECT_TRUE(std::any_of(outcomes.begin(), outcomes.end(), [](auto& o) { return o.Vignetted; }));

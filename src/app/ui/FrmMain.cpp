@@ -183,11 +183,20 @@ void TFrmMain::BuildMenus()
                                  {{"MiCascade", "C&ascade", "", "", [this] { MiCascadeClick(); }},
                                   {"MiCloseAll", "Cl&ose All", "", "", [this] { MiCloseAllClick(); }},
                                   {"LnWindow", "-"}}),
+                     SubMenuSpec("MiOptions", "&Options",
+                                 {SubMenuSpec("MiDebuging", "&Debuging",
+                                              {{"MiDebugOff", "Debug &Off", "", "",
+                                                [this] { MiDebugingClick(TDebugChoice::Off); }},
+                                               {"MiDebugDialog", "Debug &Dialog", "", "",
+                                                [this] { MiDebugingClick(TDebugChoice::Dialog); }},
+                                               {"MiDebugToFile", "Debug to &File", "", "",
+                                                [this] { MiDebugingClick(TDebugChoice::File); }}})}),
                      SubMenuSpec("MiHelp", "&Help",
                                  {{"MiAbout", "&About...", "Shift+F10", "", [] { ShowAboutBox(); }}}),
                  });
     miFile_ = menuBar()->findChild<QMenu*>("MiFileMenu");
     miWindow_ = menuBar()->findChild<QMenu*>("MiWindowMenu");
+    menuBar()->findChild<QMenu*>("MiDebugingMenu")->setDefaultAction(FindMenuItem(this, "MiDebugOff"));
 }
 
 void TFrmMain::BuildStatusBar()
@@ -280,10 +289,15 @@ void TFrmMain::ShowHint(const QString& hint)
 
 void TFrmMain::MiSetTitlebarClick()
 {
-    // The caption bar goes; the blue line then moves the window.
+    // The caption bar goes; the blue line then moves the window. A new
+    // frame needs the window shown again, which is no show of the program.
+    if (windowFlags().testFlag(Qt::FramelessWindowHint) == !Cfg.ShowTitlebar) return;
     const bool visible = isVisible();
     setWindowFlag(Qt::FramelessWindowHint, !Cfg.ShowTitlebar);
-    if (visible) show();
+    if (!visible) return;
+    reshowingFrame_ = true;
+    show();
+    reshowingFrame_ = false;
 }
 
 void TFrmMain::MiSetStatusbarClick() { statusBar()->setVisible(Cfg.ShowStatusbar); }
@@ -334,6 +348,14 @@ void TFrmMain::TrayIconDblClick()
         showNormal();
         activateWindow();
     }
+}
+
+void TFrmMain::MiDebugingClick(TDebugChoice choice)
+{
+    static const char* const Items[] = {"MiDebugOff", "MiDebugDialog", "MiDebugToFile"};
+    QAction* item = FindMenuItem(this, Items[static_cast<int>(choice)]);
+    menuBar()->findChild<QMenu*>("MiDebugingMenu")->setDefaultAction(item);
+    DebugLogState.DebugFlags = DebugFlagsOf(choice);
 }
 
 void TFrmMain::PostStartMessage(TStartMessage message)
@@ -395,7 +417,7 @@ bool TFrmMain::event(QEvent* event)
 void TFrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) MainFormShow(*this, RestoredFromTray, CmdLineDesignFile);
+    if (!event->spontaneous() && !reshowingFrame_) MainFormShow(*this, RestoredFromTray, CmdLineDesignFile);
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event)

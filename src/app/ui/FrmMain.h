@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DebugLog.h"
 #include "app/HistoryFiles.h"
 #include "app/MainCommands.h"
 #include "app/MainLifecycle.h"
@@ -62,6 +63,10 @@ public:
 
     void TrayIconDblClick();
 
+    // Options > Debuging: the chosen item becomes the submenu's only default
+    // item and sets the logger's flags.
+    void MiDebugingClick(TDebugChoice choice);
+
     QMenu* MiFile() const { return miFile_; }
     QMenu* MiWindow() const { return miWindow_; }
     QLabel* StatusPanel(int index) const { return panels_[static_cast<size_t>(index)]; }
@@ -110,6 +115,7 @@ private:
     TBackgroundImage* imgBkgr_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
     std::string captionFile_;
+    bool reshowingFrame_ = false;
     std::unique_ptr<TDsgDataObj> currentDesign_;
     std::unique_ptr<TGlassObj> glasses_;
 };

@@ -1,5 +1,7 @@
 #include "app/ui/WidgetHelpers.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
@@ -14,4 +16,15 @@ void SetHint(QWidget* widget, const char* hint)
 void CenterOnScreen(QWidget* window)
 {
     if (QScreen* s = window->screen()) window->move(s->availableGeometry().center() - window->rect().center());
+}
+
+void SetEditEnabled(QWidget* edit, bool enabled)
+{
+    edit->setEnabled(enabled);
+    QPalette pal = edit->palette();
+    const QPalette& app = QApplication::palette();
+    const QColor colour = enabled ? app.color(QPalette::Base) : app.color(QPalette::Button);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, colour);
+    edit->setPalette(pal);
 }

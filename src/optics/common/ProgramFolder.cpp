@@ -26,11 +26,16 @@ bool IsWritableFolder(const fs::path& p)
 
 // Copies the data folders that ship beside the executable into a new
 // per-user folder (the executable and other loose files stay behind).
+// Copies the data folders and data files (theme, sounds) that ship beside
+// the executable; programs themselves stay where they are.
 void SeedFrom(const fs::path& installed, const fs::path& target)
 {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(installed, ec)) {
-        if (!entry.is_directory(ec)) continue;
+        const bool folder = entry.is_directory(ec);
+        const bool program = entry.is_regular_file(ec) &&
+                             (entry.status(ec).permissions() & fs::perms::owner_exec) != fs::perms::none;
+        if (!folder && (program || !entry.is_regular_file(ec))) continue;
         fs::copy(entry.path(), target / entry.path().filename(),
                  fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
     }

@@ -1,11 +1,11 @@
 #include "optics/common/PupilSampling.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "config/Settings.h"
 #include "optics/RaySampling.h"
 #include "optics/common/FormatReal.h"
+#include "optics/common/MathHelpers.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ double GetPupilRayRadius()
 {
     auto& rs = RaySampling;
     if (Cfg.RayPattern != 2) {
-        const double a = rs.PupilAngle * std::numbers::pi / 180;
+        const double a = DegToRad(rs.PupilAngle);
         rs.PupilX = std::sin(a) * rs.PupilRadius;
         rs.PupilY = std::cos(a) * rs.PupilRadius;
     }

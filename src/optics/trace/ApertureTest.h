@@ -30,29 +30,29 @@ TRACE_STEP TTraceStatus TestAperture(const TTraceModel& m, const TTraceSurface& 
 {
     const double dx = x - s.ApOx, dy = y - s.ApOy;
     switch (s.ApertureType) {
-    case apSpider: blocked = SpiderBlocks(m, s, x, y, pupil); break;
-    case apCircular: {
+    case aperSpider: blocked = SpiderBlocks(m, s, x, y, pupil); break;
+    case aperCircular: {
         // Both circles pass.
         const double d2 = dx * dx + dy * dy;
         blocked = d2 < s.Ap1 * s.Ap1 || d2 > s.Ap2 * s.Ap2;
         break;
     }
-    case apCircularObscuration: {
+    case aperCircularObscuration: {
         const double d2 = dx * dx + dy * dy;
         blocked = s.Ap1 * s.Ap1 < d2 && d2 < s.Ap2 * s.Ap2;
         break;
     }
-    case apRectangular:  // the edges pass
+    case aperRectangular:  // the edges pass
         blocked = x > s.ApOx + s.Ap1 || y > s.ApOy + s.Ap2 || x < s.ApOx - s.Ap1 || y < s.ApOy - s.Ap2;
         break;
-    case apRectangularObscuration:
+    case aperRectangularObscuration:
         blocked = s.ApOx - s.Ap1 < x && x < s.ApOx + s.Ap1 && s.ApOy - s.Ap2 < y && y < s.ApOy + s.Ap2;
         break;
-    case apElliptical:
-    case apEllipticalObscuration: {
+    case aperElliptical:
+    case aperEllipticalObscuration: {
         if (s.Ap1 == 0 || s.Ap2 == 0) return TTraceStatus::ZeroDivide;
         const double e = dx * dx / (s.Ap1 * s.Ap1) + dy * dy / (s.Ap2 * s.Ap2);
-        blocked = s.ApertureType == apElliptical ? e > 1 : e < 1;
+        blocked = s.ApertureType == aperElliptical ? e > 1 : e < 1;
         break;
     }
     default: blocked = false;  // none, floating, user apertures

@@ -83,7 +83,7 @@ TRACE_STEP void TraceLanes(const TTraceModel& model, const TRayState* starts, co
             if (!live[k]) continue;
             TTraceStatus st = Step(S, m, r[k]);
             if (st == TTraceStatus::Ok && !AllFinite(r[k])) st = TTraceStatus::NotFinite;
-            if (st == TTraceStatus::Ok && S.ApertureType != apNone) {
+            if (st == TTraceStatus::Ok && S.ApertureType != aperNone) {
                 bool blocked = false;
                 st = steps::TestAperture(model, S, r[k].x, r[k].y, pupils[k], blocked);
                 out[k].Vignetted = out[k].Vignetted || blocked;

@@ -1,7 +1,8 @@
 #include "optics/trace/TraceModel.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "optics/common/MathHelpers.h"
 
 namespace {
 
@@ -13,31 +14,14 @@ constexpr int32_t MaxSpiderVanes = 360;
 // from this curvature on (radii up to 1 m) that stays below a picometre.
 constexpr double MinRootCurvature = 1e-3;
 
-double Rad(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
-}
-
-TSurfaceStep StepOf(const TTraceSurfaceSpec& spec)
-{
-    switch (spec.SurfaceType) {
-    case sfEvenAsphere:
-    case sfEvenAsphereOld: return TSurfaceStep::EvenAsphere;
-    case sfOddAsphere: return TSurfaceStep::OddAsphere;
-    case sfToroidal: return TSurfaceStep::Toroid;
-    case sfCoordBreak: return TSurfaceStep::CoordBreak;
-    default: return spec.Conic != 0 ? TSurfaceStep::Conic : TSurfaceStep::Sphere;
-    }
-}
-
 // Rows of the transposed rotation Rx(a) Ry(b) Rz(c): the tilted axes are
 // the columns of that product, so its transpose maps old coordinates to
 // the new ones.
 std::array<double, 9> BreakRotation(const std::array<double, 3>& tilt)
 {
-    const double ca = std::cos(Rad(tilt[0])), sa = std::sin(Rad(tilt[0]));
-    const double cb = std::cos(Rad(tilt[1])), sb = std::sin(Rad(tilt[1]));
-    const double cc = std::cos(Rad(tilt[2])), sc = std::sin(Rad(tilt[2]));
+    const double ca = std::cos(DegToRad(tilt[0])), sa = std::sin(DegToRad(tilt[0]));
+    const double cb = std::cos(DegToRad(tilt[1])), sb = std::sin(DegToRad(tilt[1]));
+    const double cc = std::cos(DegToRad(tilt[2])), sc = std::sin(DegToRad(tilt[2]));
     // R = Rx(a) Ry(b) Rz(c)
     const double r[3][3] = {
         {cb * cc, -cb * sc, sb},
@@ -58,8 +42,8 @@ void AddSpiderVanes(TTraceSurface& surf, const TTraceSurfaceSpec& spec, std::vec
     surf.VaneOffset = static_cast<int32_t>(vanes.size());
     double angle = 90;
     for (int32_t k = 0; k < surf.VaneCount; ++k) {
-        vanes.push_back(std::sin(Rad(angle)));
-        vanes.push_back(std::cos(Rad(angle)));
+        vanes.push_back(std::sin(DegToRad(angle)));
+        vanes.push_back(std::cos(DegToRad(angle)));
         angle += 360.0 / n;
         if (angle > 360) angle -= 360;
     }
@@ -68,7 +52,7 @@ void AddSpiderVanes(TTraceSurface& surf, const TTraceSurfaceSpec& spec, std::vec
 TTraceSurface MakeSurface(const TTraceSurfaceSpec& spec, double transfer, std::vector<double>& vanes)
 {
     TTraceSurface s;
-    s.Step = StepOf(spec);
+    s.Step = StepOf(spec.SurfaceType, spec.Conic);
     s.T = transfer;
     s.E2 = -spec.Conic;
     for (size_t i = 0; i < 8; ++i) s.Coef[i] = spec.Prm[i];
@@ -88,7 +72,7 @@ TTraceSurface MakeSurface(const TTraceSurfaceSpec& spec, double transfer, std::v
     s.Ap2 = spec.AperPrm[1];
     s.ApOx = spec.AperPrm[2];
     s.ApOy = spec.AperPrm[3];
-    if (s.ApertureType == apSpider) {
+    if (s.ApertureType == aperSpider) {
         s.ApHalf = s.Ap1 / 2;
         AddSpiderVanes(s, spec, vanes);
     }

@@ -8,34 +8,14 @@
 #include <cstdint>
 #include <vector>
 
-// Surface type codes of the design (10 is an old code of the even asphere).
-enum TSurfaceTypeCode : uint8_t {
-    sfStandard = 0,
-    sfEvenAsphere = 1,
-    sfOddAsphere = 2,
-    sfToroidal = 3,
-    sfCoordBreak = 4,
-    sfEvenAsphereOld = 10,
-};
+#include "core/SurfaceData.h"
 
-// Aperture type codes.
-enum TApertureType : uint8_t {
-    apNone = 0,
-    apFloating = 1,
-    apSpider = 2,
-    apCircular = 3,
-    apCircularObscuration = 4,
-    apRectangular = 5,
-    apRectangularObscuration = 6,
-    apElliptical = 7,
-    apEllipticalObscuration = 8,
-    apUser = 9,
-    apUserObscuration = 10,
-};
+// Old files give the even asphere the code 10; it is traced as one.
+inline constexpr uint8_t surfEvenAsphereOld = 10;
 
 // One surface in design terms: what the model is built from.
 struct TTraceSurfaceSpec {
-    uint8_t SurfaceType = sfStandard;
+    uint8_t SurfaceType = surfStandard;
     double Radius = 0;  // 0: flat
     double Conic = 0;
     double Thickness = 0;              // to the next surface's vertex
@@ -44,16 +24,29 @@ struct TTraceSurfaceSpec {
     double ToroidRadius2 = 0;          // toroid: radius of rotation (0: a cylinder)
     std::array<double, 3> Decenter{};  // coordinate break: x, y, z
     std::array<double, 3> Tilt{};      // coordinate break: degrees about x, y, z
-    uint8_t ApertureType = apNone;
+    uint8_t ApertureType = aperNone;
     std::array<double, 4> AperPrm{};  // parameter 1, parameter 2, x offset, y offset
     std::vector<double> Nidx;         // index after the surface per wavelength slot
 };
 
 enum class TSurfaceStep : uint8_t { Sphere, Conic, EvenAsphere, OddAsphere, Toroid, CoordBreak };
 
+// The step of a surface type; unknown types are standard surfaces.
+inline TSurfaceStep StepOf(uint8_t surfaceType, double conic)
+{
+    switch (surfaceType) {
+    case surfEvenAsphere:
+    case surfEvenAsphereOld: return TSurfaceStep::EvenAsphere;
+    case surfOddAsphere: return TSurfaceStep::OddAsphere;
+    case surfToroidal: return TSurfaceStep::Toroid;
+    case surfCoordBreak: return TSurfaceStep::CoordBreak;
+    default: return conic != 0 ? TSurfaceStep::Conic : TSurfaceStep::Sphere;
+    }
+}
+
 struct TTraceSurface {
     TSurfaceStep Step = TSurfaceStep::Sphere;
-    uint8_t ApertureType = apNone;
+    uint8_t ApertureType = aperNone;
     int32_t VaneCount = 0;         // spider: vanes; their directions start at VaneOffset
     int32_t VaneOffset = 0;        //   in TTraceModel::Vanes as (sin, cos) pairs
     double T = 0;                  // distance from the previous vertex along its axis

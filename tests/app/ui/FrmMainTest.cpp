@@ -128,6 +128,22 @@ TEST_F(FrmMainTest, BackFromTheTrayRepeatsNoStart)
     EXPECT_TRUE(TestUi().Calls.empty());
 }
 
+TEST_F(FrmMainTest, TitleBarOffAndOnStartsNothingAgain)
+{
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    log_.clear();
+    Cfg.ShowTitlebar = false;
+    main->MiSetTitlebarClick();
+    EXPECT_TRUE(main->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(main->isVisible());
+    Cfg.ShowTitlebar = true;
+    main->MiSetTitlebarClick();
+    EXPECT_FALSE(main->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCoreApplication::sendPostedEvents(main.get());
+    EXPECT_TRUE(log_.empty()) << "no second wizard";
+}
+
 TEST_F(FrmMainTest, ExitQuestions)
 {
     auto main = MakeMain();
@@ -253,6 +269,21 @@ TEST_F(FrmMainTest, DroppedFileAsksBeforeReplacingAModifiedDesign)
     EXPECT_TRUE(log_.empty());
     main->DMTDrop({"/d/a.dsg", "/d/b.dsg"});
     EXPECT_EQ(log_, TLog{"OpenDesign /d/a.dsg"});
+}
+
+TEST_F(FrmMainTest, DebugingChoices)
+{
+    auto main = MakeMain();
+    auto* debuging = main->findChild<QMenu*>("MiDebugingMenu");
+    ASSERT_NE(debuging, nullptr);
+    EXPECT_EQ(debuging->defaultAction()->objectName(), "MiDebugOff");
+    main->MiDebugingClick(TDebugChoice::File);
+    EXPECT_EQ(debuging->defaultAction()->objectName(), "MiDebugToFile");
+    EXPECT_EQ(DebugLogState.DebugFlags, dfDebugger | dfFile);
+    main->MiDebugingClick(TDebugChoice::Dialog);
+    EXPECT_EQ(DebugLogState.DebugFlags, dfDebugger | dfDialog);
+    main->MiDebugingClick(TDebugChoice::Off);
+    EXPECT_EQ(DebugLogState.DebugFlags, 0);
 }
 
 TEST_F(FrmMainTest, ConstructionAndDestructionLines)

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         savedCfg_ = Cfg;
-        savedSampling_ = RaySampling;
+        savedVignetted_ = RaySampling.RayVignetted;
         for (TColor c : {0x0000FFu, 0x00FF00u, 0xFF0000u}) {
             auto wl = std::make_unique<TWLDataObj>();
             wl->Color = c;
@@ -37,14 +37,14 @@ protected:
     void TearDown() override
     {
         Cfg = savedCfg_;
-        RaySampling = savedSampling_;
+        RaySampling.RayVignetted = savedVignetted_;
     }
 
     TDsgDataObj design;
 
 private:
     TConfig savedCfg_;
-    TRaySampling savedSampling_;
+    bool savedVignetted_ = false;
 };
 
 }  // namespace

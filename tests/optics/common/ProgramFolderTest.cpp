@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// An installed program: the executable, one loose file and a data folder.
+// An installed program: the executable, a data file and a data folder.
 class ProgramFolderChoice : public ::testing::Test {
 protected:
     void SetUp() override
@@ -20,6 +20,8 @@ protected:
         installed_ = root_ + "install/";
         fs::create_directories(installed_ + "GlassCat");
         std::ofstream(installed_ + "viron") << "binary";
+        fs::permissions(installed_ + "viron", fs::perms::owner_exec, fs::perm_options::add);
+        std::ofstream(installed_ + "viron.sui") << "theme";
         std::ofstream(installed_ + "GlassCat/schott.gls") << "glasses";
         choice_.ExeFolder = installed_;
         choice_.UserHome = root_ + "home";
@@ -57,7 +59,8 @@ TEST_F(ProgramFolderChoice, PerUserFolderIsSeededOnFirstUseOnly)
     const std::string user = root_ + "home/.local/share/viron/";
     EXPECT_EQ(Resolve(), user);
     EXPECT_TRUE(fs::exists(user + "GlassCat/schott.gls"));
-    EXPECT_FALSE(fs::exists(user + "viron"));  // data folders only
+    EXPECT_TRUE(fs::exists(user + "viron.sui"));
+    EXPECT_FALSE(fs::exists(user + "viron"));  // data only, no programs
 
     // A folder the user already has is left as it is.
     fs::remove(user + "GlassCat/schott.gls");

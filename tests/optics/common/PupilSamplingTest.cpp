@@ -4,24 +4,13 @@
 
 #include <cmath>
 
+#include "optics/KeptGlobals.h"
 #include "config/Settings.h"
 #include "optics/RaySampling.h"
 
 namespace {
 
-// Keeps the settings and sampling globals a test changes.
-class PupilSampling : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        Cfg = keptCfg_;
-        RaySampling = keptSampling_;
-    }
-
-private:
-    TConfig keptCfg_ = Cfg;
-    TRaySampling keptSampling_ = RaySampling;
-};
+using PupilSampling = TKeptGlobalsTest;
 
 TEST_F(PupilSampling, RayRadiusFillsTheCartesianPointForPolarPatterns)
 {

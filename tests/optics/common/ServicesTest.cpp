@@ -7,6 +7,7 @@
 #include "config/Settings.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
+#include "core/DsgDataObj.h"
 #include "optics/common/Delay.h"
 #include "optics/common/ListedSamples.h"
 #include "optics/common/MirrorSeries.h"
@@ -87,6 +88,11 @@ protected:
               &a.SurfSinTiltX, &a.SurfCosTiltX, &a.SurfRadiusX, &a.SurfRadiusY, &a.SurfCurvX, &a.SurfCurvY})
             c->fill(0);
         for (auto* c : {&a.VarRadius, &a.VarConic, &a.VarThickness, &a.AutoHeight}) c->fill(0);
+        for (auto& g : a.SurfGlass) g.clear();
+        a.SurfRadius.fill(0);
+        a.SurfParam[8].fill(0);
+        a.SurfType.fill(0);
+        a.SurfIndex[0].fill(0);
     }
 };
 
@@ -131,6 +137,38 @@ TEST_F(SurfaceArrays, VariableFlagsAndLayoutRange)
     ResetLayoutSurfaceRange();
     EXPECT_EQ(Globals.FirstSurface, 1);
     EXPECT_EQ(Globals.LastSurface, 3);
+}
+
+TEST_F(SurfaceArrays, ClearedEntryKeepsTheIndicesOfInactiveWavelengths)
+{
+    auto& a = ArraySys;
+    TDsgDataObj d;
+    d.NewDefault();
+    d.Wavelengths.Add(std::make_unique<TWLDataObj>());
+    d.Wavelengths.GetItem(1)->Active = 0;
+    a.SurfGlass[7] = "BK7";
+    a.SurfRadius[7] = 30;
+    a.SurfParam[8][7] = 1;
+    a.SurfTiltZ[7] = 5;
+    a.VarConic[7] = 1;
+    a.SurfType[7] = stSpherical;
+    a.SurfIndex[0][7] = a.SurfIndex[1][7] = a.SurfIndex[2][7] = 1.5;
+    ClearSurfaceEntry(7, d);
+    EXPECT_EQ(a.SurfGlass[7], "");
+    EXPECT_EQ(a.SurfRadius[7], 0);
+    EXPECT_EQ(a.SurfParam[8][7], 0);
+    EXPECT_EQ(a.SurfTiltZ[7], 0);
+    EXPECT_EQ(a.VarConic[7], 0);
+    EXPECT_EQ(a.SurfType[7], stPlane);
+    EXPECT_EQ(a.SurfIndex[0][7], 1.0);
+    EXPECT_EQ(a.SurfIndex[1][7], 1.5);  // inactive wavelength
+    EXPECT_EQ(a.SurfIndex[2][7], 1.5);  // no such wavelength
+    EXPECT_THROW(ClearSurfaceEntry(1001, d), EListError);
+    a.SurfIndex[1][7] = a.SurfIndex[2][7] = 0;
+    a.SurfGlass[1000] = "F2";
+    ClearAllSurfaceEntries(d);
+    EXPECT_EQ(a.SurfGlass[1000], "");
+    EXPECT_EQ(a.SurfType[0], stPlane);
 }
 
 TEST(ListedSamples, ThinningOfCurveListings)

@@ -1,0 +1,100 @@
+#include "optics/RayTrace.h"
+
+#include <cmath>
+
+#include "config/Settings.h"
+#include "core/CoreGlobals.h"
+#include "core/DsgDataObj.h"
+#include "core/Exceptions.h"
+#include "optics/RaySampling.h"
+#include "optics/common/MathHelpers.h"
+
+namespace {
+
+void Store(TSurfDataObj& s, const TRayState& r)
+{
+    s.XCoord = r.x;
+    s.YCoord = r.y;
+    s.ZCoord = r.z;
+    s.XCosine = r.X;
+    s.YCosine = r.Y;
+    s.ZCosine = r.Z;
+}
+
+void StorePoint(TSurfDataObj& s, double x, double y)
+{
+    s.XCoord = x;
+    s.YCoord = y;
+    s.ZCoord = 0;
+}
+
+void RaiseFailure(TTraceStatus status)
+{
+    switch (status) {
+    case TTraceStatus::Ok:
+    case TTraceStatus::IndexError: return;  // ends the trace silently
+    case TTraceStatus::ZeroDivide: throw EZeroDivide();
+    default: throw EInvalidOp();  // missed, not finite, no convergence
+    }
+}
+
+}  // namespace
+
+void TraceSkewRay(int32_t WLIndex, TDsgDataObj& Design)
+{
+    TRaySampling& rs = RaySampling;
+    rs.RayVignetted = false;
+    const int n = Design.Surfaces.Count();
+    if (n == 0) return;
+    TCachedTraceModel& cached = rs.Models.For(Design, WLIndex);
+
+    // The pupil point: polar for every pattern but the rectangular one.
+    const bool polar = Cfg.RayPattern != 2;
+    double px = rs.PupilX, py = rs.PupilY;
+    if (polar) {
+        const double a = DegToRad(rs.PupilAngle);
+        px = std::sin(a) * rs.PupilRadius;
+        py = std::cos(a) * rs.PupilRadius;
+    }
+    TStartRay start;
+    if (cached.Model.FieldType == fieldObjectHeight) {
+        start = StartRayOf(cached.Model, px, py, rs.FieldX, rs.FieldY);
+    } else {
+        // Rays of one field share their direction; it is worked out once.
+        if (!(cached.FieldX == rs.FieldX && cached.FieldY == rs.FieldY)) {
+            cached.FieldDirection = FieldDirectionOf(cached.Model, rs.FieldX, rs.FieldY);
+            cached.FieldX = rs.FieldX;
+            cached.FieldY = rs.FieldY;
+        }
+        start.State = cached.FieldDirection;
+        start.State.x = px;
+        start.State.y = py;
+    }
+    const TRayState& s0 = start.State;
+    if (!std::isfinite(s0.x + s0.y + s0.X + s0.Y + s0.Z)) throw EInvalidOp();
+
+    TSurfDataObj* const* records = cached.Records.data();
+    if (cached.Model.FieldType == fieldObjectHeight) {
+        StorePoint(*records[0], s0.x, s0.y);
+        if (n > 1) StorePoint(*records[1], px, py);
+        if (!start.Traceable) return;
+    }
+    Store(*records[0], s0);
+
+    const TKernelResult res =
+        TraceKernel(cached.Model.Flat, s0, WLIndex, {polar, rs.PupilRadius}, cached.Results.data());
+    for (int s = 1; s <= res.Reached; ++s) Store(*records[s], cached.Results[static_cast<size_t>(s)]);
+    rs.RayVignetted = res.Vignetted;
+    RaiseFailure(res.Status);
+}
+
+void TraceRealRay(int32_t WLIndex, TDsgDataObj& Design)
+{
+    TraceSkewRay(WLIndex, Design);
+}
+
+void TraceRealRayCurrent(int32_t WLIndex)
+{
+    if (!Globals.CurrentDesign) throw Exception("No current design");
+    TraceRealRay(WLIndex, *Globals.CurrentDesign);
+}

@@ -1,0 +1,148 @@
+#include "optics/common/ChiefRay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "config/Settings.h"
+#include "core/CheckedMath.h"
+#include "core/CoreGlobals.h"
+#include "core/DsgDataObj.h"
+#include "optics/Paraxial.h"
+#include "optics/RaySampling.h"
+#include "optics/RayTrace.h"
+#include "optics/common/KeepValue.h"
+#include "optics/common/MathHelpers.h"
+
+namespace {
+
+struct TImagePoint {
+    double X, Y;
+};
+
+TImagePoint TraceToImage(int32_t w, TDsgDataObj& d)
+{
+    TraceRealRay(w, d);
+    return {d.GetImageRayX(), d.GetImageRayY()};
+}
+
+// The chief ray of the current field at a polar pattern.
+TImagePoint TracePolarChief(int32_t w, TDsgDataObj& d)
+{
+    TKeepValue keep(RaySampling.PupilRadius);
+    RaySampling.PupilRadius = 0;
+    return TraceToImage(w, d);
+}
+
+// Transverse aberration along the pupil radius at pupil height r (angle a
+// in degrees), against the chief ray's image point; 0 for a vignetted ray.
+double RadialAberration(int32_t w, TDsgDataObj& d, TImagePoint chief, double r, double a)
+{
+    auto& rs = RaySampling;
+    rs.ChiefImageX = chief.X;
+    rs.ChiefImageY = chief.Y;
+    rs.PupilRadius = static_cast<float>(r);
+    const TImagePoint p = TraceToImage(w, d);
+    rs.RayDX = rs.ChiefImageX - p.X;
+    rs.RayDY = rs.ChiefImageY - p.Y;
+    if (rs.RayVignetted) return 0;
+    const double q = (r > 0 ? 1 : -1) * std::numbers::pi / 2 - DegToRad(a);
+    return std::sin(q) * rs.RayDY + std::cos(q) * rs.RayDX;
+}
+
+}  // namespace
+
+void TraceChiefRay(int32_t WLIndex, TDsgDataObj& Design, double& x, double& y)
+{
+    auto& rs = RaySampling;
+    TImagePoint p{};
+    if (Cfg.RayPattern == 0 || Cfg.RayPattern == 1) {
+        TKeepValue keepAngle(rs.PupilAngle);
+        rs.PupilAngle = 0;
+        p = TracePolarChief(WLIndex, Design);
+    } else if (Cfg.RayPattern == 2) {
+        TKeepValue keepX(rs.PupilX), keepY(rs.PupilY);
+        rs.PupilX = rs.PupilY = 0;
+        p = TraceToImage(WLIndex, Design);
+    } else {
+        return;
+    }
+    x = p.X;
+    y = p.Y;
+}
+
+double CalcExitPupilDistance(int32_t WLIndex, TDsgDataObj& Design)
+{
+    float angle = static_cast<float>(MaxAbs(Design.GetMaxActiveFieldX(), Design.GetMaxActiveFieldY()));
+    if (angle == 0) angle = 1e-6f;
+    Globals.PrincipalRayAngle = angle;
+    RaySampling.PupilRadius = static_cast<float>(0.5 * Design.EPD);
+    CalcExitPupil(WLIndex, Design, angle);
+    return Design.ExitPupilDistance;
+}
+
+double CalcOPD(int32_t WLIndex, TDsgDataObj& Design, double lambda, double R, double h, double a)
+{
+    // Exit-pupil height: the ray carried back from the image plane by R.
+    TraceRealRay(WLIndex, Design);
+    const TSurfDataObj& img = *Design.Surfaces.GetItem(Design.Surfaces.Count() - 1);
+    const double M = img.ZCosine;
+    const double xp = Div(img.XCoord * M - R * img.XCosine, M), yp = Div(img.YCoord * M - R * img.YCosine, M);
+    const double H = std::sqrt(xp * xp + yp * yp);
+
+    // Simpson's rule over 10 intervals of the exit-pupil height; the rays
+    // are sampled at entrance-pupil heights i h / 10, the centre counts 0.
+    // The chief ray is the same for every sample, so it is traced once.
+    double e[11] = {};
+    {
+        const TImagePoint chief = TracePolarChief(WLIndex, Design);
+        TKeepValue keep(RaySampling.PupilRadius);
+        for (int i = 1; i <= 10; ++i) e[i] = RadialAberration(WLIndex, Design, chief, i * h / 10, a);
+    }
+    const double I =
+        H / 15 * (2 * (e[1] + e[3] + e[5] + e[7] + e[9]) + (e[2] + e[4] + e[6] + e[8]) + 0.5 * e[10]);
+
+    // Cosine of the chief ray's angle at the reference sphere.
+    RaySampling.ChiefImageY = TracePolarChief(WLIndex, Design).Y;
+    const double C = R / std::sqrt(R * R + RaySampling.ChiefImageY * RaySampling.ChiefImageY);
+    return Div(C * I, lambda * R);
+}
+
+double StrehlFromRms(double rms)
+{
+    constexpr long double pi = std::numbers::pi_v<long double>;
+    const long double t = std::min<long double>(2 * pi * pi * rms * rms, 1);
+    return static_cast<double>((1 - t) * (1 - t));
+}
+
+void CalcWavefrontStatsPolar(int32_t WLIndex, TDsgDataObj& Design, double lambda, double& rms, double& ptv,
+                             double& strehl)
+{
+    auto& rs = RaySampling;
+    TKeepValue keepPattern(Cfg.RayPattern);
+    Cfg.RayPattern = 0;
+    rs.RingCount = Cfg.Nr;
+    const double R = CalcExitPupilDistance(Design.GetPrimaryWLIndex(), Design);
+    // One pass over the samples gives the mean and the spread about it
+    // (Welford), so both come from the same grid.
+    double mean = 0, m2 = 0, largest = 0, smallest = 0;
+    int count = 0;
+    for (int l = rs.RingCount; l >= 1; --l) {
+        rs.PupilRadius =
+            static_cast<float>(std::sqrt(static_cast<double>(l) / rs.RingCount) * Design.EPD / 2);
+        rs.PupilAngle = 0;
+        for (int k = 0; k < Cfg.Na; ++k) {
+            const double v = CalcOPD(WLIndex, Design, lambda, R, rs.PupilRadius, rs.PupilAngle);
+            largest = std::max(largest, v);
+            smallest = std::min(smallest, v);
+            ++count;
+            const double d = v - mean;
+            mean += d / count;
+            m2 += d * (v - mean);
+            rs.PupilAngle = static_cast<float>(rs.PupilAngle + 360.0 / Cfg.Na);
+        }
+    }
+    rms = std::sqrt(Div(m2, static_cast<double>(count)));
+    ptv = std::fabs(largest) + std::fabs(smallest);
+    strehl = StrehlFromRms(rms);
+}

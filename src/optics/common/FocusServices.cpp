@@ -1,0 +1,63 @@
+#include "optics/common/FocusServices.h"
+
+#include <cmath>
+
+#include "core/DsgDataObj.h"
+#include "optics/Paraxial.h"
+
+namespace {
+
+// Power of the scale factor for parameter i (1..8) of a surface, so that
+// the surface's shape scales as a whole: z(r) -> f z(r / f).
+double ParameterPower(uint8_t type, int i)
+{
+    switch (type) {
+    case surfOddAsphere: return 1 - i;                 // r^i
+    case surfToroidal: return i == 1 ? 1 : 3 - 2 * i;  // radius of rotation, then y^(2 (i - 1))
+    case surfCoordBreak: return i <= 3 ? 1 : 0;        // decenters, then tilts and nothing
+    default: return 1 - 2 * i;                         // r^(2 i) of the even asphere
+    }
+}
+
+void ScaleSurface(TSurfDataObj& s, double f, bool semiDiameter)
+{
+    s.Radius *= f;
+    s.ToroidRadius1 *= f;
+    s.ToroidRadius2 *= f;
+    s.Thickness *= f;
+    s.DecenterX *= f;
+    s.DecenterY *= f;
+    s.DecenterZ *= f;
+    for (int i = 1; i <= 8; ++i) s.Prm[i] *= std::pow(f, ParameterPower(s.SurfaceType, i));
+    if (semiDiameter) s.SemiDiameter *= f;
+}
+
+void ScaleSurfaces(TDsgDataObj& design, double factor, bool semiDiameters)
+{
+    for (int k = 1; k < design.Surfaces.Count(); ++k)
+        ScaleSurface(*design.Surfaces.GetItem(k), factor, semiDiameters);
+}
+
+}  // namespace
+
+double SetParaxialFocus(int32_t WLIndex, TDsgDataObj& design)
+{
+    CalcFocalLengths(WLIndex, design, true);
+    return design.GetBFL();
+}
+
+void UpdateFocalLengths(int32_t WLIndex, TDsgDataObj& design)
+{
+    CalcFocalLengths(WLIndex, design, false);
+}
+
+void ScaleDesignToFocal(TDsgDataObj& design, double factor)
+{
+    ScaleSurfaces(design, factor, false);
+}
+
+void ScaleDesignByFactor(TDsgDataObj& design, double factor)
+{
+    if (design.ApertureKind == apertureEPD) design.ApertureValue *= factor;
+    ScaleSurfaces(design, factor, true);
+}

@@ -1,0 +1,196 @@
+#include "optics/trace/DesignTraceModel.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "core/CheckedMath.h"
+#include "core/DsgDataObj.h"
+#include "optics/common/MathHelpers.h"
+
+namespace {
+
+// Aperture kinds whose parameters the trace reads.
+bool ApertureHasParameters(uint8_t type)
+{
+    return type >= aperSpider && type <= aperEllipticalObscuration;
+}
+
+// Calls f(spec member, surface value) for the values of a surface that the
+// flat model is made from: all of them, or with usedOnly those that the
+// spec's kind of surface reads (a sphere does not read its parameters,
+// say). Gathering and matching walk the same list.
+template <class Spec, class F>
+void VisitTraceFields(Spec& spec, const TSurfDataObj& s, bool usedOnly, F&& f)
+{
+    f(spec.SurfaceType, s.SurfaceType);
+    f(spec.Thickness, s.Thickness);
+    f(spec.ApertureType, s.ApertureType);
+    const TSurfaceStep step = StepOf(spec.SurfaceType, spec.Conic);
+    const bool all = !usedOnly;
+    const bool asphere = step == TSurfaceStep::EvenAsphere || step == TSurfaceStep::OddAsphere;
+    if (all || (step != TSurfaceStep::Toroid && step != TSurfaceStep::CoordBreak)) {
+        f(spec.Radius, s.Radius);
+        f(spec.Conic, s.Conic);
+    }
+    if (all || asphere)
+        for (int i = 1; i <= 8; ++i) f(spec.Prm[static_cast<size_t>(i - 1)], s.Prm[i]);
+    if (all || step == TSurfaceStep::Toroid) {
+        f(spec.ToroidRadius1, s.ToroidRadius1);
+        f(spec.ToroidRadius2, s.ToroidRadius2);
+    }
+    if (all || step == TSurfaceStep::CoordBreak) {
+        f(spec.Decenter[0], s.DecenterX);
+        f(spec.Decenter[1], s.DecenterY);
+        f(spec.Decenter[2], s.DecenterZ);
+        f(spec.Tilt[0], s.TiltX);
+        f(spec.Tilt[1], s.TiltY);
+        f(spec.Tilt[2], s.TiltZ);
+    }
+    if (all || ApertureHasParameters(spec.ApertureType)) {
+        f(spec.AperPrm[0], s.AperPrm1);
+        f(spec.AperPrm[1], s.AperPrm2);
+        f(spec.AperPrm[2], s.AperPrm3);
+        f(spec.AperPrm[3], s.AperPrm4);
+    }
+}
+
+// Bit for bit, so a NaN matches itself and nothing slips through.
+bool Same(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+bool Same(uint8_t a, uint8_t b)
+{
+    return a == b;
+}
+
+int32_t SlotsOf(const TDsgDataObj& design)
+{
+    return std::min<int32_t>(design.Wavelengths.Count(), MaxWavelengthSlots);
+}
+
+double IndexAt(const TTraceSurfaceSpec& spec, int32_t slot)
+{
+    return slot >= 0 && static_cast<size_t>(slot) < spec.Nidx.size() ? spec.Nidx[static_cast<size_t>(slot)]
+                                                                     : 0.0;
+}
+
+// Paraxial height on the image surface of the ray through the vertex of
+// surface 1 with slope 1 (n'u' = nu - y c (n' - n)); 0 when it has none.
+double ParaxialImageHeightPerTangent(const std::vector<TTraceSurfaceSpec>& specs, int32_t slot)
+{
+    const size_t n = specs.size();
+    if (n < 3) return 0;
+    double y = 0, u = 1;
+    for (size_t s = 1; s + 1 < n; ++s) {
+        const TTraceSurfaceSpec& sp = specs[s];
+        const double n0 = IndexAt(specs[s - 1], slot), n1 = IndexAt(sp, slot);
+        if (sp.SurfaceType != surfCoordBreak) {
+            const double c = CurvatureOf(sp.SurfaceType == surfToroidal ? sp.ToroidRadius1 : sp.Radius);
+            u = (n0 * u - y * c * (n1 - n0)) / n1;
+        }
+        y += u * sp.Thickness;
+    }
+    return std::isfinite(y) ? y : 0.0;
+}
+
+}  // namespace
+
+void GatherTraceSpecs(const TDsgDataObj& design, std::vector<TTraceSurfaceSpec>& specs)
+{
+    const int n = design.Surfaces.Count();
+    const int32_t slots = SlotsOf(design);
+    specs.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const TSurfDataObj& s = *design.Surfaces.GetItem(i);
+        TTraceSurfaceSpec& spec = specs[static_cast<size_t>(i)];
+        VisitTraceFields(spec, s, false, [](auto& member, const auto& value) { member = value; });
+        spec.Nidx.assign(s.Nidx.begin(), s.Nidx.begin() + slots);
+    }
+}
+
+void MakeDesignTraceModel(const TDsgDataObj& design, const std::vector<TTraceSurfaceSpec>& specs,
+                          TDesignTraceModel& model)
+{
+    model.Flat = MakeTraceModel(specs, SlotsOf(design));
+    model.FieldType = design.FieldType;
+    model.ObjectThickness = specs.empty() ? 0.0 : specs[0].Thickness;
+    model.PrimarySlot = design.GetPrimaryWLIndex();
+    model.ImageHeightPerTangent =
+        design.FieldType == fieldImageHeight ? ParaxialImageHeightPerTangent(specs, model.PrimarySlot) : 0.0;
+}
+
+TDesignTraceModel BuildTraceModel(const TDsgDataObj& design)
+{
+    std::vector<TTraceSurfaceSpec> specs;
+    GatherTraceSpecs(design, specs);
+    TDesignTraceModel model;
+    MakeDesignTraceModel(design, specs, model);
+    return model;
+}
+
+bool TraceModelFitsDesign(const TDesignTraceModel& model, size_t surfaceCount, const TDsgDataObj& design)
+{
+    return static_cast<size_t>(design.Surfaces.Count()) == surfaceCount &&
+           design.FieldType == model.FieldType && SlotsOf(design) == model.Flat.Slots &&
+           (design.FieldType != fieldImageHeight || design.GetPrimaryWLIndex() == model.PrimarySlot);
+}
+
+bool TraceSpecsMatch(const std::vector<TTraceSurfaceSpec>& specs, const TSurfDataObj* const* surfaces,
+                     int32_t slot, int32_t slot2)
+{
+    // Every spec holds the same number of indices.
+    const size_t slots = specs.empty() ? 0 : specs[0].Nidx.size();
+    const bool slotValid = slot >= 0 && static_cast<size_t>(slot) < slots;
+    const bool slot2Valid = slot2 >= 0 && static_cast<size_t>(slot2) < slots;
+    bool same = true;
+    const auto compare = [&same](const auto& member, const auto& value) { same &= Same(member, value); };
+    for (size_t i = 0; i < specs.size(); ++i) {
+        const TTraceSurfaceSpec& spec = specs[i];
+        const TSurfDataObj& surface = *surfaces[i];
+        VisitTraceFields(spec, surface, true, compare);
+        if (slotValid)
+            same &= Same(spec.Nidx[static_cast<size_t>(slot)], surface.Nidx[static_cast<size_t>(slot)]);
+        if (slot2Valid)
+            same &= Same(spec.Nidx[static_cast<size_t>(slot2)], surface.Nidx[static_cast<size_t>(slot2)]);
+    }
+    return same;
+}
+
+TRayState FieldDirectionOf(const TDesignTraceModel& model, double fx, double fy)
+{
+    if (model.FieldType == fieldImageHeight) {
+        const double tx = Div(fx, model.ImageHeightPerTangent), ty = Div(fy, model.ImageHeightPerTangent);
+        const double k = 1 / std::sqrt(1 + tx * tx + ty * ty);
+        return {0, 0, 0, tx * k, ty * k, k};
+    }
+    // Field angles; the sign of X is the program's convention.
+    const double ax = DegToRad(fx), ay = DegToRad(fy);
+    return {0, 0, 0, -std::sin(ax), std::sin(ay) * std::cos(ax), std::cos(ay) * std::cos(ax)};
+}
+
+TStartRay StartRayOf(const TDesignTraceModel& model, double px, double py, double fx, double fy)
+{
+    TStartRay r;
+    switch (model.FieldType) {
+    case fieldObjectHeight: {
+        // From the object point to the pupil point.
+        const double dx = px - fx, dy = py - fy, t0 = model.ObjectThickness;
+        const double d = std::sqrt(dx * dx + dy * dy + t0 * t0);
+        r.State = {fx, fy, 0, 0, 0, 0};
+        r.Traceable = d != 0;
+        if (r.Traceable) {
+            r.State.X = dx / d;
+            r.State.Y = dy / d;
+            r.State.Z = t0 / d;
+        }
+        break;
+    }
+    default:
+        r.State = FieldDirectionOf(model, fx, fy);
+        r.State.x = px;
+        r.State.y = py;
+    }
+    return r;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The flat models TraceRealRay traces on, one per design state. Validity is
+// checked on every trace, by comparing with the design each value the
+// trace reads: the surface count, field type and wavelength count, and per
+// surface its type, thickness and aperture kind, the values of its kind of
+// surface (radius and conic, aspheric parameters, toroid radii or
+// decenters and tilts), its aperture parameters and its index at the slot
+// being traced. Any difference rebuilds the model, so nothing has to
+// announce a change, and a change the trace does not read (a sphere's
+// parameters, a semi-diameter) costs nothing. The comparison takes about
+// a fifth of the time of a trace.
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "optics/trace/DesignTraceModel.h"
+
+struct TCachedTraceModel {
+    const TDsgDataObj* Owner = nullptr;  // key only, never followed
+    std::vector<TTraceSurfaceSpec> Specs;
+    TDesignTraceModel Model;
+    std::vector<TRayState> Results;      // the kernel's buffer for one ray
+    std::vector<TSurfDataObj*> Records;  // the design's surfaces, as of the last For
+    // The field point of the last ray and its direction (object at infinity).
+    double FieldX = std::nan(""), FieldY = std::nan("");
+    TRayState FieldDirection;
+};
+
+class TTraceModelCache {
+public:
+    // The model of the design's present state for a trace at slot `slot`.
+    TCachedTraceModel& For(TDsgDataObj& design, int32_t slot);
+
+private:
+    // A few designs (an analysis window's copy and the current design, say)
+    // can be traced in turn without rebuilding each other's models.
+    std::array<TCachedTraceModel, 4> entries_;
+    size_t next_ = 0;
+};

@@ -1,0 +1,284 @@
+#include "optics/RayTrace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "optics/KeptGlobals.h"
+#include "config/Settings.h"
+#include "core/CoreGlobals.h"
+#include "core/DsgDataObj.h"
+#include "optics/FlatSystems.h"
+#include "optics/RaySampling.h"
+#include "optics/ReferenceLenses.h"
+#include "optics/common/KeepValue.h"
+#include "optics/trace/DesignTraceModel.h"
+
+namespace {
+
+// Rectangular pupil sampling and an axial field unless a test says otherwise.
+class RayTrace : public TKeptGlobalsTest {
+protected:
+    void SetUp() override
+    {
+        Cfg.RayPattern = 2;
+        RaySampling.FieldX = RaySampling.FieldY = 0;
+    }
+
+    static void TraceAt(TDsgDataObj& d, double px, double py, int32_t slot = 0)
+    {
+        RaySampling.PupilX = px;
+        RaySampling.PupilY = py;
+        TraceRealRay(slot, d);
+    }
+};
+
+TSurfDataObj& Surf(TDsgDataObj& d, int i)
+{
+    return *d.Surfaces.GetItem(i);
+}
+
+std::unique_ptr<TDsgDataObj> LensOf(std::vector<TLensRow> rows, double epd = 10)
+{
+    return DesignOf({"test", epd, 0.55, 1, std::move(rows)});
+}
+
+// The double Gauss with an aspheric, a conic, a spider and a decentered
+// stop, so the two paths meet every kind of step and aperture.
+std::unique_ptr<TDsgDataObj> MixedDesign()
+{
+    auto d = DesignOf(DoubleGauss());
+    Surf(*d, 3).SurfaceType = surfEvenAsphere;
+    Surf(*d, 3).Prm[2] = -2e-8;
+    Surf(*d, 9).Conic = -0.4;
+    Surf(*d, 6).ApertureType = aperSpider;
+    Surf(*d, 6).AperPrm1 = 0.8;
+    Surf(*d, 6).AperPrm2 = 3;
+    Surf(*d, 10).ApertureType = aperCircular;
+    Surf(*d, 10).AperPrm2 = 15.5;
+    Surf(*d, 10).AperPrm4 = 0.3;
+    return d;
+}
+
+TRayState StateOf(const TSurfDataObj& s) { return {s.XCoord, s.YCoord, s.ZCoord, s.XCosine, s.YCosine, s.ZCosine}; }
+
+TEST_F(RayTrace, TraceRealRayAndTheKernelGiveTheSameNumbers)
+{
+    auto d = MixedDesign();
+    RaySampling.FieldY = 10;
+    const TDesignTraceModel m = BuildTraceModel(*d);
+    const int n = d->Surfaces.Count();
+    std::vector<TRayState> starts;
+    std::vector<TPupilRef> pupils;
+    for (double py = -25; py <= 25; py += 5)
+        for (double px = -25; px <= 25; px += 5) {
+            starts.push_back(StartRayOf(m, px, py, 0, 10).State);
+            pupils.push_back({false, 0});
+        }
+    std::vector<TRayState> batch(starts.size() * static_cast<size_t>(n));
+    std::vector<TKernelResult> outcomes(starts.size());
+    TraceKernelBatch(m.Flat, starts.data(), pupils.data(), static_cast<int32_t>(starts.size()), 0,
+                     batch.data(), outcomes.data());
+    int traced = 0, vignetted = 0;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        if (outcomes[i].Status != TTraceStatus::Ok) {
+            EXPECT_THROW(TraceAt(*d, starts[i].x, starts[i].y), EMathError);
+            continue;
+        }
+        TraceAt(*d, starts[i].x, starts[i].y);
+        EXPECT_EQ(RaySampling.RayVignetted, outcomes[i].Vignetted);
+        for (int s = 0; s < n; ++s) ExpectSameState(StateOf(Surf(*d, s)), batch[i * static_cast<size_t>(n) + s]);
+        ++traced;
+        vignetted += outcomes[i].Vignetted;
+    }
+    EXPECT_GT(traced, 50);
+    EXPECT_GT(vignetted, 5);
+}
+
+TEST_F(RayTrace, ModelFollowsEveryChangeOfTheDesign)
+{
+    auto d = MixedDesign();
+    // Compares the traced image point with that of a fresh copy.
+    const auto expectFresh = [&](const char* what) {
+        SCOPED_TRACE(what);
+        TraceAt(*d, 3, 7);
+        const double x = d->GetImageRayX(), y = d->GetImageRayY();
+        TDsgDataObj copy;
+        copy.Assign(*d);
+        TraceAt(copy, 3, 7);
+        EXPECT_EQ(x, copy.GetImageRayX());
+        EXPECT_EQ(y, copy.GetImageRayY());
+        return y;
+    };
+    const double y0 = expectFresh("first trace");
+    Surf(*d, 2).Radius = 140;
+    EXPECT_NE(expectFresh("radius"), y0);
+    Surf(*d, 5).Thickness += 0.5;
+    expectFresh("thickness");
+    Surf(*d, 7).SetNidx(0, 1.65);
+    expectFresh("index");
+    Surf(*d, 3).Prm[2] = -4e-8;
+    expectFresh("asphere coefficient");
+    Surf(*d, 1).SurfaceType = surfOddAsphere;
+    Surf(*d, 1).Prm[3] = 1e-6;
+    expectFresh("surface type");
+    Surf(*d, 10).AperPrm2 = 14;
+    expectFresh("aperture");
+    d->Surfaces.Insert(6, std::make_unique<TSurfDataObj>());
+    Surf(*d, 6).SetNidx(0, 1);
+    expectFresh("inserted surface");
+    d->FieldType = fieldObjectHeight;
+    Surf(*d, 0).Thickness = 500;
+    expectFresh("field type");
+}
+
+TEST_F(RayTrace, ChangesTheTraceDoesNotReadKeepTheModel)
+{
+    auto d = LensOf({{0, 0, 1}, {30, 4, 1.5}, {-30, 40, 1}, {0, 0, 1}});
+    TraceAt(*d, 2, 3);
+    const double y = d->GetImageRayY();
+    Surf(*d, 1).Prm[1] = 1e-4;  // a sphere has no parameters
+    Surf(*d, 2).SemiDiameter = 99;
+    TraceAt(*d, 2, 3);
+    EXPECT_EQ(d->GetImageRayY(), y);
+    Surf(*d, 1).SurfaceType = surfEvenAsphere;  // now it has
+    TraceAt(*d, 2, 3);
+    EXPECT_NE(d->GetImageRayY(), y);
+}
+
+TEST_F(RayTrace, AFailedRayRaisesAndLeavesTheLaterSurfacesAsTheyWere)
+{
+    auto d = LensOf({{0, 0, 1}, {0, 5, 1}, {12, 5, 1.5}, {0, 30, 1}, {0, 0, 1}});
+    TraceAt(*d, 1, 2);
+    const double image = d->GetImageRayY();
+    EXPECT_THROW(TraceAt(*d, 0, 13), EInvalidOp);  // misses the sphere of radius 12
+    EXPECT_EQ(Surf(*d, 1).YCoord, 13);             // reached
+    EXPECT_EQ(Surf(*d, 2).YCoord, 2);              // the ray before
+    EXPECT_EQ(d->GetImageRayY(), image);
+}
+
+TEST_F(RayTrace, WavelengthSlotWithoutIndicesEndsSilently)
+{
+    auto d = LensOf({{0, 0, 1}, {30, 4, 1.5}, {-30, 40, 1}, {0, 0, 1}});
+    TraceAt(*d, 1, 1);
+    const double image = d->GetImageRayY();
+    for (const int32_t slot : {1, -1, 1000}) {
+        EXPECT_NO_THROW(TraceAt(*d, 2, 2, slot));
+        EXPECT_EQ(Surf(*d, 0).YCoord, 2);  // the start is stored
+        EXPECT_EQ(d->GetImageRayY(), image);
+    }
+}
+
+TEST_F(RayTrace, PolarPupilPointAndFieldAngleConventions)
+{
+    auto d = LensOf({{0, 0, 1}, {0, 10, 1}, {0, 0, 1}});
+    Cfg.RayPattern = 1;
+    RaySampling.PupilRadius = 2;
+    RaySampling.PupilAngle = 90;  // +x
+    RaySampling.FieldX = 30;
+    RaySampling.FieldY = 0;
+    TraceRealRay(0, *d);
+    EXPECT_NEAR(Surf(*d, 0).XCoord, 2, 1e-15);
+    EXPECT_NEAR(Surf(*d, 0).YCoord, 0, 1e-15);
+    EXPECT_NEAR(Surf(*d, 0).XCosine, -0.5, 1e-15);  // X = -sin(FieldX)
+    EXPECT_NEAR(d->GetImageRayX(), 2 - 10 * std::tan(M_PI / 6), 1e-13);
+    RaySampling.FieldX = 0;
+    RaySampling.FieldY = 30;
+    TraceRealRay(0, *d);
+    EXPECT_NEAR(Surf(*d, 0).YCosine, 0.5, 1e-15);
+    EXPECT_NEAR(d->GetImageRayY(), 10 * std::tan(M_PI / 6), 1e-13);
+}
+
+TEST_F(RayTrace, FiniteObjectRaysRunFromTheObjectPointToThePupilPoint)
+{
+    auto d = LensOf({{0, 100, 1}, {0, 50, 1}, {0, 0, 1}});
+    d->FieldType = fieldObjectHeight;
+    RaySampling.FieldY = 5;
+    TraceAt(*d, 0, 0);
+    EXPECT_EQ(Surf(*d, 0).YCoord, 5);
+    EXPECT_NEAR(Surf(*d, 0).YCosine, -5 / std::hypot(5.0, 100.0), 1e-15);
+    EXPECT_NEAR(Surf(*d, 1).YCoord, 0, 1e-13);
+    EXPECT_NEAR(d->GetImageRayY(), -2.5, 1e-13);
+    // On the axis.
+    RaySampling.FieldY = 0;
+    TraceAt(*d, 0, 0);
+    EXPECT_EQ(Surf(*d, 0).ZCosine, 1);
+    EXPECT_EQ(d->GetImageRayY(), 0);
+    // An object point on the pupil point has no ray: both points are
+    // stored and nothing else.
+    Surf(*d, 0).Thickness = 0;
+    RaySampling.FieldX = 4;
+    RaySampling.FieldY = 1;
+    TraceAt(*d, 4, 1);
+    EXPECT_EQ(Surf(*d, 0).XCoord, 4);
+    EXPECT_EQ(Surf(*d, 1).YCoord, 1);
+    EXPECT_EQ(Surf(*d, 0).ZCosine, 1);  // not written
+    EXPECT_EQ(d->GetImageRayY(), 0);
+}
+
+TEST_F(RayTrace, ImageHeightFieldGivesThatImageHeightThroughAThinLens)
+{
+    // A thin lens of focal length 100 with the image plane at its focus:
+    // the chief ray through its vertex is not deviated.
+    const double n = 1.5, r = 100;  // 1/f = (n - 1) (1/r + 1/r)
+    auto d = LensOf({{0, 0, 1}, {r, 0, n}, {-r, 100, 1}, {0, 0, 1}});
+    d->FieldType = fieldImageHeight;
+    RaySampling.FieldX = 3;
+    RaySampling.FieldY = -4;
+    TraceAt(*d, 0, 0);
+    EXPECT_NEAR(d->GetImageRayX(), 3, 1e-12);
+    EXPECT_NEAR(d->GetImageRayY(), -4, 1e-12);
+    // Without a paraxial image height (the image plane in the pupil) no
+    // field angle gives one.
+    auto flat = LensOf({{0, 0, 1}, {0, 0, 1}, {0, 0, 1}});
+    flat->FieldType = fieldImageHeight;
+    EXPECT_THROW(TraceAt(*flat, 0, 0), EZeroDivide);
+}
+
+TEST_F(RayTrace, ToroidTakesItsCurvaturesFromItsTwoRadii)
+{
+    auto d = LensOf({{0, 0, 1}, {0, 0, 1.5}, {0, 100, 1}, {0, 0, 1}});
+    TSurfDataObj& t = Surf(*d, 1);
+    t.SurfaceType = surfToroidal;
+    t.Radius = t.ToroidRadius1 = 50;  // the y-z profile
+    // Without a radius of rotation it is a cylinder: no power in x.
+    TraceAt(*d, 2, 0.01);
+    EXPECT_NEAR(d->GetImageRayX(), 2, 1e-12);
+    EXPECT_NEAR(d->GetImageRayY(), 0, 1e-6);
+    // A profile of radius 50 turned at radius 50 is the sphere of radius 50.
+    t.ToroidRadius2 = 50;
+    TraceAt(*d, 3, 4);
+    const double x = d->GetImageRayX(), y = d->GetImageRayY();
+    t.SurfaceType = surfStandard;
+    TraceAt(*d, 3, 4);
+    EXPECT_NEAR(x, d->GetImageRayX(), 1e-12);
+    EXPECT_NEAR(y, d->GetImageRayY(), 1e-12);
+}
+
+TEST_F(RayTrace, CoordinateBreakOfTheDesignTiltsTheFollowingSystem)
+{
+    auto d = LensOf({{0, 0, 1}, {0, 10, 1}, {0, 0, 1}});
+    Surf(*d, 1).SurfaceType = surfCoordBreak;
+    Surf(*d, 1).DecenterY = 1;
+    Surf(*d, 1).TiltX = 10;
+    TraceAt(*d, 0, 1);
+    // The axial ray from the decentered origin leaves at 10 degrees to the new axis.
+    EXPECT_NEAR(Surf(*d, 1).YCoord, 0, 1e-15);
+    EXPECT_NEAR(Surf(*d, 1).YCosine, std::sin(10 * M_PI / 180), 1e-15);
+    EXPECT_NEAR(d->GetImageRayY(), 10 * std::tan(10 * M_PI / 180), 1e-13);
+}
+
+TEST_F(RayTrace, CurrentDesignIsRequired)
+{
+    TDsgDataObj* kept = Globals.CurrentDesign;
+    Globals.CurrentDesign = nullptr;
+    EXPECT_THROW(TraceRealRayCurrent(0), Exception);
+    auto d = LensOf({{0, 0, 1}, {0, 10, 1}, {0, 0, 1}});
+    Globals.CurrentDesign = d.get();
+    RaySampling.PupilY = 3;
+    TraceRealRayCurrent(0);
+    EXPECT_EQ(d->GetImageRayY(), 3);
+    Globals.CurrentDesign = kept;
+}
+
+}  // namespace

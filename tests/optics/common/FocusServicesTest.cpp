@@ -1,0 +1,106 @@
+#include "optics/common/FocusServices.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "config/Settings.h"
+#include "core/DsgDataObj.h"
+#include "optics/RaySampling.h"
+#include "optics/RayTrace.h"
+#include "optics/ReferenceLenses.h"
+
+namespace {
+
+TEST(FocusServices, ParaxialFocusMovesTheImageOnlyWhenAsked)
+{
+    auto d = DesignOf(CookeTriplet());
+    d->Surfaces.GetItem(6)->Thickness = 30;
+    UpdateFocalLengths(0, *d);
+    EXPECT_EQ(d->GetBFL(), 30);
+    const double efl = d->EFL;
+    const double bfl = SetParaxialFocus(0, *d);
+    EXPECT_EQ(bfl, d->GetBFL());
+    EXPECT_NE(bfl, 30);
+    EXPECT_EQ(d->EFL, efl);
+}
+
+// A scaled design must be the same design, larger: its rays scale too.
+void ExpectScaledRays(const TDsgDataObj& a, const TDsgDataObj& b, double f)
+{
+    const TConfig kept = Cfg;
+    const TRaySampling keptSampling = RaySampling;
+    Cfg.RayPattern = 2;
+    RaySampling.FieldX = RaySampling.FieldY = 0;
+    TDsgDataObj ca, cb;
+    ca.Assign(a);
+    cb.Assign(b);
+    for (const auto& [x, y] : {std::pair{1.0, 2.0}, std::pair{-3.0, 0.5}}) {
+        RaySampling.PupilX = x;
+        RaySampling.PupilY = y;
+        TraceRealRay(0, ca);
+        RaySampling.PupilX = f * x;
+        RaySampling.PupilY = f * y;
+        TraceRealRay(0, cb);
+        for (int s = 1; s < a.Surfaces.Count(); ++s) {
+            EXPECT_NEAR(cb.Surfaces.GetItem(s)->YCoord, f * ca.Surfaces.GetItem(s)->YCoord, 1e-10) << s;
+            EXPECT_NEAR(cb.Surfaces.GetItem(s)->ZCoord, f * ca.Surfaces.GetItem(s)->ZCoord, 1e-10) << s;
+            EXPECT_NEAR(cb.Surfaces.GetItem(s)->YCosine, ca.Surfaces.GetItem(s)->YCosine, 1e-12) << s;
+        }
+    }
+    Cfg = kept;
+    RaySampling = keptSampling;
+}
+
+// A Cooke triplet whose surfaces are of every kind with parameters.
+std::unique_ptr<TDsgDataObj> AsphericTriplet()
+{
+    auto d = DesignOf(CookeTriplet());
+    TSurfDataObj& even = *d->Surfaces.GetItem(1);
+    even.SurfaceType = surfEvenAsphere;
+    even.Prm[1] = 2e-4;
+    even.Prm[2] = -3e-6;
+    TSurfDataObj& odd = *d->Surfaces.GetItem(3);
+    odd.SurfaceType = surfOddAsphere;
+    odd.Prm[1] = 1e-3;
+    odd.Prm[3] = 2e-6;
+    TSurfDataObj& toroid = *d->Surfaces.GetItem(5);
+    toroid.SurfaceType = surfToroidal;
+    toroid.ToroidRadius1 = toroid.Radius;
+    toroid.ToroidRadius2 = toroid.Prm[1] = 60;
+    d->Surfaces.GetItem(2)->DecenterY = 0.2;  // read by nothing, scaled as a length
+    d->Surfaces.GetItem(4)->SemiDiameter = 4;
+    return d;
+}
+
+TEST(FocusServices, ScaledDesignTracesTheScaledRays)
+{
+    auto d = AsphericTriplet();
+    TDsgDataObj scaled;
+    scaled.Assign(*d);
+    ScaleDesignToFocal(scaled, 2);
+    ExpectScaledRays(*d, scaled, 2);
+    EXPECT_EQ(scaled.Surfaces.GetItem(0)->Thickness, d->Surfaces.GetItem(0)->Thickness);
+    EXPECT_EQ(scaled.Surfaces.GetItem(2)->DecenterY, 0.4);
+    EXPECT_EQ(scaled.Surfaces.GetItem(5)->Prm[1], 120);
+    EXPECT_EQ(scaled.Surfaces.GetItem(4)->SemiDiameter, 4);  // the focal tool keeps the aperture
+    EXPECT_EQ(scaled.ApertureValue, 10);
+}
+
+TEST(FocusServices, ScaleByFactorScalesTheWholeSystem)
+{
+    auto d = AsphericTriplet();
+    TDsgDataObj scaled;
+    scaled.Assign(*d);
+    ScaleDesignByFactor(scaled, 0.5);
+    ExpectScaledRays(*d, scaled, 0.5);
+    EXPECT_EQ(scaled.Surfaces.GetItem(4)->SemiDiameter, 2);
+    EXPECT_EQ(scaled.ApertureValue, 5);
+    // An F-number does not change with the size.
+    d->ApertureKind = apertureFNumber;
+    d->ApertureValue = 4.5;
+    ScaleDesignByFactor(*d, 3);
+    EXPECT_EQ(d->ApertureValue, 4.5);
+}
+
+}  // namespace
