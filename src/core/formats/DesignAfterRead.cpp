@@ -8,7 +8,8 @@
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/GlassCatalogFile.h"
-#include "optics/FieldWavelengthServices.h"
+#include "optics/common/FieldServices.h"
+#include "optics/common/FocusServices.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +23,9 @@ std::string GlassCatalogFile(const std::string& name)
     return exact;
 }
 
+namespace {
+
+// "Cannot find default glass catalog!" when it is missing.
 void LoadDefaultGlassCatalog(TDsgDataObj& d)
 {
     if (!LoadCatalog(d.GlassSet, GlassCatalogFile(DefaultGlassFile))) {
@@ -35,6 +39,7 @@ void LoadDefaultGlassCatalog(TDsgDataObj& d)
     d.UpdateRefractiveIndices();
 }
 
+// "Cannot find any glass catalog!" when none of the catalogs holds a glass.
 void LoadNamedGlassCatalogs(TDsgDataObj& d)
 {
     const std::vector<std::string> names = d.GlassSet.Catalogs;
@@ -44,6 +49,8 @@ void LoadNamedGlassCatalogs(TDsgDataObj& d)
     else
         d.UpdateRefractiveIndices();
 }
+
+}  // namespace
 
 void CompleteDesignAfterRead(TDsgDataObj& d, bool userColors)
 {
@@ -55,8 +62,11 @@ void CompleteDesignAfterRead(TDsgDataObj& d, bool userColors)
         SetDefaultWavelengths(1, d);
     else if (userColors)
         d.Wavelengths.SetUserColors();
+    if (d.GlassSet.Catalogs.empty())
+        LoadDefaultGlassCatalog(d);
+    else
+        LoadNamedGlassCatalogs(d);
     ResetWindowFields(d);
     ResetWindowWavelengths(d);
-    // A design without a primary wavelength uses its first one.
-    UpdateFocalLengths(d.PrimaryWL > 0 ? d.PrimaryWL - 1 : 0, d);
+    UpdateFocalLengths(d.GetPrimaryWLIndex(), d);
 }

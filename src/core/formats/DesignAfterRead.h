@@ -12,14 +12,9 @@ class TDsgDataObj;
 // file names ignore case).
 std::string GlassCatalogFile(const std::string& name);
 
-// The default catalog; "Cannot find default glass catalog!" when missing.
-void LoadDefaultGlassCatalog(TDsgDataObj& design);
-
-// Every catalog of the design's list; "Cannot find any glass catalog!" when
-// none of them holds a glass.
-void LoadNamedGlassCatalogs(TDsgDataObj& design);
-
-// Default fields and wavelengths where the file had none (with userColors
-// the read ones get the configured colours), the analysis selections, and
-// the focal lengths at the primary wavelength.
+// After a file read: default fields and wavelengths where the file had none
+// (with userColors the read ones get the configured colours), the glass
+// catalogs the design names or else the default catalog with the refractive
+// indices, the analysis selections, and the focal lengths at the primary
+// wavelength. The defaults come first so that they get their indices too.
 void CompleteDesignAfterRead(TDsgDataObj& design, bool userColors);

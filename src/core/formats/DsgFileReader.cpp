@@ -318,12 +318,6 @@ void ReadDsg(TDsgDataObj& d, const std::string& fileName, const std::string& tex
         ReadOldDsg(d, fileName);
         return;
     }
-    if (fromFile) {
-        if (d.GlassSet.Catalogs.empty())
-            LoadDefaultGlassCatalog(d);
-        else
-            LoadNamedGlassCatalogs(d);
-        CompleteDesignAfterRead(d, false);
-    }
+    if (fromFile) CompleteDesignAfterRead(d, false);
     d.Valid = 1;
 }

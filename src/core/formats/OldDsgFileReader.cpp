@@ -219,7 +219,6 @@ void ReadOldDsg(TDsgDataObj& d, const std::string& fileName)
     TOldDsgReader reader(d, fileName);
     reader.Read(std::move(lines));
     MoveGapsToFrontSurfaces(d);
-    LoadDefaultGlassCatalog(d);
-    CompleteDesignAfterRead(d, true);
+    CompleteDesignAfterRead(d, true);  // the old files name no catalog: the default one
     d.Valid = 1;
 }

@@ -484,10 +484,13 @@ TEST_F(DsgFileRead, DefaultCatalogWhenTheDesignNamesNone)
     ReadDsg(d, Write("plain.dsg", "SURF 0\r\nSURF 1\r\n  GLAS N-BK7\r\nSURF 2"), "");
     EXPECT_EQ(d.GlassSet.Catalogs, std::vector<std::string>{"schott.gls"});
     EXPECT_EQ(d.Surfaces.GetItem(1)->Catalog, "schott.gls");
-    EXPECT_GT(d.Fields.Count(), 0);  // default fields and wavelength
-    EXPECT_GT(d.Wavelengths.Count(), 0);
+    EXPECT_EQ(d.Fields.Count(), 4);  // default fields and wavelengths ...
+    ASSERT_GT(d.Wavelengths.Count(), 0);
+    // ... which get their refractive indices too.
+    const double n = d.FindGlass("N-BK7")->IndexAt(d.Wavelengths.GetItem(0)->Value);
+    EXPECT_EQ(d.Surfaces.GetItem(1)->GetNidx(0), n);
     EXPECT_EQ(d.Valid, 1);
-    EXPECT_TRUE(ErrorTexts().empty());
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{});
 }
 
 TEST_F(DsgFileRead, MissingCatalogsAreReported)
@@ -507,7 +510,7 @@ TEST_F(DsgFileRead, CatalogNamesIgnoreLetterCase)
     ReadDsg(d, Write("upper.dsg", "GCAT SCHOTT.GLS\r\nSURF 0\r\nSURF 1\r\n  GLAS N-BK7\r\nSURF 2"), "");
     EXPECT_EQ(d.GlassSet.Catalogs, std::vector<std::string>{"SCHOTT.GLS"});
     EXPECT_GT(d.GlassSet.Count(), 100);
-    EXPECT_TRUE(ErrorTexts().empty());
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{});
 }
 
 TEST_F(DsgFileRead, OldFormat)
@@ -572,7 +575,7 @@ TEST_F(DsgFileRead, OldFormat)
     for (int i = 0; i < 4; ++i) EXPECT_EQ(d.Surfaces.GetItem(i)->ID, i);
     EXPECT_EQ(d.GlassSet.Catalogs, std::vector<std::string>{"schott.gls"});
     EXPECT_EQ(d.Valid, 1);
-    EXPECT_TRUE(ErrorTexts().empty());
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{});
 }
 
 TEST_F(DsgFileRead, OldFormatNamingAFieldThatIsNotThere)
