@@ -15,6 +15,10 @@ inline constexpr uint8_t stToroidal = 3;
 inline constexpr uint8_t stPlane = 7;
 inline constexpr uint8_t stSpherical = 8;
 inline constexpr uint8_t stConic = 9;
+// Surfaces the Seidel sums skip: 5 a plane, 10 a surface that is not
+// intersected (a coordinate break).
+inline constexpr uint8_t stSkippedPlane = 5;
+inline constexpr uint8_t stNoIntersection = 10;
 
 struct TArraySystem {
     using Column = std::array<double, MaxArraySurfaces>;
@@ -36,7 +40,9 @@ struct TArraySystem {
     std::array<std::string, MaxArraySurfaces> SurfCatalog{};
     std::array<Column, MaxArrayWavelengths> SurfIndex{};  // [wavelength][surface]: medium before surface i
     std::array<int32_t, MaxArraySurfaces> AutoHeight{}, VarRadius{}, VarConic{}, VarThickness{};
+    int32_t StopSurface = 0;  // the paraxial chief ray crosses the axis here; 0: at surface 1
     float GlobalEPD = 0, GlobalEFL = 0, GlobalBFL = 0;
+    float GlobalFNumber = 0;  // GlobalEFL / GlobalEPD, written by the Seidel report
 };
 
 extern TArraySystem ArraySys;

@@ -30,6 +30,17 @@ struct TLensSearchRec {
     float Criteria[6] = {100, 50, 100, 1000, 50, 100};
 };
 
+// What the spot and spherochromatism thumbnails leave for the cursor
+// read-outs of the design dialogs that show them.
+struct TThumbnailValues {
+    int32_t PlotOrgX = 0, PlotOrgY = 0;        // pixel of the chief ray's image point in spot plots
+    float SpotScale = 0;                       // pixels per mm of the spot plots
+    float SphChrScaleX = 0, SphChrScaleY = 0;  // pixels per mm of longitudinal aberration, of pupil height
+    int32_t ThumbCursorX = -1, ThumbCursorY = -1;  // -1: no cursor mark
+    int32_t SpotCursorX = -1, SpotCursorY = -1;
+    int32_t SphChrCursorX = -1, SphChrCursorY = -1;
+};
+
 struct TCoreGlobals {
     TDsgDataObj* CurrentDesign = nullptr;  // owned by the main window
     TGlassObj* Glasses = nullptr;          // the global glass catalog set, owned by the main window
@@ -45,6 +56,10 @@ struct TCoreGlobals {
     uint8_t LightSourceMode = 0;      // knife-edge source: 0 fixed, 1 moving with the knife
     uint8_t FoucaultAnimVary = 0;     // Foucault animation varies: 0 longitudinal, 1 transverse shift
     float PrincipalRayAngle = 0;      // largest field angle (degrees)
+    float AnalysedFieldAngle = 0;     // field angle of the field sweeps and reports (degrees)
+    float Progress = 0;               // fraction 0..1 of a long computation, shown in captions
+    uint8_t TraceRayKind = 0;         // ray of the ray-trace report: 0 aperture, 1 principal, 2 meridional, 3 sagittal, 4 skew
+    double TelGlassIndex = 0;         // corrector glass index of the catadioptric telescope designers
 
     // Indices of the glass handled by the doublet/triplet designers and the
     // lens calculator at 486.13, 587.56 and 656.27 nm.
@@ -61,6 +76,8 @@ struct TCoreGlobals {
     // Pen, font and brush colours kept by SaveCanvasColors for RestoreCanvasColors
     // (one trio: a second save replaces the first).
     std::array<uint32_t, 3> SavedCanvasColors{};
+
+    TThumbnailValues Thumbnail;
 };
 
 extern TCoreGlobals Globals;

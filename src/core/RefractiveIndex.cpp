@@ -36,9 +36,16 @@ void TDsgDataObj::UpdateRefractiveIndices()
     if (W > MaxWavelengthSlots)
         throw Exception("A design holds at most " + std::to_string(MaxWavelengthSlots) + " wavelengths");
     const int n = Surfaces.Count();
+    double travel = 1.0;  // sign of the direction of travel after the surface
     for (int i = 0; i < n; ++i) {
         TSurfDataObj& s = *Surfaces.GetItem(i);
-        const double travel = s.Thickness >= 0 ? 1.0 : -1.0;  // sign of the direction after the surface
+        // A thickness gives the direction by its sign. A zero thickness (a
+        // fold mirror followed by a coordinate break, a dummy surface) gives
+        // none: the light goes on as before, turned back at a mirror.
+        if (s.Thickness != 0)
+            travel = s.Thickness > 0 ? 1.0 : -1.0;
+        else if (s.Glass == MirrorGlass)
+            travel = -travel;
         if (s.Glass == MirrorGlass) {
             Fill(s, W, travel);
         } else if (!s.Glass.empty()) {

@@ -64,6 +64,13 @@ TEST(RefractiveIndices, SignFollowsTheDirectionOfTravel)
         {"glass", {{"", 10}, {"K", 5}, {"", 20}, {"", 0}}, {1, 1.5, 1, 1}, -1},
         {"glass travelled backwards", {{"", 10}, {"MIRROR", -20}, {"K", -5}, {"", -30}, {"", 0}},
          {1, -1, -1.5, -1, -1}, -1},
+        // Zero thicknesses carry no direction: a fold mirror of thickness 0
+        // (its coordinate break carries the distance) still turns the light.
+        {"fold mirror of thickness 0", {{"", 10}, {"MIRROR", 0}, {"", -30}, {"", 0}}, {1, -1, -1, -1}, -1},
+        {"dummy surface after a mirror", {{"", 10}, {"MIRROR", -20}, {"", 0}, {"K", -5}, {"", 0}},
+         {1, -1, -1, -1.5, -1.5}, -1},
+        {"two folds of thickness 0", {{"", 10}, {"MIRROR", 0}, {"", -5}, {"MIRROR", 0}, {"", 20}, {"", 0}},
+         {1, -1, -1, 1, 1, 1}, -1},
     };
     for (const Case& c : cases) {
         auto d = Design(c.surfaces, {0.55});

@@ -86,6 +86,13 @@ std::string ScaleMarkerName(uint8_t kind)
     return "";
 }
 
+int RoundPixel(double v)
+{
+    const double r = std::nearbyint(CheckFinite(v));
+    if (std::fabs(r) > 1e9) throw EOverflow();
+    return static_cast<int>(r);
+}
+
 void FillPlotArea(TPantoGraph& canvas, TColor color)
 {
     canvas.Rectangle(HomVector2D(0, 0), HomVector2D(1, 1), color);

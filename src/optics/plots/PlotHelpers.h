@@ -35,6 +35,10 @@ std::string ScaleUnitsName(uint8_t kind);
 // Airy disk diameter of the current design and the user limit in microns.
 std::string ScaleMarkerName(uint8_t kind);
 
+// The nearest whole pixel, halves to even; EOverflow for values no picture
+// can hold.
+int RoundPixel(double v);
+
 // A rectangle over the unit square of the canvas's world window: outlined
 // in color through the colour mode, filled with the canvas's brush. Drawn
 // before the world window is set, it frames the whole viewport.

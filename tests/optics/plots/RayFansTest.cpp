@@ -15,29 +15,12 @@
 #include "graphics/GraphicsPrimitivesLibrary.h"
 #include "graphics/RecordingCanvas.h"
 #include "optics/RaySampling.h"
-#include "optics/ReferenceLenses.h"
+#include "optics/plots/PlotTestDesigns.h"
 
 namespace {
 
 constexpr double Lambda = 0.00055;  // mm
-constexpr double Focal = 100;       // of the paraboloid
-
-// A concave paraboloid of focal length 100 (EPD 50) with its image plane
-// defocus behind the focus, at two wavelengths (a mirror: the same indices).
-std::unique_ptr<TDsgDataObj> Paraboloid(double defocus)
-{
-    auto d = DesignOf({"paraboloid", 50, 0.55, 1, {{0, 0, 1}, {-2 * Focal, -Focal - defocus, -1}, {0, 0, -1}}});
-    d->Surfaces.GetItem(1)->Conic = -1;
-    auto wl = std::make_unique<TWLDataObj>();
-    wl->ID = 2;
-    wl->Value = 0.55;
-    wl->Color = clBlack;
-    d->Wavelengths.Add(std::move(wl));
-    for (int s = 0; s < d->Surfaces.Count(); ++s)
-        d->Surfaces.GetItem(s)->SetNidx(1, d->Surfaces.GetItem(s)->GetNidx(0));
-    d->Wavelengths.GetItem(0)->Color = 0x0000FF;
-    return d;
-}
+constexpr double Focal = ParaboloidFocal;
 
 // Transverse aberration of the defocused paraboloid on axis: the ray from
 // the mirror point at height h (sag h^2 / 4f) through the focus crosses the

@@ -1,0 +1,83 @@
+#include "optics/ArrayParaxial.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ArraySystem.h"
+#include "core/CheckedMath.h"
+
+namespace {
+
+int32_t ImageSurface() { return std::clamp<int32_t>(ArraySys.SurfaceCount, 0, MaxArraySurfaces - 1); }
+
+const TArraySystem::Column& IndexRow(int32_t row)
+{
+    return ArraySys.SurfIndex[static_cast<size_t>(std::clamp<int32_t>(row, 0, MaxArrayWavelengths - 1))];
+}
+
+// One paraxial ray from surface 1 (height h, slope u in front of it) to
+// surface last; record(k, h, u) receives the height at surface k and the
+// slope in front of it, for k = 1 .. last.
+template <class Record>
+void TraceRay(int32_t row, double h, double u, int32_t last, Record&& record)
+{
+    const TArraySystem& a = ArraySys;
+    const TArraySystem::Column& n = IndexRow(row);
+    record(1, h, u);
+    for (int32_t k = 1; k < last; ++k) {
+        const size_t s = static_cast<size_t>(k);
+        const double c = a.SurfRadius[s] == 0 ? 0.0 : 1 / a.SurfRadius[s];
+        u = Div(n[s] * u + c * h * (n[s + 1] - n[s]), n[s + 1]);
+        h -= u * a.SurfThickness[s + 1];
+        record(k + 1, h, u);
+    }
+}
+
+double HeightAt(int32_t row, double h, double u, int32_t surface)
+{
+    double at = h;
+    TraceRay(row, h, u, surface, [&](int32_t k, double hk, double) {
+        if (k == surface) at = hk;
+    });
+    return at;
+}
+
+// Height at surface 1 of the chief ray of slope u that crosses the axis at
+// the stop. The trace is linear, so it follows from two unit rays.
+double ChiefStartHeight(int32_t row, double u)
+{
+    const int32_t stop = ArraySys.StopSurface;
+    if (stop <= 1 || stop >= ImageSurface()) return 0;
+    const double parallel = HeightAt(row, 1, 0, stop);
+    if (parallel == 0) return 0;  // no height from surface 1 reaches the stop: keep the vertex
+    return -HeightAt(row, 0, u, stop) / parallel;
+}
+
+}  // namespace
+
+TArrayFocalLengths ArrayFocalLengths(int32_t row)
+{
+    const int32_t last = ImageSurface();
+    double hBefore = 1, uLast = 0;
+    TraceRay(row, 1, 0, last, [&](int32_t k, double h, double u) {
+        if (k == last - 1) hBefore = h;
+        if (k == last) uLast = u;
+    });
+    return {std::fabs(Div(1.0, uLast)), Div(hBefore, uLast)};
+}
+
+void TraceArrayParaxialRays(int32_t row)
+{
+    TArraySystem& a = ArraySys;
+    const int32_t last = ImageSurface();
+    if (last < 1) return;
+    TraceRay(row, a.SurfHeight[1], 0, last, [&a](int32_t k, double h, double u) {
+        a.SurfHeight[static_cast<size_t>(k)] = h;
+        a.SurfMarginalAngle[static_cast<size_t>(k)] = u;
+    });
+    const double u = a.SurfChiefAngle[1];
+    TraceRay(row, ChiefStartHeight(row, u), u, last, [&a](int32_t k, double h, double uk) {
+        a.SurfRayY[static_cast<size_t>(k)] = h;
+        a.SurfChiefAngle[static_cast<size_t>(k)] = uk;
+    });
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The Seidel third-order report of the current design: per active field a
+// header, per active wavelength the Seidel coefficients and the
+// longitudinal and transverse third-order aberrations, and once per field
+// the chromatic coefficients and aberrations. It fills the array-based
+// system from the current design first (ArraySystemSync.h) and computes on
+// the arrays. The colour sums are taken from a pass at index row 1, the
+// middle one of the three rows they read.
+#include <cstdint>
+#include <string>
+
+#include "optics/SeidelSums.h"
+
+// Lines ended by CR LF; empty with no active field. Arithmetic errors reach
+// the caller; the arrays are restored on every path.
+void BuildSeidelReport(std::string& Text);
+
+// One pass at index row `row` on the arrays as they stand: F is the
+// paraxial focal length at that row (for a system without a surface
+// between object and image, GlobalEFL as it stands); the sums are those of
+// the system scaled to focal length 1, traced with a marginal ray of height
+// 1 and a chief ray of slope -1 (ArrayParaxial.h). The radii, thicknesses
+// and heights are restored afterwards; the paraxial ray columns keep the
+// normalised rays.
+struct TSeidelPass {
+    double F = 0;
+    TSeidelSums Seidel;
+    TChromaticSums Chromatic;  // only when asked for
+};
+TSeidelPass RunSeidelPass(int32_t row, bool chromatic);

@@ -1,0 +1,184 @@
+#include "optics/SeidelReport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ArraySystem.h"
+#include "core/Exceptions.h"
+#include "optics/ArrayParaxial.h"
+#include "optics/ArraySystemSync.h"
+#include "optics/CodeVListing.h"
+#include "optics/DesignFixtures.h"
+#include "optics/common/TextHelpers.h"
+
+namespace {
+
+std::vector<std::string> ReportLines(TDsgDataObj& d)
+{
+    CurrentDesignScope current(d);
+    std::string text = "old";
+    BuildSeidelReport(text);
+    EXPECT_TRUE(text.empty() || text.ends_with("\r\n"));
+    return SplitToList(text, "\r\n");
+}
+
+// The number after the label of the first line that starts with it.
+double ValueAfter(const std::vector<std::string>& lines, const std::string& label)
+{
+    for (const std::string& line : lines)
+        if (line.rfind(label, 0) == 0) return std::stod(line.substr(label.size()));
+    ADD_FAILURE() << "no line " << label;
+    return 0;
+}
+
+int CountOf(const std::vector<std::string>& lines, const std::string& line)
+{
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+void ActivateOnly(TDsgDataObj& d, std::initializer_list<int> fields, std::initializer_list<int> wavelengths)
+{
+    for (int i = 0; i < d.Fields.Count(); ++i)
+        d.Fields.GetItem(i)->Active = std::find(fields.begin(), fields.end(), i) != fields.end();
+    for (int i = 0; i < d.Wavelengths.Count(); ++i)
+        d.Wavelengths.GetItem(i)->Active = std::find(wavelengths.begin(), wavelengths.end(), i) != wavelengths.end();
+}
+
+TEST(SeidelReport, OneFieldAndWavelengthOfTheDoubleGauss)
+{
+    auto d = DoubleGaussDesign();
+    ActivateOnly(*d, {2}, {1});
+    Globals.DesignTitle = "Double Gauss F/2";
+    const std::vector<std::string> lines = ReportLines(*d);
+    ASSERT_EQ(lines.size(), 6u + 22 + 2);
+    EXPECT_EQ(lines[0], "Double Gauss F/2");
+    EXPECT_EQ(lines[2], "Half Field Angle   w    =    14.00\xB0");
+    EXPECT_EQ(lines[3], "Diameter           Diam =    50.00");
+    EXPECT_EQ(lines[4], "Focallength        F    =   100.00");
+    EXPECT_EQ(lines[6], "Seidel Coefficients                     Wavelength WL = 587.60 nm");
+    EXPECT_EQ(lines[17], "Seidel Longitudinal Aberrations         Seidel Transverse Aberrations");
+    EXPECT_EQ(lines[19].substr(0, 20), "Spherical aberration");
+    EXPECT_EQ(lines[19].size(), 20u + 14 + 5 + 23 + 12);
+    EXPECT_EQ(lines[19].substr(39, 23), " Spherical aberration  ");
+    EXPECT_EQ(lines[25].substr(0, 20), "Radii of Tan. Focus ");
+    EXPECT_EQ(lines[27].substr(0, 20), "Mean Image Radii    ");
+    EXPECT_EQ(lines[27].size(), 20u + 14);
+    EXPECT_EQ(lines[28], "");
+    EXPECT_EQ(lines[29], "All aberrations are in [mm]");
+    EXPECT_EQ(Globals.AnalysedFieldAngle, 14);
+}
+
+// The coefficients of the text against the CODE V listing's third-order
+// sums, with the conventions of SeidelSumsTest: SI = -2 SA/(F a^3) and so
+// on, a = 25/F; the longitudinal spherical aberration is SA/a.
+TEST(SeidelReport, DoubleGaussTextAgreesWithCodeV)
+{
+    SKIP_WITHOUT_SHARED();
+    const TListingRow sum = ListingRow(ListingTable("ag_dblgauss.lis", "tho"), "SUM");
+    ASSERT_EQ(sum.Values.size(), 9u);
+    auto d = DoubleGaussDesign();
+    ActivateOnly(*d, {2}, {0, 1, 2});
+    const std::vector<std::string> lines = ReportLines(*d);
+    const double F = 100.0037, a = 25 / F, b = std::tan(14 * std::acos(-1.0) / 180);
+    // The first pass is the short wavelength; the values of 587.6 nm follow
+    // the second "Seidel Coefficients" line.
+    const auto second = std::find(lines.begin(), lines.end(), "Seidel Coefficients                     Wavelength WL = 587.60 nm");
+    ASSERT_NE(second, lines.end());
+    const std::vector<std::string> pass(second, lines.end());
+    const double tol = 2e-5;  // the listing's 6 decimals, scaled up
+    EXPECT_NEAR(ValueAfter(pass, "Coefficient for spherical aberration    SI    = "), -2 * sum.Values[0] / (F * a * a * a), tol);
+    EXPECT_NEAR(ValueAfter(pass, "Coefficient for coma                    SII   = "), -2 * sum.Values[1] / (3 * F * a * a * b), tol);
+    EXPECT_NEAR(ValueAfter(pass, "Coefficient for Petzval curvature       SP    = "), -2 * sum.Values[4] / (F * a * b * b), tol);
+    EXPECT_NEAR(ValueAfter(pass, "Coefficient for distortion              SV    = "), -2 * sum.Values[5] / (F * b * b * b), tol);
+    EXPECT_NEAR(ValueAfter(pass, "Spherical aberration"), sum.Values[0] / a, 1e-5);
+    EXPECT_NEAR(ValueAfter(lines, "Coefficient for longitudinal chromatic aberration  SIchr  = "), sum.Values[6] / (F * a), tol);
+    EXPECT_NEAR(ValueAfter(lines, "Coefficient for transverse chromatic aberration    SIIchr = "), sum.Values[7] / (F * b), tol);
+}
+
+TEST(SeidelReport, ChromaticBlockAndClosingLinesFollowTheActiveWavelengths)
+{
+    struct TCase {
+        std::vector<int> Wavelengths;  // active list indices of the three
+        int ChromaticBlocks, ClosingLines;
+    };
+    const TCase cases[] = {
+        {{0, 1, 2}, 2, 2},  // once per field, in the last wavelength's pass
+        {{0, 2}, 0, 2},     // two wavelengths: no colours
+        {{1}, 0, 2},        // one wavelength: every pass is closed
+        {{0}, 0, 2},
+        {{0, 1}, 0, 0},     // neither the last nor the only one
+    };
+    for (const TCase& c : cases) {
+        auto d = DoubleGaussDesign();
+        for (int i = 0; i < 3; ++i)
+            d->Wavelengths.GetItem(i)->Active =
+                std::find(c.Wavelengths.begin(), c.Wavelengths.end(), i) != c.Wavelengths.end();
+        d->Fields.GetItem(0)->Active = 0;  // fields 10 and 14 degrees
+        const std::vector<std::string> lines = ReportLines(*d);
+        EXPECT_EQ(CountOf(lines, "Seidel Chromatic Coefficients"), c.ChromaticBlocks) << c.Wavelengths.size();
+        EXPECT_EQ(CountOf(lines, "All aberrations are in [mm]"), c.ClosingLines) << c.Wavelengths.size();
+        EXPECT_EQ(CountOf(lines, "Seidel Longitudinal Aberrations         Seidel Transverse Aberrations"),
+                  2 * static_cast<int>(c.Wavelengths.size()));
+    }
+}
+
+TEST(SeidelReport, NoChromaticBlockWhenTheLastWavelengthIsInactive)
+{
+    auto d = DoubleGaussDesign();
+    auto fourth = std::make_unique<TWLDataObj>();
+    fourth->Value = 0.70;
+    fourth->Active = 0;
+    d->Wavelengths.Add(std::move(fourth));
+    ActivateOnly(*d, {1}, {0, 1, 2});
+    const std::vector<std::string> lines = ReportLines(*d);
+    EXPECT_EQ(CountOf(lines, "Seidel Chromatic Coefficients"), 0);
+    EXPECT_EQ(CountOf(lines, "All aberrations are in [mm]"), 0);
+}
+
+TEST(SeidelReport, EmptySelections)
+{
+    auto d = DoubleGaussDesign();
+    ActivateOnly(*d, {}, {0, 1, 2});
+    EXPECT_TRUE(ReportLines(*d).empty());
+    ActivateOnly(*d, {0}, {});
+    EXPECT_EQ(ReportLines(*d).size(), 6u);
+}
+
+TEST(SeidelReport, TheArraysAreRestoredAfterTheReportAndAfterAnError)
+{
+    auto d = DoubleGaussDesign();
+    FillArraySystem(*d);
+    const TArraySystem::Column radius = ArraySys.SurfRadius, thickness = ArraySys.SurfThickness;
+    ReportLines(*d);
+    EXPECT_EQ(ArraySys.SurfRadius, radius);
+    EXPECT_EQ(ArraySys.SurfThickness, thickness);
+    // The focal length of the last pass, at 656.3 nm.
+    EXPECT_EQ(ArraySys.GlobalEFL, static_cast<float>(ArrayFocalLengths(2).EFL));
+    EXPECT_FLOAT_EQ(ArraySys.GlobalFNumber, ArraySys.GlobalEFL / 50);
+
+    // No index at the long wavelength: the pass of that wavelength fails
+    // with the arrays scaled, and they are put back all the same.
+    d->Surfaces.GetItem(4)->Nidx[2] = 0;
+    CurrentDesignScope current(*d);
+    std::string text;
+    EXPECT_THROW(BuildSeidelReport(text), EMathError);
+    const TArraySystem::Column afterError = ArraySys.SurfRadius, heightAfterError = ArraySys.SurfHeight;
+    FillArraySystem(*d);
+    EXPECT_EQ(afterError, ArraySys.SurfRadius);
+    EXPECT_EQ(heightAfterError, ArraySys.SurfHeight);
+}
+
+TEST(SeidelReport, TheDesignIsLeftAsItWas)
+{
+    auto d = DoubleGaussDesign();
+    d->EFL = 123;
+    d->ExitPupilDistance = 7;
+    ReportLines(*d);
+    EXPECT_EQ(d->EFL, 123);
+    EXPECT_EQ(d->ExitPupilDistance, 7);
+    EXPECT_EQ(d->EPD, 50);
+}
+
+}  // namespace
