@@ -68,8 +68,7 @@ void ResizeSurfaces(TSurfaceObj& surfaces, int count, std::vector<bool>& added)
             surfaces.Add(std::make_unique<TSurfDataObj>());
             added[static_cast<size_t>(i)] = true;
         }
-        surfaces.GetItem(0)->Thickness = InfiniteThickness;
-        return;
+        return;  // the new object surface, of thickness 0, is at infinity
     }
     while (surfaces.Count() > count) surfaces.Delete(std::max(surfaces.Count() - 2, 0));
     while (surfaces.Count() < count) {

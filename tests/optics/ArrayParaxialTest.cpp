@@ -16,7 +16,7 @@ namespace {
 void FillArrays(const std::vector<TDesignRow>& rows, int stop = 1)
 {
     std::vector<TDesignRow> all = rows;
-    all.insert(all.begin(), TDesignRow{0, InfiniteThickness, {1}});
+    all.insert(all.begin(), TDesignRow{0, 0, {1}});
     all.push_back(TDesignRow{0, 0, {all.back().Nidx[0]}});
     FillArraySystem(*DesignOf(all, {0.55}, 20, stop));
 }

@@ -127,7 +127,7 @@ TEST(ArraySystemSync, FillConvertsTheDesignConventions)
 TEST(ArraySystemSync, FillTakesTheFocalLengthsAtThePrimaryWavelength)
 {
     // A thin lens of index 1.5 at the second wavelength: f = 100.
-    auto d = DesignOf({{0, InfiniteThickness, {1, 1}}, {100, 0, {1.6, 1.5}}, {-100, 100, {1, 1}}, {0, 0, {1, 1}}},
+    auto d = DesignOf({{0, 0, {1, 1}}, {100, 0, {1.6, 1.5}}, {-100, 100, {1, 1}}, {0, 0, {1, 1}}},
                       {0.5, 0.6}, 20);
     d->PrimaryWL = 2;
     FillArraySystem(*d);
@@ -198,7 +198,7 @@ TEST(ArraySystemSync, MirrorsFollowTheSignOfTheIndex)
 {
     // Three mirrors and a fold flat as the Stevick-Paul designer writes them:
     // every glass "AIR", the index in front alternating in sign.
-    auto d = DesignOf({{0, InfiniteThickness, {1}}, {0, 0, {1}}}, {0.55}, 100);
+    auto d = DesignOf({{0, 0, {1}}, {0, 0, {1}}}, {0.55}, 100);
     ArraySys.SurfaceCount = 5;
     ClearSurfaceEntry(0, *d);
     const double radius[] = {-1000, -400, -400, 0, 0}, before[] = {0, -300, 400, -200, 50}, index[] = {1, -1, 1, -1, 1};
@@ -253,7 +253,7 @@ TEST(ArraySystemSync, WritingIntoAnEmptyDesignBuildsEveryRecord)
     ArraySys.GlobalEPD = 80;
     WriteArraySystemToDesign(d);
     ASSERT_EQ(d.Surfaces.Count(), 3);
-    EXPECT_EQ(d.Surfaces.GetItem(0)->Thickness, InfiniteThickness);
+    EXPECT_EQ(d.Surfaces.GetItem(0)->Thickness, 0);  // an object at infinity
     EXPECT_EQ(d.Surfaces.GetItem(1)->Glass, "MIRROR");
     EXPECT_EQ(d.Surfaces.GetItem(1)->Stop, 1);
     EXPECT_EQ(d.Surfaces.GetItem(1)->Thickness, -200);

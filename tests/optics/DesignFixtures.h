@@ -1,7 +1,8 @@
 #pragma once
 // Designs for the kernel and report tests, built in code: rows of radius,
 // thickness and the indices after the surface per wavelength, set directly
-// (no glass lookup), plus the F/2 double Gauss of the CODE V listing at its
+// (no glass lookup; an object at infinity has thickness 0, as the trace
+// expects), plus the F/2 double Gauss of the CODE V listing at its
 // three wavelengths. CurrentDesignScope makes a design the current one for
 // the length of a test.
 #include <cmath>
@@ -9,9 +10,14 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "config/Settings.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
+#include "optics/RaySampling.h"
 #include "optics/ReferenceLenses.h"
+#include "optics/common/KeepValue.h"
 
 struct TDesignRow {
     TDesignRow(double radius, double thickness, std::vector<double> nidx, std::string glass = "")
@@ -87,7 +93,6 @@ inline std::unique_ptr<TDsgDataObj> DoubleGaussDesign()
         }
         rows.push_back(row);
     }
-    rows.front().Thickness = InfiniteThickness;
     auto d = DesignOf(rows, wavelengths, 50, 6);
     d->PrimaryWL = 2;
     d->Title = "Double Gauss F/2";
@@ -109,4 +114,17 @@ public:
 
 private:
     TDsgDataObj* kept_;
+};
+
+// Puts back the sampling globals and the settings that kernels and reports
+// change, so that tests run in one process do not see each other's field
+// points and patterns.
+class KernelTest : public ::testing::Test {
+private:
+    TKeepValue<float> fieldX_{RaySampling.FieldX}, fieldY_{RaySampling.FieldY};
+    TKeepValue<float> angle_{RaySampling.PupilAngle}, radius_{RaySampling.PupilRadius};
+    TKeepValue<double> x_{RaySampling.PupilX}, y_{RaySampling.PupilY};
+    TKeepValue<uint8_t> pattern_{Cfg.RayPattern};
+    TKeepValue<int32_t> nr_{Cfg.Nr}, na_{Cfg.Na}, rd_{Cfg.Rd}, ti_{Cfg.Ti}, co_{Cfg.CO};
+    TKeepValue<float> analysed_{Globals.AnalysedFieldAngle}, principal_{Globals.PrincipalRayAngle};
 };

@@ -15,6 +15,8 @@
 
 namespace {
 
+using SeidelReport = KernelTest;
+
 std::vector<std::string> ReportLines(TDsgDataObj& d)
 {
     CurrentDesignScope current(d);
@@ -46,7 +48,7 @@ void ActivateOnly(TDsgDataObj& d, std::initializer_list<int> fields, std::initia
         d.Wavelengths.GetItem(i)->Active = std::find(wavelengths.begin(), wavelengths.end(), i) != wavelengths.end();
 }
 
-TEST(SeidelReport, OneFieldAndWavelengthOfTheDoubleGauss)
+TEST_F(SeidelReport, OneFieldAndWavelengthOfTheDoubleGauss)
 {
     auto d = DoubleGaussDesign();
     ActivateOnly(*d, {2}, {1});
@@ -73,7 +75,7 @@ TEST(SeidelReport, OneFieldAndWavelengthOfTheDoubleGauss)
 // The coefficients of the text against the CODE V listing's third-order
 // sums, with the conventions of SeidelSumsTest: SI = -2 SA/(F a^3) and so
 // on, a = 25/F; the longitudinal spherical aberration is SA/a.
-TEST(SeidelReport, DoubleGaussTextAgreesWithCodeV)
+TEST_F(SeidelReport, DoubleGaussTextAgreesWithCodeV)
 {
     SKIP_WITHOUT_SHARED();
     const TListingRow sum = ListingRow(ListingTable("ag_dblgauss.lis", "tho"), "SUM");
@@ -97,7 +99,7 @@ TEST(SeidelReport, DoubleGaussTextAgreesWithCodeV)
     EXPECT_NEAR(ValueAfter(lines, "Coefficient for transverse chromatic aberration    SIIchr = "), sum.Values[7] / (F * b), tol);
 }
 
-TEST(SeidelReport, ChromaticBlockAndClosingLinesFollowTheActiveWavelengths)
+TEST_F(SeidelReport, ChromaticBlockAndClosingLinesFollowTheActiveWavelengths)
 {
     struct TCase {
         std::vector<int> Wavelengths;  // active list indices of the three
@@ -124,7 +126,7 @@ TEST(SeidelReport, ChromaticBlockAndClosingLinesFollowTheActiveWavelengths)
     }
 }
 
-TEST(SeidelReport, NoChromaticBlockWhenTheLastWavelengthIsInactive)
+TEST_F(SeidelReport, NoChromaticBlockWhenTheLastWavelengthIsInactive)
 {
     auto d = DoubleGaussDesign();
     auto fourth = std::make_unique<TWLDataObj>();
@@ -137,7 +139,7 @@ TEST(SeidelReport, NoChromaticBlockWhenTheLastWavelengthIsInactive)
     EXPECT_EQ(CountOf(lines, "All aberrations are in [mm]"), 0);
 }
 
-TEST(SeidelReport, EmptySelections)
+TEST_F(SeidelReport, EmptySelections)
 {
     auto d = DoubleGaussDesign();
     ActivateOnly(*d, {}, {0, 1, 2});
@@ -146,7 +148,7 @@ TEST(SeidelReport, EmptySelections)
     EXPECT_EQ(ReportLines(*d).size(), 6u);
 }
 
-TEST(SeidelReport, TheArraysAreRestoredAfterTheReportAndAfterAnError)
+TEST_F(SeidelReport, TheArraysAreRestoredAfterTheReportAndAfterAnError)
 {
     auto d = DoubleGaussDesign();
     FillArraySystem(*d);
@@ -170,7 +172,7 @@ TEST(SeidelReport, TheArraysAreRestoredAfterTheReportAndAfterAnError)
     EXPECT_EQ(heightAfterError, ArraySys.SurfHeight);
 }
 
-TEST(SeidelReport, TheDesignIsLeftAsItWas)
+TEST_F(SeidelReport, TheDesignIsLeftAsItWas)
 {
     auto d = DoubleGaussDesign();
     d->EFL = 123;

@@ -68,7 +68,7 @@ TEST(SeidelSums, DoubleGaussAgreesWithCodeVThirdOrderTable)
 TEST(SeidelSums, ConicMirrorsFollowTheClosedForm)
 {
     for (double K : {0.0, -1.0, -2.0, 0.5}) {
-        auto d = DesignOf({{0, InfiniteThickness, {1}}, {-200, -100, {-1}, "MIRROR"}, {0, 0, {-1}}}, {0.55}, 50);
+        auto d = DesignOf({{0, 0, {1}}, {-200, -100, {-1}, "MIRROR"}, {0, 0, {-1}}}, {0.55}, 50);
         d->Surfaces.GetItem(1)->Conic = K;
         FillArraySystem(*d);
         const TSeidelPass pass = RunSeidelPass(0, false);
@@ -98,8 +98,8 @@ TEST(SeidelSums, SkippedSurfacesAddToTheColoursOnly)
 TEST(SeidelSums, ASurfaceThatDoesNotRefractAddsNothing)
 {
     // A curved surface in air in front of a thin lens leaves every sum as it was.
-    auto lens = DesignOf({{0, InfiniteThickness, {1}}, {60, 0, {1.5}}, {-60, 60, {1}}, {0, 0, {1}}}, {0.55}, 20);
-    auto dummy = DesignOf({{0, InfiniteThickness, {1}}, {30, 0, {1}}, {60, 0, {1.5}}, {-60, 60, {1}}, {0, 0, {1}}},
+    auto lens = DesignOf({{0, 0, {1}}, {60, 0, {1.5}}, {-60, 60, {1}}, {0, 0, {1}}}, {0.55}, 20);
+    auto dummy = DesignOf({{0, 0, {1}}, {30, 0, {1}}, {60, 0, {1.5}}, {-60, 60, {1}}, {0, 0, {1}}},
                           {0.55}, 20, 2);
     FillArraySystem(*lens);
     const TSeidelSums a = RunSeidelPass(0, false).Seidel;
@@ -133,7 +133,7 @@ TEST(SeidelSums, AirSpacesKeepThePartialDispersionOfTheGlassBefore)
     // A cemented doublet: the last surface, with air behind it, adds to the
     // second-colour sums with the partial-dispersion ratio of the flint
     // (2/3), not with the crown's (5/8) nor with 0.
-    auto d = DesignOf({{0, InfiniteThickness, {1, 1, 1}},
+    auto d = DesignOf({{0, 0, {1, 1, 1}},
                        {60, 5, {1.53, 1.52, 1.514}},
                        {-40, 2, {1.64, 1.62, 1.61}},
                        {-150, 90, {1, 1, 1}},

@@ -1,0 +1,72 @@
+#include "core/formats/DesignAfterRead.h"
+
+#include <filesystem>
+
+#include "app/Messages.h"
+#include "config/IniValues.h"
+#include "config/Settings.h"
+#include "core/Def.h"
+#include "core/DsgDataObj.h"
+#include "core/formats/GlassCatalogFile.h"
+#include "optics/common/FieldServices.h"
+#include "optics/common/FocusServices.h"
+
+namespace fs = std::filesystem;
+
+std::string GlassCatalogFile(const std::string& name)
+{
+    const std::string exact = Cfg.GlassCatPath + name;
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+    for (const auto& entry : fs::directory_iterator(Cfg.GlassCatPath, ec))
+        if (SameText(entry.path().filename().string(), name)) return entry.path().string();
+    return exact;
+}
+
+namespace {
+
+// "Cannot find default glass catalog!" when it is missing.
+void LoadDefaultGlassCatalog(TDsgDataObj& d)
+{
+    if (!LoadCatalog(d.GlassSet, GlassCatalogFile(DefaultGlassFile))) {
+        ShowError("Cannot find default glass catalog!");
+        return;
+    }
+    auto& catalogs = d.GlassSet.Catalogs;
+    bool listed = false;
+    for (const std::string& c : catalogs) listed = listed || SameText(c, DefaultGlassFile);
+    if (!listed) catalogs.push_back(DefaultGlassFile);
+    d.UpdateRefractiveIndices();
+}
+
+// "Cannot find any glass catalog!" when none of the catalogs holds a glass.
+void LoadNamedGlassCatalogs(TDsgDataObj& d)
+{
+    const std::vector<std::string> names = d.GlassSet.Catalogs;
+    for (const std::string& name : names) LoadCatalog(d.GlassSet, GlassCatalogFile(name));
+    if (d.GlassSet.Count() == 0)
+        ShowError("Cannot find any glass catalog!");
+    else
+        d.UpdateRefractiveIndices();
+}
+
+}  // namespace
+
+void CompleteDesignAfterRead(TDsgDataObj& d, bool userColors)
+{
+    if (d.Fields.Count() == 0)
+        SetDefaultFields(4, d, 0, 0.45);
+    else if (userColors)
+        d.Fields.SetUserColors();
+    if (d.Wavelengths.Count() == 0)
+        SetDefaultWavelengths(1, d);
+    else if (userColors)
+        d.Wavelengths.SetUserColors();
+    if (d.GlassSet.Catalogs.empty())
+        LoadDefaultGlassCatalog(d);
+    else
+        LoadNamedGlassCatalogs(d);
+    ResetWindowFields(d);
+    ResetWindowWavelengths(d);
+    UpdateFocalLengths(d.GetPrimaryWLIndex(), d);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What every design reader does once the statements of a file are read:
+// fill in default fields and wavelengths, load the glass catalogs the design
+// names (or the default catalog) from the glass-catalog folder, and bring the
+// refractive indices, the selections and the focal lengths up to date.
+#include <string>
+
+class TDsgDataObj;
+
+// The catalog file of a bare name in the glass-catalog folder; a file whose
+// name differs only in letter case is found too (designs written where
+// file names ignore case).
+std::string GlassCatalogFile(const std::string& name);
+
+// After a file read: default fields and wavelengths where the file had none
+// (with userColors the read ones get the configured colours), the glass
+// catalogs the design names or else the default catalog with the refractive
+// indices, the analysis selections, and the focal lengths at the primary
+// wavelength. The defaults come first so that they get their indices too.
+void CompleteDesignAfterRead(TDsgDataObj& design, bool userColors);

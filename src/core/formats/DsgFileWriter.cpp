@@ -1,0 +1,142 @@
+// Writer of the native design file.
+#include <string>
+#include <vector>
+
+#include "config/IniValues.h"
+#include "core/Def.h"
+#include "core/DsgDataObj.h"
+#include "core/formats/CodeScanner.h"
+#include "core/formats/DsgFile.h"
+#include "core/formats/FormatTexts.h"
+#include "core/formats/SolveTail.h"
+#include "optics/common/FormatReal.h"
+#include "optics/common/TextHelpers.h"
+
+namespace {
+
+class TDsgWriter {
+public:
+    std::vector<std::string> Lines;
+
+    void Line(std::string text) { Lines.push_back(std::move(text)); }
+
+    // A free text as a quoted token (continued on further lines when long).
+    void TextLine(const std::string& head, const std::string& text)
+    {
+        Line(head + QuoteText(text, MaxTokenLength - head.size()));
+    }
+
+    void General(const TDsgDataObj& d);
+    void FieldsAndWavelengths(const TDsgDataObj& d);
+    void Surface(const TSurfDataObj& s, int index);
+};
+
+bool IsCatalogDesign(const TDsgDataObj& d)
+{
+    return !SameText(d.StockNumber, "NA") || !SameText(d.Keyword, "NA") || d.LensFocalLength != 0 ||
+           d.LensDiameter != 0;
+}
+
+void TDsgWriter::General(const TDsgDataObj& d)
+{
+    Line("VERS " + std::to_string(DsgFileVersion));
+    if (IsCatalogDesign(d))
+        Line("DCAT " + WordOrQuoted(d.StockNumber) + " " + FormatReal(10, 5, d.LensFocalLength) + " " +
+             FormatReal(10, 5, d.LensDiameter) + " " + std::to_string(d.ElementCount) + " " + d.Keyword);
+    Line("FILE " + WordOrQuoted(d.StoredFileName));
+    TextLine("TITL ", d.Title);
+    for (size_t i = 0; i < d.Notes.size(); ++i) TextLine("NOTE " + std::to_string(i + 1) + " ", d.Notes[i]);
+    TextLine("DSGR ", d.Designer);
+    std::string unit;
+    UnitName(d.LensUnit, unit);
+    Line("UNIT " + unit);
+    std::string catalogs = "GCAT ";
+    for (const std::string& name : d.GlassSet.Catalogs) catalogs += WordOrQuoted(name) + " ";
+    Line(catalogs);
+    static const char* const ApertureWords[] = {"ENPD ", "IMFN ", "OBNA "};
+    if (d.ApertureKind <= 2) Line(ApertureWords[d.ApertureKind] + FormatExactReal(d.ApertureValue));
+    Line("FLDT " + std::to_string(d.FieldType));
+}
+
+void TDsgWriter::FieldsAndWavelengths(const TDsgDataObj& d)
+{
+    for (int i = 0; i < d.Fields.Count(); ++i) {
+        const TFLDDataObj& f = *d.Fields.GetItem(i);
+        Line("FLDV " + std::to_string(i + 1) + " " + FormatExactReal(f.XField) + " " +
+             FormatExactReal(f.YField) + " " + FormatReal(8, 5, f.Weight) + " " + BoolToText(f.Used, 0) +
+             " " + ColourToIniText(f.Color));
+    }
+    Line("WLNP " + std::to_string(d.PrimaryWL));
+    for (int i = 0; i < d.Wavelengths.Count(); ++i) {
+        const TWLDataObj& w = *d.Wavelengths.GetItem(i);
+        Line("WLNV " + std::to_string(i + 1) + " " + FormatExactReal(w.Value) + " " +
+             FormatReal(8, 5, w.Weight) + " " + BoolToText(w.Used, 0) + " " + ColourToIniText(w.Color));
+    }
+}
+
+std::string Length(double v) { return FormatReal(12, 8, v); }
+
+void TDsgWriter::Surface(const TSurfDataObj& s, int index)
+{
+    Line("SURF " + std::to_string(index));
+    Line("  TYPE " + s.GetTypeName());
+    if (s.Stop) Line("  STOP");
+    for (const std::string& line : SplitTextLines(s.Comment)) TextLine("  COMM ", line);
+    if (s.Color != DefaultSurfColor || s.HideSurface || s.HideRays)
+        Line("  PLOT " + ColourToIniText(s.Color) + " " + BoolToIniText(s.HideSurface) + " " +
+             BoolToIniText(s.HideRays));
+    if (s.ApertureType != 0) {
+        Line("  APER " + std::to_string(s.ApertureType) + " " + FormatReal(12, 5, s.AperPrm1) + " " +
+             FormatReal(12, 5, s.AperPrm2) + " " + FormatReal(12, 5, s.AperPrm3) + " " +
+             FormatReal(12, 5, s.AperPrm4));
+        if (s.ApertureType == 9 || s.ApertureType == 10)
+            for (const std::string& point : s.UserAperture) Line("  UAXY " + point);
+    }
+    Line("  HIGH " + Length(s.SemiDiameter) + GetSolveText(s.HeightSolve, TSolveKind::Plain));
+    Line("  RADI " + (s.Radius != 0 ? Length(s.Radius) : std::string("INFINITY")) +
+         GetSolveText(s.RadiusSolve, TSolveKind::Plain));
+    Line("  CONI " + Length(s.Conic) + GetSolveText(s.ConicSolve, TSolveKind::Plain));
+    Line("  DIST " + (s.Thickness < 1e10 ? Length(s.Thickness) : std::string("INFINITY")) +
+         GetSolveText(s.ThicknessSolve, TSolveKind::Thickness));
+    if (!s.Glass.empty())
+        Line("  GLAS " + WordOrQuoted(s.Glass) + GetSolveText(s.GlassSolve, TSolveKind::Glass));
+    for (int k = 1; k <= 8; ++k)
+        if (s.GetPrm(k) != 0)
+            Line("  PRMT " + std::to_string(k) + " " + FormatRealOrBlank(false, s.GetPrm(k)) +
+                 GetSolveText(s.PrmSolve[k], TSolveKind::Param));
+    const double decenters[] = {s.DecenterX, s.DecenterY, s.DecenterZ};
+    const double tilts[] = {s.TiltX, s.TiltY, s.TiltZ};
+    static const char* const Axes = "XYZ";
+    for (int k = 0; k < 3; ++k)
+        if (decenters[k] != 0)
+            Line(std::string("  DCN") + Axes[k] + " " + Length(decenters[k]) +
+                 GetSolveText(s.DecenterSolve[k + 1], TSolveKind::Param));
+    for (int k = 0; k < 3; ++k)
+        if (tilts[k] != 0)
+            Line(std::string("  TLT") + Axes[k] + " " + Length(tilts[k]) +
+                 GetSolveText(s.TiltSolve[k + 1], TSolveKind::Param));
+}
+
+}  // namespace
+
+void GetDsgText(const TDsgDataObj& d, std::string& text)
+{
+    TDsgWriter w;
+    w.General(d);
+    w.FieldsAndWavelengths(d);
+    for (int i = 0; i < d.Surfaces.Count(); ++i) w.Surface(*d.Surfaces.GetItem(i), i);
+    for (const std::string& line : d.Description) w.TextLine("DSCR ", line);
+    text.clear();
+    for (const std::string& line : w.Lines) {
+        if (!text.empty()) text += "\r\n";
+        text += line;
+    }
+    text = Trim(text);
+}
+
+void SaveDsg(const TDsgDataObj& d, const std::string& fileName)
+{
+    std::string text;
+    GetDsgText(d, text);
+    SaveTextToFile(fileName, text);
+}
