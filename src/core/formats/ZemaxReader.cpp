@@ -323,9 +323,9 @@ void TZmxReader::Glas()
         s.GlassSolve.Prm2 = line.Vd;
         s.GlassSolve.Prm3 = line.dPgF;
     }
-    // A model glass is named by its index.
-    if (model) s.Glass = FormatReal(8, 5, line.Nd);
-    if (model && line.Nd == 0) WarnSurface("the model glass " + name + " carries no index");
+    // A model glass is named by its index; without one it keeps its name.
+    if (model && line.Nd > 0) s.Glass = FormatReal(8, 5, line.Nd);
+    if (model && line.Nd <= 0) WarnSurface("the model glass " + name + " carries no index");
 }
 
 // Newer files list a fixed number of field and wavelength slots; the

@@ -143,7 +143,8 @@ void TZmxWriter::Aperture(const TSurfDataObj& s)
     const double first = s.ApertureType == aperSpider ? s.AperPrm1 : s.AperPrm1 / unit_;
     Line("  " + ZemaxApertureKeyword(s.ApertureType) + " " + FormatReal(12, 5, first) + " " +
          FormatReal(12, 5, s.AperPrm2 / unit_));
-    if (s.ApertureType > aperFloating && s.AperPrm3 != 0 && s.AperPrm4 != 0)
+    // An offset along one axis only is an offset too.
+    if (s.ApertureType > aperFloating && (s.AperPrm3 != 0 || s.AperPrm4 != 0))
         Line("  OBDC " + FormatReal(12, 5, s.AperPrm3 / unit_) + " " + FormatReal(12, 5, s.AperPrm4 / unit_));
     if (s.ApertureType == aperUser || s.ApertureType == aperUserObscuration)
         for (const std::string& point : s.UserAperture) Line("  UDAD " + point);

@@ -119,7 +119,7 @@ TEST_F(ZemaxReader, ModelGlassesAreNamedByTheirIndex)
 {
     Read(Crlf({"WAVL 0.58756", "SURF 0", "SURF 1", "  DISZ 2", "  GLAS ___BLANK 1 0 1.583 30.3 0.001 0 0 0",
                "SURF 2", "  DISZ 2", "  GLAS ___BLANK 2 1 1.4890000000000001 57.399999999999999 0 0 0", "SURF 3",
-               "  DISZ 2", "  GLAS xxx-model 1 0 1.7 50 0", "SURF 4"}));
+               "  DISZ 2", "  GLAS xxx-model 1 0 1.7 50 0", "SURF 4", "  GLAS ___BLANK", "SURF 5"}));
     EXPECT_EQ(S(1).Glass, " 1.58300");
     EXPECT_DOUBLE_EQ(S(1).GlassSolve.Prm1, 1.583);
     EXPECT_DOUBLE_EQ(S(1).GlassSolve.Prm2, 30.3);
@@ -128,6 +128,8 @@ TEST_F(ZemaxReader, ModelGlassesAreNamedByTheirIndex)
     EXPECT_EQ(S(2).Glass, " 1.48900");
     EXPECT_DOUBLE_EQ(S(2).GlassSolve.Prm2, 57.4);
     EXPECT_EQ(S(3).Glass, " 1.70000");
+    EXPECT_EQ(S(4).Glass, "___BLANK");
+    EXPECT_TRUE(LogHas(d, "Surface 4: the model glass ___BLANK carries no index"));
     // At the d line a model glass has its Nd.
     EXPECT_NEAR(S(1).GetNidx(0), 1.583, 1e-9);
     EXPECT_NEAR(S(2).GetNidx(0), 1.489, 1e-9);
@@ -395,6 +397,25 @@ TEST_F(ZemaxWriter, OddAspheresToroidsAndModelGlassesReadBack)
     EXPECT_EQ(toroid.SurfaceType, surfToroidal);
     EXPECT_DOUBLE_EQ(toroid.ToroidRadius1, -40);
     EXPECT_DOUBLE_EQ(toroid.ToroidRadius2, 75);
+}
+
+TEST_F(ZemaxWriter, AperturesWithTheirOffsets)
+{
+    S(1).ApertureType = aperEllipticalObscuration;
+    S(1).AperPrm1 = 3;
+    S(1).AperPrm2 = 2;
+    S(1).AperPrm3 = 0.5;  // offset along x only
+    const auto lines = Lines();
+    EXPECT_TRUE(HasLine(lines, "  ELOB      3.00000      2.00000"));
+    EXPECT_TRUE(HasLine(lines, "  OBDC      0.50000      0.00000"));
+    TDsgDataObj back;
+    ReadBack(back);
+    const TSurfDataObj& s = *back.Surfaces.GetItem(1);
+    EXPECT_EQ(s.ApertureType, aperEllipticalObscuration);
+    EXPECT_DOUBLE_EQ(s.AperPrm1, 3);
+    EXPECT_DOUBLE_EQ(s.AperPrm2, 2);
+    EXPECT_DOUBLE_EQ(s.AperPrm3, 0.5);
+    EXPECT_DOUBLE_EQ(s.AperPrm4, 0);
 }
 
 TEST_F(ZemaxWriter, InchDesignsAreWrittenInInches)
