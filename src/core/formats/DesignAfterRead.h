@@ -1,8 +1,8 @@
 #pragma once
 // What every design reader does once the statements of a file are read:
-// load the glass catalogs the design names (or the default catalog) from
-// the glass-catalog folder, fill in default fields and wavelengths, and
-// bring the selections and the focal lengths up to date.
+// fill in default fields and wavelengths, load the glass catalogs the design
+// names (or the default catalog) from the glass-catalog folder, and bring the
+// refractive indices, the selections and the focal lengths up to date.
 #include <string>
 
 class TDsgDataObj;

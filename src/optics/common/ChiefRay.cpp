@@ -83,11 +83,13 @@ double CalcExitPupilDistance(int32_t WLIndex, TDsgDataObj& Design)
 
 double CalcOPD(int32_t WLIndex, TDsgDataObj& Design, double lambda, double R, double h, double a)
 {
-    // Exit-pupil height: the ray carried back from the image plane by R.
+    // Exit-pupil height: the ray carried from the image plane to the exit
+    // pupil, R from it along z (negative: before the image), where the
+    // chief ray crosses the axis.
     TraceRealRay(WLIndex, Design);
     const TSurfDataObj& img = *Design.Surfaces.GetItem(Design.Surfaces.Count() - 1);
     const double M = img.ZCosine;
-    const double xp = Div(img.XCoord * M - R * img.XCosine, M), yp = Div(img.YCoord * M - R * img.YCosine, M);
+    const double xp = Div(img.XCoord * M + R * img.XCosine, M), yp = Div(img.YCoord * M + R * img.YCosine, M);
     const double H = std::sqrt(xp * xp + yp * yp);
 
     // Simpson's rule over 10 intervals of the exit-pupil height; the rays
