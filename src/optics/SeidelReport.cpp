@@ -10,13 +10,12 @@
 #include "optics/ArrayParaxial.h"
 #include "optics/ArraySystemSync.h"
 #include "optics/RaySampling.h"
+#include "optics/ReportLines.h"
 #include "optics/common/FieldServices.h"
 #include "optics/common/FormatReal.h"
 #include "optics/common/MathHelpers.h"
 
 namespace {
-
-using TLines = std::vector<std::string>;
 
 // The columns a pass scales, put back on every way out of it.
 class TScaledColumnsKept {
@@ -45,7 +44,7 @@ struct TAberrationRow {
     double Transverse;
 };
 
-void AddSeidelLines(TLines& lines, const TSeidelSums& s, double F, double N, double w, const std::string& wavelength)
+void AddSeidelLines(TReportLines& lines, const TSeidelSums& s, double F, double N, double w, const std::string& wavelength)
 {
     const double Md = 2 * s.S3 + s.S4, M = s.S3 + Md, Sg = Md - s.S3;
     const double w2 = w * w, N2 = N * N;
@@ -80,7 +79,7 @@ void AddSeidelLines(TLines& lines, const TSeidelSums& s, double F, double N, dou
     lines.push_back("Mean Image Radii    " + FormatReal(14, 8, RadiusOrZero(F, Md)));
 }
 
-void AddChromaticLines(TLines& lines, const TChromaticSums& s, double F, double w)
+void AddChromaticLines(TReportLines& lines, const TChromaticSums& s, double F, double w)
 {
     const double epd = ArraySys.GlobalEPD;
     const auto c = [](double x) { return FormatReal(12, 8, x); };
@@ -102,7 +101,7 @@ void AddChromaticLines(TLines& lines, const TChromaticSums& s, double F, double 
     });
 }
 
-void AddFieldHeader(TLines& lines)
+void AddFieldHeader(TReportLines& lines)
 {
     lines.insert(lines.end(), {
         Globals.DesignTitle,
@@ -145,7 +144,7 @@ void BuildSeidelReport(std::string& Text)
     TArraySystem& a = ArraySys;
     const int activeWavelengths = d.GetActiveWavelengthCount();
     const int lastWavelength = d.Wavelengths.Count() - 1;
-    TLines lines;
+    TReportLines lines;
     for (int i = 0; i < d.Fields.Count(); ++i) {
         if (d.Fields.GetItem(i)->Active == 0) continue;
         SetFieldPoint(i, d);
@@ -171,6 +170,5 @@ void BuildSeidelReport(std::string& Text)
             if (activeWavelengths == 1 || j == lastWavelength) lines.push_back("All aberrations are in [mm]");
         }
     }
-    Text.clear();
-    for (const std::string& line : lines) Text += line + "\r\n";
+    Text = JoinReportLines(lines);
 }

@@ -1,27 +1,17 @@
 #include "optics/SystemSummaryTexts.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "core/DsgReportText.h"
+#include "optics/ReportLines.h"
 #include "optics/common/FormatReal.h"
 
 namespace {
 
-constexpr const char* LineEnd = "\r\n";
-
 const TWLObj& CurrentWavelengths() { return Globals.CurrentDesign->Wavelengths; }
-
-// Each entry followed by a line end, as a list's text joins its lines.
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines) text += line + LineEnd;
-    return text;
-}
 
 std::string Flag(int32_t value, const char* set, const char* clear) { return value != 0 ? set : clear; }
 
@@ -31,7 +21,7 @@ std::string ReportHeader(const TDsgDataObj& design, const char* variables, const
     GetVariableTableText(design, table);
     GetSystemDataText(design, data);
     GetSurfaceTableText(design, surfaces);
-    return Lines({data, "", variables, table, "", system, surfaces, ""});
+    return JoinReportLines({data, "", variables, table, "", system, surfaces, ""});
 }
 
 }  // namespace
@@ -69,12 +59,12 @@ void GetVariableTableText(const TDsgDataObj&, std::string& Text)
     std::string dashes;
     GetTableDashLine(dashes);
     // "e\xB2" is e squared in the single-byte code page.
-    Text = Lines({"", "Surface      h         r       e\xB2      d       Glass", dashes});
+    Text = JoinReportLines({"", "Surface      h         r       e\xB2      d       Glass", dashes});
     const int32_t last = std::clamp<int32_t>(a.SurfaceCount, 0, MaxArraySurfaces - 1);
     for (size_t k = 1; k <= static_cast<size_t>(last); ++k)
         Text += "   " + std::to_string(k) + Flag(a.AutoHeight[k], "       Auto", "         No") +
                 Flag(a.VarRadius[k], "       Yes", "        No") + Flag(a.VarConic[k], "     Yes", "      No") +
-                Flag(a.VarThickness[k], "     Yes", "      No") + LineEnd;
+                Flag(a.VarThickness[k], "     Yes", "      No") + "\r\n";
 }
 
 void FormatCorrectorIndex(std::string& Text) { Text = FormatReal(6, 5, Globals.TelGlassIndex); }

@@ -58,14 +58,6 @@ private:
     double lambda_, R_;
 };
 
-// The reference radius; CalcExitPupilDistance leaves the largest field
-// angle and the pupil radius behind, which the kernels put back.
-double ReferenceRadius(TDsgDataObj& design)
-{
-    const TKeepValue<float> angle(Globals.PrincipalRayAngle), radius(RaySampling.PupilRadius);
-    return CalcExitPupilDistance(design.GetPrimaryWLIndex(), design);
-}
-
 double WavelengthMm(const TDsgDataObj& design, int32_t slot) { return design.Wavelengths.GetItem(slot)->GetValueMm(); }
 
 double MaxOpdOnRadiusAt(int32_t w, TDsgDataObj& design, double R)
@@ -85,6 +77,12 @@ TWavefrontStats StatsOverActiveWavelengths(TDsgDataObj& d)
 
 }  // namespace
 
+double OpdReferenceRadius(TDsgDataObj& Design)
+{
+    const TKeepValue<float> angle(Globals.PrincipalRayAngle), radius(RaySampling.PupilRadius);
+    return CalcExitPupilDistance(Design.GetPrimaryWLIndex(), Design);
+}
+
 double CalcPointOPD(int32_t WLIndex, TDsgDataObj& Design, double lambda, double R, double h, double a)
 {
     return TOpdSampler(Design, WLIndex, lambda, R).At(h, a);
@@ -92,14 +90,14 @@ double CalcPointOPD(int32_t WLIndex, TDsgDataObj& Design, double lambda, double 
 
 double MaxOpdOnRadius(int32_t WLIndex, TDsgDataObj& Design)
 {
-    return std::max(MaxOpdOnRadiusAt(WLIndex, Design, ReferenceRadius(Design)), 1.0);
+    return std::max(MaxOpdOnRadiusAt(WLIndex, Design, OpdReferenceRadius(Design)), 1.0);
 }
 
 double MaxOpdForField(int32_t FieldIndex, TDsgDataObj& Design)
 {
     const TFieldPointKept kept;
     SetFieldPoint(FieldIndex, Design);
-    const double R = ReferenceRadius(Design);
+    const double R = OpdReferenceRadius(Design);
     double largest = 1;
     ForActiveWavelengths(Design, [&](int32_t w) { largest = std::max(largest, MaxOpdOnRadiusAt(w, Design, R)); });
     return largest;
@@ -108,7 +106,7 @@ double MaxOpdForField(int32_t FieldIndex, TDsgDataObj& Design)
 double MaxOpdForDesign(TDsgDataObj& Design)
 {
     const TFieldPointKept kept;
-    const double R = ReferenceRadius(Design);
+    const double R = OpdReferenceRadius(Design);
     double largest = 1;
     ForActiveFields(Design, [&](int32_t f) {
         SetFieldPoint(f, Design);
@@ -126,7 +124,7 @@ double MaxOpdOverFields(TDsgDataObj& Design)
 
 TWavefrontStats CalcWavefrontStats(int32_t WLIndex, TDsgDataObj& Design, double WavelengthMm)
 {
-    const double R = ReferenceRadius(Design);
+    const double R = OpdReferenceRadius(Design);
     TOpdSampler opd(Design, WLIndex, WavelengthMm, R);
     std::array<double, 72> values{};
     double sum = 0, largest = 0, smallest = 0;

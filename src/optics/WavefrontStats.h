@@ -13,6 +13,10 @@
 
 class TDsgDataObj;
 
+// The reference radius: CalcExitPupilDistance at the primary wavelength,
+// with the largest field angle and the pupil radius it leaves behind put back.
+double OpdReferenceRadius(TDsgDataObj& Design);
+
 // The OPD of the polar pupil point at height h (mm) and angle a (degrees)
 // at wavelength lambda (mm) against the reference radius R: the same
 // computation as CalcOPD, with the same numbers, through the kernel.

@@ -5,7 +5,9 @@
 // expects), plus the F/2 double Gauss of the CODE V listing at its
 // three wavelengths. CurrentDesignScope makes a design the current one for
 // the length of a test.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +124,14 @@ inline std::unique_ptr<TDsgDataObj> DoubleGaussDesign()
         d->Fields.Add(std::move(f));
     }
     return d;
+}
+
+// Only the fields and wavelengths of the given list indices are active.
+inline void ActivateOnly(TDsgDataObj& d, std::initializer_list<int> fields, std::initializer_list<int> wavelengths)
+{
+    const auto in = [](std::initializer_list<int> list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); };
+    for (int i = 0; i < d.Fields.Count(); ++i) d.Fields.GetItem(i)->Active = in(fields, i);
+    for (int i = 0; i < d.Wavelengths.Count(); ++i) d.Wavelengths.GetItem(i)->Active = in(wavelengths, i);
 }
 
 class CurrentDesignScope {

@@ -40,14 +40,6 @@ int CountOf(const std::vector<std::string>& lines, const std::string& line)
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
-void ActivateOnly(TDsgDataObj& d, std::initializer_list<int> fields, std::initializer_list<int> wavelengths)
-{
-    for (int i = 0; i < d.Fields.Count(); ++i)
-        d.Fields.GetItem(i)->Active = std::find(fields.begin(), fields.end(), i) != fields.end();
-    for (int i = 0; i < d.Wavelengths.Count(); ++i)
-        d.Wavelengths.GetItem(i)->Active = std::find(wavelengths.begin(), wavelengths.end(), i) != wavelengths.end();
-}
-
 TEST_F(SeidelReport, OneFieldAndWavelengthOfTheDoubleGauss)
 {
     auto d = DoubleGaussDesign();
