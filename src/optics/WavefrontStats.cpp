@@ -15,9 +15,10 @@
 
 namespace {
 
-// The OPD of pupil points of one slot and field, as CalcOPD computes it:
-// the ray's height in the exit-pupil plane one reference radius before the
-// image, the radial transverse aberration against the chief ray at the
+// The OPD of pupil points of one slot and field, as CalcOPD computes it
+// (a test holds the two to the same numbers): the ray's height in the
+// exit-pupil plane, R from the image along z (R is negative for a pupil
+// before the image), the radial transverse aberration against the chief ray at the
 // heights h/10 .. h (0 for a vignetted ray) integrated by Simpson's rule,
 // times the chief ray's cosine R/sqrt(R^2 + y^2), over lambda R.
 class TOpdSampler {
@@ -34,7 +35,7 @@ public:
         s.Angle = static_cast<float>(a);
         const TImageRay ray = tracer_.Trace(s);
         const double M = ray.Cz;
-        const double xp = Div(ray.X * M - R_ * ray.Cx, M), yp = Div(ray.Y * M - R_ * ray.Cy, M);
+        const double xp = Div(ray.X * M + R_ * ray.Cx, M), yp = Div(ray.Y * M + R_ * ray.Cy, M);
         const double H = std::sqrt(xp * xp + yp * yp);
 
         const TImageRay chief = tracer_.Chief(true, s.Angle);
