@@ -149,14 +149,6 @@ int HexDigit(char c)
 
 }  // namespace
 
-bool SameText(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
-
 std::string BoolToIniText(bool value) { return value ? "-1" : "0"; }
 
 bool IniTextToBool(std::string_view text)

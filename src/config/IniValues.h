@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Keys and colour names are compared without regard to (ASCII) letter case.
-bool SameText(std::string_view a, std::string_view b);
+#include "core/SameText.h"
 
 // Boolean: written "-1" / "0"; read as any number (non-zero is true) or
 // "True" / "False" in any letter case.

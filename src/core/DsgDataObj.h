@@ -1,8 +1,8 @@
 #pragma once
 // One optical design: surfaces, fields, wavelengths, glass set, merit
 // function and texts, with the aperture, first-order values and the report
-// texts built from them. Loading and saving by file extension come with the
-// design-file formats.
+// texts built from them. Loading and saving by file extension are defined
+// with the design-file formats (core/formats/DesignFileDispatch.cpp).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -136,4 +136,12 @@ public:
     double GetGlassIndex(const std::string& name, double L) const;
     double GetGlassVd(const std::string& name) const;
     double GetGlassDPgF(const std::string& name) const;
+
+    // The reader or writer of the file's extension, in any letter case:
+    // ".dsg", ".zmx", ".len", ".otx", and ".seq" for writing only. Loading
+    // gives false without a message when the file does not exist, and false
+    // with an error box for an extension it cannot read; it sets FilePath
+    // first. Neither changes FileName or StoredFileName.
+    bool LoadFromFile(const std::string& fileName);
+    void SaveToFile(const std::string& fileName) const;
 };

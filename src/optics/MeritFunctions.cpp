@@ -8,6 +8,7 @@
 #include "core/CheckedMath.h"
 #include "core/DsgDataObj.h"
 #include "core/Exceptions.h"
+#include "optics/ActiveLoops.h"
 #include "optics/RaySampling.h"
 #include "optics/common/ChiefRay.h"
 #include "optics/common/FieldServices.h"
@@ -227,13 +228,11 @@ float CalcMeritAtWavelength(int32_t wlIndex, TDsgDataObj& Design)
 float CalcMerit(TDsgDataObj& Design)
 {
     return ComputeMerit(Design, [&](auto&& field) {
-        for (int w = 0; w < Design.Wavelengths.Count(); ++w) {
-            if (!Design.Wavelengths.GetItem(w)->Active) continue;
-            for (int f = 0; f < Design.Fields.Count(); ++f) {
-                if (!Design.Fields.GetItem(f)->Active) continue;
+        ForActiveWavelengths(Design, [&](int32_t w) {
+            ForActiveFields(Design, [&](int32_t f) {
                 SetFieldPoint(f, Design);
                 field(w);
-            }
-        }
+            });
+        });
     });
 }

@@ -15,7 +15,9 @@
 #include "config/Settings.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
+#include "optics/PupilTracer.h"
 #include "optics/RaySampling.h"
+#include "optics/RayTrace.h"
 #include "optics/ReferenceLenses.h"
 #include "optics/common/KeepValue.h"
 
@@ -52,6 +54,23 @@ inline std::unique_ptr<TDsgDataObj> DesignOf(const std::vector<TDesignRow>& rows
     d->SetStopSurface(stop);
     d->ApertureKind = apertureEPD;
     d->ApertureValue = d->EPD = epd;
+    return d;
+}
+
+// A reference lens at its one wavelength.
+inline std::unique_ptr<TDsgDataObj> DesignOfReference(const TReferenceLens& lens)
+{
+    std::vector<TDesignRow> rows;
+    for (const TLensRow& r : lens.Rows) rows.push_back({r.Radius, r.Thickness, {r.Index}});
+    return DesignOf(rows, {lens.WavelengthUm}, lens.EPD, lens.StopSurface);
+}
+
+// A concave mirror of radius -radius (radius > 0) and conic constant K with
+// the stop on it and the image plane at distance `image` in front of it.
+inline std::unique_ptr<TDsgDataObj> MirrorDesign(double radius, double K, double image, double epd)
+{
+    auto d = DesignOf({{0, 0, {1}}, {-radius, -image, {-1}, "MIRROR"}, {0, 0, {-1}}}, {0.55}, epd);
+    d->Surfaces.GetItem(1)->Conic = K;
     return d;
 }
 
@@ -128,3 +147,18 @@ private:
     TKeepValue<int32_t> nr_{Cfg.Nr}, na_{Cfg.Na}, rd_{Cfg.Rd}, ti_{Cfg.Ti}, co_{Cfg.CO};
     TKeepValue<float> analysed_{Globals.AnalysedFieldAngle}, principal_{Globals.PrincipalRayAngle};
 };
+
+// What TraceRealRay leaves in the image record for a pupil sample set into
+// the sampling globals, as the trace's callers do it: the independent path
+// the kernels are compared with.
+inline TImageRay TraceSampleWithTraceRealRay(TDsgDataObj& d, int32_t w, const TPupilSample& s)
+{
+    Cfg.RayPattern = s.Polar ? 0 : 2;
+    RaySampling.PupilRadius = s.Radius;
+    RaySampling.PupilAngle = s.Angle;
+    RaySampling.PupilX = s.X;
+    RaySampling.PupilY = s.Y;
+    TraceRealRay(w, d);
+    const TSurfDataObj& img = *d.Surfaces.GetItem(d.Surfaces.Count() - 1);
+    return {img.XCoord, img.YCoord, img.XCosine, img.YCosine, img.ZCosine, RaySampling.RayVignetted};
+}

@@ -189,6 +189,21 @@ TEST_F(RayTrace, PolarPupilPointAndFieldAngleConventions)
     EXPECT_NEAR(d->GetImageRayY(), 10 * std::tan(M_PI / 6), 1e-13);
 }
 
+TEST_F(RayTrace, InfiniteObjectDistanceIsNotTravelled)
+{
+    // Readers of other programs' files store an object at infinity as 1e10.
+    auto reference = LensOf({{0, 0, 1}, {0, 10, 1}, {0, 0, 1}});
+    auto infinite = LensOf({{0, 1e10, 1}, {0, 10, 1}, {0, 0, 1}});
+    auto near = LensOf({{0, 5, 1}, {0, 10, 1}, {0, 0, 1}});
+    RaySampling.FieldY = 10;
+    TraceAt(*reference, 0, 2);
+    TraceAt(*infinite, 0, 2);
+    EXPECT_EQ(infinite->GetImageRayY(), reference->GetImageRayY());
+    // A finite distance in front of surface 1 is travelled as before.
+    TraceAt(*near, 0, 2);
+    EXPECT_NEAR(near->GetImageRayY(), reference->GetImageRayY() + 5 * std::tan(M_PI / 18), 1e-12);
+}
+
 TEST_F(RayTrace, FiniteObjectRaysRunFromTheObjectPointToThePupilPoint)
 {
     auto d = LensOf({{0, 100, 1}, {0, 50, 1}, {0, 0, 1}});

@@ -60,6 +60,7 @@ protected:
     void OpenSurface();
     void CloseSurface();
     TSurfDataObj& Surface() { return *surface_; }
+    bool HasSurface() const { return surface_ != nullptr; }
 
     // Statements both formats read alike.
     void Title();

@@ -82,7 +82,9 @@ double CalcExitPupilDistance(int32_t WLIndex, TDsgDataObj& Design)
 
 double CalcOPD(int32_t WLIndex, TDsgDataObj& Design, double lambda, double R, double h, double a)
 {
-    // Exit-pupil height: the ray carried back from the image plane by R.
+    // Exit-pupil height: the ray carried from the image plane to the exit
+    // pupil, R from it along z (negative: before the image), where the
+    // chief ray crosses the axis.
     TraceRealRay(WLIndex, Design);
     const TSurfDataObj& img = *Design.Surfaces.GetItem(Design.Surfaces.Count() - 1);
     const double H = ExitPupilHeight(img.XCoord, img.YCoord, img.XCosine, img.YCosine, img.ZCosine, R);
@@ -102,7 +104,7 @@ double CalcOPD(int32_t WLIndex, TDsgDataObj& Design, double lambda, double R, do
 
 double ExitPupilHeight(double x, double y, double X, double Y, double Z, double R)
 {
-    const double xp = Div(x * Z - R * X, Z), yp = Div(y * Z - R * Y, Z);
+    const double xp = Div(x * Z + R * X, Z), yp = Div(y * Z + R * Y, Z);
     return std::sqrt(xp * xp + yp * yp);
 }
 

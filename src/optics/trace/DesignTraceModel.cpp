@@ -114,6 +114,12 @@ void MakeDesignTraceModel(const TDsgDataObj& design, const std::vector<TTraceSur
                           TDesignTraceModel& model)
 {
     model.Flat = MakeTraceModel(specs, SlotsOf(design));
+    // Rays from an object at infinity start in the plane of surface 1 when
+    // the object distance is infinite (files of other programs write it so):
+    // carried over 1e10 mm they would miss, or lose every digit on axis.
+    if (design.FieldType != fieldObjectHeight && model.Flat.Surfaces.size() > 1 &&
+        specs[0].Thickness >= InfiniteThickness)
+        model.Flat.Surfaces[1].T = 0;
     model.FieldType = design.FieldType;
     model.ObjectThickness = specs.empty() ? 0.0 : specs[0].Thickness;
     model.PrimarySlot = design.GetPrimaryWLIndex();

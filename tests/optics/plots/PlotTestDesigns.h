@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/DsgDataObj.h"
+#include "graphics/Color.h"
 #include "optics/ReferenceLenses.h"
 
 inline constexpr double ParaboloidFocal = 100;

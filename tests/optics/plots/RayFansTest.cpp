@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "config/Settings.h"
-#include "core/CoreGlobals.h"
+#include "optics/KeptGlobals.h"
 #include "core/DsgDataObj.h"
 #include "core/Exceptions.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
@@ -41,7 +41,7 @@ struct TWorldPoint {
 };
 
 // A 1001 x 1001 canvas whose world window 0..1000 maps one unit on one pixel.
-class RayFans : public ::testing::Test {
+class RayFans : public TKeptGlobalsTest {
 protected:
     void SetUp() override
     {
@@ -50,13 +50,6 @@ protected:
         canvas.Pen.Color = 0x00FF00;
         canvas.Pen.Style = TPenStyle::Dash;
     }
-    void TearDown() override
-    {
-        Cfg = keptCfg_;
-        RaySampling = keptSampling_;
-        Globals.PrincipalRayAngle = keptAngle_;
-    }
-
     // The end points of the drawn lines: one per LineTo of the fan.
     std::vector<TWorldPoint> Points() const
     {
@@ -79,11 +72,6 @@ protected:
 
     RecordingCanvas canvas{1001, 1001};
     TPantoGraph plot{canvas};
-
-private:
-    TConfig keptCfg_ = Cfg;
-    TRaySampling keptSampling_ = RaySampling;
-    float keptAngle_ = Globals.PrincipalRayAngle;
 };
 
 // Pupil coordinates of an n-step fan over EPD 50: +25 down to -25.

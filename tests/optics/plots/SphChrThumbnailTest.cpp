@@ -10,6 +10,7 @@
 #include "config/Settings.h"
 #include "core/CoreGlobals.h"
 #include "core/Exceptions.h"
+#include "optics/KeptGlobals.h"
 #include "graphics/RecordingCanvas.h"
 #include "optics/Paraxial.h"
 #include "optics/RaySampling.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-class SphChrThumbnail : public ::testing::Test {
+class SphChrThumbnail : public TKeptGlobalsTest {
 protected:
     void SetUp() override
     {
@@ -27,8 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        Cfg = keptCfg_;
-        RaySampling = keptSampling_;
+        TKeptGlobalsTest::TearDown();
         Globals.Thumbnail = keptThumb_;
     }
 
@@ -59,8 +59,6 @@ protected:
     RecordingCanvas canvas{160, 160};
 
 private:
-    TConfig keptCfg_ = Cfg;
-    TRaySampling keptSampling_ = RaySampling;
     TThumbnailValues keptThumb_ = Globals.Thumbnail;
 };
 

@@ -1,0 +1,98 @@
+#include "core/formats/ForeignGlasses.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "app/Messages.h"
+#include "config/Settings.h"
+#include "core/Def.h"
+#include "core/DsgDataObj.h"
+#include "core/SameText.h"
+#include "core/formats/ForeignWriter.h"
+#include "core/formats/GlassCatalogFile.h"
+#include "optics/common/TextHelpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The native catalogs of the glass-catalog folder by upper-cased file name.
+std::map<std::string, std::string> CatalogFiles()
+{
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(Cfg.GlassCatPath, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && SameText(entry.path().extension().string(), ".gls"))
+            files.emplace(UpperCase(name), entry.path().string());
+    }
+    return files;
+}
+
+bool Listed(const std::vector<std::string>& catalogs, const std::string& file)
+{
+    return std::any_of(catalogs.begin(), catalogs.end(), [&](const std::string& c) { return SameText(c, file); });
+}
+
+bool NeedsCatalog(const std::string& glass)
+{
+    return !glass.empty() && !SameText(glass, MirrorGlass) && !IsModelGlass(glass);
+}
+
+bool Known(const TDsgDataObj& d, const std::string& glass) { return d.GlassSet.FindByName(glass)->Found != 0; }
+
+}  // namespace
+
+TGlassLookup LoadForeignGlassCatalogs(TDsgDataObj& d, const std::vector<std::string>& catalogNames)
+{
+    TGlassLookup result;
+    const auto files = CatalogFiles();
+    for (const std::string& name : catalogNames) {
+        const std::string file = UpperCase(name.find('.') == std::string::npos ? name + ".gls" : name);
+        const auto it = IsBareFileName(name) ? files.find(file) : files.end();
+        if (it == files.end())
+            result.MissingCatalogs.push_back(name);
+        else if (!Listed(d.GlassSet.Catalogs, fs::path(it->second).filename().string()))
+            LoadCatalog(d.GlassSet, it->second);
+    }
+    if (d.GlassSet.Count() == 0) {
+        const auto it = files.find(UpperCase(DefaultGlassFile));
+        if (it == files.end() || !LoadCatalog(d.GlassSet, it->second)) ShowError("Cannot find default glass catalog!");
+    }
+    // Each other catalog is read once, and only when a glass is looked for.
+    std::map<std::string, std::unique_ptr<TGlassObj>> probes;
+    const auto holds = [&](const std::string& path, const std::string& glass) {
+        auto& probe = probes[path];
+        if (!probe) {
+            probe = std::make_unique<TGlassObj>();
+            LoadCatalog(*probe, path);
+        }
+        return probe->FindByName(glass)->Found != 0;
+    };
+    for (int i = 0; i < d.Surfaces.Count(); ++i) {
+        const std::string glass = d.Surfaces.GetItem(i)->Glass;
+        if (!NeedsCatalog(glass) || Known(d, glass)) continue;
+        for (const auto& entry : files) {
+            const std::string& path = entry.second;
+            if (!Listed(d.GlassSet.Catalogs, fs::path(path).filename().string()) && holds(path, glass)) {
+                LoadCatalog(d.GlassSet, path);
+                break;
+            }
+        }
+        if (!Known(d, glass)) result.MissingSurfaces.push_back(i);
+    }
+    return result;
+}
+
+std::string MissingGlassText(const std::string& glass, const TGlassLookup& lookup)
+{
+    std::string text = "glass " + glass + " is in none of the glass catalogs";
+    if (!lookup.MissingCatalogs.empty()) {
+        text += " (not available:";
+        for (const std::string& c : lookup.MissingCatalogs) text += " " + c;
+        text += ")";
+    }
+    return text;
+}

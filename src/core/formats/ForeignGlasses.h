@@ -1,0 +1,23 @@
+#pragma once
+// Glasses of a design read from another program's file. Such a file names
+// glass catalogs by that program's words (SCHOTT, HOYA, MISC ...), and its
+// glasses may stand in catalogs of this program the file does not name.
+#include <string>
+#include <vector>
+
+class TDsgDataObj;
+
+struct TGlassLookup {
+    std::vector<int> MissingSurfaces;          // surfaces whose glass is in no catalog
+    std::vector<std::string> MissingCatalogs;  // named catalogs the program does not have
+};
+
+// Loads every named catalog the glass-catalog folder holds ("SCHOTT" is
+// "schott.gls", letter case ignored; names with a folder part are refused),
+// the default catalog when none of them is there, then for each surface
+// glass still unknown the first other catalog of the folder that has it.
+// Mirrors and model glasses need no catalog. The indices are not updated.
+TGlassLookup LoadForeignGlassCatalogs(TDsgDataObj& design, const std::vector<std::string>& catalogNames);
+
+// "glass X is in none of the glass catalogs", with the missing catalogs.
+std::string MissingGlassText(const std::string& glass, const TGlassLookup& lookup);

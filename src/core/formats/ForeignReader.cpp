@@ -1,0 +1,107 @@
+#include "core/formats/ForeignReader.h"
+
+#include <filesystem>
+
+#include "core/DsgDataObj.h"
+#include "core/formats/ForeignGlasses.h"
+#include "core/formats/FormatTexts.h"
+#include "core/formats/TextDecoding.h"
+#include "optics/common/FormatReal.h"
+#include "optics/common/TextHelpers.h"
+
+std::vector<double> TForeignReader::Reals()
+{
+    std::vector<double> values;
+    while (More()) values.push_back(Real());
+    return values;
+}
+
+std::string TForeignReader::RestOfLine()
+{
+    if (!More()) return "";
+    const std::string& line = Scan.ScanLines[static_cast<size_t>(Scan.ScanLineIndex)];
+    const size_t from = static_cast<size_t>(Scan.ScanPos) - 1;
+    std::string text = from < line.size() ? line.substr(from) : std::string();
+    // Past the line's end: the scanner reads the next line as a new statement.
+    Scan.ScanPos = static_cast<uint16_t>(Scan.ScanLine.size() + 1);
+    Scan.ScanDelim = ' ';
+    Scan.SkipSeparators();
+    return Trim(OneLineText(text));
+}
+
+std::string TForeignReader::TextBehindNumber()
+{
+    const std::string text = RestOfLine();
+    const size_t blank = text.find(' ');
+    return blank == std::string::npos ? std::string() : Trim(text.substr(blank + 1));
+}
+
+void TForeignReader::AddWavelengths(const std::vector<double>& values)
+{
+    for (const double v : values) {
+        auto w = std::make_unique<TWLDataObj>();
+        w->ID = Design.Wavelengths.GetMaxID() + 1;
+        w->Value = v;
+        Design.Wavelengths.Add(std::move(w));
+    }
+}
+
+void TForeignReader::SetWavelengthWeights(const std::vector<double>& weights)
+{
+    for (size_t i = 0; i < weights.size(); ++i) Design.Wavelengths.GetItem(static_cast<int>(i))->Weight = weights[i];
+}
+
+void TForeignReader::WarnSurface(const std::string& text)
+{
+    Warn("Surface " + std::to_string(Surface().ID) + ": " + text);
+}
+
+void TForeignReader::LoadGlasses(const std::vector<std::string>& catalogNames)
+{
+    const TGlassLookup lookup = LoadForeignGlassCatalogs(Design, catalogNames);
+    for (const int i : lookup.MissingSurfaces) {
+        TSurfDataObj& s = *Design.Surfaces.GetItem(i);
+        std::string text = "Surface " + std::to_string(i) + ": " + MissingGlassText(s.Glass, lookup);
+        std::string note;
+        if (UseFileGlassData(s, note)) text += "; " + note;
+        Warn(text);
+    }
+    Design.UpdateRefractiveIndices();
+}
+
+bool TForeignReader::UseFileGlassData(TSurfDataObj&, std::string&) { return false; }
+
+void TForeignReader::FinishReadLog()
+{
+    std::vector<std::string>& log = Design.ReadLog;
+    log.insert(log.begin(), warnings_.begin(), warnings_.end());
+    InsertReadLogHeader(Design, FileName);
+}
+
+std::string OneLineText(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one break
+        out.push_back(c == '\r' || c == '\n' || c == '\t' ? ' ' : c);
+    }
+    return out;
+}
+
+double RadiusOfCurvature(double curvature, double unit) { return curvature == 0 ? 0 : (1 / curvature) * unit; }
+
+bool StartDesignRead(TDsgDataObj& design, const std::string& fileName, const std::string& text,
+                     std::vector<std::string>& lines)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(fileName, ec)) return false;
+    if (!text.empty()) {
+        lines = SplitTextLines(text);
+    } else if (!LoadDecodedTextLines(fileName, lines)) {
+        return false;
+    }
+    design.Clear();
+    if (text.empty()) design.FileName = design.StoredFileName = FileNameOnly(fileName);
+    return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the writers of other programs' design files share.
+#include <string>
+#include <vector>
+
+class TDsgDataObj;
+
+// The design is an entry of a lens catalog: it carries a stock number, a
+// keyword, a focal length or a diameter.
+bool IsCatalogDesign(const TDsgDataObj& design);
+
+// A glass given by its index (a model glass) rather than by a catalog name.
+bool IsModelGlass(const std::string& glass);
+
+// The object distance: the stored thickness in FormatReal(12, 8) for object
+// heights, and 1e10 in the full exponent form from 1e10 on and for fields
+// that place the object at infinity (angles, image heights).
+std::string ObjectDistanceText(const TDsgDataObj& design);
+
+// The lines joined by CR LF, the whole text trimmed.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// Writes the design's text of one format into the file.
+void SaveDesignText(void (*getText)(const TDsgDataObj&, std::string&), const TDsgDataObj& design,
+                    const std::string& fileName);
+
+// The closing comment lines: head + the product title, then the title and
+// each non-blank line of the description, each behind the comment prefix.
+void AddExportTrailer(std::vector<std::string>& lines, const std::string& prefix, const std::string& head,
+                      const TDsgDataObj& design);

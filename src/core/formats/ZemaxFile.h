@@ -1,0 +1,18 @@
+#pragma once
+// ZEMAX sequential lens files (".zmx") and the design texts of ZEMAX design
+// catalogs. Lengths are written in the design's lens unit and read back
+// into millimetres; free texts stand bare on their line.
+#include <string>
+
+class TDsgDataObj;
+
+// The design as ZEMAX text (lines joined by CR LF, the whole text trimmed).
+void GetZmxText(const TDsgDataObj& design, std::string& text);
+void SaveZmx(const TDsgDataObj& design, const std::string& fileName);
+
+// Nothing happens when the file does not exist, even with a text. Otherwise
+// the design is replaced by the one in text, or in the file when text is
+// empty. Only a file read loads glass catalogs, adds default fields and
+// wavelengths and updates the focal lengths; a text read names fileName as
+// the catalog of its catalog data.
+void ReadZmx(TDsgDataObj& design, const std::string& fileName, const std::string& text);
