@@ -23,6 +23,21 @@ from realtext import format_real, format_real_exp, round_decimals  # noqa: E402
 
 MAKERS = ["schott", "ohara", "hoya", "sumita", "hikari", "cdgm", "vitron", "ami"]
 
+# The "misc" catalog: crystals and fused silica under the names optical
+# design files use for them, each from one measurement of the database.
+MISC = [
+    ("SILICA", "main/SiO2/Malitson.yml"),
+    ("CAF2", "main/CaF2/Malitson.yml"),
+    ("BAF2", "main/BaF2/Malitson.yml"),
+    ("MGF2", "main/MgF2/Dodge-o.yml"),          # ordinary ray
+    ("SAPPHIRE", "main/Al2O3/Malitson-o.yml"),  # ordinary ray
+    ("GERMANIUM", "main/Ge/Burnett.yml"),
+    ("SILICON", "main/Si/Salzberg.yml"),
+    ("ZNSE", "main/ZnSe/Connolly.yml"),
+    ("ZNS", "main/ZnS/Amotchkina.yml"),
+    ("LIF", "main/LiF/Li.yml"),
+]
+
 # Internal transmission is given for this thickness (mm), computed from the
 # database's extinction coefficient k: tau = exp(-4 pi k d / lambda).
 TRANSMISSION_THICKNESS_MM = 10.0
@@ -212,9 +227,9 @@ def is_number(text):
         return False
 
 
-def read_glass(path):
+def read_glass(path, name=None):
     doc = glassyaml.load(path)
-    name = os.path.splitext(os.path.basename(path))[0].upper()
+    name = name or os.path.splitext(os.path.basename(path))[0].upper()
     if not NAME_PATTERN.match(name):
         raise Unmappable("name %r is not a single word" % name)
     if is_number(name):
@@ -266,7 +281,19 @@ def read_glass(path):
     return g
 
 
+def build_misc_catalog(db_dir):
+    glasses, skipped = [], []
+    for name, rel in MISC:
+        try:
+            glasses.append(read_glass(os.path.join(db_dir, rel), name))
+        except (Unmappable, OSError) as e:
+            skipped.append((rel, str(e)))
+    return sorted(glasses, key=lambda g: g.name), skipped
+
+
 def build_catalog(db_dir, maker):
+    if maker == "misc":
+        return build_misc_catalog(db_dir)
     root = os.path.join(db_dir, "glass", maker)
     glasses, skipped = {}, []
     for folder, dirs, files in os.walk(root):
@@ -295,10 +322,10 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--db", default=os.path.join(repo, "..", "shared", "data", "refractiveindex"))
     ap.add_argument("--out", default=os.path.join(repo, "data", "GlassCat"))
-    ap.add_argument("makers", nargs="*", default=MAKERS)
+    ap.add_argument("makers", nargs="*", default=MAKERS + ["misc"])
     args = ap.parse_args()
     for maker in args.makers:
-        if not os.path.isdir(os.path.join(args.db, "glass", maker)):
+        if maker != "misc" and not os.path.isdir(os.path.join(args.db, "glass", maker)):
             sys.exit("no glass data for %s in %s (use --db)" % (maker, args.db))
     os.makedirs(args.out, exist_ok=True)
     total_skipped = 0

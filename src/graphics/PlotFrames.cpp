@@ -101,6 +101,13 @@ void DrawReportFrame(DeviceCanvas& canvas) { DrawFrame(canvas, ReportArea, Black
 void DrawThumbnailFrame(DeviceCanvas& canvas, uint8_t mode) { DrawFrame(canvas, ThumbArea, mode); }
 void DrawThumbnailPlotFrame(DeviceCanvas& canvas, uint8_t mode) { DrawFrame(canvas, ThumbPlotArea, mode); }
 
+void SetThumbnailFont(DeviceCanvas& canvas, uint8_t mode)
+{
+    canvas.Font.Name = SmallFontName;
+    canvas.Font.Size = 7;
+    SetTextFontBrush(canvas, Cfg.MTDFtColor, Cfg.MTDBkColor, mode);
+}
+
 void ClipToLayoutArea(DeviceCanvas& canvas) { canvas.SetClipRect(Inside(Outline(LayoutArea))); }
 void ClipToPlotArea(DeviceCanvas& canvas) { canvas.SetClipRect(Inside(Outline(PlotArea))); }
 void ClipToCurveArea(DeviceCanvas& canvas) { canvas.SetClipRect(Inside(Outline(CurveArea))); }

@@ -61,6 +61,9 @@ void DrawReportFrame(DeviceCanvas& canvas);
 void DrawThumbnailFrame(DeviceCanvas& canvas, uint8_t mode);
 void DrawThumbnailPlotFrame(DeviceCanvas& canvas, uint8_t mode);
 
+// The small font of the thumbnail texts, in MTDFtColor on MTDBkColor.
+void SetThumbnailFont(DeviceCanvas& canvas, uint8_t mode);
+
 void ClipToLayoutArea(DeviceCanvas& canvas);     // inside LW less a 1-pixel border
 void ClipToPlotArea(DeviceCanvas& canvas);       // inside PW less a 1-pixel border
 void ClipToCurveArea(DeviceCanvas& canvas);      // CW

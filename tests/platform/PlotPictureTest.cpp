@@ -17,6 +17,9 @@
 #include "optics/plots/PlotHelpers.h"
 #include "optics/plots/PlotTestDesigns.h"
 #include "optics/plots/RayFans.h"
+#include "optics/plots/SpotDiagram.h"
+#include "optics/plots/SphChrThumbnail.h"
+#include "optics/plots/SpotThumbnail.h"
 #include "platform/RasterCanvas.h"
 
 namespace {
@@ -78,15 +81,16 @@ QImage DrawCookePlots()
                         cy + Half - 12, 6, 0);
         TPantoGraph tra = CellPlot(canvas, ColumnX[0], cy), sra = CellPlot(canvas, ColumnX[1], cy);
         TPantoGraph topd = CellPlot(canvas, ColumnX[2], cy), sopd = CellPlot(canvas, ColumnX[3], cy);
-        CellPlot(canvas, ColumnX[4], cy);
+        TPantoGraph spot = CellPlot(canvas, ColumnX[4], cy);
         for (int w = 0; w < 3; ++w) {
             DrawTangentialRayFan(tra, w, 0, 0, pupil, Half / rayScale, *design, 9, false);
             DrawSagittalRayFan(sra, w, 0, 0, pupil, Half / rayScale, *design, 9, false, 1);
             DrawTangentialOpdFan(topd, w, 0, 0, pupil, Half / opdScale, *design, 4, false, 1);
             DrawSagittalOpdFan(sopd, w, 0, 0, pupil, Half / opdScale, *design, 4, false);
+            DrawSpotDiagram(spot, *design, f, w, 0, 0, Half / rayScale, 0, 1);
         }
     }
-    page.StrokeText("CELL EDGE: RAY " + Fixed(rayScale, "%.2f") + " MM, OPD " + Fixed(opdScale, "%.0f") +
+    page.StrokeText("CELL EDGE: RAY AND SPOT " + Fixed(rayScale, "%.2f") + " MM, OPD " + Fixed(opdScale, "%.0f") +
                         " WAVES.  F 486 NM BLUE, D 588 NM GREEN, C 656 NM RED",
                     clBlack, 20, 12, 6, 0);
     return image;
@@ -110,4 +114,34 @@ TEST_F(PlotPicture, CookeTripletFansAndSpots)
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) colours.insert(back.pixel(x, y) & 0xFFFFFFu);
     for (uint32_t argb : {0x0000FFu, 0x00A000u, 0xFF0000u}) EXPECT_TRUE(colours.count(argb)) << std::hex << argb;
+}
+
+// The two thumbnails of the design dialogs side by side, saved as
+// viron_cooke_thumbnails.png: the spot diagram of the last field (14
+// degrees) and the spherochromatism.
+TEST_F(PlotPicture, CookeTripletThumbnails)
+{
+    auto design = CookeTripletFdC();
+    Cfg.RayPattern = 1;
+    Cfg.DSDScale = 0;
+    Cfg.DSDScaleUnit = 0;
+    QImage spot(160, 160, QImage::Format_RGB32), sphChr(160, 160, QImage::Format_RGB32);
+    {
+        RasterCanvas canvas(spot);
+        DrawSpotThumbnail(canvas, *design, 0);
+    }
+    {
+        RasterCanvas canvas(sphChr);
+        DrawSphChrThumbnail(canvas, *design, 0);
+    }
+    QImage both(330, 160, QImage::Format_RGB32);
+    both.fill(Qt::white);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 160; ++x) {
+            both.setPixel(x, y, spot.pixel(x, y));
+            both.setPixel(170 + x, y, sphChr.pixel(x, y));
+        }
+    ASSERT_TRUE(both.save("viron_cooke_thumbnails.png", "PNG"));
+    // The plot boxes are filled in the button-face colour of the default settings.
+    EXPECT_EQ(spot.pixel(30, 30) & 0xFFFFFFu, 0xF0F0F0u);
 }

@@ -46,8 +46,7 @@ double RadialAberration(int32_t w, TDsgDataObj& d, TImagePoint chief, double r, 
     rs.RayDX = rs.ChiefImageX - p.X;
     rs.RayDY = rs.ChiefImageY - p.Y;
     if (rs.RayVignetted) return 0;
-    const double q = (r > 0 ? 1 : -1) * std::numbers::pi / 2 - DegToRad(a);
-    return std::sin(q) * rs.RayDY + std::cos(q) * rs.RayDX;
+    return RadialAberrationOf(rs.RayDX, rs.RayDY, r, a);
 }
 
 }  // namespace
@@ -88,9 +87,7 @@ double CalcOPD(int32_t WLIndex, TDsgDataObj& Design, double lambda, double R, do
     // chief ray crosses the axis.
     TraceRealRay(WLIndex, Design);
     const TSurfDataObj& img = *Design.Surfaces.GetItem(Design.Surfaces.Count() - 1);
-    const double M = img.ZCosine;
-    const double xp = Div(img.XCoord * M + R * img.XCosine, M), yp = Div(img.YCoord * M + R * img.YCosine, M);
-    const double H = std::sqrt(xp * xp + yp * yp);
+    const double H = ExitPupilHeight(img.XCoord, img.YCoord, img.XCosine, img.YCosine, img.ZCosine, R);
 
     // Simpson's rule over 10 intervals of the exit-pupil height; the rays
     // are sampled at entrance-pupil heights i h / 10, the centre counts 0.
@@ -101,12 +98,28 @@ double CalcOPD(int32_t WLIndex, TDsgDataObj& Design, double lambda, double R, do
         TKeepValue keep(RaySampling.PupilRadius);
         for (int i = 1; i <= 10; ++i) e[i] = RadialAberration(WLIndex, Design, chief, i * h / 10, a);
     }
+    RaySampling.ChiefImageY = TracePolarChief(WLIndex, Design).Y;
+    return OpdFromAberrations(H, e, RaySampling.ChiefImageY, lambda, R);
+}
+
+double ExitPupilHeight(double x, double y, double X, double Y, double Z, double R)
+{
+    const double xp = Div(x * Z + R * X, Z), yp = Div(y * Z + R * Y, Z);
+    return std::sqrt(xp * xp + yp * yp);
+}
+
+double RadialAberrationOf(double dx, double dy, double r, double a)
+{
+    const double q = (r > 0 ? 1 : -1) * std::numbers::pi / 2 - DegToRad(a);
+    return std::sin(q) * dy + std::cos(q) * dx;
+}
+
+double OpdFromAberrations(double H, const double (&e)[11], double chiefY, double lambda, double R)
+{
     const double I =
         H / 15 * (2 * (e[1] + e[3] + e[5] + e[7] + e[9]) + (e[2] + e[4] + e[6] + e[8]) + 0.5 * e[10]);
-
     // Cosine of the chief ray's angle at the reference sphere.
-    RaySampling.ChiefImageY = TracePolarChief(WLIndex, Design).Y;
-    const double C = R / std::sqrt(R * R + RaySampling.ChiefImageY * RaySampling.ChiefImageY);
+    const double C = R / std::sqrt(R * R + chiefY * chiefY);
     return Div(C * I, lambda * R);
 }
 

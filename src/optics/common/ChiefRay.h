@@ -24,6 +24,18 @@ double CalcExitPupilDistance(int32_t WLIndex, TDsgDataObj& Design);
 // The caller sets PupilRadius := h and PupilAngle := a.
 double CalcOPD(int32_t WLIndex, TDsgDataObj& Design, double lambda, double R, double h, double a);
 
+// The steps of CalcOPD, shared with the computations that trace their rays
+// through the trace kernel in batches:
+// the exit-pupil height of a ray that reaches the image at (x, y) with the
+// direction cosines (X, Y, Z), carried back by R;
+double ExitPupilHeight(double x, double y, double X, double Y, double Z, double R);
+// the transverse aberration along the pupil radius at pupil height r and
+// angle a (degrees), from the chief-ray image point minus the ray's (dx, dy);
+double RadialAberrationOf(double dx, double dy, double r, double a);
+// the OPD in waves from the exit-pupil height H, the aberrations e[i] at
+// the pupil heights i h / 10 (e[0] unused) and the chief ray's image height.
+double OpdFromAberrations(double H, const double (&e)[11], double chiefY, double lambda, double R);
+
 // (1 - min(2 pi^2 rms^2, 1))^2.
 double StrehlFromRms(double rms);
 

@@ -13,6 +13,7 @@
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "graphics/PlotFrames.h"
+#include "optics/ActiveLoops.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"
 #include "optics/common/ChiefRay.h"
@@ -166,9 +167,9 @@ void DrawSphChrThumbnail(DeviceCanvas& canvas, TDsgDataObj& design, uint8_t mode
 
     std::vector<std::pair<int32_t, TZoneCurve>> curves;
     double largest = 0;
-    for (int32_t i = 0; i < design.Wavelengths.Count(); ++i)
-        if (design.Wavelengths.GetItem(i)->Active)
-            curves.emplace_back(i, ZoneCurve(i, design, halfEPD, primaryFocus, largest));
+    ForActiveWavelengths(design, [&](int32_t i) {
+        curves.emplace_back(i, ZoneCurve(i, design, halfEPD, primaryFocus, largest));
+    });
     if (largest > 0) thumb.SphChrScaleX = static_cast<float>(TDWHalfWidth / largest);
 
     for (const auto& [wl, curve] : curves) {
@@ -177,9 +178,7 @@ void DrawSphChrThumbnail(DeviceCanvas& canvas, TDsgDataObj& design, uint8_t mode
     }
 
     ClipToThumbnail(canvas);
-    canvas.Font.Name = SmallFontName;
-    canvas.Font.Size = 7;
-    SetTextFontBrush(canvas, Cfg.MTDFtColor, Cfg.MTDBkColor, mode);
+    SetThumbnailFont(canvas, mode);
     canvas.TextOut(20, 143, AxisLimitText(-largest));
     canvas.TextOut(120, 143, AxisLimitText(largest));
 }

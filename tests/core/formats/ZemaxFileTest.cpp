@@ -219,7 +219,8 @@ TEST_F(ZemaxReader, GlassesAreLookedUpInTheCatalogsTheProgramHas)
 {
     Read(Crlf({"GCAT SCHOTT MISC ../schott", "WAVL 0.58756", "SURF 0", "SURF 1", "  DISZ 2", "  GLAS N-BK7 0 0 1.5 40",
                "SURF 2", "  DISZ 2", "  GLAS TAFD30 0 0 1.5 40", "SURF 3", "  DISZ 2",
-               "  GLAS NOSUCH 0 0 1.7 45 0.002", "SURF 4", "  DISZ 2", "  GLAS SILICA 0 0 1.5 40", "SURF 5"}));
+               "  GLAS NOSUCH 0 0 1.7 45 0.002", "SURF 4", "  DISZ 2", "  GLAS UNHEARD 0 0 1.5 40", "SURF 5",
+               "  DISZ 2", "  GLAS SILICA 0 0 1.5 40", "SURF 6"}));
     const auto& catalogs = d.GlassSet.Catalogs;
     EXPECT_TRUE(HasLine(catalogs, "schott.gls"));
     EXPECT_TRUE(HasLine(catalogs, "hoya.gls"));  // not named by the file, but it holds TAFD30
@@ -228,11 +229,14 @@ TEST_F(ZemaxReader, GlassesAreLookedUpInTheCatalogsTheProgramHas)
     // A glass in no catalog takes the file's index data when there are any.
     EXPECT_EQ(S(3).Glass, " 1.70000");
     EXPECT_NEAR(S(3).GetNidx(0), 1.7, 1e-9);
-    EXPECT_TRUE(LogHas(d, "Surface 3: glass NOSUCH is in none of the glass catalogs (not available: MISC ../SCHOTT); "
+    EXPECT_TRUE(LogHas(d, "Surface 3: glass NOSUCH is in none of the glass catalogs (not available: ../SCHOTT); "
                           "a model glass of the file's Nd 1.7 and Vd 45 is used"));
     // 1.5 and 40 are what files write where they have no data.
-    EXPECT_EQ(S(4).Glass, "SILICA");
-    EXPECT_TRUE(LogHas(d, "Surface 4: glass SILICA is in none of the glass catalogs"));
+    EXPECT_EQ(S(4).Glass, "UNHEARD");
+    EXPECT_TRUE(LogHas(d, "Surface 4: glass UNHEARD is in none of the glass catalogs"));
+    // Crystals and fused silica come from the shipped misc catalog.
+    EXPECT_EQ(S(5).Catalog, "misc.gls");
+    EXPECT_NEAR(S(5).GetNidx(0), 1.4585, 1e-4);
 }
 
 TEST_F(ZemaxReader, WithoutAnAvailableCatalogTheDefaultOneIsLoaded)

@@ -1,10 +1,12 @@
 #pragma once
 // Designs of the plot tests: a paraboloid whose on-axis image is perfect
 // at its focus, and the Cooke triplet at three wavelengths with fields.
+// Both come with their focal length (and the values made from it).
 #include <memory>
 
 #include "core/DsgDataObj.h"
 #include "graphics/Color.h"
+#include "optics/Paraxial.h"
 #include "optics/ReferenceLenses.h"
 
 inline constexpr double ParaboloidFocal = 100;
@@ -28,6 +30,7 @@ inline std::unique_ptr<TDsgDataObj> Paraboloid(double defocus)
     for (int s = 0; s < d->Surfaces.Count(); ++s)
         d->Surfaces.GetItem(s)->SetNidx(1, d->Surfaces.GetItem(s)->GetNidx(0));
     d->Wavelengths.GetItem(0)->Color = 0x0000FF;
+    CalcFocalLengths(0, *d, false);
     return d;
 }
 
@@ -63,5 +66,6 @@ inline std::unique_ptr<TDsgDataObj> CookeTripletFdC()
         field->Color = fieldColours[f];
         d->Fields.Add(std::move(field));
     }
+    CalcFocalLengths(1, *d, false);
     return d;
 }

@@ -1,0 +1,38 @@
+#include "optics/OptToolsState.h"
+
+#include "config/Settings.h"
+
+TOptToolsState OptTools;
+
+double StepOfKind(uint8_t kind, double previous)
+{
+    switch (kind) {
+    case varSemiDiameter: return Cfg.dh;
+    case varRadius: return Cfg.dc;
+    case varConic: return Cfg.de;
+    case varThickness: return Cfg.dd;
+    case varIndex: return Cfg.dn;
+    default: return previous;
+    }
+}
+
+void SetTrialQuotients(double step)
+{
+    TOptToolsState& o = OptTools;
+    if (step == 0) {
+        o.MeritSlope = o.MeritCurvature = 0;
+        return;
+    }
+    o.MeritSlope = (o.MeritPlus - o.MeritMinus) * 0.5 / step;
+    o.MeritCurvature = (o.MeritPlus + o.MeritMinus - 2 * o.MeritNominal) / (step * step);
+}
+
+bool TrialVertex(double& correction, double& predicted)
+{
+    const TOptToolsState& o = OptTools;
+    correction = predicted = 0;
+    if (o.MeritCurvature == 0) return false;
+    correction = -o.MeritSlope / o.MeritCurvature;
+    predicted = o.MeritSlope * o.MeritSlope * -0.5 / o.MeritCurvature;
+    return true;
+}

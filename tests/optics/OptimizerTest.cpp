@@ -1,0 +1,243 @@
+#include "optics/Optimizer.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "config/Settings.h"
+#include "core/Exceptions.h"
+#include "optics/ArraySystemSync.h"
+#include "optics/MeritFunctions.h"
+#include "optics/OptFixtures.h"
+#include "optics/OptVariables.h"
+#include "optics/Paraxial.h"
+
+namespace {
+
+class Optimizer : public OptToolsTest {};
+
+TEST_F(Optimizer, VariableListTakesRadiiThenConicsThenDistances)
+{
+    TDsgDataObj& d = Current(CookeDesign());
+    d.Surfaces.GetItem(3)->Conic = -0.25;
+    OnlyDistanceVariable(d, 7);
+    ArraySys.VarThickness[2] = 1;
+    ArraySys.VarConic[3] = 1;
+    ArraySys.VarRadius[5] = 1;
+    ArraySys.VarRadius[1] = 1;
+    ArraySys.VarRadius[2] = 2;  // only 1 selects
+    BuildVariableList();
+    const TOptToolsState& o = OptTools;
+    ASSERT_EQ(o.OptVarCount, 5);
+    const char* names[] = {"", "r[1]", "r[5]", "e[3]", "d[2]", "d[7]"};
+    const double values[] = {0, 22.01359, 79.68360, 0.25, 3.25896, 42.20778};
+    const uint8_t kinds[] = {0, varRadius, varRadius, varConic, varThickness, varThickness};
+    for (size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(o.OptVarNames[i], names[i]);
+        EXPECT_DOUBLE_EQ(o.OptVarValues[i], values[i]) << i;
+        EXPECT_EQ(o.OptVarKind[i], kinds[i]) << i;
+    }
+}
+
+TEST_F(Optimizer, APlaneRadiusVariableStartsAtOneMillion)
+{
+    TDsgDataObj& d = Current(PlateDesign());
+    FillArraySystem(d);
+    ClearFlags();
+    ArraySys.VarRadius[1] = 1;
+    ArraySys.VarRadius[3] = 1;  // the image surface stays plane
+    BuildVariableList();
+    EXPECT_EQ(OptTools.OptVarValues[1], 1.0E6);
+    EXPECT_EQ(ArraySys.SurfRadius[1], 1.0E6);
+    EXPECT_EQ(OptTools.OptVarValues[2], 0);
+    EXPECT_EQ(ArraySys.SurfRadius[3], 0);
+    ApplyVariables(d);
+    EXPECT_EQ(d.Surfaces.GetItem(1)->Radius, 1.0E6);
+}
+
+TEST_F(Optimizer, FindMinimumIndexKeepsTheFirstOfEqualValues)
+{
+    const struct {
+        std::vector<double> Values;
+        int32_t Index;
+        double Best;
+    } cases[] = {
+        {{0, -2, -3, -3}, 2, -3},  // a tie: the earlier variable
+        {{0, 1, 2, 0.5}, 0, 0},    // no decrease predicted: no variable
+        {{0, -1, -1}, 1, -1},
+    };
+    for (const auto& c : cases) {
+        int32_t index = -1;
+        EXPECT_EQ(FindMinimumIndex(c.Values, static_cast<int32_t>(c.Values.size()) - 1, index), c.Best);
+        EXPECT_EQ(index, c.Index);
+    }
+}
+
+TEST_F(Optimizer, ArrayBackFocusChangesOnlyTheImageDistance)
+{
+    // A thick singlet, by the thick-lens formulas
+    // 1/f = (n - 1)(1/R1 - 1/R2 + (n - 1) t / (n R1 R2)), BFL = f (1 - (n - 1) t / (n R1)).
+    TDsgDataObj& d = Current(DesignOf({{0, 0, {1}}, {50, 5, {1.5}}, {-50, 30, {1}}, {0, 0, {1}}}, {0.55}, 10));
+    FillArraySystem(d);
+    const TArraySystem before = ArraySys;
+    UpdateArrayBFL();
+    const double R1 = 50, R2 = -50, t = 5, n = 1.5;
+    const double f = 1 / ((n - 1) * (1 / R1 - 1 / R2 + (n - 1) * t / (n * R1 * R2)));
+    const double bfl = f * (1 - (n - 1) * t / (n * R1));
+    EXPECT_NEAR(ArraySys.SurfThickness[3], bfl, 1e-4);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(ArraySys.SurfThickness[i], before.SurfThickness[i]) << i;
+    EXPECT_EQ(ArraySys.SurfHeight[1], before.SurfHeight[1]);
+}
+
+// Radii and the image distance of the Cooke triplet, its first radius
+// perturbed by 1 mm.
+TDsgDataObj& PerturbedCooke(TDsgDataObj& d)
+{
+    d.Surfaces.GetItem(1)->Radius += 1;
+    FillArraySystem(d);
+    ClearFlags();
+    for (size_t s : {1, 3, 6}) ArraySys.VarRadius[s] = 1;
+    ArraySys.VarThickness[7] = 1;
+    return d;
+}
+
+TEST_F(Optimizer, ARunImprovesAPerturbedCookeTripletAndWritesItBack)
+{
+    TDsgDataObj& d = Current(CookeDesign());
+    PerturbedCooke(d);
+    Cfg.MeritFunction = mkSpotRadius;
+    Cfg.Iteration = 2;
+    const float start = CalcMerit(d);
+    TRecordingRunView view;
+    const TRunStatus status = RunOptimization(view);
+    const float end = CalcMerit(d);
+    EXPECT_LT(end, 0.5 * start);
+    // The design holds what the arrays hold.
+    const TArraySystem result = ArraySys;
+    FillArraySystem(d);
+    for (size_t s = 1; s <= 7; ++s) {
+        EXPECT_EQ(ArraySys.SurfRadius[s], result.SurfRadius[s]) << s;
+        EXPECT_EQ(ArraySys.SurfThickness[s], result.SurfThickness[s]) << s;
+    }
+    EXPECT_NE(d.Surfaces.GetItem(1)->Radius, 23.01359);
+    // The read-outs and the report's closing lines.
+    EXPECT_EQ(view.Readouts["LbStatusVal"], status == TRunStatus::Completed ? "Completed" : "Terminated");
+    EXPECT_TRUE(SameButtons(view.Buttons.back(), {true, true, false, true}));
+    EXPECT_EQ(view.Passes, OptTools.OptIteration);
+    const auto& r = Globals.OptReport;
+    ASSERT_GT(r.size(), 8u);
+    EXPECT_EQ(r[r.size() - 6].substr(0, 17), "Iterations       ");
+    EXPECT_EQ(r[r.size() - 3], status == TRunStatus::Completed ? "Status             Complete" : "Status            Terminate");
+    EXPECT_EQ(r.back(), "Execution Time  00:00:00");
+}
+
+TEST_F(Optimizer, PassLimitsMakeOneMorePassThanTheyName)
+{
+    const struct {
+        uint8_t Iteration;
+        int32_t Passes;
+    } cases[] = {{0, 2}, {1, 6}, {2, 11}};
+    for (const auto& c : cases) {
+        TDsgDataObj& d = Current(CookeDesign());
+        PerturbedCooke(d);
+        d.Surfaces.GetItem(5)->Radius += 3;
+        ArraySys.VarRadius[5] = 1;
+        ArraySys.VarThickness[2] = 1;
+        ArraySys.VarThickness[4] = 1;
+        Cfg.Iteration = c.Iteration;
+        TRecordingRunView view;
+        const TRunStatus status = RunOptimization(view);
+        EXPECT_EQ(status, TRunStatus::Terminated);
+        EXPECT_EQ(OptTools.OptIteration, c.Passes) << int(c.Iteration);
+        EXPECT_EQ(view.Colors["LbStatusVal"], ReadoutRed);
+    }
+}
+
+TEST_F(Optimizer, TerminateStopsAnAutomaticRunBetweenPasses)
+{
+    TDsgDataObj& d = Current(CookeDesign());
+    PerturbedCooke(d);
+    Cfg.Iteration = 3;
+    int calls = 0;
+    TestUi().OnProcessMessages = [&] {
+        if (++calls == 3) Globals.OptTerminate = true;
+    };
+    TRecordingRunView view;
+    const TRunStatus status = RunOptimization(view);
+    // Two pumps per pass: the third is the first of pass 2.
+    EXPECT_EQ(OptTools.OptIteration, 2);
+    EXPECT_EQ(status, TRunStatus::Terminated) << OptTools.OptEps;
+}
+
+TEST_F(Optimizer, NoVariablesTellsTheUserAndKeepsTheReport)
+{
+    TDsgDataObj& d = Current(CookeDesign());
+    FillArraySystem(d);
+    ClearFlags();
+    Globals.OptReport = {"earlier"};
+    TestUi().Reset();
+    TRecordingRunView view;
+    EXPECT_EQ(RunOptimization(view), TRunStatus::NoVariables);
+    ASSERT_EQ(TestUi().Calls.size(), 1u);
+    EXPECT_EQ(TestUi().Calls[0].substr(TestUi().Calls[0].size() - 26), "No Optimization Variables!");
+    EXPECT_EQ(Globals.OptReport, std::vector<std::string>{"earlier"});
+    EXPECT_TRUE(SameButtons(view.Buttons.back(), {true, true, false, false}));
+}
+
+TEST_F(Optimizer, VariablesThatDoNotChangeTheMeritEndWithNoImprovement)
+{
+    // Behind a plate on axis the spot does not depend on the distances.
+    TDsgDataObj& d = Current(PlateDesign());
+    OnlyDistanceVariable(d, 3);
+    TRecordingRunView view;
+    EXPECT_EQ(RunOptimization(view), TRunStatus::NoImprovement);
+    EXPECT_EQ(d.Surfaces.GetItem(2)->Thickness, 20);
+    EXPECT_EQ(view.Readouts["LbStatusVal"], "No improvement");
+    EXPECT_EQ(Globals.OptReport[Globals.OptReport.size() - 3], "Status            No improvement");
+}
+
+TEST_F(Optimizer, AnErrorLeavesTheLastComputedSystem)
+{
+    // A small curved image: a trial step of the image distance makes the
+    // outer rays miss it.
+    auto p = ParaboloidDesign(0);
+    p->Surfaces.GetItem(2)->Radius = 0.005;
+    TDsgDataObj& d = Current(std::move(p));
+    OnlyDistanceVariable(d, 2);
+    Cfg.RayPattern = 1;
+    TRecordingRunView view;
+    EXPECT_THROW(RunOptimization(view), EMathError);
+    EXPECT_EQ(d.GetBFL(), -ParabolaFocus);
+    EXPECT_EQ(Cfg.RayPattern, 1);
+    EXPECT_TRUE(SameButtons(view.Buttons.back(), {true, true, false, false}));
+}
+
+TEST_F(Optimizer, ProgressShowsThePreviousPass)
+{
+    TOptToolsState& o = OptTools;
+    o.OptIteration = 3;
+    o.OptVarNames = {"", "r[2]"};
+    o.OptVarValues = {0, 12.3456789};
+    o.OptCorrection = -0.5;
+    o.MeritNominal = 0.25;
+    o.PrevMerit = 0.5;
+    o.OptEps = 0.125;
+    TRecordingRunView view;
+    ShowOptimizationProgress(1, view);
+    EXPECT_EQ(view.Readouts["LbIterVal"], "3");
+    EXPECT_EQ(view.Readouts["LbActVar"], "r[2]");
+    EXPECT_EQ(view.Readouts["LbVarVal"], "   12.345679");
+    EXPECT_EQ(view.Readouts["LbCorrVal"], " -0.50000000");
+    EXPECT_EQ(view.Readouts["LbMFVal"], "  0.25000000");
+    EXPECT_EQ(view.Colors["LbMFVal"], ReadoutBlue);  // the merit went down
+    o.PrevMerit = 0.25;
+    ShowOptimizationProgress(1, view);
+    EXPECT_EQ(view.Colors["LbMFVal"], ReadoutRed);
+    o.OptIteration = 0;
+    TRecordingRunView before;
+    ShowOptimizationProgress(1, before);
+    EXPECT_TRUE(before.Readouts.empty());
+}
+
+}  // namespace
