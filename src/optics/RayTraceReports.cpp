@@ -8,6 +8,7 @@
 #include "core/CheckedMath.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
+#include "core/Exceptions.h"
 #include "optics/ActiveLoops.h"
 #include "optics/ArrayParaxial.h"
 #include "optics/ArraySystemSync.h"
@@ -93,6 +94,7 @@ void AddPrincipalRayTable(TReportLines& lines, int32_t w)
     a.SurfChiefAngle[1] = std::tan(DegToRad(Globals.PrincipalRayAngle));
     TraceArrayParaxialRays(w);
     const size_t last = static_cast<size_t>(ImageSurface());
+    if (last < 2) throw EZeroDivide();  // no surface between object and image: no exit pupil
     const float bop = static_cast<float>(Div(a.SurfChiefAngle[1], a.SurfChiefAngle[last]));
     const float lep = static_cast<float>(Div(a.SurfRayY[last - 1], a.SurfChiefAngle[last]));
     const float dep = bop * a.GlobalEPD;

@@ -293,6 +293,12 @@ TEST_F(RayTraceReports, FailuresEndTheReportAndKeepTheText)
     std::string text = "kept";
     EXPECT_THROW(RayAberrationTable(text), EMathError);
     EXPECT_EQ(text, "kept");
+    // Without a surface between object and image there is no exit pupil.
+    auto empty = DesignOf({{0, 0, {1}}, {0, 0, {1}}}, {0.55}, 20);
+    CurrentDesignScope none(*empty);
+    EXPECT_THROW(RayTraceReport(1, text), EZeroDivide);
+    EXPECT_THROW(RayTraceReport(0, text), EZeroDivide);
+    EXPECT_EQ(text, "kept");
 }
 
 }  // namespace
