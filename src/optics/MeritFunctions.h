@@ -14,8 +14,10 @@
 // batch per field and wavelength; the numbers are those of tracing each
 // sample with TraceRealRay. Cfg.RayPattern is 0 while a merit is computed
 // and put back afterwards, also on an error. A ray that misses a surface
-// raises as TraceRealRay does. The ray-sampling globals are left with the
-// last ray's pupil point, image offsets and vignetting.
+// raises as TraceRealRay does; so does one that the trace would end
+// silently (a wavelength without indices, a design without surfaces),
+// which has no image point of its own. The ray-sampling globals are left
+// with the last ray's pupil point, image offsets and vignetting.
 #include <array>
 #include <cstdint>
 

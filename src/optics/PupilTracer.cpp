@@ -1,5 +1,6 @@
 #include "optics/PupilTracer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/DsgDataObj.h"
@@ -9,79 +10,147 @@
 
 namespace {
 
+// The kernel takes the starts in chunks of this many, whose surface states
+// stay in the processor's cache.
+constexpr size_t BatchChunk = 16;
+
 TImageRay ImageOf(const TRayState& r) { return {r.x, r.y, r.X, r.Y, r.Z, false}; }
 
-TImageRay ImageRecordOf(const TDsgDataObj& d)
+[[noreturn]] void RaiseFailure(TTraceStatus status)
 {
-    if (d.Surfaces.Count() == 0) return {};
-    const TSurfDataObj& s = *d.Surfaces.GetItem(d.Surfaces.Count() - 1);
-    return {s.XCoord, s.YCoord, s.XCosine, s.YCosine, s.ZCosine, false};
+    if (status == TTraceStatus::ZeroDivide) throw EZeroDivide();
+    throw EInvalidOp();  // missed, not finite, no convergence; a slot without indices when strict
 }
 
 }  // namespace
 
-TPupilTracer::TPupilTracer(TDsgDataObj& design, int32_t slot)
+TPupilTracer::TPupilTracer(TDsgDataObj& design, int32_t slot, TSilentEnd silentEnd)
     : cached_(design.Surfaces.Count() == 0 ? nullptr : &RaySampling.Models.For(design, slot)),
       slot_(slot),
+      silentEnd_(silentEnd),
       fieldX_(RaySampling.FieldX),
       fieldY_(RaySampling.FieldY),
       last_(ImageRecordOf(design))
 {
 }
 
-TImageRay TPupilTracer::Trace(const TPupilSample& sample)
+TPupilTracer::TStart TPupilTracer::StartOf(const TPupilSample& sample)
 {
-    last_.Vignetted = false;
-    if (!cached_) return last_;
     const TDesignTraceModel& model = cached_->Model;
-    double px = sample.X, py = sample.Y;
+    TStart t;
+    t.Pupil = {sample.Polar, sample.Radius};
+    t.Px = sample.X;
+    t.Py = sample.Y;
     if (sample.Polar) {
-        const double a = DegToRad(sample.Angle);
-        px = std::sin(a) * sample.Radius;
-        py = std::cos(a) * sample.Radius;
+        // The samples along one pupil radius (a spot zone, an OPD integral)
+        // share the sine and cosine of their angle.
+        if (!(sample.Angle == angle_)) {
+            angle_ = sample.Angle;
+            const double a = DegToRad(sample.Angle);
+            sin_ = std::sin(a);
+            cos_ = std::cos(a);
+        }
+        t.Px = sin_ * sample.Radius;
+        t.Py = cos_ * sample.Radius;
     }
-    const bool finite = model.FieldType == fieldObjectHeight;
-    TStartRay start;
-    if (finite) {
-        start = StartRayOf(model, px, py, fieldX_, fieldY_);
+    if (model.FieldType == fieldObjectHeight) {
+        const TStartRay start = StartRayOf(model, t.Px, t.Py, fieldX_, fieldY_);
+        t.State = start.State;
+        t.Traceable = start.Traceable;
     } else {
         // The field's direction, worked out at the first ray as the trace does.
         if (!hasDirection_) {
             direction_ = FieldDirectionOf(model, fieldX_, fieldY_);
             hasDirection_ = true;
         }
-        start.State = direction_;
-        start.State.x = px;
-        start.State.y = py;
+        t.State = direction_;
+        t.State.x = t.Px;
+        t.State.y = t.Py;
     }
-    const TRayState& s0 = start.State;
-    if (!std::isfinite(s0.x + s0.y + s0.X + s0.Y + s0.Z)) throw EInvalidOp();
+    const TRayState& s = t.State;
+    t.Finite = std::isfinite(s.x + s.y + s.X + s.Y + s.Z);
+    return t;
+}
 
-    const int32_t image = model.Flat.Count() - 1;
-    if (finite && !start.Traceable) {
-        // The trace stores the object point and the pupil point and stops.
-        if (image <= 1) {
-            last_.X = image == 0 ? s0.x : px;
-            last_.Y = image == 0 ? s0.y : py;
-        }
-        return last_;
-    }
-    if (image == 0) {
-        last_ = ImageOf(s0);
-        return last_;
-    }
-    const TKernelResult res = TraceKernel(model.Flat, s0, slot_, {sample.Polar, sample.Radius}, cached_->Results.data());
-    if (res.Reached >= image) last_ = ImageOf(cached_->Results[static_cast<size_t>(image)]);
-    last_.Vignetted = res.Vignetted;
-    if (res.Status == TTraceStatus::ZeroDivide) throw EZeroDivide();
-    if (res.Status != TTraceStatus::Ok && res.Status != TTraceStatus::IndexError) throw EInvalidOp();
+TImageRay TPupilTracer::Untraced()
+{
+    if (silentEnd_ == TSilentEnd::Raise) throw EInvalidOp();
+    last_.Vignetted = false;
     return last_;
 }
 
-TImageRay TPupilTracer::Chief(bool polar, float angle)
+TImageRay TPupilTracer::Untraceable(const TStart& start)
 {
-    TPupilSample centre;
-    centre.Polar = polar;
-    centre.Angle = angle;
-    return Trace(centre);
+    if (!start.Finite) throw EInvalidOp();
+    if (silentEnd_ == TSilentEnd::Raise) throw EZeroDivide();
+    // The trace stores the object point and the pupil point and stops.
+    const int32_t image = cached_->Model.Flat.Count() - 1;
+    if (image <= 1) {
+        last_.X = image == 0 ? start.State.x : start.Px;
+        last_.Y = image == 0 ? start.State.y : start.Py;
+    }
+    last_.Vignetted = false;
+    return last_;
+}
+
+inline TImageRay TPupilTracer::Outcome(const TKernelResult& res, const TRayState* states)
+{
+    const int32_t image = cached_->Model.Flat.Count() - 1;
+    if (res.Reached >= image) last_ = ImageOf(states[image]);
+    last_.Vignetted = res.Vignetted;
+    if (res.Status != TTraceStatus::Ok &&
+        !(res.Status == TTraceStatus::IndexError && silentEnd_ == TSilentEnd::KeepLastPoint))
+        RaiseFailure(res.Status);
+    return last_;
+}
+
+void TPupilTracer::Queue(const TPupilSample& sample)
+{
+    if (traced_) {
+        queued_ = 0;
+        starts_.clear();
+        pupils_.clear();
+        untraced_.clear();
+        traced_ = false;
+    }
+    ++queued_;
+    if (!cached_) return;
+    const TStart t = StartOf(sample);
+    if (t.Traces()) {
+        starts_.push_back(t.State);
+        pupils_.push_back(t.Pupil);
+    } else {
+        untraced_.push_back({queued_ - 1, t});
+    }
+}
+
+const std::vector<TImageRay>& TPupilTracer::TraceQueued()
+{
+    traced_ = true;
+    rays_.clear();
+    rays_.reserve(queued_);
+    if (!cached_) {
+        for (size_t q = 0; q < queued_; ++q) rays_.push_back(Untraced());
+        return rays_;
+    }
+    const size_t n = static_cast<size_t>(cached_->Model.Flat.Count()), chunk = std::min(BatchChunk, starts_.size());
+    states_.resize(chunk * n);
+    outcomes_.resize(chunk);
+    // In queue order, so that a silently ended ray keeps the point of the
+    // ray before it and the first failure is the one raised.
+    size_t k = 0, u = 0;  // the next start of the kernel and the next other sample
+    for (size_t q = 0; q < queued_; ++q) {
+        if (u < untraced_.size() && untraced_[u].Position == q) {
+            rays_.push_back(Untraceable(untraced_[u++].Start));
+            continue;
+        }
+        const size_t i = k % BatchChunk;
+        if (i == 0)
+            TraceKernelBatch(cached_->Model.Flat, &starts_[k], &pupils_[k],
+                             static_cast<int32_t>(std::min(BatchChunk, starts_.size() - k)), slot_, states_.data(),
+                             outcomes_.data());
+        rays_.push_back(Outcome(outcomes_[i], states_.data() + i * n));
+        ++k;
+    }
+    return rays_;
 }

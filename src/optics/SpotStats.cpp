@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "config/Settings.h"
 #include "core/DsgDataObj.h"
@@ -28,13 +29,16 @@ template <class Fn>
 TSpotTrace TraceSpot(int32_t w, TDsgDataObj& d, uint8_t kind, Fn&& fn)
 {
     TPupilTracer tracer(d, w);
-    TSpotTrace t{tracer.Chief(kind != 2), 0};
-    ForEachPupilSample(kind, d.EPD / 2, [&](const TPupilSample& s) {
-        const TImageRay r = tracer.Trace(s);
-        const double dx = t.Chief.X - r.X, dy = t.Chief.Y - r.Y;
-        fn(TSpotRay{dx, dy, static_cast<float>(dx * dx + dy * dy), r.Vignetted});
-        ++t.Traced;
-    });
+    TPupilSample centre;
+    centre.Polar = kind != 2;
+    tracer.Queue(centre);
+    ForEachPupilSample(kind, d.EPD / 2, [&](const TPupilSample& s) { tracer.Queue(s); });
+    const std::vector<TImageRay>& rays = tracer.TraceQueued();
+    TSpotTrace t{rays[0], static_cast<int32_t>(rays.size() - 1)};
+    for (size_t i = 1; i < rays.size(); ++i) {
+        const double dx = t.Chief.X - rays[i].X, dy = t.Chief.Y - rays[i].Y;
+        fn(TSpotRay{dx, dy, static_cast<float>(dx * dx + dy * dy), rays[i].Vignetted});
+    }
     return t;
 }
 

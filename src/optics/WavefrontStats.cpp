@@ -3,24 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
+#include <span>
+#include <vector>
 
-#include "core/CheckedMath.h"
 #include "core/CoreGlobals.h"
 #include "optics/ActiveLoops.h"
 #include "optics/PupilTracer.h"
+#include "optics/RaySampling.h"
 #include "optics/common/ChiefRay.h"
 #include "optics/common/FieldServices.h"
-#include "optics/common/MathHelpers.h"
+#include "optics/common/KeepValue.h"
 
 namespace {
 
-// The OPD of pupil points of one slot and field, as CalcOPD computes it
-// (a test holds the two to the same numbers): the ray's height in the
-// exit-pupil plane, R from the image along z (R is negative for a pupil
-// before the image), the radial transverse aberration against the chief ray at the
-// heights h/10 .. h (0 for a vignetted ray) integrated by Simpson's rule,
-// times the chief ray's cosine R/sqrt(R^2 + y^2), over lambda R.
+// The OPD of pupil points of one slot and field: the rays of CalcOPD (the
+// ray itself, the chief ray, the rays along the radius), traced through the
+// kernel in the same order (a test holds the two to the same numbers).
 class TOpdSampler {
 public:
     TOpdSampler(TDsgDataObj& design, int32_t slot, double lambda, double R)
@@ -33,24 +31,16 @@ public:
         TPupilSample s;
         s.Radius = static_cast<float>(h);
         s.Angle = static_cast<float>(a);
-        const TImageRay ray = tracer_.Trace(s);
-        const double M = ray.Cz;
-        const double xp = Div(ray.X * M + R_ * ray.Cx, M), yp = Div(ray.Y * M + R_ * ray.Cy, M);
-        const double H = std::sqrt(xp * xp + yp * yp);
-
-        const TImageRay chief = tracer_.Chief(true, s.Angle);
-        double e[11] = {};
-        for (int i = 1; i <= 10; ++i) {
-            const double r = i * h / 10;
-            s.Radius = static_cast<float>(r);
-            const TImageRay p = tracer_.Trace(s);
-            if (p.Vignetted) continue;
-            const double q = (r > 0 ? 1 : -1) * std::numbers::pi / 2 - DegToRad(a);
-            e[i] = std::sin(q) * (chief.Y - p.Y) + std::cos(q) * (chief.X - p.X);
+        tracer_.Queue(s);
+        s.Radius = 0;
+        tracer_.Queue(s);
+        for (int i = 1; i <= OpdZoneRays; ++i) {
+            s.Radius = static_cast<float>(OpdZoneHeight(i, h));
+            tracer_.Queue(s);
         }
-        const double I = H / 15 * (2 * (e[1] + e[3] + e[5] + e[7] + e[9]) + (e[2] + e[4] + e[6] + e[8]) + 0.5 * e[10]);
-        const double C = R_ / std::sqrt(R_ * R_ + chief.Y * chief.Y);
-        return Div(C * I, lambda_ * R_);
+        const std::vector<TImageRay>& rays = tracer_.TraceQueued();
+        return OpdOfRays(rays[0], rays[1], std::span<const TImageRay, OpdZoneRays>(&rays[2], OpdZoneRays), h, a,
+                         lambda_, R_);
     }
 
 private:

@@ -21,6 +21,8 @@
 #include <cstdio>
 
 #include "app/MsgBoxLayout.h"
+#include "graphics/Color.h"
+#include "platform/CanvasText.h"
 #include "platform/Cp1252.h"
 
 namespace {
@@ -30,18 +32,6 @@ QString Q(const std::string& s) { return FromCp1252(s); }
 // File paths are UTF-8, not Windows-1252.
 QString QPath(const std::string& s) { return QString::fromStdString(s); }
 std::string Path(const QString& s) { return s.toStdString(); }
-
-QColor ToQColor(uint32_t bgr)
-{
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
-
-uint32_t FromQColor(const QColor& c)
-{
-    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
-           (static_cast<uint32_t>(c.blue()) << 16);
-}
 
 const char* DefaultCaption(TMsgBoxKind kind)
 {
@@ -184,7 +174,7 @@ bool QtUiServices::ColorDialog(uint32_t& color)
 {
     const QColor c = QColorDialog::getColor(ToQColor(color), DialogParent());
     if (!c.isValid()) return false;
-    color = FromQColor(c);
+    color = ArgbToColor(c.rgb());
     return true;
 }
 

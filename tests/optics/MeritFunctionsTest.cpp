@@ -143,6 +143,18 @@ TEST_F(MeritFunctions, PatternComesBackAlsoWhenARayMisses)
     EXPECT_EQ(Cfg.RayPattern, 2);
 }
 
+// A ray that the trace ends silently has no image point of its own; summed
+// over the points left from other rays, the merit would pass for perfect.
+TEST_F(MeritFunctions, RaysWithoutAnImagePointOfTheirOwnRaise)
+{
+    auto d = CookeDesign();  // indices for one wavelength only
+    Cfg.MeritFunction = mkSpotRadius;
+    SetFieldPoint(0, *d);
+    EXPECT_THROW(CalcMeritAtWavelength(7, *d), EInvalidOp);
+    auto empty = DesignOf({}, {0.55}, 10);
+    EXPECT_THROW(CalcMerit(*empty), EInvalidOp);
+}
+
 TEST_F(MeritFunctions, WavefrontOfAFocusedParaboloidIsFlat)
 {
     auto d = ParaboloidDesign(0);

@@ -16,17 +16,15 @@ int ExpectSameRays(TDsgDataObj& d, int32_t field)
     int vignetted = 0;
     SetFieldPoint(field, d);
     for (uint8_t kind = 0; kind <= 2; ++kind) {
-        std::vector<TPupilSample> samples;
+        std::vector<TPupilSample> samples(1);
+        samples[0].Polar = kind != 2;  // the chief ray
         ForEachPupilSample(kind, d.EPD / 2, [&](const TPupilSample& s) { samples.push_back(s); });
         std::vector<TImageRay> fast;
         {
             TPupilTracer tracer(d, 0);
-            fast.push_back(tracer.Chief(kind != 2));
-            for (const TPupilSample& s : samples) fast.push_back(tracer.Trace(s));
+            for (const TPupilSample& s : samples) tracer.Queue(s);
+            fast = tracer.TraceQueued();
         }
-        TPupilSample centre;
-        centre.Polar = kind != 2;
-        samples.insert(samples.begin(), centre);
         for (size_t i = 0; i < samples.size(); ++i) {
             const TImageRay slow = TraceSampleWithTraceRealRay(d, 0, samples[i]);
             SCOPED_TRACE("field " + std::to_string(field) + " pattern " + std::to_string(kind) + " ray " +
@@ -85,7 +83,8 @@ TEST_F(PupilTracer, FailuresAreThoseOfTheTrace)
     TPupilSample rim;
     rim.Radius = 9;
     TPupilTracer tracer(*d, 0);
-    EXPECT_THROW(tracer.Trace(rim), EInvalidOp);
+    tracer.Queue(rim);
+    EXPECT_THROW(tracer.TraceQueued(), EInvalidOp);
     EXPECT_THROW(TraceSampleWithTraceRealRay(*d, 0, rim), EInvalidOp);
 }
 
@@ -97,7 +96,9 @@ TEST_F(PupilTracer, ASlotWithoutIndicesKeepsThePreviousImagePoint)
     s.Radius = 3;
     const TImageRay before = TraceSampleWithTraceRealRay(*d, 0, s);
     s.Radius = 4;
-    const TImageRay fast = TPupilTracer(*d, 7).Trace(s);  // the design has indices for one wavelength
+    TPupilTracer tracer(*d, 7);  // the design has indices for one wavelength
+    tracer.Queue(s);
+    const TImageRay fast = tracer.TraceQueued()[0];
     const TImageRay slow = TraceSampleWithTraceRealRay(*d, 7, s);
     EXPECT_EQ(fast.Y, before.Y);
     EXPECT_EQ(slow.Y, before.Y);

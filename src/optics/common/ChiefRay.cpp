@@ -16,37 +16,33 @@
 
 namespace {
 
-struct TImagePoint {
-    double X, Y;
-};
-
-TImagePoint TraceToImage(int32_t w, TDsgDataObj& d)
+TImageRay TraceToImage(int32_t w, TDsgDataObj& d)
 {
     TraceRealRay(w, d);
-    return {d.GetImageRayX(), d.GetImageRayY()};
+    return ImageRecordOf(d);
 }
 
 // The chief ray of the current field at a polar pattern.
-TImagePoint TracePolarChief(int32_t w, TDsgDataObj& d)
+TImageRay TracePolarChief(int32_t w, TDsgDataObj& d)
 {
     TKeepValue keep(RaySampling.PupilRadius);
     RaySampling.PupilRadius = 0;
     return TraceToImage(w, d);
 }
 
-// Transverse aberration along the pupil radius at pupil height r (angle a
-// in degrees), against the chief ray's image point; 0 for a vignetted ray.
-double RadialAberration(int32_t w, TDsgDataObj& d, TImagePoint chief, double r, double a)
+// The ray at pupil height r of an OPD integral; its offsets from the chief
+// ray's image point are left in the sampling globals.
+TImageRay ZoneRay(int32_t w, TDsgDataObj& d, const TImageRay& chief, double r)
 {
     auto& rs = RaySampling;
     rs.ChiefImageX = chief.X;
     rs.ChiefImageY = chief.Y;
     rs.PupilRadius = static_cast<float>(r);
-    const TImagePoint p = TraceToImage(w, d);
+    TImageRay p = TraceToImage(w, d);
     rs.RayDX = rs.ChiefImageX - p.X;
     rs.RayDY = rs.ChiefImageY - p.Y;
-    if (rs.RayVignetted) return 0;
-    return RadialAberrationOf(rs.RayDX, rs.RayDY, r, a);
+    p.Vignetted = rs.RayVignetted;
+    return p;
 }
 
 }  // namespace
@@ -54,7 +50,7 @@ double RadialAberration(int32_t w, TDsgDataObj& d, TImagePoint chief, double r, 
 void TraceChiefRay(int32_t WLIndex, TDsgDataObj& Design, double& x, double& y)
 {
     auto& rs = RaySampling;
-    TImagePoint p{};
+    TImageRay p;
     if (Cfg.RayPattern == 0 || Cfg.RayPattern == 1) {
         TKeepValue keepAngle(rs.PupilAngle);
         rs.PupilAngle = 0;
@@ -82,44 +78,43 @@ double CalcExitPupilDistance(int32_t WLIndex, TDsgDataObj& Design)
 
 double CalcOPD(int32_t WLIndex, TDsgDataObj& Design, double lambda, double R, double h, double a)
 {
+    TraceRealRay(WLIndex, Design);
+    const TImageRay ray = ImageRecordOf(Design);
+    // The chief ray is the same for every sample, so it is traced once.
+    const TImageRay chief = TracePolarChief(WLIndex, Design);
+    TImageRay zone[OpdZoneRays];
+    {
+        TKeepValue keep(RaySampling.PupilRadius);
+        for (int i = 1; i <= OpdZoneRays; ++i) zone[i - 1] = ZoneRay(WLIndex, Design, chief, OpdZoneHeight(i, h));
+    }
+    // The image record and ChiefImageY end with the chief ray.
+    RaySampling.ChiefImageY = TracePolarChief(WLIndex, Design).Y;
+    return OpdOfRays(ray, chief, zone, h, a, lambda, R);
+}
+
+double OpdOfRays(const TImageRay& ray, const TImageRay& chief, std::span<const TImageRay, OpdZoneRays> zone, double h,
+                 double a, double lambda, double R)
+{
     // Exit-pupil height: the ray carried from the image plane to the exit
     // pupil, R from it along z (negative: before the image), where the
     // chief ray crosses the axis.
-    TraceRealRay(WLIndex, Design);
-    const TSurfDataObj& img = *Design.Surfaces.GetItem(Design.Surfaces.Count() - 1);
-    const double H = ExitPupilHeight(img.XCoord, img.YCoord, img.XCosine, img.YCosine, img.ZCosine, R);
-
-    // Simpson's rule over 10 intervals of the exit-pupil height; the rays
-    // are sampled at entrance-pupil heights i h / 10, the centre counts 0.
-    // The chief ray is the same for every sample, so it is traced once.
-    double e[11] = {};
-    {
-        const TImagePoint chief = TracePolarChief(WLIndex, Design);
-        TKeepValue keep(RaySampling.PupilRadius);
-        for (int i = 1; i <= 10; ++i) e[i] = RadialAberration(WLIndex, Design, chief, i * h / 10, a);
+    const double xp = Div(ray.X * ray.Cz + R * ray.Cx, ray.Cz), yp = Div(ray.Y * ray.Cz + R * ray.Cy, ray.Cz);
+    const double H = std::sqrt(xp * xp + yp * yp);
+    // The transverse aberration along the pupil radius against the chief
+    // ray's image point; the centre counts 0.
+    double e[OpdZoneRays + 1] = {};
+    for (int i = 1; i <= OpdZoneRays; ++i) {
+        const TImageRay& p = zone[static_cast<size_t>(i - 1)];
+        if (p.Vignetted) continue;
+        const double q = (OpdZoneHeight(i, h) > 0 ? 1 : -1) * std::numbers::pi / 2 - DegToRad(a);
+        e[i] = std::sin(q) * (chief.Y - p.Y) + std::cos(q) * (chief.X - p.X);
     }
-    RaySampling.ChiefImageY = TracePolarChief(WLIndex, Design).Y;
-    return OpdFromAberrations(H, e, RaySampling.ChiefImageY, lambda, R);
-}
-
-double ExitPupilHeight(double x, double y, double X, double Y, double Z, double R)
-{
-    const double xp = Div(x * Z + R * X, Z), yp = Div(y * Z + R * Y, Z);
-    return std::sqrt(xp * xp + yp * yp);
-}
-
-double RadialAberrationOf(double dx, double dy, double r, double a)
-{
-    const double q = (r > 0 ? 1 : -1) * std::numbers::pi / 2 - DegToRad(a);
-    return std::sin(q) * dy + std::cos(q) * dx;
-}
-
-double OpdFromAberrations(double H, const double (&e)[11], double chiefY, double lambda, double R)
-{
+    // Simpson's rule over 10 intervals of the exit-pupil height, although
+    // the rays were sampled at entrance-pupil heights.
     const double I =
         H / 15 * (2 * (e[1] + e[3] + e[5] + e[7] + e[9]) + (e[2] + e[4] + e[6] + e[8]) + 0.5 * e[10]);
     // Cosine of the chief ray's angle at the reference sphere.
-    const double C = R / std::sqrt(R * R + chiefY * chiefY);
+    const double C = R / std::sqrt(R * R + chief.Y * chief.Y);
     return Div(C * I, lambda * R);
 }
 

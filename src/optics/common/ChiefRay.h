@@ -4,6 +4,9 @@
 // wavefront statistics over the regular polar pupil grid. They work through
 // the ray-sampling globals (RaySampling) like every caller of the trace.
 #include <cstdint>
+#include <span>
+
+#include "optics/ImageRay.h"
 
 class TDsgDataObj;
 
@@ -24,17 +27,18 @@ double CalcExitPupilDistance(int32_t WLIndex, TDsgDataObj& Design);
 // The caller sets PupilRadius := h and PupilAngle := a.
 double CalcOPD(int32_t WLIndex, TDsgDataObj& Design, double lambda, double R, double h, double a);
 
-// The steps of CalcOPD, shared with the computations that trace their rays
-// through the trace kernel in batches:
-// the exit-pupil height of a ray that reaches the image at (x, y) with the
-// direction cosines (X, Y, Z), carried back by R;
-double ExitPupilHeight(double x, double y, double X, double Y, double Z, double R);
-// the transverse aberration along the pupil radius at pupil height r and
-// angle a (degrees), from the chief-ray image point minus the ray's (dx, dy);
-double RadialAberrationOf(double dx, double dy, double r, double a);
-// the OPD in waves from the exit-pupil height H, the aberrations e[i] at
-// the pupil heights i h / 10 (e[0] unused) and the chief ray's image height.
-double OpdFromAberrations(double H, const double (&e)[11], double chiefY, double lambda, double R);
+// The OPD integral samples the pupil radius at the heights
+// OpdZoneHeight(i, h), i = 1 .. OpdZoneRays (the last is h itself).
+inline constexpr int OpdZoneRays = 10;
+inline double OpdZoneHeight(int i, double h) { return i * h / OpdZoneRays; }
+
+// The OPD of CalcOPD from the traced rays of the pupil point, however they
+// were traced (the kernels and the merit functions trace them in batches):
+// `ray` at h itself, gives the exit-pupil height; `chief` is the chief ray
+// at angle a; zone[i - 1] is the ray at OpdZoneHeight(i, h), where a
+// vignetted ray adds nothing.
+double OpdOfRays(const TImageRay& ray, const TImageRay& chief, std::span<const TImageRay, OpdZoneRays> zone, double h,
+                 double a, double lambda, double R);
 
 // (1 - min(2 pi^2 rms^2, 1))^2.
 double StrehlFromRms(double rms);
