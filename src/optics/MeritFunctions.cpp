@@ -65,6 +65,7 @@ void KeepLastRay(float angle, float radius, const TImageRay& chief, const TImage
 // Spot kinds: per angle the chief ray, then every zone.
 void AddSpotField(TPupilTracer& tracer, const TMeritGrid& g, uint8_t kind, TMeritSum& m)
 {
+    tracer.Reserve(g.Angles.size() * (1 + g.Radii.size()));
     for (float a : g.Angles) {
         tracer.Queue(PolarSample(0, a));
         for (float r : g.Radii) tracer.Queue(PolarSample(r, a));
@@ -88,6 +89,7 @@ void AddSpotField(TPupilTracer& tracer, const TMeritGrid& g, uint8_t kind, TMeri
 // of its OPD integral, the last of which is the zone's own ray.
 void AddWavefrontField(TPupilTracer& tracer, const TMeritGrid& g, double lambda, double R, TMeritSum& m)
 {
+    tracer.Reserve(g.Angles.size() * (1 + OpdZoneRays * g.Radii.size()));
     for (float a : g.Angles) {
         tracer.Queue(PolarSample(0, a));
         for (float h : g.Radii)

@@ -104,6 +104,13 @@ inline TImageRay TPupilTracer::Outcome(const TKernelResult& res, const TRayState
     return last_;
 }
 
+void TPupilTracer::Reserve(size_t count)
+{
+    starts_.reserve(count);
+    pupils_.reserve(count);
+    rays_.reserve(count);
+}
+
 void TPupilTracer::Queue(const TPupilSample& sample)
 {
     if (traced_) {

@@ -35,6 +35,8 @@ public:
     // The field point is the present one of the sampling globals.
     TPupilTracer(TDsgDataObj& design, int32_t slot, TSilentEnd silentEnd = TSilentEnd::KeepLastPoint);
 
+    // Room for batches of `count` samples without growing.
+    void Reserve(size_t count);
     // Adds a sample to the batch; the first Queue after TraceQueued starts
     // a new one.
     void Queue(const TPupilSample& sample);

@@ -24,6 +24,7 @@ public:
     TOpdSampler(TDsgDataObj& design, int32_t slot, double lambda, double R)
         : tracer_(design, slot), lambda_(lambda), R_(R)
     {
+        tracer_.Reserve(2 + OpdZoneRays);
     }
 
     double At(double h, double a)
