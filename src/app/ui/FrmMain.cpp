@@ -368,7 +368,7 @@ void TFrmMain::OpenDesign(const std::string& fileName)
     if (Commands.OpenDesign)
         Commands.OpenDesign(fileName);
     else
-        ShowError("Cannot open " + fileName + ": this program does not read design files yet");
+        ShowError("Cannot open " + fileName + ": the main window cannot open designs yet");
 }
 
 void TFrmMain::RunDesignWizard()
