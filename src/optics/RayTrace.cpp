@@ -8,6 +8,7 @@
 #include "core/Exceptions.h"
 #include "optics/RaySampling.h"
 #include "optics/common/MathHelpers.h"
+#include "optics/trace/RayTraceLoop.h"
 
 namespace {
 
@@ -26,6 +27,14 @@ void StorePoint(TSurfDataObj& s, double x, double y)
     s.XCoord = x;
     s.YCoord = y;
     s.ZCoord = 0;
+}
+
+// The kernel's loop with the states going straight to the records, surface
+// 0 first; out of line, so the loop's registers are its own.
+[[gnu::noinline]] TKernelResult TraceToRecords(const TTraceModel& model, const TRayState& start, int32_t slot,
+                                               const TPupilRef& pupil, TSurfDataObj* const* records)
+{
+    return steps::TraceRay(model, start, slot, pupil, [records](int32_t s, const TRayState& r) { Store(*records[s], r); });
 }
 
 void RaiseFailure(TTraceStatus status)
@@ -79,11 +88,7 @@ void TraceSkewRay(int32_t WLIndex, TDsgDataObj& Design)
         if (n > 1) StorePoint(*records[1], px, py);
         if (!start.Traceable) return;
     }
-    Store(*records[0], s0);
-
-    const TKernelResult res =
-        TraceKernel(cached.Model.Flat, s0, WLIndex, {polar, rs.PupilRadius}, cached.Results.data());
-    for (int s = 1; s <= res.Reached; ++s) Store(*records[s], cached.Results[static_cast<size_t>(s)]);
+    const TKernelResult res = TraceToRecords(cached.Model.Flat, s0, WLIndex, {polar, rs.PupilRadius}, records);
     rs.RayVignetted = res.Vignetted;
     RaiseFailure(res.Status);
 }

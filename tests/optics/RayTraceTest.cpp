@@ -31,6 +31,10 @@ protected:
         RaySampling.PupilY = py;
         TraceRealRay(slot, d);
     }
+
+    // Traces (px, py) and compares the image point with that of a model
+    // made now; returns its y.
+    static double ExpectFresh(TDsgDataObj& d, double px, double py, const char* what);
 };
 
 TSurfDataObj& Surf(TDsgDataObj& d, int i)
@@ -61,6 +65,27 @@ std::unique_ptr<TDsgDataObj> MixedDesign()
 }
 
 TRayState StateOf(const TSurfDataObj& s) { return {s.XCoord, s.YCoord, s.ZCoord, s.XCosine, s.YCosine, s.ZCosine}; }
+
+// The image point of the rectangular pupil point (px, py) at slot on a
+// model made now, past every cache.
+TRayState FreshImage(const TDsgDataObj& d, double px, double py, int32_t slot = 0)
+{
+    const TDesignTraceModel m = BuildTraceModel(d);
+    std::vector<TRayState> states(static_cast<size_t>(m.Flat.Count()));
+    const TStartRay start = StartRayOf(m, px, py, RaySampling.FieldX, RaySampling.FieldY);
+    EXPECT_EQ(TraceKernel(m.Flat, start.State, slot, {false, 0}, states.data()).Status, TTraceStatus::Ok);
+    return states.back();
+}
+
+double RayTrace::ExpectFresh(TDsgDataObj& d, double px, double py, const char* what)
+{
+    SCOPED_TRACE(what);
+    TraceAt(d, px, py);
+    const TRayState fresh = FreshImage(d, px, py);
+    EXPECT_EQ(d.GetImageRayX(), fresh.x);
+    EXPECT_EQ(d.GetImageRayY(), fresh.y);
+    return fresh.y;
+}
 
 TEST_F(RayTrace, TraceRealRayAndTheKernelGiveTheSameNumbers)
 {
@@ -98,18 +123,7 @@ TEST_F(RayTrace, TraceRealRayAndTheKernelGiveTheSameNumbers)
 TEST_F(RayTrace, ModelFollowsEveryChangeOfTheDesign)
 {
     auto d = MixedDesign();
-    // Compares the traced image point with that of a fresh copy.
-    const auto expectFresh = [&](const char* what) {
-        SCOPED_TRACE(what);
-        TraceAt(*d, 3, 7);
-        const double x = d->GetImageRayX(), y = d->GetImageRayY();
-        TDsgDataObj copy;
-        copy.Assign(*d);
-        TraceAt(copy, 3, 7);
-        EXPECT_EQ(x, copy.GetImageRayX());
-        EXPECT_EQ(y, copy.GetImageRayY());
-        return y;
-    };
+    const auto expectFresh = [&](const char* what) { return ExpectFresh(*d, 3, 7, what); };
     const double y0 = expectFresh("first trace");
     Surf(*d, 2).Radius = 140;
     EXPECT_NE(expectFresh("radius"), y0);
@@ -143,6 +157,59 @@ TEST_F(RayTrace, ChangesTheTraceDoesNotReadKeepTheModel)
     EXPECT_EQ(d->GetImageRayY(), y);
     Surf(*d, 1).SurfaceType = surfEvenAsphere;  // now it has
     TraceAt(*d, 2, 3);
+    EXPECT_NE(d->GetImageRayY(), y);
+}
+
+TEST_F(RayTrace, ModelFollowsChangesOfConicToroidAndBreak)
+{
+    auto d = LensOf({{0, 0, 1}, {40, 5, 1.5}, {0, 5, 1}, {-60, 4, 1.6}, {0, 30, 1}, {0, 0, 1}});
+    Surf(*d, 3).SurfaceType = surfToroidal;
+    Surf(*d, 3).ToroidRadius1 = -60;
+    Surf(*d, 3).ToroidRadius2 = -80;
+    Surf(*d, 2).SurfaceType = surfCoordBreak;
+    const auto expectFresh = [&](const char* what) { ExpectFresh(*d, 3, 2, what); };
+    expectFresh("first trace");
+    Surf(*d, 1).Conic = -0.5;  // the sphere becomes a conic
+    expectFresh("conic");
+    Surf(*d, 3).ToroidRadius2 = -70;
+    expectFresh("radius of rotation");
+    Surf(*d, 2).TiltY = 2;
+    expectFresh("tilt");
+    Surf(*d, 2).DecenterX = 0.3;
+    expectFresh("decenter");
+}
+
+TEST_F(RayTrace, ASurfaceReplacedByAnEqualOneReceivesTheRay)
+{
+    auto d = LensOf({{0, 0, 1}, {30, 4, 1.5}, {-30, 40, 1}, {0, 0, 1}});
+    TraceAt(*d, 2, 3);
+    const double y = Surf(*d, 2).YCoord;
+    auto copy = std::make_unique<TSurfDataObj>();
+    copy->Assign(Surf(*d, 2));
+    copy->YCoord = -99;
+    d->Surfaces.Delete(2);
+    d->Surfaces.Insert(2, std::move(copy));
+    TraceAt(*d, 2, 3);
+    EXPECT_EQ(Surf(*d, 2).YCoord, y);
+}
+
+TEST_F(RayTrace, ImageHeightFieldFollowsThePrimaryIndicesAtEverySlot)
+{
+    // Two wavelengths, the first primary: the start of an image-height
+    // field comes from the paraxial trace at the primary wavelength.
+    auto d = LensOf({{0, 0, 1}, {50, 5, 1.5}, {-50, 45, 1}, {0, 0, 1}});
+    auto wl = std::make_unique<TWLDataObj>();
+    wl->ID = 2;
+    wl->Value = 0.65;
+    d->Wavelengths.Add(std::move(wl));
+    for (int i = 0; i < d->Surfaces.Count(); ++i) Surf(*d, i).SetNidx(1, Surf(*d, i).GetNidx(0));
+    d->FieldType = fieldImageHeight;
+    RaySampling.FieldY = 2;
+    TraceAt(*d, 0, 1, 1);
+    const double y = d->GetImageRayY();
+    Surf(*d, 1).SetNidx(0, 1.6);  // the primary slot only
+    TraceAt(*d, 0, 1, 1);
+    EXPECT_EQ(d->GetImageRayY(), FreshImage(*d, 0, 1, 1).y);
     EXPECT_NE(d->GetImageRayY(), y);
 }
 

@@ -386,38 +386,70 @@ TEST(TraceKernel, WavelengthSlotWithoutIndicesEndsTheTraceAtTheStart)
     }
 }
 
-TEST(TraceKernel, BatchGivesTheSingleRayNumbersBitForBit)
+// Models for the batch: a stop and an asphere; flat surfaces and spheres
+// (the division and the root of the sphere step) with an aperture on a
+// sphere; a mirror with a spider behind it.
+std::vector<std::pair<const char*, TTraceModel>> BatchModels()
 {
     TTraceSurfaceSpec stop = FlatSpec(0, 3, 1);
     stop.ApertureType = aperCircular;
     stop.AperPrm = {0, 8, 0, 0};
-    const TTraceModel m =
-        ModelOf({FlatSpec(30, 4, 1.6), stop, WithPrm(FlatSpec(-25, 5, 1.5, surfEvenAsphere), {1e-4}),
-                 FlatSpec(-60, 40, 1)});
+    TTraceSurfaceSpec lens = FlatSpec(30, 4, 1.6);
+    lens.ApertureType = aperCircularObscuration;
+    lens.AperPrm = {0, 2, 0.5, 0};
+    TTraceSurfaceSpec spider = FlatSpec(0, -30, -1);
+    spider.ApertureType = aperSpider;
+    spider.AperPrm = {1, 3, 0, 0};
+    return {
+        {"stop and asphere",
+         ModelOf({FlatSpec(30, 4, 1.6), stop, WithPrm(FlatSpec(-25, 5, 1.5, surfEvenAsphere), {1e-4}),
+                  FlatSpec(-60, 40, 1)})},
+        {"spheres and flats", ModelOf({FlatSpec(0, 2, 1), lens, FlatSpec(0, 3, 1), FlatSpec(-14, 5, 1.5), FlatSpec(2000, 6, 1),
+                                       FlatSpec(-60, 40, 1)})},
+        {"mirror and spider", ModelOf({FlatSpec(-120, -40, -1), spider})},
+    };
+}
+
+TEST(TraceKernel, BatchGivesTheSingleRayNumbersBitForBit)
+{
+    // Enough rays for full blocks and a partial one; rays that miss, one
+    // that is not finite, one with an infinite cosine and one that runs
+    // backwards onto a flat surface fail among others.
+    std::vector<TKernelResult> all;
     std::vector<TRayState> starts;
     std::vector<TPupilRef> pupils;
-    for (int i = 0; i < 7; ++i) {  // one ray misses, one is vignetted, one is not finite
-        starts.push_back(i == 5 ? RayAt(std::nan(""), 0) : RayAt(-9 + 4.5 * i, 1.5 * i - 4, 0.01 * i, -0.02));
-        pupils.push_back({true, 2.0 * i});
+    for (int i = 0; i < 45; ++i) {
+        starts.push_back(RayAt(-13 + 0.6 * i, 0.45 * i - 9, 0.004 * i - 0.08, 0.02 - 0.001 * i));
+        pupils.push_back({i % 2 == 0, 0.5 * i});
     }
-    const size_t n = static_cast<size_t>(m.Count());
-    std::vector<TRayState> batch(starts.size() * n);
-    std::vector<TKernelResult> outcomes(starts.size());
-    TraceKernelBatch(m, starts.data(), pupils.data(), static_cast<int32_t>(starts.size()), 0, batch.data(),
-                     outcomes.data());
-    for (size_t i = 0; i < starts.size(); ++i) {
-        SCOPED_TRACE(i);
-        const TTracedRay single = Trace(m, starts[i], pupils[i]);
-        EXPECT_EQ(outcomes[i].Status, single.Result.Status);
-        EXPECT_EQ(outcomes[i].Reached, single.Result.Reached);
-        EXPECT_EQ(outcomes[i].Vignetted, single.Result.Vignetted);
-        for (int32_t s = 1; s <= single.Result.Reached; ++s)
-            ExpectSameState(batch[i * n + static_cast<size_t>(s)], single.States[static_cast<size_t>(s)]);
+    starts[10].x = std::nan("");
+    starts[19].Y = INFINITY;
+    starts[27] = {0, 1, 0, 0, 0, -1};
+    for (const auto& [name, m] : BatchModels()) {
+        SCOPED_TRACE(name);
+        const size_t n = static_cast<size_t>(m.Count());
+        std::vector<TRayState> batch(starts.size() * n);
+        std::vector<TKernelResult> outcomes(starts.size());
+        TraceKernelBatch(m, starts.data(), pupils.data(), static_cast<int32_t>(starts.size()), 0, batch.data(),
+                         outcomes.data());
+        for (size_t i = 0; i < starts.size(); ++i) {
+            SCOPED_TRACE(i);
+            const TTracedRay single = Trace(m, starts[i], pupils[i]);
+            EXPECT_EQ(outcomes[i].Status, single.Result.Status);
+            EXPECT_EQ(outcomes[i].Reached, single.Result.Reached);
+            EXPECT_EQ(outcomes[i].Vignetted, single.Result.Vignetted);
+            for (int32_t s = 1; s <= single.Result.Reached; ++s)
+                ExpectSameState(batch[i * n + static_cast<size_t>(s)], single.States[static_cast<size_t>(s)]);
+        }
+        EXPECT_EQ(outcomes[10].Status, St::NotFinite);
+        EXPECT_EQ(outcomes[19].Status, St::NotFinite);
+        const auto count = [&](auto pred) { return std::count_if(outcomes.begin(), outcomes.end(), pred); };
+        EXPECT_GT(count([](auto& o) { return o.Status == St::Ok && !o.Vignetted; }), 5);
+        EXPECT_GT(count([](auto& o) { return o.Status == St::Ok && o.Vignetted; }), 0);
+        all.insert(all.end(), outcomes.begin(), outcomes.end());
     }
-    EXPECT_EQ(outcomes[5].Status, St::NotFinite);
-    EXPECT_TRUE(std::any_of(outcomes.begin(), outcomes.end(), [](auto& o) { return o.Vignetted; }));
-    EXPECT_TRUE(
-        std::any_of(outcomes.begin(), outcomes.end(), [](auto& o) { return o.Status == St::Missed; }));
+    for (const St st : {St::Missed, St::ZeroDivide})
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [st](auto& o) { return o.Status == st; }));
 }
 
 }  // namespace

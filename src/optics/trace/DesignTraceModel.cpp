@@ -143,25 +143,18 @@ bool TraceModelFitsDesign(const TDesignTraceModel& model, size_t surfaceCount, c
            (design.FieldType != fieldImageHeight || design.GetPrimaryWLIndex() == model.PrimarySlot);
 }
 
-bool TraceSpecsMatch(const std::vector<TTraceSurfaceSpec>& specs, const TSurfDataObj* const* surfaces,
-                     int32_t slot, int32_t slot2)
+bool TraceSpecMatches(const TTraceSurfaceSpec& spec, const TSurfDataObj& surface)
 {
-    // Every spec holds the same number of indices.
-    const size_t slots = specs.empty() ? 0 : specs[0].Nidx.size();
-    const bool slotValid = slot >= 0 && static_cast<size_t>(slot) < slots;
-    const bool slot2Valid = slot2 >= 0 && static_cast<size_t>(slot2) < slots;
     bool same = true;
-    const auto compare = [&same](const auto& member, const auto& value) { same &= Same(member, value); };
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const TTraceSurfaceSpec& spec = specs[i];
-        const TSurfDataObj& surface = *surfaces[i];
-        VisitTraceFields(spec, surface, true, compare);
-        if (slotValid)
-            same &= Same(spec.Nidx[static_cast<size_t>(slot)], surface.Nidx[static_cast<size_t>(slot)]);
-        if (slot2Valid)
-            same &= Same(spec.Nidx[static_cast<size_t>(slot2)], surface.Nidx[static_cast<size_t>(slot2)]);
-    }
+    VisitTraceFields(spec, surface, true,
+                     [&same](const auto& member, const auto& value) { same = same && Same(member, value); });
     return same;
+}
+
+bool TraceSpecIsPlain(const TTraceSurfaceSpec& spec)
+{
+    const TSurfaceStep step = StepOf(spec.SurfaceType, spec.Conic);
+    return (step == TSurfaceStep::Sphere || step == TSurfaceStep::Conic) && !ApertureHasParameters(spec.ApertureType);
 }
 
 TRayState FieldDirectionOf(const TDesignTraceModel& model, double fx, double fy)

@@ -34,11 +34,14 @@ void MakeDesignTraceModel(const TDsgDataObj& design, const std::vector<TTraceSur
 // field type, wavelength slots, primary wavelength) are unchanged.
 bool TraceModelFitsDesign(const TDesignTraceModel& model, size_t surfaceCount, const TDsgDataObj& design);
 
-// Whether the surfaces still hold the values their specs were gathered from
-// that the trace reads for their kind of surface, with the indices of slot
-// and of slot2 (a slot outside the specs' indices is not compared).
-bool TraceSpecsMatch(const std::vector<TTraceSurfaceSpec>& specs, const TSurfDataObj* const* surfaces,
-                     int32_t slot, int32_t slot2);
+// Whether the surface still holds the values its spec was gathered from
+// that the trace reads for its kind of surface (indices aside).
+bool TraceSpecMatches(const TTraceSurfaceSpec& spec, const TSurfDataObj& surface);
+
+// Whether the trace reads nothing of the surface but its type, thickness,
+// aperture kind, radius, conic and indices (a sphere or conic whose
+// aperture has no parameters).
+bool TraceSpecIsPlain(const TTraceSurfaceSpec& spec);
 
 struct TStartRay {
     TRayState State;        // at surface 0

@@ -16,41 +16,76 @@ namespace steps {
 
 using St = TTraceStatus;
 
+// s - s is 0 for a finite s and NaN otherwise; over the sum of a state's six
+// values it is 0 unless one of them is not finite (or all are near the
+// largest double).
+TRACE_STEP double FiniteMark(const TRayState& r)
+{
+    const double s = r.x + r.y + r.z + r.X + r.Y + r.Z;
+    return s - s;
+}
+
+TRACE_STEP bool AllFinite(const TRayState& r)
+{
+    return FiniteMark(r) == 0;
+}
+
 // Closed-form intersection with a sphere (a flat surface is c = 0) and
 // refraction, the algebra of Feder's equations arranged for a short chain
 // of dependent operations: both square roots come from the same
 // discriminant, which is the squared cosine of incidence, and a curved
-// surface takes the root (b - E) / c without a division.
-TRACE_STEP St Sphere(const TTraceSurface& s, double mu, TRayState& r)
+// surface takes the root (b - E) / c without a division. The algebra is
+// split in two so the checked single-ray step and the unchecked lane step
+// (LaneSteps.h) share every operation and so give the same bits.
+struct TSphereTerms {
+    double qz;     // the ray's z relative to this vertex
+    double a, b;   // the intersection's quadratic: the root is a / (b + E)
+    double disc;   // b^2 - c a: negative when the ray misses
+    double disc2;  // 1 - mu^2 (1 - E^2): negative at total reflection
+    double E, g;   // sqrt(disc); the factor of the normal in the new direction
+};
+
+TRACE_STEP TSphereTerms SphereTerms(double c, double t, double mu, const TRayState& r)
 {
-    const double c = s.C;
-    const double qz = r.z - s.T;  // the ray point relative to this vertex
-    const double qd = r.x * r.X + r.y * r.Y + qz * r.Z;
-    const double qq = r.x * r.x + r.y * r.y + qz * qz;
-    const double b = r.Z - c * qd;
-    const double a = c * qq - 2 * qz;
-    const double disc = b * b - c * a;
-    if (!(disc >= 0)) return St::Missed;
-    const double E = std::sqrt(disc);
+    TSphereTerms k;
+    k.qz = r.z - t;
+    const double qd = r.x * r.X + r.y * r.Y + k.qz * r.Z;
+    const double qq = r.x * r.x + r.y * r.y + k.qz * k.qz;
+    k.b = r.Z - c * qd;
+    k.a = c * qq - 2 * k.qz;
+    k.disc = k.b * k.b - c * k.a;
+    k.E = std::sqrt(k.disc);
     const double mu2 = mu * mu;
-    const double disc2 = 1 - mu2 + mu2 * disc;  // 1 - mu^2 (1 - E^2)
-    if (!(disc2 >= 0)) return St::Missed;
-    const double g = std::sqrt(disc2) - mu * E;
-    double L;
-    if (s.InvC != 0) {
-        L = (b - E) * s.InvC;
-    } else {
-        const double den = b + E;
-        if (den == 0) return St::ZeroDivide;
-        L = a / den;
-    }
+    k.disc2 = 1 - mu2 + mu2 * k.disc;
+    k.g = std::sqrt(k.disc2) - mu * k.E;
+    return k;
+}
+
+// Moves the ray the distance L to the sphere and refracts it there.
+TRACE_STEP void SphereMove(double c, double mu, const TSphereTerms& k, double L, TRayState& r)
+{
     r.x += L * r.X;
     r.y += L * r.Y;
-    r.z = qz + L * r.Z;
-    const double gc = g * c;
+    r.z = k.qz + L * r.Z;
+    const double gc = k.g * c;
     r.X = mu * r.X - gc * r.x;
     r.Y = mu * r.Y - gc * r.y;
-    r.Z = mu * r.Z - gc * r.z + g;
+    r.Z = mu * r.Z - gc * r.z + k.g;
+}
+
+TRACE_STEP St Sphere(const TTraceSurface& s, double mu, TRayState& r)
+{
+    const TSphereTerms k = SphereTerms(s.C, s.T, mu, r);
+    if (!(k.disc >= 0) || !(k.disc2 >= 0)) return St::Missed;
+    double L;
+    if (s.InvC != 0) {
+        L = (k.b - k.E) * s.InvC;
+    } else {
+        const double den = k.b + k.E;
+        if (den == 0) return St::ZeroDivide;
+        L = k.a / den;
+    }
+    SphereMove(s.C, mu, k, L, r);
     return St::Ok;
 }
 

@@ -2,120 +2,209 @@
 
 #include <cstddef>
 
-#include "optics/trace/ApertureTest.h"
+#include "optics/trace/LaneSteps.h"
+#include "optics/trace/RayTraceLoop.h"
 
-namespace {
-
-// s - s is 0 for a finite s and NaN otherwise; a sum of the six values is
-// finite unless one of them is not (or all are near the largest double).
-TRACE_STEP bool AllFinite(const TRayState& r)
-{
-    const double s = r.x + r.y + r.z + r.X + r.Y + r.Z;
-    return s - s == 0;
-}
-
-// The other kinds out of line, on a copy of the state: the sphere loop
-// then keeps its state in registers.
-[[gnu::noinline]] TTraceStatus OtherStep(const TTraceSurface& s, double mu, TRayState& r)
+TTraceStatus steps::OtherStep(const TTraceSurface& s, double mu, TRayState& r)
 {
     switch (s.Step) {
-    case TSurfaceStep::Sphere: return steps::Sphere(s, mu, r);
-    case TSurfaceStep::Conic: return steps::Conic(s, mu, r);
-    case TSurfaceStep::EvenAsphere: return steps::Asphere<false>(s, mu, r);
-    case TSurfaceStep::OddAsphere: return steps::Asphere<true>(s, mu, r);
-    case TSurfaceStep::Toroid: return steps::Toroid(s, mu, r);
-    case TSurfaceStep::CoordBreak: return steps::CoordBreak(s, r);
+    case TSurfaceStep::Sphere: return Sphere(s, mu, r);
+    case TSurfaceStep::Conic: return Conic(s, mu, r);
+    case TSurfaceStep::EvenAsphere: return Asphere<false>(s, mu, r);
+    case TSurfaceStep::OddAsphere: return Asphere<true>(s, mu, r);
+    case TSurfaceStep::Toroid: return Toroid(s, mu, r);
+    case TSurfaceStep::CoordBreak: return CoordBreak(s, r);
     }
     return TTraceStatus::Ok;
 }
 
-TRACE_STEP TTraceStatus Step(const TTraceSurface& s, double mu, TRayState& r)
+namespace {
+
+using St = TTraceStatus;
+using steps::ApertureStep;
+using steps::RatioStatus;
+using steps::SurfaceStep;
+using steps::TracedSlot;
+
+// The sphere step on every lane; with out, the lanes' states go to
+// out[k * stride] as they are computed.
+template <int W>
+TRACE_STEP void SphereStep(const TTraceSurface& S, double mu, TRayLanes<W>& r, double* fin, TRayState* out,
+                           ptrdiff_t stride)
 {
-    if (s.Step == TSurfaceStep::Sphere) return steps::Sphere(s, mu, r);
-    TRayState t = r;
-    const TTraceStatus st = OtherStep(s, mu, t);
-    r = t;
-    return st;
+    if (S.InvC != 0) {
+        if (out)
+            steps::SphereLanes<W, true, true>(S, mu, r, fin, out, stride);
+        else
+            steps::SphereLanes<W, true, false>(S, mu, r, fin, out, stride);
+    } else {
+        if (out)
+            steps::SphereLanes<W, false, true>(S, mu, r, fin, out, stride);
+        else
+            steps::SphereLanes<W, false, false>(S, mu, r, fin, out, stride);
+    }
 }
 
-// Traces up to G rays side by side, surface after surface: the chains of
-// dependent operations of different rays overlap in the processor, which a
-// single ray's chain cannot. G = 1 is the plain single-ray trace.
-template <int G>
-TRACE_STEP void TraceLanes(const TTraceModel& model, const TRayState* starts, const TPupilRef* pupils,
-                           int lanes, int32_t slot, TRayState* results, TKernelResult* out)
+// Rays per block of the batch trace: the chains of dependent operations of
+// different rays overlap in the processor, which one ray's chain cannot,
+// and the per-surface work of the block is shared by more rays.
+constexpr int Lanes = 8;
+
+// Sum of the lanes' finiteness marks: 0 when every lane is finite.
+template <int W>
+TRACE_STEP double MarkSum(const double* fin)
 {
-    const int32_t n = model.Count();
-    TRayState r[G];
-    bool live[G];
-    int alive = 0;
-#pragma GCC unroll 4
-    for (int k = 0; k < G; ++k) {
-        live[k] = k < lanes;
-        if (!live[k]) continue;
-        out[k] = {};
-        r[k] = starts[k];
-        results[k * n] = starts[k];
-        live[k] = AllFinite(r[k]);
-        if (live[k])
-            ++alive;
-        else
-            out[k].Status = TTraceStatus::NotFinite;
-    }
-    const auto failLive = [&](TTraceStatus st) {
-        for (int k = 0; k < G; ++k)
-            if (live[k]) out[k].Status = st;
-    };
-    if (alive == 0) return;
-    if (slot < 0 || slot >= model.Slots) {
-        // The image surface needs no index; any other surface ends the trace.
-        if (n > 2) return failLive(TTraceStatus::IndexError);
-        slot = 0;
-    }
-    const double* mu = model.Mu.data() + slot;
-    const TTraceSurface* surf = model.Surfaces.data();
-    for (int32_t s = 1; s < n; ++s) {
-        const TTraceSurface& S = surf[s];
-        const double m = mu[s * model.Stride];
-        if (!(m - m == 0)) return failLive(m != m ? TTraceStatus::NotFinite : TTraceStatus::ZeroDivide);
-#pragma GCC unroll 4
-        for (int k = 0; k < G; ++k) {
-            if (!live[k]) continue;
-            TTraceStatus st = Step(S, m, r[k]);
-            if (st == TTraceStatus::Ok && !AllFinite(r[k])) st = TTraceStatus::NotFinite;
-            if (st == TTraceStatus::Ok && S.ApertureType != aperNone) {
-                bool blocked = false;
-                st = steps::TestAperture(model, S, r[k].x, r[k].y, pupils[k], blocked);
-                out[k].Vignetted = out[k].Vignetted || blocked;
-            }
-            if (st != TTraceStatus::Ok) {
-                out[k].Status = st;
-                live[k] = false;
-                if (--alive == 0) return;
-                continue;
-            }
-            results[k * n + s] = r[k];
-            out[k].Reached = s;
+    double sum = 0;
+    for (int k = 0; k < W; k += 2) sum += fin[k] + fin[k + 1];
+    return sum;
+}
+
+// Up to W rays through the model side by side. Spheres take every lane at
+// once; other kinds of surface, apertures and failures go one lane at a
+// time, out of the sphere loop's way. Lanes without a live ray (past the
+// last ray, or after a failure) trace a copy of a live one, so a lane's
+// state is not finite only when a live ray's is not.
+template <int W>
+class TLaneBlock {
+    static_assert(W % 2 == 0);
+
+public:
+    TLaneBlock(const TTraceModel& model, const TRayState* starts, const TPupilRef* pupils, int lanes,
+               TRayState* results, TKernelResult* out)
+        : model_(model), pupils_(pupils), lanes_(lanes), n_(model.Count()), results_(results), out_(out)
+    {
+        for (int k = 0; k < lanes; ++k) {
+            out[k] = {};
+            results[k * n_] = starts[k];
+            r_.Set(k, starts[k]);
+            live_[k] = steps::AllFinite(starts[k]);
+            if (live_[k])
+                ++alive_;
+            else
+                out[k].Status = St::NotFinite;
         }
     }
-}
+
+    void Trace(int32_t slot)
+    {
+        if (alive_ == 0) return;
+        slot = TracedSlot(model_, slot);
+        if (slot < 0) return FailAll(St::IndexError, 1);
+        MirrorDead();
+        const double* mu = model_.Mu.data() + slot;
+        for (int32_t s = 1; s < n_; ++s) {
+            const TTraceSurface& S = model_.Surfaces[static_cast<size_t>(s)];
+            const double m = mu[s * model_.Stride];
+            if (const St st = RatioStatus(m); st != St::Ok) return FailAll(st, s);
+            // A full block writes its states from the sphere loop itself; a
+            // lane that then fails leaves a state past its Reached.
+            bool stored = false;
+            if (S.Step == TSurfaceStep::Sphere) {
+                stored = alive_ == W;
+                double fin[W];
+                SphereStep(S, m, r_, fin, stored ? results_ + s : nullptr, n_);
+                if (!(MarkSum<W>(fin) == 0) || S.ApertureType != aperNone) CheckLanes(s, S, m, fin);
+            } else {
+                StepLanes(s, S, m);
+            }
+            if (alive_ < W) {
+                if (alive_ == 0) return;
+                MirrorDead();
+            }
+            if (!stored) Store(s);
+        }
+        for (int k = 0; k < lanes_; ++k)
+            if (live_[k]) out_[k].Reached = n_ - 1;
+    }
+
+private:
+    void Fail(int k, St st, int32_t s)
+    {
+        out_[k].Status = st;
+        out_[k].Reached = s - 1;
+        live_[k] = false;
+        --alive_;
+    }
+
+    void FailAll(St st, int32_t s)
+    {
+        for (int k = 0; k < lanes_; ++k)
+            if (live_[k]) Fail(k, st, s);
+    }
+
+    void MirrorDead()
+    {
+        int src = 0;
+        while (!live_[src]) ++src;
+        const TRayState q = r_.Get(src);
+        for (int k = 0; k < W; ++k)
+            if (!live_[k]) r_.Set(k, q);
+    }
+
+    void Store(int32_t s)
+    {
+        for (int k = 0; k < lanes_; ++k)
+            if (live_[k]) results_[k * n_ + s] = r_.Get(k);
+    }
+
+    // After the sphere step on every lane: the aperture of each live lane,
+    // and the checked step again for a lane that is not finite, which names
+    // the cause.
+    [[gnu::noinline]] void CheckLanes(int32_t s, const TTraceSurface& S, double m, const double* fin)
+    {
+        for (int k = 0; k < lanes_; ++k) {
+            if (!live_[k]) continue;
+            St st;
+            if (fin[k] == 0) {
+                st = ApertureStep(model_, S, r_.Get(k), pupils_[k], out_[k].Vignetted);
+            } else {
+                TRayState q = results_[k * n_ + s - 1];
+                st = SurfaceStep(model_, S, m, pupils_[k], q, out_[k].Vignetted);
+                r_.Set(k, q);
+            }
+            if (st != St::Ok) Fail(k, st, s);
+        }
+    }
+
+    // Surfaces other than spheres, one lane at a time.
+    [[gnu::noinline]] void StepLanes(int32_t s, const TTraceSurface& S, double m)
+    {
+        for (int k = 0; k < lanes_; ++k) {
+            if (!live_[k]) continue;
+            TRayState q = r_.Get(k);
+            const St st = SurfaceStep(model_, S, m, pupils_[k], q, out_[k].Vignetted);
+            if (st != St::Ok)
+                Fail(k, st, s);
+            else
+                r_.Set(k, q);
+        }
+    }
+
+    const TTraceModel& model_;
+    const TPupilRef* pupils_;
+    int lanes_;
+    int32_t n_;
+    TRayState* results_;
+    TKernelResult* out_;
+    TRayLanes<W> r_;
+    bool live_[W] = {};
+    int alive_ = 0;
+};
 
 }  // namespace
 
 TKernelResult TraceKernel(const TTraceModel& model, const TRayState& start, int32_t slot,
                           const TPupilRef& pupil, TRayState* results)
 {
-    TKernelResult res;
-    TraceLanes<1>(model, &start, &pupil, 1, slot, results, &res);
-    return res;
+    return steps::TraceRay(model, start, slot, pupil, [results](int32_t s, const TRayState& r) { results[s] = r; });
 }
 
 void TraceKernelBatch(const TTraceModel& model, const TRayState* starts, const TPupilRef* pupils,
                       int32_t count, int32_t slot, TRayState* results, TKernelResult* outcomes)
 {
-    constexpr int Lanes = 4;
     const int32_t n = model.Count();
     for (int32_t i = 0; i < count; i += Lanes)
-        TraceLanes<Lanes>(model, starts + i, pupils + i, count - i < Lanes ? count - i : Lanes, slot,
-                          results + static_cast<ptrdiff_t>(i) * n, outcomes + i);
+        TLaneBlock<Lanes>(model, starts + i, pupils + i, count - i < Lanes ? count - i : Lanes,
+                          results + static_cast<ptrdiff_t>(i) * n, outcomes + i)
+            .Trace(slot);
 }

@@ -49,6 +49,8 @@ TKernelResult TraceKernel(const TTraceModel& model, const TRayState& start, int3
 
 // The same for count rays at once (faster per ray than one call each):
 // ray i starts at starts[i] with pupils[i], its states go to
-// results[i * model.Count() + s] and its outcome to outcomes[i].
+// results[i * model.Count() + s] and its outcome to outcomes[i]. Unlike
+// the single-ray trace it may also have written the entry after a failed
+// ray's Reached.
 void TraceKernelBatch(const TTraceModel& model, const TRayState* starts, const TPupilRef* pupils,
                       int32_t count, int32_t slot, TRayState* results, TKernelResult* outcomes);

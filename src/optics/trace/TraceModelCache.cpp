@@ -2,35 +2,27 @@
 
 #include "core/DsgDataObj.h"
 
-namespace {
-
-// Collects the design's surface records and tells whether the entry's
-// model still fits them.
-bool Matches(TCachedTraceModel& e, TDsgDataObj& design, int32_t slot)
-{
-    const size_t n = e.Specs.size();
-    if (!TraceModelFitsDesign(e.Model, n, design)) return false;
-    e.Records.resize(n);
-    const int32_t slot2 = e.Model.FieldType == fieldImageHeight ? e.Model.PrimarySlot : -1;
-    for (size_t i = 0; i < n; ++i) e.Records[i] = design.Surfaces.GetItem(static_cast<int>(i));
-    return TraceSpecsMatch(e.Specs, e.Records.data(), slot, slot2);
-}
-
-}  // namespace
-
 TCachedTraceModel& TTraceModelCache::For(TDsgDataObj& design, int32_t slot)
 {
-    TCachedTraceModel* entry = nullptr;
-    for (auto& e : entries_)
-        if (e.Owner == &design) entry = &e;
-    if (entry && Matches(*entry, design, slot)) return *entry;
-    if (!entry) {
-        entry = &entries_[next_];
+    // The entry of the last call first: most calls trace one design in turn.
+    if (entries_[last_].Owner != &design)
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].Owner == &design) last_ = i;
+    TCachedTraceModel* entry = &entries_[last_];
+    if (entry->Owner == &design && TraceModelFitsDesign(entry->Model, entry->Specs.size(), design) &&
+        entry->Snapshot.Matches(design, entry->Specs, slot, entry->Records.data()))
+        return *entry;
+    // A model that no longer fits is rebuilt in its own entry, a new
+    // design takes the next entry in turn.
+    if (entry->Owner != &design) {
+        last_ = next_;
         next_ = (next_ + 1) % entries_.size();
+        entry = &entries_[last_];
     }
     entry->Owner = nullptr;  // until the model is whole again
     GatherTraceSpecs(design, entry->Specs);
     MakeDesignTraceModel(design, entry->Specs, entry->Model);
+    entry->Snapshot.Take(design, entry->Specs, entry->Model);
     const size_t n = entry->Specs.size();
     entry->Results.resize(n);
     entry->Records.resize(n);
