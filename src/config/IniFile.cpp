@@ -66,8 +66,13 @@ TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName))
     if (fs::is_directory(FileName_, ec)) throw cannotOpen();
     std::ifstream f(FileName_, std::ios::binary);
     if (!f) throw cannotOpen();
-    const std::string text{std::istreambuf_iterator<char>(f), {}};
+    std::string text{std::istreambuf_iterator<char>(f), {}};
     if (f.bad()) throw cannotOpen();
+    // A UTF-8 byte-order mark that an editor put in front is no part of the
+    // first line: kept, it would hide that line's "[Configuration]" from the
+    // writer, which would add a second section whose keys the reader never
+    // reaches (the first line of a key wins).
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     Lines_ = SplitLines(text);
 }
 
