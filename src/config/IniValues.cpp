@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "core/Exceptions.h"
 
@@ -88,8 +87,6 @@ constexpr std::array<TColourName, 52> ColourNames{{
     throw EConvertError("'" + std::string(text) + "' ist kein g\xFCltiger Gleitkommawert");
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view SkipLeadingBlanks(std::string_view s)
@@ -143,8 +140,8 @@ std::string_view TrimBlanks(std::string_view s)
 int HexDigit(char c)
 {
     if (IsDigit(c)) return c - '0';
-    c = LowerAscii(c);
-    return (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+    c = UpCaseChar(c);
+    return (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
 }
 
 }  // namespace
@@ -198,10 +195,12 @@ std::string SingleToIniText(float value)
     if (std::isnan(d)) return "NAN";
     if (std::isinf(d)) return d > 0 ? "INF" : "-INF";
     if (d == 0) return " 0.00000000000000E+0000";  // also for -0
+    // to_chars, not printf: the C locale of a Qt program follows the user's
+    // (a German one writes "2,0..."), and the file always holds a ".".
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14E", d);  // "-1.50000000000000E+00"
-    const std::string s = buf;
-    const size_t e = s.find('E');
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14);
+    const std::string s(buf, ec == std::errc() ? end : buf);  // "-1.50000000000000e+00"
+    const size_t e = s.find('e');
     const int exponent = std::stoi(s.substr(e + 1));
     char tail[16];
     std::snprintf(tail, sizeof tail, "E%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));
@@ -213,12 +212,17 @@ float IniTextToSingle(std::string_view text)
     const std::string_view s = SkipLeadingBlanks(text);
     if (s.empty()) return 0;
     const auto number = ParseFullReal(s);
-    if (!number || std::fabs(*number) > std::numeric_limits<float>::max()) RaiseNotReal(text);
+    if (!number) RaiseNotReal(text);
     // Round the decimal text itself to the nearest Single (not via the double).
+    // The written form of the largest Single lies just above it and still
+    // rounds to it, so only a number that rounds beyond it is out of range.
     std::string_view digits = s.front() == '+' ? s.substr(1) : s;
     float value = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec == std::errc::result_out_of_range) return static_cast<float>(*number);  // below the Single range
+    if (ec == std::errc::result_out_of_range) {
+        if (std::fabs(*number) > 1) RaiseNotReal(text);  // beyond the Single range
+        return static_cast<float>(*number);              // below it: zero
+    }
     if (ec != std::errc() || end != digits.data() + digits.size()) RaiseNotReal(text);
     return value;
 }

@@ -127,7 +127,12 @@ void TDsgDataObj::SetBFL(double x)
     Surfaces.GetItem(n - 2)->Thickness = x;  // one surface: the list's index error
 }
 
-int TDsgDataObj::GetPrimaryWLIndex() const { return PrimaryWL == 0 ? 0 : PrimaryWL - 1; }
+int TDsgDataObj::GetPrimaryWLIndex() const
+{
+    // A number that names no wavelength (a file's WLNP beyond its WLNV lines,
+    // a deleted wavelength) would pick an index slot that no wavelength fills.
+    return PrimaryWL >= 1 && PrimaryWL <= Wavelengths.Count() ? PrimaryWL - 1 : 0;
+}
 
 double TDsgDataObj::GetAiryRadiusAt(double wavelengthNm) const
 {

@@ -50,7 +50,7 @@ public:
     double EFL = 0;
     double FNumber = 0;
     double UnitFactor = 0;  // length factor of the foreign-format readers
-    int32_t PrimaryWL = 0;  // 1-based number in Wavelengths; 0 = none (wavelength 1 is used)
+    int32_t PrimaryWL = 0;  // 1-based number in Wavelengths; 0 = none (see GetPrimaryWLIndex)
     int32_t CatalogID = 0;  // ID inside a design catalog
     std::string FilePath;   // folder of the last load, with trailing separator; kept by Clear
     std::string FileName;
@@ -91,8 +91,8 @@ public:
     void ShiftFocusPlus(double dz) { SetBFL(GetBFL() + dz); }
     void ShiftFocusMinus(double dz) { SetBFL(GetBFL() - dz); }
 
-    // Wavelength slot (0-based) of the primary wavelength; a PrimaryWL of 0
-    // counts as wavelength 1.
+    // Wavelength slot (0-based) of the primary wavelength; a PrimaryWL of 0,
+    // or one beyond the wavelength list, counts as wavelength 1.
     int GetPrimaryWLIndex() const;
     double GetAiryRadiusAt(double wavelengthNm) const;
     double GetAiryRadius() const;

@@ -40,6 +40,14 @@ float Search(TDsgDataObj& d, Merit&& merit, TFocusOutcome* outcome)
     TOptToolsState& o = OptTools;
     const double original = d.GetBFL();
     TFocusOutcome out;
+    // Without a surface between object and image there is no back focal
+    // distance to move (SetBFL would move the object instead).
+    if (d.Surfaces.Count() < 3) {
+        o.OptEps = 0;
+        out.NoImprovement = true;
+        if (outcome) *outcome = out;
+        return static_cast<float>(original);
+    }
     try {
         for (;;) {
             ++out.Trials;

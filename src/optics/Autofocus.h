@@ -6,9 +6,11 @@
 // parabola and moves the focus to its vertex; the search stops when the
 // predicted improvement is at most 1 % of the merit, after 101 trials, or
 // with "no improvement" when the merit is 0 or does not change with the
-// focus (the focus then stays where the last trial found it). The message
-// loop runs once per trial. On an error the design gets its back focal
-// distance back and the error is raised.
+// focus (the focus then stays where the last trial found it). A design
+// without a surface between object and image has no back focal distance:
+// no trial, "no improvement". The message loop runs once per trial. On an
+// error the design gets its back focal distance back and the error is
+// raised.
 #include <cstdint>
 
 class TDsgDataObj;

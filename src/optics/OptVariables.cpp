@@ -5,6 +5,7 @@
 
 #include "config/Settings.h"
 #include "core/CoreGlobals.h"
+#include "core/DsgDataObj.h"
 #include "core/Exceptions.h"
 #include "core/ArraySystem.h"
 #include "optics/ArrayParaxial.h"
@@ -68,14 +69,17 @@ void ApplyVariables(TDsgDataObj& design)
         if (i < values.size()) (ArraySys.*g.Values)[static_cast<size_t>(s)] = values[i];
         ++i;
     });
-    if (OptTools.ArrayBFLUpdate) UpdateArrayBFL();
+    if (OptTools.ArrayBFLUpdate) UpdateArrayBFL(design);
     WriteArraySystemToDesign(design);
 }
 
-void UpdateArrayBFL()
+void UpdateArrayBFL(const TDsgDataObj& design)
 {
     TArraySystem& a = ArraySys;
-    const TArrayFocalLengths f = ArrayFocalLengths(std::max(Cfg.WLp, 1) - 1);
+    const int32_t rows = std::min(design.Wavelengths.Count(), MaxArrayWavelengths);
+    const int32_t row = Cfg.WLp >= 1 && Cfg.WLp <= rows ? Cfg.WLp - 1
+                                                        : std::clamp(design.GetPrimaryWLIndex(), 0, std::max(rows - 1, 0));
+    const TArrayFocalLengths f = ArrayFocalLengths(row);
     a.GlobalEFL = static_cast<float>(f.EFL);
     a.GlobalBFL = static_cast<float>(f.BFL);
     a.SurfThickness[static_cast<size_t>(LastSurface())] = a.GlobalBFL;

@@ -22,11 +22,13 @@ void BuildVariableList();
 void ApplyVariables(TDsgDataObj& design);
 
 // The image distance SurfThickness[SurfaceCount] := the paraxial back focal
-// distance of the arrays at wavelength row Cfg.WLp - 1 (row 0 for a WLp
-// below 1); GlobalEFL and GlobalBFL take the focal lengths. No other entry
-// of the thickness column changes. A system without a focus raises
+// distance of the arrays at wavelength row Cfg.WLp - 1; GlobalEFL and
+// GlobalBFL take the focal lengths. No other entry of the thickness column
+// changes. A WLp that names no wavelength of the design (the index rows past
+// its wavelengths hold whatever an earlier system left there) falls back to
+// the design's primary wavelength. A system without a focus raises
 // EZeroDivide.
-void UpdateArrayBFL();
+void UpdateArrayBFL(const TDsgDataObj& design);
 
 // The central-difference trial of variable k (1-based) with the step
 // OptTools.VarStep: the list is written back, then MeritNominal, MeritPlus,

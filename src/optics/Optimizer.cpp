@@ -68,6 +68,9 @@ TPassOutcome RunPasses(TDsgDataObj& design, TOptRunView& view, std::vector<doubl
         if (o.OptEps < 1.0) o.PrevMerit = o.MeritNominal;
         const bool changes = TryVariables(design, corrections, predicted);
         accepted = o.OptVarValues;
+        // Also a pass that ends the run with no improvement has taken time.
+        out.Elapsed = ElapsedTimeText(std::chrono::milliseconds(Ui().TickCount() - start));
+        view.SetReadout("LbTimeVal", out.Elapsed);
         if (o.MeritNominal == 0 || !changes) {
             o.OptEps = 0;
             out.Status = TRunStatus::NoImprovement;
@@ -79,8 +82,6 @@ TPassOutcome RunPasses(TDsgDataObj& design, TOptRunView& view, std::vector<doubl
         o.OptVarValues[c] += corrections[c];
         o.OptEps = std::fabs(predicted[c]) / o.MeritNominal;
         ++o.OptIteration;
-        out.Elapsed = ElapsedTimeText(std::chrono::milliseconds(Ui().TickCount() - start));
-        view.SetReadout("LbTimeVal", out.Elapsed);
         view.PassDone(design);
         Ui().ProcessMessages();
         if ((limit >= 0 && o.OptIteration > limit) || Globals.OptTerminate) break;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "platform/CanvasText.h"
@@ -75,9 +76,9 @@ void RasterCanvas::FillRect(const TRect& rect)
 class RasterCanvas::Stroke {
 public:
     // stamp: a wide pen paints a disc of its width around every pixel.
-    Stroke(RasterCanvas& canvas, int position, bool stamp = true)
-        : canvas_(canvas), pen_(canvas.Pen), pattern_(PenDashPattern(canvas.Pen.Style)), position_(position),
-          stamp_(stamp && canvas.Pen.Width > 1)
+    Stroke(RasterCanvas& canvas, int64_t position, bool stamp = true)
+        : canvas_(canvas), pen_(canvas.Pen), pattern_(PenDashPattern(canvas.Pen.Style)), start_(position),
+          position_(position), stamp_(stamp && canvas.Pen.Width > 1)
     {
         for (int p : pattern_) period_ += p;
     }
@@ -88,8 +89,14 @@ public:
         for (const TPoint& p : wide_) canvas_.Put(p.X, p.Y, pen_.Color, pen_.Mode);
     }
 
-    void Visit(int x, int y)
+    // The next pixel along the stroke.
+    void Visit(int x, int y) { VisitAt(x, y, position_ - start_); }
+
+    // The pixel `step` pixels from the stroke's start; the pixels before it
+    // count for the dash pattern whether they were visited or not.
+    void VisitAt(int x, int y, int64_t step)
     {
+        position_ = start_ + step + 1;
         if (pen_.Style == TPenStyle::Clear) return;
         if (stamp_) {
             const int w = pen_.Width;
@@ -99,13 +106,14 @@ public:
             return;
         }
         // Dashes exist only on pens one pixel wide.
-        const bool on = pen_.Width > 1 || period_ == 0 || InDash(position_ % period_);
-        ++position_;
+        const bool on = pen_.Width > 1 || period_ == 0 || InDash(static_cast<int>((start_ + step) % period_));
         if (on) canvas_.Put(x, y, pen_.Color, pen_.Mode);
         else if (canvas_.Brush.Style == TBrushStyle::Solid) canvas_.Put(x, y, canvas_.Brush.Color, pen_.Mode);
     }
 
-    int Position() const { return position_; }
+    // Moves on past `steps` pixels from the stroke's start.
+    void Advance(int64_t steps) { position_ = start_ + steps; }
+    int64_t Position() const { return position_; }
 
 private:
     bool InDash(int phase) const
@@ -121,16 +129,24 @@ private:
     const TCanvasPen pen_;
     const std::vector<int>& pattern_;
     int period_ = 0;
-    int position_;
+    int64_t start_;
+    int64_t position_;
     bool stamp_;
     std::vector<TPoint> wide_;
 };
+
+TRect RasterCanvas::PenReach() const
+{
+    const int w = std::max(1, Pen.Width);
+    return {clip_.Left - w, clip_.Top - w, clip_.Right + w, clip_.Bottom + w};
+}
 
 void RasterCanvas::DoLine(TPoint from, TPoint to)
 {
     const bool joins = from == dashEnd_ && Pen.Style == dashStyle_;
     Stroke stroke(*this, joins ? dashPos_ : 0);
-    WalkLine(from, to, Pen.Width > 1, [&](int x, int y) { stroke.Visit(x, y); });
+    stroke.Advance(WalkLine(from, to, Pen.Width > 1, PenReach(),
+                            [&](int x, int y, int64_t step) { stroke.VisitAt(x, y, step); }));
     dashEnd_ = to;
     dashStyle_ = Pen.Style;
     dashPos_ = stroke.Position();
@@ -142,39 +158,54 @@ void RasterCanvas::DoRectangle(const TRect& r)
     const bool outline = Pen.Style != TPenStyle::Clear;
     const TRect inside = outline ? TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}
                                  : TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1};
-    for (int y = inside.Top; y < inside.Bottom; ++y) FillSpan(y, inside.Left, inside.Right, Pen.Mode);
+    const int top = std::max(inside.Top, clip_.Top), bottom = std::min(inside.Bottom, clip_.Bottom);
+    for (int y = top; y < bottom; ++y) FillSpan(y, inside.Left, inside.Right, Pen.Mode);
     if (!outline) return;
 
-    // Once round clockwise from the top-left corner, each pixel once.
+    // Once round clockwise from the top-left corner, each pixel once, as
+    // four straight walks of which only the part the pen can reach is visited.
     Stroke stroke(*this, 0);
+    const TRect reach = PenReach();
+    int64_t along = 0;
+    auto side = [&](TPoint from, TPoint to) {
+        const int64_t base = along;
+        along += WalkLine(from, to, false, reach, [&](int x, int y, int64_t step) { stroke.VisitAt(x, y, base + step); });
+    };
     const int l = r.Left, t = r.Top, rr = r.Right - 1, b = r.Bottom - 1;
-    for (int x = l; x <= rr; ++x) stroke.Visit(x, t);
-    for (int y = t + 1; y <= b; ++y) stroke.Visit(rr, y);
-    if (b > t)
-        for (int x = rr - 1; x >= l; --x) stroke.Visit(x, b);
-    if (rr > l)
-        for (int y = b - 1; y > t; --y) stroke.Visit(l, y);
+    side({l, t}, {rr + 1, t});
+    side({rr, t + 1}, {rr, b + 1});
+    if (b > t) side({rr - 1, b}, {l - 1, b});
+    if (rr > l) side({l, b - 1}, {l, t});
 }
 
 void RasterCanvas::Polygon(const std::vector<TPoint>& points)
 {
     if (points.size() < 2) return;
-    for (const TSpan& span : PolygonSpans(points)) FillSpan(span.Y, span.X0, span.X1, Pen.Mode);
+    for (const TSpan& span : PolygonSpans(points, clip_.Top, clip_.Bottom)) FillSpan(span.Y, span.X0, span.X1, Pen.Mode);
     if (Pen.Style == TPenStyle::Clear) return;
     Stroke stroke(*this, 0);
-    for (size_t i = 0; i < points.size(); ++i)
-        WalkLine(points[i], points[(i + 1) % points.size()], false, [&](int x, int y) { stroke.Visit(x, y); });
+    int64_t along = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int64_t base = along;
+        along += WalkLine(points[i], points[(i + 1) % points.size()], false, PenReach(),
+                          [&](int x, int y, int64_t step) { stroke.VisitAt(x, y, base + step); });
+        stroke.Advance(along);
+    }
 }
 
 void RasterCanvas::DoEllipse(const TRect& r)
 {
     if (r.IsEmpty()) return;
+    // A dashed outline needs every pixel of the ring for its pattern; any
+    // other is worked out only where the pen can reach.
+    const TRect everywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+    const TRect reach = PenDashPattern(Pen.Style).empty() ? PenReach() : everywhere;
     if (Pen.Style == TPenStyle::Clear) {
-        for (const TSpan& span : EllipseSpans({r.Left, r.Top, r.Right - 1, r.Bottom - 1}))
+        for (const TSpan& span : EllipseSpans({r.Left, r.Top, r.Right - 1, r.Bottom - 1}, reach.Top, reach.Bottom))
             FillSpan(span.Y, span.X0, span.X1, Pen.Mode);
         return;
     }
-    const TEllipseRing ring = SplitEllipse(r, Pen.Width);
+    const TEllipseRing ring = SplitEllipse(r, Pen.Width, reach);
     for (const TSpan& span : ring.Inside) FillSpan(span.Y, span.X0, span.X1, Pen.Mode);
     Stroke stroke(*this, 0, false);  // the ring already has the pen's width
     for (const TPoint& p : ring.Outline) stroke.Visit(p.X, p.Y);

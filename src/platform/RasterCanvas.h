@@ -50,11 +50,13 @@ private:
     void Put(int x, int y, TColor color, TPenMode mode);
     void PutBrush(int x, int y, TPenMode mode);
     void FillSpan(int y, int x0, int x1, TPenMode mode);  // x0 <= x < x1
+    // The pixels the pen can paint: the clip rectangle grown by its width.
+    TRect PenReach() const;
 
     QImage& image_;
     TRect clip_;
     // Where the last dashed line ended and how far into its pattern.
     TPoint dashEnd_{-1, -1};
     TPenStyle dashStyle_ = TPenStyle::Solid;
-    int dashPos_ = 0;
+    int64_t dashPos_ = 0;
 };

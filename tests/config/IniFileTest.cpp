@@ -99,6 +99,18 @@ TEST(IniFile, WritingOnlyTouchesTheNamedSection)
     EXPECT_EQ(ReadText(FileIn("t.ini")), "[Toolbar]\r\nShowDlg=keep\r\n[configuration]\r\nNa=1\r\nShowDlg=-1\r\n");
 }
 
+// An editor's byte-order mark must not hide the section from the writer:
+// a second "[Configuration]" behind the first would never be read.
+TEST(IniFile, ByteOrderMarkIsNoPartOfTheFirstLine)
+{
+    WriteText(FileIn("t.ini"), "\xEF\xBB\xBF[Configuration]\r\nShowDlg=0\r\n");
+    TIniFile ini(FileIn("t.ini"));
+    ini.WriteString("Configuration", "ShowDlg", "-1");
+    ini.UpdateFile();
+    EXPECT_EQ(ReadText(FileIn("t.ini")), "[Configuration]\r\nShowDlg=-1\r\n");
+    EXPECT_EQ(TIniFile(FileIn("t.ini")).FindValue("ShowDlg"), "-1");
+}
+
 TEST(IniFile, NewFileHoldsTheOneSection)
 {
     TIniFile ini(FileIn("new.ini"));

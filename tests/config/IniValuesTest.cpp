@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include "core/Exceptions.h"
 
@@ -88,6 +91,16 @@ TEST(IniValues, SingleReadForms)
         EXPECT_THROW(IniTextToSingle(bad), EConvertError) << bad;
 }
 
+// The ends of the range: the written largest Single (3.40282346638529E+38)
+// lies above it as a number and must still read back as that Single.
+TEST(IniValues, ExtremeSinglesReadBackAsThemselves)
+{
+    using L = std::numeric_limits<float>;
+    for (const float f : {L::max(), -L::max(), std::nextafter(L::max(), 0.0f), L::min(), L::denorm_min(),
+                          -L::denorm_min()})
+        EXPECT_EQ(IniTextToSingle(SingleToIniText(f)), f) << SingleToIniText(f);
+}
+
 // 15 significant digits carry every Single exactly: sweep the exponents
 // and mantissas with an odd stride.
 TEST(IniValues, EverySingleReadsBackAsItself)
@@ -101,6 +114,28 @@ TEST(IniValues, EverySingleReadsBackAsItself)
             EXPECT_EQ(std::memcmp(&back, &f, sizeof f), 0) << SingleToIniText(f);
         }
     }
+}
+
+// A Qt program runs in the C locale of the user's environment; the file
+// holds a "." all the same, or a German user's reals would not read back.
+TEST(IniValues, SingleTextKeepsItsPointInACommaLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"})
+        if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',') {
+            comma = true;
+            break;
+        }
+    if (!comma) {
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    const std::string written = SingleToIniText(-1.5f);
+    const float read = IniTextToSingle(" 2.50000000000000E+0000");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(written, "-1.50000000000000E+0000");
+    EXPECT_EQ(read, 2.5f);
 }
 
 TEST(IniValues, ColourForms)

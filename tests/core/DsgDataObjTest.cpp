@@ -192,8 +192,8 @@ TEST(DsgDataObj, AiryRadius)
     d.PrimaryWL = 2;
     EXPECT_DOUBLE_EQ(d.GetAiryRadius(), 1.2197e-6 * 600 * 4);
     EXPECT_DOUBLE_EQ(d.GetAiryDiameter(), 2 * 1.2197e-6 * 600 * 4);
-    d.PrimaryWL = 3;
-    EXPECT_THROW(d.GetAiryRadius(), EDataClass);
+    d.PrimaryWL = 3;  // names no wavelength: the first one is used
+    EXPECT_DOUBLE_EQ(d.GetAiryRadius(), 1.2197e-6 * 500 * 4);
 }
 
 TEST(DsgDataObj, PrimaryWavelengthZeroMeansTheFirst)
@@ -208,6 +208,11 @@ TEST(DsgDataObj, PrimaryWavelengthZeroMeansTheFirst)
     EXPECT_DOUBLE_EQ(d.GetAiryRadius(), 1.2197e-6 * 500 * 4);
     d.PrimaryWL = 2;
     EXPECT_EQ(d.GetPrimaryWLIndex(), 1);
+    // A number beyond the list (or below 0) would pick a slot that no wavelength fills.
+    for (int32_t bad : {3, 1000, -1}) {
+        d.PrimaryWL = bad;
+        EXPECT_EQ(d.GetPrimaryWLIndex(), 0) << bad;
+    }
 }
 
 TEST(DsgDataObj, ActiveWavelengthsAndFields)

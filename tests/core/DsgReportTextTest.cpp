@@ -55,8 +55,8 @@ TEST(DsgReportText, ValueTexts)
     d->PrimaryWL = 0;  // counts as the first wavelength
     EXPECT_EQ(d->GetPrimaryWavelengthText(), "0.4861 mc");
     EXPECT_EQ(d->GetAiryRadiusText(), "2.37");  // 1.2197e-6 * 486.13 * 4 mm
-    d->PrimaryWL = 4;
-    EXPECT_THROW(d->GetPrimaryWavelengthText(), EDataClass);
+    d->PrimaryWL = 4;  // beyond the three wavelengths: the first one, too
+    EXPECT_EQ(d->GetPrimaryWavelengthText(), "0.4861 mc");
 }
 
 TEST(DsgReportText, HeaderText)

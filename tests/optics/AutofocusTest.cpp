@@ -60,6 +60,23 @@ TEST_F(Autofocus, AFocusThatDoesNotChangeTheMeritIsNoImprovement)
     EXPECT_TRUE(out.NoImprovement);
 }
 
+TEST_F(Autofocus, ADesignWithoutLensSurfacesKeepsItsObjectDistance)
+{
+    // Object and image only: there is no back focal distance to move.
+    auto d = DesignOf({{0, 50, {1}}, {0, 0, {1}}}, {0.55}, 10);
+    d->Fields.GetItem(0)->YField = 1;
+    for (uint8_t kind : {mkSpotRadius, mkWavefrontRms}) {
+        Cfg.MeritFunction = kind;
+        TFocusOutcome out;
+        RunAutoFocus(*d, &out);
+        EXPECT_TRUE(out.NoImprovement);
+        EXPECT_EQ(out.Trials, 0);
+        SetFieldPoint(0, *d);
+        AutoFocusAtWavelength(0, *d);
+        EXPECT_EQ(d->Surfaces.GetItem(0)->Thickness, 50) << int(kind);
+    }
+}
+
 TEST_F(Autofocus, SingleWavelengthEntryFocusesTheChosenSpread)
 {
     // A spherical mirror 5 degrees off axis: the tangential (y) line focus

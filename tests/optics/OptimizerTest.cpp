@@ -78,16 +78,23 @@ TEST_F(Optimizer, ArrayBackFocusChangesOnlyTheImageDistance)
 {
     // A thick singlet, by the thick-lens formulas
     // 1/f = (n - 1)(1/R1 - 1/R2 + (n - 1) t / (n R1 R2)), BFL = f (1 - (n - 1) t / (n R1)).
-    TDsgDataObj& d = Current(DesignOf({{0, 0, {1}}, {50, 5, {1.5}}, {-50, 30, {1}}, {0, 0, {1}}}, {0.55}, 10));
-    FillArraySystem(d);
-    const TArraySystem before = ArraySys;
-    UpdateArrayBFL();
     const double R1 = 50, R2 = -50, t = 5, n = 1.5;
     const double f = 1 / ((n - 1) * (1 / R1 - 1 / R2 + (n - 1) * t / (n * R1 * R2)));
     const double bfl = f * (1 - (n - 1) * t / (n * R1));
-    EXPECT_NEAR(ArraySys.SurfThickness[3], bfl, 1e-4);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(ArraySys.SurfThickness[i], before.SurfThickness[i]) << i;
-    EXPECT_EQ(ArraySys.SurfHeight[1], before.SurfHeight[1]);
+    // A WLp the design has no wavelength for takes its primary wavelength,
+    // not the index row an earlier three-wavelength system left behind.
+    FillArraySystem(*DesignOf({{0, 0, {1, 1, 1}}, {50, 5, {1.5, 1.6, 1.7}}, {-50, 30, {1, 1, 1}}, {0, 0, {1, 1, 1}}},
+                              {0.5, 0.55, 0.6}, 10));
+    for (int32_t wlp : {1, 3, 0}) {
+        TDsgDataObj& d = Current(DesignOf({{0, 0, {1}}, {R1, t, {n}}, {R2, 30, {1}}, {0, 0, {1}}}, {0.55}, 10));
+        FillArraySystem(d);
+        const TArraySystem before = ArraySys;
+        Cfg.WLp = wlp;
+        UpdateArrayBFL(d);
+        EXPECT_NEAR(ArraySys.SurfThickness[3], bfl, 1e-4) << wlp;
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(ArraySys.SurfThickness[i], before.SurfThickness[i]) << i;
+        EXPECT_EQ(ArraySys.SurfHeight[1], before.SurfHeight[1]);
+    }
 }
 
 // Radii and the image distance of the Cooke triplet, its first radius
@@ -195,6 +202,9 @@ TEST_F(Optimizer, VariablesThatDoNotChangeTheMeritEndWithNoImprovement)
     EXPECT_EQ(d.Surfaces.GetItem(2)->Thickness, 20);
     EXPECT_EQ(view.Readouts["LbStatusVal"], "No improvement");
     EXPECT_EQ(Globals.OptReport[Globals.OptReport.size() - 3], "Status            No improvement");
+    // The one pass still reports its time.
+    EXPECT_EQ(Globals.OptReport.back(), "Execution Time  00:00:00");
+    EXPECT_EQ(view.Readouts["LbTimeVal"], "00:00:00");
 }
 
 TEST_F(Optimizer, AnErrorLeavesTheLastComputedSystem)

@@ -131,6 +131,21 @@ TEST_F(Tolerancing, ARunLeavesTheDesignAsItWas)
     EXPECT_EQ(d.Surfaces.GetItem(1)->Radius, r1);
 }
 
+TEST_F(Tolerancing, ADesignWithoutLensSurfacesKeepsItsObjectDistance)
+{
+    // Object and image only: no back focal distance to give back.
+    TDsgDataObj& d = Current(DesignOf({{0, 50, {1}}, {0, 0, {1}}}, {0.55}, 10));
+    OnlyDistanceVariable(d, 1);
+    Cfg.dd = 0.1f;
+    OptTools.SpotSizeLimit = 1e6f;
+    TStdRandomSource random;
+    TRecordingRunView view;
+    RunSensitivityTolerancing(random, view);
+    EXPECT_EQ(d.Surfaces.GetItem(0)->Thickness, 50);
+    RunFabricationTolerancing(view);
+    EXPECT_EQ(d.Surfaces.GetItem(0)->Thickness, 50);
+}
+
 TEST_F(Tolerancing, FabricationWalksUntilTheMeritPassesTheLimit)
 {
     // Merit 13 S d^2 at the defocus d (S the zone sum at unit defocus);

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
@@ -77,9 +78,12 @@ TFrmMain::~TFrmMain()
 {
     DebugLog("MainForm - destructor called", 0);
     // The windows the main window owns go first, as the forms framework
-    // frees owned forms before the owner.
+    // frees owned forms before the owner. Each delete shrinks children(), so
+    // the windows are collected first; one may free another on its way out.
+    QList<QPointer<QWidget>> windows;
     for (QObject* child : children())
-        if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow()) delete w;
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow()) windows << w;
+    for (const QPointer<QWidget>& w : windows) delete w.data();
     FormDestroy();
     DebugLog("MainForm - destructor finished", 0);
 }
@@ -410,7 +414,12 @@ bool TFrmMain::event(QEvent* event)
         HandleStartMessage(*this, static_cast<TStartEvent*>(event)->Message, CmdLineDesignFile);
         return true;
     }
-    if (event->type() == QEvent::StatusTip) ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+    if (event->type() == QEvent::StatusTip) {
+        // The hint goes to panel 0 only: the status bar's own message would
+        // hide every panel while it shows.
+        ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
     return QMainWindow::event(event);
 }
 

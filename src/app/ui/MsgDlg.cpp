@@ -54,6 +54,8 @@ TFrmMsgDlg::TFrmMsgDlg(const TMsgBoxRequest& request, QWidget* parent)
     lbMsg_->setGeometry(0, msgHeight - LabelHeight, ClientWidth, LabelHeight);
     lbMsg_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbMsg_->setWordWrap(true);
+    // Messages carry file names and design texts: "<b>" in one is no markup.
+    lbMsg_->setTextFormat(Qt::PlainText);
     QFrame* pnButtons = Panel(this, "PnButtons", {0, msgHeight, ClientWidth, ButtonPanelHeight}, "Message dialog");
 
     const TMsgBoxLayout& layout = MsgBoxLayout(kind_);

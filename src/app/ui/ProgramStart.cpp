@@ -26,7 +26,7 @@ public:
     void SetApplicationTitle(const std::string&, const std::string& title) override
     {
         // There is no help viewer for the help file on this platform.
-        QApplication::setApplicationDisplayName(FromCp1252(title));
+        SetProgramTitle(title);
     }
     void CreateForms() override { main_ = std::make_unique<TFrmMain>(); }
     void FreeSplash() override
@@ -42,6 +42,12 @@ private:
 };
 
 }  // namespace
+
+void SetProgramTitle(const std::string& title)
+{
+    // Not the display name: Qt would append that to every window caption.
+    QApplication::setApplicationName(FromCp1252(title));
+}
 
 std::unique_ptr<TFrmMain> StartProgram()
 {

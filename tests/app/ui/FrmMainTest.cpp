@@ -244,6 +244,20 @@ TEST_F(FrmMainTest, StatusBarPanels)
     for (int i = 0; i < StatusPanelCount; ++i) EXPECT_EQ(main->StatusPanel(i)->width(), widths[i]) << i;
 }
 
+TEST_F(FrmMainTest, HintsLeaveTheDesignPanelsShown)
+{
+    auto main = MakeMain();
+    Cfg.ShowHints = true;
+    Cfg.ShowSysEPD = true;
+    Cfg.ShowSysTitle = true;
+    main->show();
+    QStatusTipEvent tip("It's a blue line");
+    QApplication::sendEvent(main->ToolbarLine(), &tip);
+    EXPECT_EQ(main->StatusPanel(0)->text(), "It's a blue line");
+    EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty()) << "the hint belongs in panel 0";
+    for (int i : {0, 1, 6}) EXPECT_TRUE(main->StatusPanel(i)->isVisibleTo(main.get())) << i;
+}
+
 TEST_F(FrmMainTest, BackgroundPicture)
 {
     const std::string picture = GetProgramFolder() + "bkgr.png";
@@ -284,6 +298,18 @@ TEST_F(FrmMainTest, DebugingChoices)
     EXPECT_EQ(DebugLogState.DebugFlags, dfDebugger | dfDialog);
     main->MiDebugingClick(TDebugChoice::Off);
     EXPECT_EQ(DebugLogState.DebugFlags, 0);
+}
+
+TEST_F(FrmMainTest, OwnedWindowsGoBeforeTheDesign)
+{
+    auto main = MakeMain();
+    std::vector<bool> designAlive;
+    for (int i = 0; i < 3; ++i) {
+        auto* window = new QWidget(main.get(), Qt::Window);
+        QObject::connect(window, &QObject::destroyed, [&] { designAlive.push_back(Globals.CurrentDesign != nullptr); });
+    }
+    main.reset();
+    EXPECT_EQ(designAlive, (std::vector<bool>{true, true, true})) << "each window freed once, with the design still there";
 }
 
 TEST_F(FrmMainTest, ConstructionAndDestructionLines)

@@ -101,6 +101,13 @@ TEST(FrmMsgDlg, OwnCaptionAndLineBreaks)
     EXPECT_EQ(box.MessageLabel()->text(), "Cannot find VIRON theme!\nStart with default !");
 }
 
+TEST(FrmMsgDlg, MessageShownAsItStands)
+{
+    // A name that looks like markup would otherwise lose its tags in the box.
+    TFrmMsgDlg box({TMsgBoxKind::Error, "", "Cannot open /d/<b>lens.dsg"});
+    EXPECT_EQ(box.MessageLabel()->textFormat(), Qt::PlainText);
+}
+
 TEST(FrmMsgDlg, FirstButtonHasTheFocus)
 {
     TFrmMsgDlg box({TMsgBoxKind::YesNoCancel, "", "?"});
