@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QFont>
@@ -11,6 +12,7 @@
 #include "app/ui/MsgDlg.h"
 #include "app/ui/ProgramStart.h"
 #include "optics/common/ProgramFolder.h"
+#include "platform/PlatformStartGuard.h"
 #include "platform/QtUiServices.h"
 #include "platform/VironApplication.h"
 
@@ -29,12 +31,9 @@ bool HaveDisplay()
 
 int main(int argc, char** argv)
 {
+    const std::string program = argc > 0 ? argv[0] : "viron";
     if (!HaveDisplay()) {
-        std::fprintf(stderr,
-                     "viron: no display found.\n"
-                     "Start VIRON on a desktop, or without one under a virtual display:\n"
-                     "    xvfb-run -a %s\n",
-                     argc > 0 ? argv[0] : "viron");
+        std::fprintf(stderr, "viron: no display found.\n%s", StartWithoutDisplayHint(program).c_str());
         return 2;
     }
 
@@ -44,7 +43,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    std::optional<TPlatformStartGuard> guard(std::in_place, program);
     VironApplication app(argc, argv);
+    guard.reset();
     // The forms are laid out for a small dialog font of 11 pixels.
     QFont font("DejaVu Sans");
     font.setPixelSize(11);

@@ -28,14 +28,6 @@ std::vector<std::string> SplitLines(const std::string& text)
 
 std::string_view KeyPart(std::string_view line, size_t eq) { return line.substr(0, eq); }
 
-std::string Lowered(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::string_view Trimmed(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -82,11 +74,11 @@ std::optional<std::string> TIniFile::FindValue(std::string_view key) const
         FirstLineOfKey_.clear();
         for (size_t i = 0; i < Lines_.size(); ++i) {
             const size_t eq = Lines_[i].find('=');
-            if (eq != std::string::npos) FirstLineOfKey_.try_emplace(Lowered(KeyPart(Lines_[i], eq)), i);
+            if (eq != std::string::npos) FirstLineOfKey_.try_emplace(UpperCase(KeyPart(Lines_[i], eq)), i);
         }
         Indexed_ = true;
     }
-    const auto it = FirstLineOfKey_.find(Lowered(key));
+    const auto it = FirstLineOfKey_.find(UpperCase(key));
     if (it == FirstLineOfKey_.end()) return std::nullopt;
     const std::string& line = Lines_[it->second];
     return line.substr(line.find('=') + 1);

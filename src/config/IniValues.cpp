@@ -87,8 +87,6 @@ constexpr std::array<TColourName, 52> ColourNames{{
     throw EConvertError("'" + std::string(text) + "' ist kein g\xFCltiger Gleitkommawert");
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view SkipLeadingBlanks(std::string_view s)
@@ -142,8 +140,8 @@ std::string_view TrimBlanks(std::string_view s)
 int HexDigit(char c)
 {
     if (IsDigit(c)) return c - '0';
-    c = LowerAscii(c);
-    return (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+    c = UpCaseChar(c);
+    return (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
 }
 
 }  // namespace
