@@ -82,11 +82,15 @@ void TDsgReader::Catalog()
     Design.CatalogName = FileNameOnly(FileName);
 }
 
-// "NOTE n text": the line number only orders the lines in the file.
+// "NOTE n text": the line number only orders the lines in the file. A
+// quoted note is the line as it was; a bare one loses the blank behind
+// each word.
 void TDsgReader::Note()
 {
     if (!Scan.NextIsQuotedText() && Scan.HasMoreTokens()) Scan.ReadToken(smKeepCase);
-    Design.Notes.push_back(Trim(Scan.ReadFreeText()));
+    const bool quoted = Scan.NextIsQuotedText();
+    const std::string text = Scan.ReadFreeText();
+    Design.Notes.push_back(quoted ? text : Trim(text));
 }
 
 // Catalog names are file names: their letter case is kept, and a name with

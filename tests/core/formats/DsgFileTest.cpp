@@ -349,6 +349,23 @@ TEST(DsgFile, InfiniteRadiusAndThickness)
     EXPECT_EQ(back->Surfaces.GetItem(1)->Radius, 0);
 }
 
+// Values whose shortest decimal form the number reader, which converts
+// through long double, would round onto a neighbouring double.
+TEST(DsgFile, ApertureFieldAndWavelengthValuesReadBackExactly)
+{
+    TDsgDataObj d;
+    d.NewDefault();
+    d.ApertureValue = 88.961645732689;
+    d.Fields.GetItem(0)->XField = 36.11681781664252;
+    d.Fields.GetItem(0)->YField = 5.487060751903861;
+    d.Wavelengths.GetItem(0)->Value = 0.4852428674313293;
+    const auto back = FromText(DsgText(d));
+    EXPECT_EQ(back->ApertureValue, d.ApertureValue);
+    EXPECT_EQ(back->Fields.GetItem(0)->XField, d.Fields.GetItem(0)->XField);
+    EXPECT_EQ(back->Fields.GetItem(0)->YField, d.Fields.GetItem(0)->YField);
+    EXPECT_EQ(back->Wavelengths.GetItem(0)->Value, d.Wavelengths.GetItem(0)->Value);
+}
+
 TEST(DsgFile, SolveTails)
 {
     struct Case {
@@ -419,6 +436,15 @@ TEST(DsgFile, ReadsStatementsAsTheFormatSays)
     EXPECT_EQ(s1.DecenterSolve[2].SolveType, 2);
     EXPECT_EQ(s1.PrmSolve[2].SolveType, 0);
     EXPECT_TRUE(d->ReadLog.empty());
+}
+
+TEST(DsgFile, NotesKeepTheirBlanks)
+{
+    TDsgDataObj d;
+    d.NewDefault();
+    d.Notes = {"  indented", "trailing  ", ""};
+    EXPECT_EQ(FromText(DsgText(d))->Notes, d.Notes);
+    EXPECT_EQ(FromText("NOTE 1   bare   words  \r\n")->Notes, std::vector<std::string>{"bare words"});
 }
 
 TEST(DsgFile, LogsWhatHasNoPlace)
