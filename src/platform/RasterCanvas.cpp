@@ -68,7 +68,8 @@ TColor RasterCanvas::Pixel(int x, int y) const
 
 void RasterCanvas::FillRect(const TRect& rect)
 {
-    for (int y = rect.Top; y < rect.Bottom; ++y) FillSpan(y, rect.Left, rect.Right, TPenMode::Copy);
+    const int top = std::max(rect.Top, clip_.Top), bottom = std::min(rect.Bottom, clip_.Bottom);
+    for (int y = top; y < bottom; ++y) FillSpan(y, rect.Left, rect.Right, TPenMode::Copy);
 }
 
 // ---- lines and outlines ----

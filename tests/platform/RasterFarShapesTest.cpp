@@ -147,9 +147,11 @@ TEST(RasterFarShapes, EndsFarOutsideThePicture)
     shapes.Brush.Color = Red;
     shapes.Rectangle(-1000000000, -1000000000, 5, 4);
     shapes.Ellipse(-1000000000, 6, 1000000000, 2000000006);
+    shapes.Brush.Color = clBlack;
+    shapes.FillRect({8, -2000000000, 2000000000, 2});
     EXPECT_EQ(Picture(shapes), (Rows{
-                                   "rrrr#       ",
-                                   "rrrr#       ",
+                                   "rrrr#   ####",
+                                   "rrrr#   ####",
                                    "rrrr#       ",
                                    "#####       ",
                                    "            ",

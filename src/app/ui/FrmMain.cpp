@@ -226,7 +226,7 @@ void TFrmMain::CreateTrayIcon()
     menu->setObjectName("PopupMenuTI");
     QAction* restore = AddMenuItem(menu, {"MiTIRestore", "&Restore VIRON", "", "", [this] { TrayIconDblClick(); }});
     menu->setDefaultAction(restore);
-    AddMenuItem(menu, {"MiTIExit", "&Exit", "", "", [this] { close(); }});
+    AddMenuItem(menu, {"MiTIExit", "&Exit", "", "", [this] { MiTIExitClick(); }});
     connect(menu, &QMenu::aboutToShow, this, [this, restore] { restore->setEnabled(isHidden()); });
     trayIcon_->setContextMenu(menu);
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
@@ -352,6 +352,14 @@ void TFrmMain::TrayIconDblClick()
         showNormal();
         activateWindow();
     }
+}
+
+void TFrmMain::MiTIExitClick()
+{
+    // A window waiting in the tray is hidden, and closing a hidden window
+    // does not end the event loop: it comes back first, then closes.
+    TrayIconDblClick();
+    close();
 }
 
 void TFrmMain::MiDebugingClick(TDebugChoice choice)

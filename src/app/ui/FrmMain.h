@@ -62,6 +62,8 @@ public:
     void DMTDrop(const std::vector<std::string>& fileNames);
 
     void TrayIconDblClick();
+    // Exit of the tray menu: the shut-down road, also from the tray.
+    void MiTIExitClick();
 
     // Options > Debuging: the chosen item becomes the submenu's only default
     // item and sets the logger's flags.

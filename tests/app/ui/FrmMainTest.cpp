@@ -128,6 +128,25 @@ TEST_F(FrmMainTest, BackFromTheTrayRepeatsNoStart)
     EXPECT_TRUE(TestUi().Calls.empty());
 }
 
+TEST_F(FrmMainTest, ExitFromTheTrayClosesAShownWindow)
+{
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    log_.clear();
+    main->hide();  // waiting in the tray
+    Cfg.SaveToolbar = true;
+    bool shownAtTheQuestion = false;
+    TestUi().ModalResults = {mrOk};
+    TestUi().OnModal = [&](TModalDialog&) { shownAtTheQuestion = main->isVisible(); };
+    main->MiTIExitClick();
+    TestUi().OnModal = nullptr;
+    // Only the close of a shown main window ends the event loop.
+    EXPECT_TRUE(shownAtTheQuestion);
+    EXPECT_FALSE(main->isVisible());
+    QCoreApplication::sendPostedEvents(main.get());
+    EXPECT_EQ(log_, TLog{"SaveToolbar"}) << "coming back from the tray starts nothing";
+}
+
 TEST_F(FrmMainTest, TitleBarOffAndOnStartsNothingAgain)
 {
     auto main = MakeMain();
