@@ -1,27 +1,21 @@
 // Refractive indices of a design's surfaces and the glass lookups.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "app/Messages.h"
 #include "core/DsgDataObj.h"
 #include "core/ModelGlass.h"
+#include "optics/common/FormatReal.h"
+#include "optics/common/TextHelpers.h"
 
 namespace {
 // The whole text (blanks around it allowed) is one finite number.
 bool ReadsAsNumber(const std::string& text, double& value)
 {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return false;
-    const size_t last = text.find_last_not_of(' ');
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    if (*begin == '+') ++begin;
-    if (begin == end || std::isalpha(static_cast<unsigned char>(*begin)) ||
-        (*begin == '-' && begin + 1 < end && std::isalpha(static_cast<unsigned char>(begin[1]))))
-        return false;  // no "inf" or "nan"
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
+    const std::string number = Trim(text);
+    if (!IsNumericVariant(number)) return false;
+    value = static_cast<double>(StrToReal(number));
+    return std::isfinite(value);
 }
 
 void Fill(TSurfDataObj& s, int count, double n)

@@ -140,7 +140,7 @@ TEST(RefractiveIndices, ModelGlassNamedByItsIndexOnly)
 
 TEST(RefractiveIndices, MissingGlassIsReportedAndKeepsItsIndices)
 {
-    for (const char* name : {"mirror", "SF66", "1.5x", "inf"}) {
+    for (const char* name : {"mirror", "SF66", "1.5x", "inf", "-nan", "1e999", "1.5 2"}) {
         TestUi().Calls.clear();
         auto d = Design({{"", 10}, {name, 5}, {"", 20}, {"", 0}}, {0.55, 0.65});
         d->Surfaces.GetItem(1)->SetNidx(0, 1.7);
