@@ -1,6 +1,7 @@
 #include "optics/ArraySystemSync.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/ArraySystem.h"
@@ -122,11 +123,15 @@ void WriteSurface(const TArraySystem& a, size_t i, TSurfDataObj& s, bool added)
 // The medium behind surface i (entry i + 1 of the arrays) into its glass,
 // catalog and indices. A sign change of the index makes a mirror; without
 // indices to tell (or at the object surface), the record's own kind decides.
+// A mirror whose indices keep their sign (a design whose thicknesses do not
+// turn with the light) stays a mirror while the index keeps its size.
 void WriteMedium(const TArraySystem& a, size_t i, TSurfDataObj& s, int rows)
 {
     const double before = a.SurfIndex[0][i], after = a.SurfIndex[0][i + 1];
     const bool known = rows > 0 && i > 0 && before != 0 && after != 0;
-    const bool mirror = known ? (before < 0) != (after < 0) : IsMirror(s.Glass);
+    const bool turned = (before < 0) != (after < 0);
+    const bool mirror =
+        known ? turned || (IsMirror(s.Glass) && std::fabs(before) == std::fabs(after)) : IsMirror(s.Glass);
     const std::string& name = a.SurfGlass[i + 1];
     if (mirror) {
         if (!IsMirror(s.Glass)) {

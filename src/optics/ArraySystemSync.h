@@ -52,5 +52,6 @@ void FillArraySystem(const TDsgDataObj& design);
 // arrays do not hold (apertures, solves, comments, colours, the object
 // distance). The entrance-pupil diameter is taken over only when GlobalEPD
 // differs from the design's (as a single), so a round trip changes nothing.
-// Mirrors are recognised by the sign change of the index in row 0.
+// Mirrors are recognised by the sign change of the index in row 0; a
+// mirror record whose index keeps its sign and size stays a mirror.
 void WriteArraySystemToDesign(TDsgDataObj& design);

@@ -51,7 +51,8 @@ int64_t WalkLine(TPoint a, TPoint b, bool includeEnd, const TRect& within, Visit
     const int minorLo = xMajor ? within.Top : within.Left, minorHi = xMajor ? within.Bottom : within.Right;
     int64_t first = 0, last = 0;
     stepRange(majorStart, majorSign, major, majorLo, majorHi, first, last);
-    if (first < last && major > 0) {
+    const bool allInside = within.Contains(a.X, a.Y) && within.Contains(b.X, b.Y);
+    if (!allInside && first < last) {
         // k(i) never falls: the steps whose minor coordinate is inside form one run.
         int64_t kFirst = 0, kLast = 0;
         stepRange(minorStart, minorSign, minor + 1, minorLo, minorHi, kFirst, kLast);

@@ -222,6 +222,25 @@ TEST(ArraySystemSync, MirrorsFollowTheSignOfTheIndex)
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(d->Surfaces.GetItem(i)->Glass, "MIRROR") << i;
 }
 
+TEST(ArraySystemSync, AMirrorWhoseIndexKeepsItsSignStaysAMirror)
+{
+    // The thickness behind the mirror was entered positive, so its index
+    // did not turn: in air and on the back of a Mangin lens.
+    for (double n : {1.0, 1.5}) {
+        const auto original = DesignOf({{0, 0, {1}, ""},
+                                        {-100, 4, {n}, n == 1 ? "" : "N-BK7"},
+                                        {-300, 30, {n}, "MIRROR"},
+                                        {0, 0, {n}, ""}},
+                                       {0.55}, 20);
+        FillArraySystem(*original);
+        TDsgDataObj copy;
+        copy.Assign(*original);
+        WriteArraySystemToDesign(copy);
+        SCOPED_TRACE(n);
+        ExpectSameSurfaces(copy, *original);
+    }
+}
+
 TEST(ArraySystemSync, SurfaceKindsFollowTheShapeCodes)
 {
     auto d = RichDesign();

@@ -11,6 +11,7 @@
 #include "core/SameText.h"
 #include "core/formats/CodeScanner.h"
 #include "core/formats/FormatTexts.h"
+#include "core/formats/TextDecoding.h"
 #include "optics/common/FormatReal.h"
 
 namespace {
@@ -284,10 +285,12 @@ bool LoadCatalog(TGlassObj& set, const std::string& fileName)
     return true;
 }
 
+// ZEMAX writes its catalogs as UTF-16 or UTF-8 text as well as single-byte
+// text, as it does its design files.
 bool LoadAgfCatalog(TGlassObj& set, const std::string& fileName)
 {
     std::vector<std::string> lines;
-    if (!LoadCatalogLines(fileName, lines)) return false;
+    if (!LoadDecodedTextLines(fileName, lines) || lines.empty()) return false;
     ReadCatalog(set, fileName, std::move(lines), AgfStatements, std::size(AgfStatements), MapAgfFormula);
     return true;
 }

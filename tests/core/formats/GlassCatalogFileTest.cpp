@@ -275,6 +275,26 @@ TEST(GlassCatalogFile, ZemaxCatalog)
     EXPECT_EQ(set.GetItem(3)->FormulaCode, 0);
 }
 
+// The same catalog as UTF-16 LE text with a byte-order mark.
+TEST(GlassCatalogFile, ZemaxCatalogInUtf16)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char c : ReadBytes(TestDataDir() + "formats/small.agf")) {
+        bytes += c;
+        bytes += '\0';
+    }
+    const std::string file = MakeTempFolder() + "wide.agf";
+    WriteBytes(file, bytes);
+    TGlassObj set;
+    ASSERT_TRUE(LoadAgfCatalog(set, file));
+    ASSERT_EQ(set.Count(), 4);
+    EXPECT_EQ(set.GetItem(0)->Name, "N-BK7");
+    EXPECT_EQ(set.GetItem(0)->FormulaCode, 2);
+    EXPECT_DOUBLE_EQ(set.GetItem(0)->GetCoeff(6), 103.560653);
+    EXPECT_EQ(set.GetItem(0)->Transmission.size(), 2u);
+    EXPECT_TRUE(ErrorTexts().empty());
+}
+
 TEST(GlassCatalogFile, OptalixCatalog)
 {
     TGlassObj set;
