@@ -83,18 +83,24 @@ public:
         items_.clear();
     }
 
-    // Deep copy of another list's items (the list's own Assign adds its log line).
+    // Deep copy of another list's items (the list's own Assign adds its log
+    // line). A list assigned to itself keeps its items.
     void AssignItems(const TDataList& source)
     {
+        if (&source == this) return;
         Clear();
         AppendCopies(source);
     }
 
+    // Copies of the source's items behind this list's own; a list appended
+    // to itself doubles its items once.
     void AppendCopies(const TDataList& source)
     {
-        for (const auto& item : source.items_) {
+        const size_t n = source.items_.size();
+        items_.reserve(items_.size() + n);
+        for (size_t i = 0; i < n; ++i) {
             auto copy = std::make_unique<Item>();
-            copy->Assign(*item);
+            copy->Assign(*source.items_[i]);
             items_.push_back(std::move(copy));
         }
     }

@@ -38,6 +38,7 @@ void TDsgDataObj::Clear()
 
 void TDsgDataObj::Assign(const TDsgDataObj& source)
 {
+    if (&source == this) return;  // Clear would empty the source too
     Clear();
     Surfaces.Assign(source.Surfaces);
     MeritFunc.Assign(source.MeritFunc);

@@ -89,6 +89,7 @@ void TGlassObj::Clear()
 
 void TGlassObj::Assign(const TGlassObj& source, bool clearFirst)
 {
+    if (clearFirst && &source == this) return;  // Clear would empty the source too
     if (clearFirst) Clear();
     AppendCopies(source);
     LogAssigned();

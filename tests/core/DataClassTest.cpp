@@ -91,6 +91,17 @@ TEST(DataList, AssignCopiesDeeply)
     EXPECT_EQ(b.Add(std::make_unique<TItem>(4)), 0);
 }
 
+TEST(DataList, AListCopiedIntoItselfKeepsItsItems)
+{
+    auto owner = ListOf({1, 2, 3, 4, 5});
+    TItemList& a = *owner;
+    a.AssignItems(a);
+    ASSERT_EQ(a.Count(), 5);
+    a.AppendCopies(a);  // grows past its room while it copies
+    ASSERT_EQ(a.Count(), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.GetItem(i)->ID, i % 5 + 1) << i;
+}
+
 TEST_F(DataClassLog, LifecycleLines)
 {
     {

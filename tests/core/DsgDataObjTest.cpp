@@ -118,6 +118,20 @@ TEST(DsgDataObj, AssignSharesNothing)
     EXPECT_EQ(a.Wavelengths.GetItem(0)->Value, 0.555);
 }
 
+TEST(DsgDataObj, ADesignAssignedToItselfKeepsEverything)
+{
+    TDsgDataObj d;
+    d.NewDefault();
+    d.Title = "Kept";
+    d.Surfaces.GetItem(1)->Radius = 50;
+    d.Assign(d);
+    EXPECT_EQ(d.Title, "Kept");
+    ASSERT_EQ(d.GetSurfaceCount(), 3);
+    EXPECT_EQ(d.Surfaces.GetItem(1)->Radius, 50);
+    EXPECT_EQ(d.Wavelengths.Count(), 1);
+    EXPECT_EQ(d.Valid, 1);
+}
+
 TEST(DsgDataObj, UpdateAperture)
 {
     struct Case {

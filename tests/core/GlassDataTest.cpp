@@ -271,6 +271,19 @@ TEST(GlassSet, AssignAppendsOrReplaces)
     EXPECT_TRUE(three.Catalogs.empty());
 }
 
+TEST(GlassSet, ASetAssignedToItselfKeepsItsGlasses)
+{
+    TGlassObj set;
+    set.Catalogs = {"schott.gls"};
+    for (int i = 1; i <= 3; ++i) set.Add(NamedGlass("A", i, 1.5));
+    set.Assign(set, true);
+    EXPECT_EQ(set.Count(), 3);
+    EXPECT_EQ(set.Catalogs, std::vector<std::string>{"schott.gls"});
+    set.Assign(set, false);
+    ASSERT_EQ(set.Count(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(set.GetItem(i)->ID, i % 3 + 1) << i;
+}
+
 TEST(GlassSet, GetItemMessageHasADash)
 {
     TGlassObj set;
