@@ -1,27 +1,36 @@
 // Refractive indices of a design's surfaces and the glass lookups.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "app/Messages.h"
 #include "core/DsgDataObj.h"
 #include "core/ModelGlass.h"
+#include "optics/common/FormatReal.h"
+#include "optics/common/TextHelpers.h"
 
 namespace {
 // The whole text (blanks around it allowed) is one finite number.
 bool ReadsAsNumber(const std::string& text, double& value)
 {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return false;
-    const size_t last = text.find_last_not_of(' ');
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    if (*begin == '+') ++begin;
-    if (begin == end || std::isalpha(static_cast<unsigned char>(*begin)) ||
-        (*begin == '-' && begin + 1 < end && std::isalpha(static_cast<unsigned char>(begin[1]))))
-        return false;  // no "inf" or "nan"
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
+    const std::string number = Trim(text);
+    if (!IsNumericVariant(number)) return false;
+    value = static_cast<double>(StrToReal(number));
+    return std::isfinite(value);
+}
+
+// The glass solve that holds surface i's model-glass values (Nd, Vd, dPgF):
+// its own, or, for a glass pickup, which copies only the glass name, that of
+// the surface it picks up from, along a chain of pickups. Null for a pickup
+// of no earlier surface.
+const TSolveObj* ModelGlassValues(const TSurfaceObj& surfaces, int i)
+{
+    const TSolveObj* solve = &surfaces.GetItem(i)->GlassSolve;
+    while (solve->SolveType == solvePickup) {
+        if (!(solve->Prm1 >= 0 && std::trunc(solve->Prm1) < i)) return nullptr;
+        i = static_cast<int>(solve->Prm1);
+        solve = &surfaces.GetItem(i)->GlassSolve;
+    }
+    return solve;
 }
 
 void Fill(TSurfDataObj& s, int count, double n)
@@ -53,16 +62,22 @@ void TDsgDataObj::UpdateRefractiveIndices()
             double number = 0;
             if (glass->Found != 0) {
                 for (int j = 0; j < W; ++j) s.Nidx[static_cast<size_t>(j)] = travel * glass->IndexAt(Wavelengths.GetItem(j)->Value);
-                s.GlassSolve.Prm1 = glass->Nd;
-                s.GlassSolve.Prm2 = glass->Vd;
-                s.GlassSolve.Prm3 = glass->dPgF;
+                // A pickup's values are its source surface and scale: writing
+                // Nd there would make it pick up from another surface.
+                if (s.GlassSolve.SolveType != solvePickup) {
+                    s.GlassSolve.Prm1 = glass->Nd;
+                    s.GlassSolve.Prm2 = glass->Vd;
+                    s.GlassSolve.Prm3 = glass->dPgF;
+                }
                 s.Catalog = glass->Catalog;
             } else if (ReadsAsNumber(s.Glass, number)) {
                 // A model glass; without a stored Nd its name is the index.
-                const double Nd = s.GlassSolve.Prm1 != 0 ? s.GlassSolve.Prm1 : number;
+                const TSolveObj* model = ModelGlassValues(Surfaces, i);
+                const double Nd = model != nullptr && model->Prm1 != 0 ? model->Prm1 : number;
+                const double Vd = model != nullptr ? model->Prm2 : 0;
+                const double dPgF = model != nullptr ? model->Prm3 : 0;
                 for (int j = 0; j < W; ++j)
-                    s.Nidx[static_cast<size_t>(j)] =
-                        travel * ModelGlassIndex(Nd, s.GlassSolve.Prm2, s.GlassSolve.Prm3, Wavelengths.GetItem(j)->Value);
+                    s.Nidx[static_cast<size_t>(j)] = travel * ModelGlassIndex(Nd, Vd, dPgF, Wavelengths.GetItem(j)->Value);
                 s.Catalog.clear();
             } else {
                 ShowInfo("Cannot find glass " + s.Glass + "!");

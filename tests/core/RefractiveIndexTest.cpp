@@ -130,6 +130,47 @@ TEST(RefractiveIndices, ModelGlassFromItsSolveValues)
     EXPECT_EQ(lens.Catalog, "");
 }
 
+TEST(RefractiveIndices, AGlassPickupKeepsItsSourceAndTakesTheSourcesModelGlass)
+{
+    // Surface 5 picks up the glass of surface 3, surface 7 that of surface 5;
+    // surface 3 is a model glass, surface 1 another glass.
+    auto d = Design({{"", 1e10}, {"A", 5}, {"", 10}, {"1.62", 5}, {"", 10}, {"1.62", 5}, {"", 10}, {"1.62", 5}, {"", 0}},
+                    {0.48613, 0.58756});
+    AddConstantGlass(*d, "A", 1.7);
+    TSurfDataObj& model = *d->Surfaces.GetItem(3);
+    model.GlassSolve.SolveType = solveVariable;  // Model
+    model.GlassSolve.Prm1 = 1.62;
+    model.GlassSolve.Prm2 = 36;
+    model.GlassSolve.Prm3 = 0.001;
+    for (int i : {5, 7}) {
+        TnSolveObj& pickup = d->Surfaces.GetItem(i)->GlassSolve;
+        pickup.SolveType = solvePickup;
+        pickup.Prm1 = i - 2;  // source surface
+        pickup.Prm2 = 1;      // scale
+    }
+    d->UpdateRefractiveIndices();
+    for (int i : {5, 7}) {
+        EXPECT_EQ(Indices(*d, i, 2), Indices(*d, 3, 2)) << i;
+        EXPECT_EQ(d->Surfaces.GetItem(i)->GlassSolve.Prm1, i - 2) << i;
+    }
+    EXPECT_DOUBLE_EQ(d->Surfaces.GetItem(3)->GetNidx(0), ModelGlassIndex(1.62, 36, 0.001, 0.48613));
+
+    // A catalog glass on a pickup surface leaves the pickup's values alone.
+    TSurfDataObj& catalogPickup = *d->Surfaces.GetItem(5);
+    catalogPickup.Glass = "A";
+    catalogPickup.GlassSolve.Prm1 = 1;
+    catalogPickup.GlassSolve.Prm2 = 0;
+    d->UpdateRefractiveIndices();
+    EXPECT_EQ(catalogPickup.GlassSolve.Prm1, 1);
+    EXPECT_EQ(catalogPickup.GlassSolve.Prm2, 0);
+    EXPECT_EQ(Indices(*d, 5, 2), (std::vector<double>{1.7, 1.7}));
+    // A pickup of no earlier surface carries no model values: the name is the index.
+    TSurfDataObj& badPickup = *d->Surfaces.GetItem(7);
+    badPickup.GlassSolve.Prm1 = 7;
+    d->UpdateRefractiveIndices();
+    EXPECT_EQ(Indices(*d, 7, 2), (std::vector<double>{1.62, 1.62}));
+}
+
 TEST(RefractiveIndices, ModelGlassNamedByItsIndexOnly)
 {
     // Typed as a number with no model values stored: the number is the index.
@@ -140,7 +181,7 @@ TEST(RefractiveIndices, ModelGlassNamedByItsIndexOnly)
 
 TEST(RefractiveIndices, MissingGlassIsReportedAndKeepsItsIndices)
 {
-    for (const char* name : {"mirror", "SF66", "1.5x", "inf"}) {
+    for (const char* name : {"mirror", "SF66", "1.5x", "inf", "-nan", "1e999", "1.5 2"}) {
         TestUi().Calls.clear();
         auto d = Design({{"", 10}, {name, 5}, {"", 20}, {"", 0}}, {0.55, 0.65});
         d->Surfaces.GetItem(1)->SetNidx(0, 1.7);

@@ -88,7 +88,7 @@ void SurfaceLines(const TDsgDataObj& d, int i, std::vector<std::string>& lines)
     if (s.SemiDiameter != 0) lines.push_back("  CIR " + FormatReal(12, 8, s.SemiDiameter));
     if (s.Conic != 0) lines.push_back("  CON ; K " + FormatReal(12, 8, s.Conic));
     if (s.SurfaceType == surfEvenAsphere) AsphereLine(s, lines);
-    if (s.SurfaceType > surfEvenAsphere) lines.push_back("! " + s.GetTypeName() + " surface written as a sphere");
+    if (const std::string note = SphereFallbackComment(s); !note.empty()) lines.push_back("! " + note);
     if (!s.Comment.empty()) lines.push_back("! " + OneLineText(s.Comment));
 }
 

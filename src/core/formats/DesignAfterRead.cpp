@@ -52,7 +52,7 @@ void LoadNamedGlassCatalogs(TDsgDataObj& d)
 
 }  // namespace
 
-void CompleteDesignAfterRead(TDsgDataObj& d, bool userColors)
+void CompleteDesignAfterRead(TDsgDataObj& d, bool userColors, bool glassesLoaded)
 {
     if (d.Fields.Count() == 0)
         SetDefaultFields(4, d, 0, 0.45);
@@ -62,7 +62,9 @@ void CompleteDesignAfterRead(TDsgDataObj& d, bool userColors)
         SetDefaultWavelengths(1, d);
     else if (userColors)
         d.Wavelengths.SetUserColors();
-    if (d.GlassSet.Catalogs.empty())
+    if (glassesLoaded)
+        d.UpdateRefractiveIndices();
+    else if (d.GlassSet.Catalogs.empty())
         LoadDefaultGlassCatalog(d);
     else
         LoadNamedGlassCatalogs(d);

@@ -17,4 +17,6 @@ std::string GlassCatalogFile(const std::string& name);
 // catalogs the design names or else the default catalog with the refractive
 // indices, the analysis selections, and the focal lengths at the primary
 // wavelength. The defaults come first so that they get their indices too.
-void CompleteDesignAfterRead(TDsgDataObj& design, bool userColors);
+// A reader that has loaded the design's glasses itself passes glassesLoaded:
+// the catalogs are then not read a second time, only the indices updated.
+void CompleteDesignAfterRead(TDsgDataObj& design, bool userColors, bool glassesLoaded = false);

@@ -21,3 +21,6 @@ void ReadDsg(TDsgDataObj& design, const std::string& fileName, const std::string
 
 // The earlier format, read again from the start of the file.
 void ReadOldDsg(TDsgDataObj& design, const std::string& fileName);
+// The same for a design-catalog block: the text, not the whole catalog
+// file, is the design (like any text, without catalogs and updates).
+void ReadOldDsgText(TDsgDataObj& design, const std::string& fileName, const std::string& text);

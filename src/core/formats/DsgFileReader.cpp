@@ -319,7 +319,10 @@ void ReadDsg(TDsgDataObj& d, const std::string& fileName, const std::string& tex
         d.ReadLog.insert(d.ReadLog.begin(), {"Too old file format! Please edit it manually!", ""});
     InsertReadLogHeader(d, fileName);
     if (reader.OldFormat) {
-        ReadOldDsg(d, fileName);
+        if (fromFile)
+            ReadOldDsg(d, fileName);
+        else
+            ReadOldDsgText(d, fileName, text);
         return;
     }
     if (fromFile) CompleteDesignAfterRead(d, false);

@@ -1,5 +1,6 @@
 #include "core/formats/ForeignReader.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/DsgDataObj.h"
@@ -49,6 +50,15 @@ void TForeignReader::AddWavelengths(const std::vector<double>& values)
 void TForeignReader::SetWavelengthWeights(const std::vector<double>& weights)
 {
     for (size_t i = 0; i < weights.size(); ++i) Design.Wavelengths.GetItem(static_cast<int>(i))->Weight = weights[i];
+}
+
+void TForeignReader::CheckPrimaryWavelength()
+{
+    const int waves = std::max(Design.Wavelengths.Count(), 1);
+    if (Design.PrimaryWL > waves || Design.PrimaryWL < 0) {
+        Warn("Primary wavelength " + std::to_string(Design.PrimaryWL) + " does not exist; wavelength 1 is used");
+        Design.PrimaryWL = 1;
+    }
 }
 
 void TForeignReader::WarnSurface(const std::string& text)

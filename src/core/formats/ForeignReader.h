@@ -69,6 +69,9 @@ protected:
     void AddWavelengths(const std::vector<double>& values);
     void SetWavelengthWeights(const std::vector<double>& weights);
 
+    // A primary wavelength the file does not list becomes the first one.
+    void CheckPrimaryWavelength();
+
     // A line about data the design could not take as it stands.
     void Warn(const std::string& text) { warnings_.push_back(text); }
     // "Surface n: " + text, for the surface being read.

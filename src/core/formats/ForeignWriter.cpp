@@ -23,6 +23,11 @@ std::string ObjectDistanceText(const TDsgDataObj& d)
                                                                      : FormatRealOrBlank(false, InfiniteThickness);
 }
 
+std::string SphereFallbackComment(const TSurfDataObj& s)
+{
+    return s.SurfaceType > surfEvenAsphere ? s.GetTypeName() + " surface written as a sphere" : std::string();
+}
+
 std::string JoinLines(const std::vector<std::string>& lines)
 {
     std::string text;

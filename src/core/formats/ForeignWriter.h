@@ -4,6 +4,7 @@
 #include <vector>
 
 class TDsgDataObj;
+class TSurfDataObj;
 
 // The design is an entry of a lens catalog: it carries a stock number, a
 // keyword, a focal length or a diameter.
@@ -16,6 +17,11 @@ bool IsModelGlass(const std::string& glass);
 // heights, and 1e10 in the full exponent form from 1e10 on and for fields
 // that place the object at infinity (angles, image heights).
 std::string ObjectDistanceText(const TDsgDataObj& design);
+
+// Formats that know spheres, conics and even aspheres only: the comment
+// (behind the format's comment prefix) that says a surface of another type
+// was written as a sphere, or "" for a surface the format carries.
+std::string SphereFallbackComment(const TSurfDataObj& surface);
 
 // The lines joined by CR LF, the whole text trimmed.
 std::string JoinLines(const std::vector<std::string>& lines);

@@ -207,6 +207,13 @@ void MoveGapsToFrontSurfaces(TDsgDataObj& d)
     surfaces.Renumber();
 }
 
+void ReadOldDsgLines(TDsgDataObj& d, const std::string& fileName, std::vector<std::string> lines)
+{
+    TOldDsgReader reader(d, fileName);
+    reader.Read(std::move(lines));
+    MoveGapsToFrontSurfaces(d);
+}
+
 }  // namespace
 
 void ReadOldDsg(TDsgDataObj& d, const std::string& fileName)
@@ -216,9 +223,14 @@ void ReadOldDsg(TDsgDataObj& d, const std::string& fileName)
     if (!LoadTextLines(fileName, lines)) return;
     d.Clear();
     d.FileName = d.StoredFileName = FileNameOnly(fileName);
-    TOldDsgReader reader(d, fileName);
-    reader.Read(std::move(lines));
-    MoveGapsToFrontSurfaces(d);
+    ReadOldDsgLines(d, fileName, std::move(lines));
     CompleteDesignAfterRead(d, true);  // the old files name no catalog: the default one
+    d.Valid = 1;
+}
+
+void ReadOldDsgText(TDsgDataObj& d, const std::string& fileName, const std::string& text)
+{
+    d.Clear();
+    ReadOldDsgLines(d, fileName, SplitTextLines(text));
     d.Valid = 1;
 }

@@ -193,12 +193,13 @@ void TOtxReader::Read(std::vector<std::string> lines)
         for (int k = 1; k <= 8; ++k) coefficients = coefficients || s.Prm[k] != 0;
         if (s.SurfaceType == surfEvenAsphere && !coefficients) s.SurfaceType = surfStandard;
     }
+    CheckPrimaryWavelength();
     if (!fromText_) LoadGlasses({});
     FinishReadLog();
     if (!fromText_) {
         // Lists read with colours keep them; the others get the configured ones.
         const bool fields = Design.Fields.Count() > 0, waves = Design.Wavelengths.Count() > 0;
-        CompleteDesignAfterRead(Design, false);
+        CompleteDesignAfterRead(Design, false, true);
         if (fields && !fieldColours_) Design.Fields.SetUserColors();
         if (waves && !waveColours_) Design.Wavelengths.SetUserColors();
     }

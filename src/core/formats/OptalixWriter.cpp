@@ -120,13 +120,17 @@ void TOtxWriter::Surface(int r)
     if (!s.Comment.empty()) Line("  COM " + OneLineText(s.Comment));
     Line("  CUY " + FormatExactReal(s.GetCurvature()));
     std::string asp = "  ASP " + FormatReal(12, 8, s.Conic);
+    // The coefficients of other surface types would read back as those of
+    // an even asphere.
+    const std::string fallback = SphereFallbackComment(s);
     bool any = false;
     for (int k = 1; k <= 8; ++k) any = any || s.GetPrm(k) != 0;
-    if (any)
+    if (any && fallback.empty())
         for (int k = 1; k <= 8; ++k) asp += " " + FormatRealOrBlank(false, s.GetPrm(k));
     Line(asp);
     Line("  THI " + (r == 0 ? ObjectDistanceText(d_) : FormatReal(12, 8, s.Thickness)));
     if (!s.Glass.empty() && !SameText(s.Glass, MirrorGlass)) Line("  GLA " + s.Glass);
+    if (!fallback.empty()) Line("! " + fallback);
 }
 
 }  // namespace

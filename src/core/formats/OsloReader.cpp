@@ -120,7 +120,7 @@ void TLenReader::Read(std::vector<std::string> lines)
     ReadLines(*this, std::move(lines), Table());
     LoadGlasses({});
     FinishReadLog();
-    CompleteDesignAfterRead(Design, true);
+    CompleteDesignAfterRead(Design, true, true);
     Design.Valid = 1;
 }
 

@@ -376,11 +376,7 @@ void TZmxReader::Complete()
         s.ToroidRadius1 = s.Radius;
         s.ToroidRadius2 = s.GetPrm(1);
     }
-    const int waves = std::max(Design.Wavelengths.Count(), 1);
-    if (Design.PrimaryWL > waves || Design.PrimaryWL < 0) {
-        Warn("Primary wavelength " + std::to_string(Design.PrimaryWL) + " does not exist; wavelength 1 is used");
-        Design.PrimaryWL = 1;
-    }
+    CheckPrimaryWavelength();
     if (Design.Surfaces.Count() == 0) Warn("The file holds no surface");
 }
 
@@ -433,7 +429,7 @@ void TZmxReader::Read(std::vector<std::string> lines)
         if (floating_) FloatingAperture();
     }
     FinishReadLog();
-    if (!fromText_) CompleteDesignAfterRead(Design, true);
+    if (!fromText_) CompleteDesignAfterRead(Design, true, true);
     Design.Valid = 1;
 }
 

@@ -604,6 +604,25 @@ TEST_F(DsgFileRead, OldFormat)
     EXPECT_EQ(ErrorTexts(), std::vector<std::string>{});
 }
 
+// A catalog block in the old format is that block's design, not the
+// catalog file read as one design.
+TEST_F(DsgFileRead, OldFormatBlockOfADesignCatalog)
+{
+    const std::string catalog = Write("old.lns", "VERS 0\r\nTITL The whole catalog\r\nSURF 1\r\nSURF 2\r\n");
+    TDsgDataObj d;
+    ReadDsg(d, catalog,
+            "VERS 0\r\nTITL Block\r\nWLNT 550\r\nSURF 1\r\n  RADI 20\r\nSURF 2\r\n  DISZ 3\r\n  GLAS F2\r\n");
+    EXPECT_EQ(d.Title, "Block ");
+    ASSERT_EQ(d.Surfaces.Count(), 3);  // the object surface and the block's two
+    EXPECT_EQ(d.Surfaces.GetItem(1)->Radius, 20);
+    EXPECT_EQ(d.Surfaces.GetItem(1)->Thickness, 3);
+    EXPECT_EQ(d.Surfaces.GetItem(1)->Glass, "F2");
+    ASSERT_EQ(d.Wavelengths.Count(), 1);
+    EXPECT_DOUBLE_EQ(d.Wavelengths.GetItem(0)->Value, 0.55);
+    EXPECT_TRUE(d.GlassSet.Catalogs.empty());  // a text loads no catalog
+    EXPECT_EQ(d.Valid, 1);
+}
+
 TEST_F(DsgFileRead, OldFormatNamingAFieldThatIsNotThere)
 {
     TDsgDataObj d;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "core/DsgDataObj.h"
 #include "core/formats/ForeignTestSupport.h"
@@ -141,6 +142,12 @@ TEST_F(ForeignRoundTrip, SurfacesFieldsWavelengthsAndApertureComeBack)
             EXPECT_EQ(b.ApertureType, a.ApertureType);
             for (int k = 1; k <= 8; ++k) EXPECT_NEAR(b.Prm[k], a.Prm[k], 1e-14 * std::fabs(a.Prm[k])) << k;
         }
+        // Each catalog is read once: no glass stands twice in the design's set.
+        std::set<std::pair<std::string, std::string>> glasses;
+        for (int i = 0; i < back.GlassSet.Count(); ++i)
+            glasses.emplace(back.GlassSet.GetItem(i)->Catalog, back.GlassSet.GetItem(i)->Name);
+        EXPECT_EQ(static_cast<int>(glasses.size()), back.GlassSet.Count());
+        EXPECT_GT(back.GlassSet.Count(), 0);
         // The indices come from the catalogs.
         EXPECT_NEAR(back.Surfaces.GetItem(1)->GetNidx(1), 1.5168, 1e-4);
     }

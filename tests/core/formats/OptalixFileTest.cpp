@@ -214,6 +214,42 @@ TEST_F(OptalixFile, CatalogTextsTakeTheKeywordFromTheirCatalogLine)
     EXPECT_EQ(back.GlassSet.Count(), 0);
 }
 
+// The format knows spheres, conics and even aspheres: the coefficients of
+// other surface types would read back as even-asphere terms.
+TEST_F(OptalixFile, OtherSurfaceTypesAreWrittenAsSpheres)
+{
+    S(1).SurfaceType = surfOddAsphere;
+    S(1).Radius = 50;
+    S(1).Conic = -1;
+    S(1).Prm[1] = 1e-3;
+    S(1).Prm[3] = 2e-6;
+    S(2).SurfaceType = surfToroidal;
+    S(2).Prm[1] = 80;
+    const auto lines = Lines();
+    EXPECT_TRUE(HasLine(lines, "  ASP  -1.00000000"));
+    EXPECT_TRUE(HasLine(lines, "  ASP   0.00000000"));
+    EXPECT_TRUE(HasLine(lines, "! ODDASPHR surface written as a sphere"));
+    EXPECT_TRUE(HasLine(lines, "! TOROIDAL surface written as a sphere"));
+    ReadBack();
+    EXPECT_EQ(B(1).SurfaceType, surfStandard);
+    EXPECT_DOUBLE_EQ(B(1).Radius, 50);
+    EXPECT_DOUBLE_EQ(B(1).Conic, -1);
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(B(1).Prm[k], 0) << k;
+    EXPECT_EQ(B(2).Prm[1], 0);
+}
+
+// A reference number beyond the listed wavelengths would leave the design
+// without a primary wavelength (and without focal lengths).
+TEST_F(OptalixFile, APrimaryWavelengthTheFileLacksBecomesTheFirst)
+{
+    Read(Crlf({"VERS 5.88", "EPD 10", "WL 0.55", "REF 3", "SUR 0", "  THI 1e10", "SUR 1", "  CUY 0.01", "  THI 5",
+               "  GLA N-BK7", "SUR 2", "  CUY -0.01", "  THI 95", "SUR 3"}));
+    EXPECT_EQ(back.PrimaryWL, 1);
+    EXPECT_TRUE(LogHas(back, "Primary wavelength 3 does not exist; wavelength 1 is used"));
+    // Thick biconvex lens, n(0.55) = 1.5185: 1/f = (n-1) (2/100 - (n-1) 5 / (n 100^2)).
+    EXPECT_NEAR(back.EFL, 97.27, 0.05);
+}
+
 TEST_F(OptalixFile, ConversionErrorsReachTheCaller)
 {
     EXPECT_THROW(Read(Crlf({"FTYP x", "SUR 0"})), EConvertError);
