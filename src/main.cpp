@@ -1,4 +1,5 @@
 // VIRON: optical design and analysis.
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -46,6 +47,9 @@ int main(int argc, char** argv)
     std::optional<TPlatformStartGuard> guard(std::in_place, program);
     VironApplication app(argc, argv);
     guard.reset();
+    // Qt takes the C locale from the environment; numbers in files and on
+    // screen are written and read with a point, whatever the user's language.
+    std::setlocale(LC_NUMERIC, "C");
     // The forms are laid out for a small dialog font of 11 pixels.
     QFont font("DejaVu Sans");
     font.setPixelSize(11);

@@ -13,8 +13,8 @@ Run from the repository root:
 
     python3 tools/gen_settings.py [path/to/reference.md]
 
-without an argument it reads spec/piece-01.md of $VIRON_SHARED_DIR, else of
-the folder "shared" beside the repository.
+without an argument it reads the markdown file of $VIRON_SHARED_DIR (else of
+the folder "shared" beside the repository) that holds the key tables.
 
 The script stops with an error when the tables do not give the expected
 number of keys, when a key appears twice (compared without regard to case)
@@ -28,7 +28,20 @@ import sys
 # The developer data sits beside the repository (or where VIRON_SHARED_DIR says).
 SHARED_DIR = os.environ.get("VIRON_SHARED_DIR",
                             os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shared"))
-DEFAULT_REFERENCE = os.path.join(SHARED_DIR, "spec", "piece-01.md")
+
+
+def find_reference(marker="General option keys"):
+    """The markdown file of the developer data whose text holds marker."""
+    for folder, _, files in sorted(os.walk(SHARED_DIR)):
+        for name in sorted(files):
+            path = os.path.join(folder, name)
+            if name.endswith(".md"):
+                with open(path, encoding="utf-8") as f:
+                    if marker in f.read():
+                        return path
+    sys.exit("no key tables found under " + SHARED_DIR)
+
+
 EXPECTED_KEYS = 588          # all keys of the four tables
 EXPECTED_WINDOW_KEYS = 285   # the per-window keys, as their own list counts them
 
@@ -446,7 +459,7 @@ def write_table(keys, path):
 
 
 def main():
-    reference = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_REFERENCE
+    reference = sys.argv[1] if len(sys.argv) > 1 else find_reference()
     with open(reference, encoding="utf-8") as f:
         keys = parse(f.read())
     root = os.path.join(os.path.dirname(__file__), "..")

@@ -51,7 +51,9 @@ TEST(SettingsRecordReference, FieldsLieWhereTheReferenceSays)
     const std::regex recordName("`(T\\w+Rec)`");
     const std::regex slot(R"(^(\d+) (text|valid)\b.*)");
 
-    std::ifstream f(SharedDir() + "spec/piece-01.md");
+    const std::string reference = SharedReferenceWith("- `TSlicesPSFRec` and `TMultiPlotRec`: ");
+    ASSERT_FALSE(reference.empty()) << "no record layouts in the shared developer data";
+    std::ifstream f(reference);
     std::set<std::string> described;
     int checked = 0;
     for (std::string line; std::getline(f, line);) {

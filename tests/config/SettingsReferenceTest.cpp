@@ -95,7 +95,9 @@ protected:
     void SetUp() override
     {
         SKIP_WITHOUT_SHARED();
-        sections_ = ReadSections(SharedDir() + "spec/piece-01.md");
+        const std::string reference = SharedReferenceWith("General option keys");
+        ASSERT_FALSE(reference.empty()) << "no key tables in the shared developer data";
+        sections_ = ReadSections(reference);
         for (const char* title : {"General option keys", "Per-window plot option keys", "Colour keys",
                                   "Folder, outside-program and tool value keys"})
             ASSERT_TRUE(sections_.count(title)) << title;

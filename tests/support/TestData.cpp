@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -15,6 +17,20 @@ std::string SharedDir()
     const fs::path p = fs::weakly_canonical(VIRON_SHARED_DIR, ec);
     if (ec || !(fs::is_directory(p / "data", ec) || fs::is_directory(p / "testdata", ec))) return {};
     return p.string() + "/";
+}
+
+std::string SharedReferenceWith(const std::string& marker)
+{
+    const std::string root = SharedDir();
+    if (root.empty()) return {};
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".md") continue;
+        std::ifstream f(it->path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        if (text.find(marker) != std::string::npos) return it->path().string();
+    }
+    return {};
 }
 
 std::string MakeTempFolder()

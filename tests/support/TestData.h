@@ -10,6 +10,11 @@ std::string TestDataDir();
 // The shared developer data folder, ending with "/", or "" when absent.
 std::string SharedDir();
 
+// The markdown file of the shared developer data whose text holds marker
+// (a heading of the reference tables a test compares with), or "" when
+// there is none.
+std::string SharedReferenceWith(const std::string& marker);
+
 // A fresh empty folder for one test, ending with "/".
 std::string MakeTempFolder();
 
