@@ -29,6 +29,8 @@ TWholeFileResult WriteWholeFile(const std::string& fileName, std::string_view da
         if (ec) return TWholeFileResult::CannotCreate;  // a dangling link
     }
     const bool existed = fs::exists(target, ec);
+    // Renaming over a file the user made read-only would replace it anyway.
+    if (existed && access(target.c_str(), W_OK) != 0) return TWholeFileResult::CannotCreate;
     fs::path sibling = target;
     sibling += ".tmp" + std::to_string(getpid());
     const TWholeFileResult viaSibling = WriteTo(sibling, data);

@@ -56,6 +56,7 @@ void TMeritFuncObj::Clear()
 
 void TMeritFuncObj::Assign(const TMeritFuncObj& source)
 {
+    if (&source == this) return;  // Clear would empty the source too
     Clear();
     AppendCopies(source);
     Description = source.Description;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -143,6 +145,18 @@ TEST(IniFile, RefusedWriteNamesTheFile)
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.Message, "In " + name + " kann nicht geschrieben werden");
     }
+}
+
+TEST(IniFile, ReadOnlyFileIsRefusedAndKept)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "running as root: every file is writable";
+    const std::string name = FileIn("locked.ini");
+    WriteText(name, "[Configuration]\r\nNr=1\r\n");
+    std::filesystem::permissions(name, std::filesystem::perms::owner_read);
+    TIniFile ini(name);
+    ini.WriteString("Configuration", "Nr", "2");
+    EXPECT_THROW(ini.UpdateFile(), EInOutError);
+    EXPECT_EQ(ReadText(name), "[Configuration]\r\nNr=1\r\n");
 }
 
 TEST(IniFile, WritingThroughALinkReplacesItsTarget)

@@ -57,3 +57,13 @@ TEST(MeritData, AssignCopiesOperandsAndDescription)
     EXPECT_TRUE(b.Description.empty());
     EXPECT_EQ(b.GetOperandName(13), "BFLV");
 }
+
+TEST(MeritData, AssignedToItselfKeepsItsOperands)
+{
+    TMeritFuncObj m;
+    m.Add(std::make_unique<TOperandObj>());
+    m.Description = {"kept"};
+    m.Assign(m);
+    EXPECT_EQ(m.Count(), 1);
+    EXPECT_EQ(m.Description, std::vector<std::string>{"kept"});
+}
