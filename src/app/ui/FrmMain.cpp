@@ -77,6 +77,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
 TFrmMain::~TFrmMain()
 {
     DebugLog("MainForm - destructor called", 0);
+    qApp->removeEventFilter(this);
     // The windows the main window owns go first, as the forms framework
     // frees owned forms before the owner. Each delete shrinks children(), so
     // the windows are collected first; one may free another on its way out.
@@ -112,7 +113,6 @@ void TFrmMain::FormCreate()
     toolbarLine_->setFixedHeight(4);
     toolbarLine_->setAutoFillBackground(true);
     SetHint(toolbarLine_, "It's a blue line");
-    toolbarLine_->installEventFilter(this);
     imgBkgr_ = new TBackgroundImage(client);
     imgBkgr_->setObjectName("ImgBkgr");
     column->addWidget(toolbarLine_, 0, Qt::AlignTop);
@@ -124,6 +124,8 @@ void TFrmMain::FormCreate()
     ShowBackgroundImage();
     CreateDataFolders();
     SetCaptionFile("");
+    // The application's hints, of every window, and the blue line's drag.
+    qApp->installEventFilter(this);
     setWindowState(Qt::WindowMaximized);
     RestoredFromTray = false;
     SetToolbarLine();
@@ -422,12 +424,9 @@ bool TFrmMain::event(QEvent* event)
         HandleStartMessage(*this, static_cast<TStartEvent*>(event)->Message, CmdLineDesignFile);
         return true;
     }
-    if (event->type() == QEvent::StatusTip) {
-        // The hint goes to panel 0 only: the status bar's own message would
-        // hide every panel while it shows.
-        ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
-        return true;
-    }
+    // Hints reach ShowHint through the application's filter (eventFilter);
+    // the status bar's own message would hide every panel while it shows.
+    if (event->type() == QEvent::StatusTip) return true;
     return QMainWindow::event(event);
 }
 
@@ -477,6 +476,10 @@ void TFrmMain::dropEvent(QDropEvent* event)
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // The application's hint: a hint travels up to its window, so every
+    // window of the program hands its hints to the main status bar once.
+    if (event->type() == QEvent::StatusTip && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
     // Without a title bar the blue line is the handle that moves the window.
     if (watched == toolbarLine_ && event->type() == QEvent::MouseButtonPress && !Cfg.ShowTitlebar &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && windowHandle()) {

@@ -277,6 +277,17 @@ TEST_F(FrmMainTest, HintsLeaveTheDesignPanelsShown)
     for (int i : {0, 1, 6}) EXPECT_TRUE(main->StatusPanel(i)->isVisibleTo(main.get())) << i;
 }
 
+TEST_F(FrmMainTest, HintsOfOtherWindowsReachTheStatusBar)
+{
+    auto main = MakeMain();
+    Cfg.ShowHints = true;
+    QWidget dialog;
+    auto* button = new QWidget(&dialog);
+    QStatusTipEvent tip("Press Ok button to close box");
+    QApplication::sendEvent(button, &tip);
+    EXPECT_EQ(main->StatusPanel(0)->text(), "Press Ok button to close box");
+}
+
 TEST_F(FrmMainTest, BackgroundPicture)
 {
     const std::string picture = GetProgramFolder() + "bkgr.png";
