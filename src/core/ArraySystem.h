@@ -3,6 +3,7 @@
 // per surface quantity, surfaces 0..SurfaceCount (at most 1000), with one
 // index row per wavelength of the current design. Fixed-size static storage,
 // so nothing here allocates.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -43,6 +44,13 @@ struct TArraySystem {
     int32_t StopSurface = 0;  // the paraxial chief ray crosses the axis here; 0: at surface 1
     float GlobalEPD = 0, GlobalEFL = 0, GlobalBFL = 0;
     float GlobalFNumber = 0;  // GlobalEFL / GlobalEPD, written by the Seidel report
+
+    // SurfaceCount and index rows held within the columns, for the loops over them.
+    int32_t ImageSurface() const { return std::clamp<int32_t>(SurfaceCount, 0, MaxArraySurfaces - 1); }
+    const Column& IndexRow(int32_t row) const
+    {
+        return SurfIndex[static_cast<size_t>(std::clamp<int32_t>(row, 0, MaxArrayWavelengths - 1))];
+    }
 };
 
 extern TArraySystem ArraySys;

@@ -1,19 +1,11 @@
 #include "optics/ArrayParaxial.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/ArraySystem.h"
 #include "core/CheckedMath.h"
 
 namespace {
-
-int32_t ImageSurface() { return std::clamp<int32_t>(ArraySys.SurfaceCount, 0, MaxArraySurfaces - 1); }
-
-const TArraySystem::Column& IndexRow(int32_t row)
-{
-    return ArraySys.SurfIndex[static_cast<size_t>(std::clamp<int32_t>(row, 0, MaxArrayWavelengths - 1))];
-}
 
 // One paraxial ray from surface 1 (height h, slope u in front of it) to
 // surface last; record(k, h, u) receives the height at surface k and the
@@ -22,7 +14,7 @@ template <class Record>
 void TraceRay(int32_t row, double h, double u, int32_t last, Record&& record)
 {
     const TArraySystem& a = ArraySys;
-    const TArraySystem::Column& n = IndexRow(row);
+    const TArraySystem::Column& n = a.IndexRow(row);
     record(1, h, u);
     for (int32_t k = 1; k < last; ++k) {
         const size_t s = static_cast<size_t>(k);
@@ -47,7 +39,7 @@ double HeightAt(int32_t row, double h, double u, int32_t surface)
 double ChiefStartHeight(int32_t row, double u)
 {
     const int32_t stop = ArraySys.StopSurface;
-    if (stop <= 1 || stop >= ImageSurface()) return 0;
+    if (stop <= 1 || stop >= ArraySys.ImageSurface()) return 0;
     const double parallel = HeightAt(row, 1, 0, stop);
     if (parallel == 0) return 0;  // no height from surface 1 reaches the stop: keep the vertex
     return -HeightAt(row, 0, u, stop) / parallel;
@@ -57,7 +49,7 @@ double ChiefStartHeight(int32_t row, double u)
 
 TArrayFocalLengths ArrayFocalLengths(int32_t row)
 {
-    const int32_t last = ImageSurface();
+    const int32_t last = ArraySys.ImageSurface();
     double hBefore = 1, uLast = 0;
     TraceRay(row, 1, 0, last, [&](int32_t k, double h, double u) {
         if (k == last - 1) hBefore = h;
@@ -69,7 +61,7 @@ TArrayFocalLengths ArrayFocalLengths(int32_t row)
 void TraceArrayParaxialRays(int32_t row)
 {
     TArraySystem& a = ArraySys;
-    const int32_t last = ImageSurface();
+    const int32_t last = ArraySys.ImageSurface();
     if (last < 1) return;
     TraceRay(row, a.SurfHeight[1], 0, last, [&a](int32_t k, double h, double u) {
         a.SurfHeight[static_cast<size_t>(k)] = h;

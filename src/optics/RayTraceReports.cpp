@@ -1,6 +1,5 @@
 #include "optics/RayTraceReports.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "config/Settings.h"
@@ -37,8 +36,6 @@ std::string ActiveFieldText()
     return text;
 }
 
-int32_t ImageSurface() { return std::clamp<int32_t>(ArraySys.SurfaceCount, 0, MaxArraySurfaces - 1); }
-
 // The pupil point, the pattern kind and the values the reports leave in the
 // sampling globals, put back on every way out.
 class TSamplingKept {
@@ -70,7 +67,7 @@ void AddRealRayBlock(TReportLines& lines, TDsgDataObj& d, int32_t w)
 // Rows i = 1 .. SurfaceCount of two array columns.
 void AddColumnRows(TReportLines& lines, const TArraySystem::Column& angle, const TArraySystem::Column& height)
 {
-    for (size_t i = 1; i <= static_cast<size_t>(ImageSurface()); ++i)
+    for (size_t i = 1; i <= static_cast<size_t>(ArraySys.ImageSurface()); ++i)
         lines.push_back("    " + std::to_string(i) + "    " + F(12, 8, angle[i]) + "    " + F(12, 8, height[i]));
 }
 
@@ -93,7 +90,7 @@ void AddPrincipalRayTable(TReportLines& lines, int32_t w)
     if (Globals.PrincipalRayAngle == 0) Globals.PrincipalRayAngle = 1e-6f;
     a.SurfChiefAngle[1] = std::tan(DegToRad(Globals.PrincipalRayAngle));
     TraceArrayParaxialRays(w);
-    const size_t last = static_cast<size_t>(ImageSurface());
+    const size_t last = static_cast<size_t>(ArraySys.ImageSurface());
     if (last < 2) throw EZeroDivide();  // no surface between object and image: no exit pupil
     const float bop = static_cast<float>(Div(a.SurfChiefAngle[1], a.SurfChiefAngle[last]));
     const float lep = static_cast<float>(Div(a.SurfRayY[last - 1], a.SurfChiefAngle[last]));
@@ -188,7 +185,7 @@ void AddFieldHead(TReportLines& lines, int32_t f, bool settings)
         lines.push_back("Airy Disk           AD  = " + F(10, 4, CalcAiryRadius()));
     }
     lines.push_back("Half Field Angle    w   = " + Current().Fields.GetItem(f)->GetFieldText());
-    lines.push_back("Back Focal Length   BFL = " + F(10, 4, ArraySys.SurfThickness[static_cast<size_t>(ImageSurface())]));
+    lines.push_back("Back Focal Length   BFL = " + F(10, 4, ArraySys.SurfThickness[static_cast<size_t>(ArraySys.ImageSurface())]));
 }
 
 void AddWaveRows(TReportLines& lines, int32_t w, double reference)

@@ -1,6 +1,5 @@
 #include "optics/ReportValueTexts.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "config/Settings.h"
@@ -53,8 +52,7 @@ double GetPrimaryWavelengthNm()
 
 std::string GetBFLText()
 {
-    const int32_t last = std::clamp<int32_t>(ArraySys.SurfaceCount, 0, MaxArraySurfaces - 1);
-    return Trimmed(4, 2, ArraySys.SurfThickness[static_cast<size_t>(last)]);
+    return Trimmed(4, 2, ArraySys.SurfThickness[static_cast<size_t>(ArraySys.ImageSurface())]);
 }
 
 std::string GetDsgBFLText() { return Current().GetBFLText(); }

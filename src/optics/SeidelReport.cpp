@@ -1,6 +1,5 @@
 #include "optics/SeidelReport.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/ArraySystem.h"
@@ -118,7 +117,7 @@ void AddFieldHeader(TReportLines& lines)
 TSeidelPass RunSeidelPass(int32_t row, bool chromatic)
 {
     TArraySystem& a = ArraySys;
-    const int32_t last = std::clamp<int32_t>(a.SurfaceCount, 0, MaxArraySurfaces - 1);
+    const int32_t last = a.ImageSurface();
     const TScaledColumnsKept kept;
     TSeidelPass pass;
     pass.F = last >= 2 ? ArrayFocalLengths(row).EFL : a.GlobalEFL;

@@ -1,6 +1,5 @@
 #include "optics/SeidelSums.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/ArraySystem.h"
@@ -10,16 +9,11 @@ namespace {
 
 double Sq(double x) { return x * x; }
 
-const TArraySystem::Column& IndexRow(int32_t row)
-{
-    return ArraySys.SurfIndex[static_cast<size_t>(std::clamp<int32_t>(row, 0, MaxArrayWavelengths - 1))];
-}
-
 // Surfaces 1 .. SurfaceCount - 1.
 template <class F>
 void ForSurfaces(F&& f)
 {
-    const int32_t last = std::clamp<int32_t>(ArraySys.SurfaceCount, 0, MaxArraySurfaces - 1);
+    const int32_t last = ArraySys.ImageSurface();
     for (int32_t k = 1; k < last; ++k) f(static_cast<size_t>(k));
 }
 
@@ -28,7 +22,7 @@ void ForSurfaces(F&& f)
 TSeidelSums SeidelSums(int32_t row)
 {
     const TArraySystem& a = ArraySys;
-    const TArraySystem::Column& idx = IndexRow(row);
+    const TArraySystem::Column& idx = a.IndexRow(row);
     TSeidelSums s;
     ForSurfaces([&](size_t k) {
         if (a.SurfType[k] == stSkippedPlane || a.SurfType[k] == stNoIntersection) return;
@@ -60,7 +54,7 @@ TSeidelSums SeidelSums(int32_t row)
 TChromaticSums ChromaticSums()
 {
     const TArraySystem& sys = ArraySys;
-    const TArraySystem::Column &a = IndexRow(0), &b = IndexRow(1), &c = IndexRow(2);
+    const TArraySystem::Column &a = sys.IndexRow(0), &b = sys.IndexRow(1), &c = sys.IndexRow(2);
     TChromaticSums s;
     double ratio = 0;  // partial-dispersion ratio of the last glass passed
     ForSurfaces([&](size_t k) {

@@ -1,6 +1,5 @@
 #include "optics/SystemSummaryTexts.h"
 
-#include <algorithm>
 
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
@@ -60,7 +59,7 @@ void GetVariableTableText(const TDsgDataObj&, std::string& Text)
     GetTableDashLine(dashes);
     // "e\xB2" is e squared in the single-byte code page.
     Text = JoinReportLines({"", "Surface      h         r       e\xB2      d       Glass", dashes});
-    const int32_t last = std::clamp<int32_t>(a.SurfaceCount, 0, MaxArraySurfaces - 1);
+    const int32_t last = a.ImageSurface();
     for (size_t k = 1; k <= static_cast<size_t>(last); ++k)
         Text += "   " + std::to_string(k) + Flag(a.AutoHeight[k], "       Auto", "         No") +
                 Flag(a.VarRadius[k], "       Yes", "        No") + Flag(a.VarConic[k], "     Yes", "      No") +
