@@ -76,9 +76,13 @@ void TDsgReader::Catalog()
     Design.LensFocalLength = Real();
     Design.LensDiameter = Real();
     Design.ElementCount = Integer();
-    std::string keyword;
-    while (Scan.HasMoreTokens()) keyword += Word() + " ";
-    Design.Keyword = Trim(keyword);
+    if (Scan.NextIsQuotedText()) {
+        Design.Keyword = Scan.ReadFreeText();
+    } else {
+        std::string keyword;
+        while (Scan.HasMoreTokens()) keyword += Word() + " ";
+        Design.Keyword = Trim(keyword);
+    }
     Design.CatalogName = FileNameOnly(FileName);
 }
 

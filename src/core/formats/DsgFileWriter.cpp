@@ -1,4 +1,5 @@
 // Writer of the native design file.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,32 @@ bool IsCatalogDesign(const TDsgDataObj& d)
            d.LensDiameter != 0;
 }
 
+// A catalog keyword that reads back as it stands from plain words (in
+// capitals, one blank between words).
+bool IsPlainKeyword(const std::string& keyword)
+{
+    bool plain = keyword == UpperCase(keyword);
+    size_t start = 0;
+    while (plain && start <= keyword.size()) {
+        const size_t end = std::min(keyword.find(' ', start), keyword.size());
+        const std::string word = keyword.substr(start, end - start);
+        plain = !word.empty() && WordOrQuoted(word) == word;
+        start = end + 1;
+    }
+    return plain;
+}
+
 void TDsgWriter::General(const TDsgDataObj& d)
 {
     Line("VERS " + std::to_string(DsgFileVersion));
-    if (IsCatalogDesign(d))
-        Line("DCAT " + WordOrQuoted(d.StockNumber) + " " + FormatReal(10, 5, d.LensFocalLength) + " " +
-             FormatReal(10, 5, d.LensDiameter) + " " + std::to_string(d.ElementCount) + " " + d.Keyword);
+    if (IsCatalogDesign(d)) {
+        const std::string head = "DCAT " + WordOrQuoted(d.StockNumber) + " " + FormatReal(10, 5, d.LensFocalLength) +
+                                 " " + FormatReal(10, 5, d.LensDiameter) + " " + std::to_string(d.ElementCount) + " ";
+        if (d.Keyword.empty() || (IsPlainKeyword(d.Keyword) && head.size() + d.Keyword.size() <= MaxTokenLength))
+            Line(head + d.Keyword);
+        else
+            TextLine(head, d.Keyword);
+    }
     Line("FILE " + WordOrQuoted(d.StoredFileName));
     TextLine("TITL ", d.Title);
     for (size_t i = 0; i < d.Notes.size(); ++i) TextLine("NOTE " + std::to_string(i + 1) + " ", d.Notes[i]);

@@ -438,6 +438,30 @@ TEST(DsgFile, ReadsStatementsAsTheFormatSays)
     EXPECT_TRUE(d->ReadLog.empty());
 }
 
+TEST(DsgFile, CatalogKeywords)
+{
+    struct Case {
+        const char* keyword;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"LENS BI-CONVEX", "DCAT NA   10.00000    0.00000 0 LENS BI-CONVEX"},
+        {"Achromat; f = 25 mm : cemented", "DCAT NA   10.00000    0.00000 0 |Achromat; f = 25 mm : cemented|"},
+        {"TWO  BLANKS", "DCAT NA   10.00000    0.00000 0 |TWO  BLANKS|"},
+    };
+    for (const Case& c : cases) {
+        TDsgDataObj d;
+        d.NewDefault();
+        d.StockNumber = "NA";
+        d.LensFocalLength = 10;
+        d.Keyword = c.keyword;
+        EXPECT_TRUE(HasLine(DsgLines(d), c.line)) << c.keyword;
+        const auto back = FromText(DsgText(d));
+        EXPECT_EQ(back->Keyword, c.keyword);
+        EXPECT_TRUE(back->ReadLog.empty()) << c.keyword;
+    }
+}
+
 TEST(DsgFile, NotesKeepTheirBlanks)
 {
     TDsgDataObj d;
