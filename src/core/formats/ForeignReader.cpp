@@ -82,7 +82,6 @@ void TForeignReader::LoadGlasses(const std::vector<std::string>& catalogNames)
         }
         Warn(text);
     }
-    Design.UpdateRefractiveIndices();
 }
 
 bool TForeignReader::UseFileGlassData(TSurfDataObj&, std::string&) { return false; }

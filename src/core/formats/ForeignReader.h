@@ -77,10 +77,12 @@ protected:
     // "Surface n: " + text, for the surface being read.
     void WarnSurface(const std::string& text);
 
-    // File reads: the catalogs the file names (or the default one), the
-    // glasses it lacks from the program's other catalogs, then the indices.
-    // A glass in no catalog takes the file's own data for it, else its
-    // lead-free successor when a catalog has that.
+    // File reads: the catalogs the file names (or the default one) and the
+    // glasses it lacks from the program's other catalogs. A glass in no
+    // catalog takes the file's own data for it, else its lead-free successor
+    // when a catalog has that. The indices are left to the completion of the
+    // read (CompleteDesignAfterRead with glassesLoaded), which updates them
+    // once: each update shows its box for every glass still missing.
     void LoadGlasses(const std::vector<std::string>& catalogNames);
     // A surface whose glass is in no catalog may take the file's own data
     // for it: true with a note on what was taken.

@@ -417,6 +417,7 @@ void TZmxReader::FloatingAperture()
         return;
     }
     Design.ApertureValue = Design.EPD = 2 * semi / std::fabs(y);
+    if (Design.EFL != 0) Design.UpdateAperture(Design.EFL);
     Warn("Aperture floating by stop size is read as the entrance pupil diameter " + FormatExactReal(Design.EPD));
 }
 
@@ -426,10 +427,11 @@ void TZmxReader::Read(std::vector<std::string> lines)
     Complete();
     if (!fromText_) {
         LoadGlasses(catalogs_);
+        CompleteDesignAfterRead(Design, true, true);
+        // The pupil of the stop needs the indices.
         if (floating_) FloatingAperture();
     }
     FinishReadLog();
-    if (!fromText_) CompleteDesignAfterRead(Design, true, true);
     Design.Valid = 1;
 }
 

@@ -152,3 +152,24 @@ TEST_F(ForeignRoundTrip, SurfacesFieldsWavelengthsAndApertureComeBack)
         EXPECT_NEAR(back.Surfaces.GetItem(1)->GetNidx(1), 1.5168, 1e-4);
     }
 }
+
+// A glass no catalog holds is reported once per surface, not once for every
+// index update of the read.
+TEST_F(ForeignRoundTrip, AMissingGlassIsReportedOnce)
+{
+    TDsgDataObj d;
+    MakeDesign(d);
+    d.Surfaces.GetItem(2)->Glass = "UNHEARD";
+    for (const TFormat& format : Formats) {
+        SCOPED_TRACE(format.Name);
+        const std::string file = GetProgramFolder() + format.Name;
+        format.Save(d, file);
+        TestUi().Reset();
+        TDsgDataObj back;
+        format.Read(back, file);
+        const auto& calls = TestUi().Calls;
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const std::string& c) { return c.find("Cannot find glass UNHEARD!") != std::string::npos; }),
+                  1);
+    }
+}

@@ -266,6 +266,9 @@ TEST_F(ZemaxReader, FloatingApertureBecomesTheEntrancePupilOfTheStop)
     EXPECT_NEAR(d.ApertureValue, 272.0 / 7, 1e-12);
     EXPECT_NEAR(d.EPD, 272.0 / 7, 1e-12);
     EXPECT_TRUE(LogHas(d, "Aperture floating by stop size"));
+    // Thick lens: 1/f = 0.5 (0.05 + 0.05 - 0.5 * 5 * 0.05 * 0.05 / 1.5) = 23 / 480.
+    EXPECT_NEAR(d.EFL, 480.0 / 23, 1e-9);
+    EXPECT_NEAR(d.FNumber, d.EFL / d.EPD, 1e-12);
 }
 
 TEST_F(ZemaxReader, AMissingPrimaryWavelengthBecomesTheFirst)
