@@ -1,5 +1,6 @@
 // Loading and saving a design by the extension of its file.
 #include <filesystem>
+#include <fstream>
 
 #include "app/Messages.h"
 #include "core/Def.h"
@@ -53,6 +54,12 @@ bool TDsgDataObj::LoadFromFile(const std::string& fileName)
     if (!format) return false;
     if (!format->Load) {
         ShowError("Design files " + ext + " can be written but not read!");
+        return false;
+    }
+    // A folder, or a file that cannot be opened, leaves the design as it is:
+    // success would pass the old design off as the file's.
+    if (!fs::is_regular_file(fileName, ec) || !std::ifstream(fileName, std::ios::binary)) {
+        ShowError("Cannot read design file " + fileName + "!");
         return false;
     }
     format->Load(*this, fileName);

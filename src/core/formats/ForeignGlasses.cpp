@@ -71,17 +71,27 @@ TGlassLookup LoadForeignGlassCatalogs(TDsgDataObj& d, const std::vector<std::str
         }
         return probe->FindByName(glass)->Found != 0;
     };
-    for (int i = 0; i < d.Surfaces.Count(); ++i) {
-        const std::string glass = d.Surfaces.GetItem(i)->Glass;
-        if (!NeedsCatalog(glass) || Known(d, glass)) continue;
+    // True when the glass is in the design's set, after loading the first
+    // other catalog that holds it.
+    const auto lookUp = [&](const std::string& glass) {
+        if (Known(d, glass)) return true;
         for (const auto& entry : files) {
             const std::string& path = entry.second;
             if (!Listed(d.GlassSet.Catalogs, fs::path(path).filename().string()) && holds(path, glass)) {
                 LoadCatalog(d.GlassSet, path);
-                break;
+                return true;
             }
         }
-        if (!Known(d, glass)) result.MissingSurfaces.push_back(i);
+        return false;
+    };
+    for (int i = 0; i < d.Surfaces.Count(); ++i) {
+        const std::string glass = d.Surfaces.GetItem(i)->Glass;
+        if (!NeedsCatalog(glass) || lookUp(glass)) continue;
+        result.MissingSurfaces.push_back(i);
+        // Old glass names (BK7, SF5 ...) live on in their lead-free "N-" successors.
+        const std::string successor = SuccessorPrefix + glass;
+        if (!SameText(glass.substr(0, SuccessorPrefix.size()), SuccessorPrefix) && lookUp(successor))
+            result.Successors[glass] = successor;
     }
     return result;
 }

@@ -73,7 +73,13 @@ void TForeignReader::LoadGlasses(const std::vector<std::string>& catalogNames)
         TSurfDataObj& s = *Design.Surfaces.GetItem(i);
         std::string text = "Surface " + std::to_string(i) + ": " + MissingGlassText(s.Glass, lookup);
         std::string note;
-        if (UseFileGlassData(s, note)) text += "; " + note;
+        const auto successor = lookup.Successors.find(s.Glass);
+        if (UseFileGlassData(s, note)) {
+            text += "; " + note;
+        } else if (successor != lookup.Successors.end()) {
+            text += "; its lead-free successor " + successor->second + " is used in its place";
+            s.Glass = successor->second;
+        }
         Warn(text);
     }
     Design.UpdateRefractiveIndices();

@@ -79,6 +79,8 @@ protected:
 
     // File reads: the catalogs the file names (or the default one), the
     // glasses it lacks from the program's other catalogs, then the indices.
+    // A glass in no catalog takes the file's own data for it, else its
+    // lead-free successor when a catalog has that.
     void LoadGlasses(const std::vector<std::string>& catalogNames);
     // A surface whose glass is in no catalog may take the file's own data
     // for it: true with a note on what was taken.

@@ -38,6 +38,12 @@ void SurfaceBlock(const TDsgDataObj& d, int index, std::vector<std::string>& lin
     lines.push_back("AP " + FormatReal(12, 8, s.SemiDiameter));
     lines.push_back("CC " + FormatReal(12, 8, s.Conic));
     if (!s.Comment.empty()) lines.push_back("NOT " + Quoted(s.Comment));
+    // The coefficients of other surface types would read back as those of
+    // an even asphere.
+    if (const std::string fallback = SphereFallbackComment(s); !fallback.empty()) {
+        lines.push_back("// " + fallback);
+        return;
+    }
     static const char* const Letters[OsloAsphereCoefficients] = {"AD ", "AE ", "AF ", "AG "};
     for (int i = 0; i < OsloAsphereCoefficients; ++i) {
         const double v = s.GetPrm(OsloFirstAsphereParameter + i);

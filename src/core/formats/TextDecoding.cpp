@@ -1,6 +1,7 @@
 #include "core/formats/TextDecoding.h"
 
 #include <fstream>
+#include <ios>
 #include <iterator>
 
 #include "core/CodePage1252.h"
@@ -80,7 +81,12 @@ bool LoadDecodedTextLines(const std::string& fileName, std::vector<std::string>&
 {
     std::ifstream in(fileName, std::ios::binary);
     if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return false;  // a folder, or a read error
+    }
     if (in.bad()) return false;
     lines = SplitTextLines(DecodeTextBytes(bytes));
     return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/DsgDataObj.h"
 #include "core/formats/ForeignTestSupport.h"
 
@@ -75,4 +77,15 @@ TEST_F(DesignFileDispatch, MissingFilesGiveFalseWithoutAMessage)
     EXPECT_TRUE(TestUi().Calls.empty());
     EXPECT_EQ(d.FilePath, "kept/");
     EXPECT_EQ(d.Title, "Dispatched");
+}
+
+TEST_F(DesignFileDispatch, UnreadableFilesGiveFalseWithAMessage)
+{
+    const std::string folder = GetProgramFolder() + "folder.zmx";
+    std::filesystem::create_directories(folder);
+    TestUi().Reset();
+    EXPECT_FALSE(d.LoadFromFile(folder));
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Cannot read design file " + folder + "!"});
+    EXPECT_EQ(d.Title, "Dispatched");
+    std::filesystem::remove(folder);
 }

@@ -84,6 +84,30 @@ TEST_F(OsloFile, WriterLines)
     EXPECT_EQ(lines, expected);
 }
 
+// Only even aspheres have coefficients in the format: those of other surface
+// types would read back as even-asphere terms.
+TEST_F(OsloFile, OtherSurfaceTypesAreWrittenAsSpheres)
+{
+    d.NewDefault();
+    S(1).SurfaceType = surfOddAsphere;
+    S(1).Radius = 50;
+    S(1).Prm[2] = 1e-5;
+    S(1).Prm[3] = 2e-7;
+    std::string text;
+    GetLenText(d, text);
+    const auto lines = TextLines(text);
+    EXPECT_TRUE(HasLine(lines, "// ODDASPHR surface written as a sphere"));
+    EXPECT_EQ(CountLines(lines, "AD "), 0);
+    EXPECT_EQ(CountLines(lines, "AE "), 0);
+    TDsgDataObj back;
+    ReadLen(back, TestFile("types.len", text));
+    ASSERT_EQ(back.Surfaces.Count(), 3);
+    const TSurfDataObj& b = *back.Surfaces.GetItem(1);
+    EXPECT_EQ(b.SurfaceType, surfStandard);
+    EXPECT_DOUBLE_EQ(b.Radius, 50);
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(b.Prm[k], 0) << k;
+}
+
 TEST_F(OsloFile, InfiniteObjectDistance)
 {
     // Field angles and image heights place the object at infinity.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/CodePage1252.h"
 #include "core/formats/ForeignTestSupport.h"
 #include "support/TestData.h"
@@ -47,6 +49,11 @@ TEST(TextDecoding, FileLinesAreSplitAfterDecoding)
     ASSERT_TRUE(LoadDecodedTextLines(file, lines));
     EXPECT_EQ(lines, (std::vector<std::string>{"VERS 1", "NAME x", "", "SURF 0"}));
     EXPECT_FALSE(LoadDecodedTextLines(file + ".missing", lines));
+    // A folder of the name is no text either.
+    const std::string folder = file + ".folder";
+    std::filesystem::create_directories(folder);
+    EXPECT_FALSE(LoadDecodedTextLines(folder, lines));
+    std::filesystem::remove(folder);
 }
 
 TEST(CodePage1252, MapsBothWays)

@@ -220,7 +220,8 @@ TEST_F(ZemaxReader, GlassesAreLookedUpInTheCatalogsTheProgramHas)
     Read(Crlf({"GCAT SCHOTT MISC ../schott", "WAVL 0.58756", "SURF 0", "SURF 1", "  DISZ 2", "  GLAS N-BK7 0 0 1.5 40",
                "SURF 2", "  DISZ 2", "  GLAS TAFD30 0 0 1.5 40", "SURF 3", "  DISZ 2",
                "  GLAS NOSUCH 0 0 1.7 45 0.002", "SURF 4", "  DISZ 2", "  GLAS UNHEARD 0 0 1.5 40", "SURF 5",
-               "  DISZ 2", "  GLAS SILICA 0 0 1.5 40", "SURF 6"}));
+               "  DISZ 2", "  GLAS SILICA 0 0 1.5 40", "SURF 6", "  DISZ 2", "  GLAS BAK1 0 0 1.5 40", "SURF 7",
+               "  DISZ 2", "  GLAS FK5 0 0 1.487 70.4", "SURF 8"}));
     const auto& catalogs = d.GlassSet.Catalogs;
     EXPECT_TRUE(HasLine(catalogs, "schott.gls"));
     EXPECT_TRUE(HasLine(catalogs, "hoya.gls"));  // not named by the file, but it holds TAFD30
@@ -237,6 +238,13 @@ TEST_F(ZemaxReader, GlassesAreLookedUpInTheCatalogsTheProgramHas)
     // Crystals and fused silica come from the shipped misc catalog.
     EXPECT_EQ(S(5).Catalog, "misc.gls");
     EXPECT_NEAR(S(5).GetNidx(0), 1.4585, 1e-4);
+    // Without data in the file an old name takes its lead-free successor;
+    // the file's own data come first.
+    EXPECT_EQ(S(6).Glass, "N-BAK1");
+    EXPECT_NEAR(S(6).GetNidx(0), 1.5725, 1e-4);
+    EXPECT_TRUE(LogHas(d, "Surface 6: glass BAK1 is in none of the glass catalogs (not available: ../SCHOTT); "
+                          "its lead-free successor N-BAK1 is used in its place"));
+    EXPECT_EQ(S(7).Glass, " 1.48700");
 }
 
 TEST_F(ZemaxReader, WithoutAnAvailableCatalogTheDefaultOneIsLoaded)

@@ -232,3 +232,25 @@ TEST_F(ZemaxRealFiles, VendorAsphere)
     EXPECT_EQ(S(1).Glass, "L-BAL35");
     EXPECT_EQ(S(1).Catalog, "ohara.gls");
 }
+
+// An achromat pair of SF5 and BK7, a glass name the catalogs know only as
+// its lead-free successor N-BK7; the file carries no index data for it.
+TEST_F(ZemaxRealFiles, OldGlassNamesTakeTheirSuccessor)
+{
+    SKIP_WITHOUT_SHARED();
+    Read("zmax_55278.zmx");
+    ASSERT_EQ(d.Surfaces.Count(), 8);
+    for (const int i : {2, 4}) {
+        EXPECT_EQ(S(i).Glass, "N-BK7") << i;
+        EXPECT_EQ(S(i).Catalog, "schott.gls") << i;
+    }
+    EXPECT_TRUE(LogHas(d, "Surface 2: glass BK7 is in none of the glass catalogs (not available: INFRARED); "
+                          "its lead-free successor N-BK7 is used in its place"));
+    // Catalog d-line indices: SF5 1.67270, N-BK7 1.51680 (primary 587.6 nm).
+    const double sf5 = 1.6727, bk7 = 1.5168;
+    const double f = HandFocalLength({{129.94, 2.5, sf5}, {44.64, 6, bk7}, {-61.47, 5.63, 1}, {61.47, 6, bk7},
+                                      {-44.64, 2.5, sf5}, {-129.94, 0, 1}});
+    EXPECT_NEAR(d.EFL, f, 1e-3);
+    // The vendor's focal length of the file's catalog data.
+    EXPECT_NEAR(d.EFL, d.LensFocalLength, 0.01);
+}
