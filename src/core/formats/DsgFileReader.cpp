@@ -4,6 +4,7 @@
 
 #include "config/IniValues.h"
 #include "core/DsgDataObj.h"
+#include "core/Exceptions.h"
 #include "core/formats/DesignAfterRead.h"
 #include "core/formats/DsgFile.h"
 #include "core/formats/DsgReaderBase.h"
@@ -313,7 +314,8 @@ void ReadDsg(TDsgDataObj& d, const std::string& fileName, const std::string& tex
     d.Clear();
     if (fromFile) {
         d.FileName = d.StoredFileName = FileNameOnly(fileName);
-        if (!LoadTextLines(fileName, lines)) return;
+        // A file that is there but cannot be read is an error, not an empty design.
+        if (!LoadTextLines(fileName, lines)) throw EInOutError("Cannot open file \"" + fileName + "\"");
     } else {
         lines = SplitTextLines(text);
     }

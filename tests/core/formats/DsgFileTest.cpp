@@ -528,6 +528,18 @@ TEST_F(DsgFileRead, MissingFileChangesNothing)
     EXPECT_EQ(d.Surfaces.Count(), 3);
 }
 
+// A write-only file of the system stands for a design file that is there
+// but cannot be read (even for the superuser).
+TEST_F(DsgFileRead, UnreadableFileIsAnError)
+{
+    const std::string file = "/proc/sys/vm/drop_caches";
+    if (!std::filesystem::is_regular_file(file) || std::ifstream(file)) GTEST_SKIP() << "no unreadable file here";
+    TDsgDataObj d;
+    d.NewDefault();
+    EXPECT_THROW(ReadDsg(d, file, ""), EInOutError);
+    EXPECT_EQ(d.Valid, 0);
+}
+
 TEST_F(DsgFileRead, DefaultCatalogWhenTheDesignNamesNone)
 {
     TDsgDataObj d;
