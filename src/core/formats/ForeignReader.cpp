@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/DsgDataObj.h"
+#include "core/Exceptions.h"
 #include "core/formats/ForeignGlasses.h"
 #include "core/formats/FormatTexts.h"
 #include "core/formats/TextDecoding.h"
@@ -114,7 +115,9 @@ bool StartDesignRead(TDsgDataObj& design, const std::string& fileName, const std
     if (!text.empty()) {
         lines = SplitTextLines(text);
     } else if (!LoadDecodedTextLines(fileName, lines)) {
-        return false;
+        // There but unreadable (a folder, no permission): an error, and the
+        // design stays as it was.
+        throw EInOutError("Cannot open file \"" + fileName + "\"");
     }
     design.Clear();
     if (text.empty()) design.FileName = design.StoredFileName = FileNameOnly(fileName);

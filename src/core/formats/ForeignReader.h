@@ -105,9 +105,10 @@ std::string OneLineText(const std::string& text);
 // for a flat surface).
 double RadiusOfCurvature(double curvature, double unit);
 
-// The start of a read: false when there is nothing to read (no such file,
-// or a file that cannot be read). Otherwise the design is cleared and lines
-// holds the text, or the file's decoded lines, whose name without folder
-// then becomes the design's file name.
+// The start of a read: false when there is no such file; EInOutError, with
+// the design unchanged, for a file that is there but cannot be read.
+// Otherwise the design is cleared and lines holds the text, or the file's
+// decoded lines, whose name without folder then becomes the design's file
+// name.
 bool StartDesignRead(TDsgDataObj& design, const std::string& fileName, const std::string& text,
                      std::vector<std::string>& lines);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "core/DsgDataObj.h"
 #include "core/Exceptions.h"
@@ -302,6 +303,13 @@ TEST_F(ZemaxReader, MissingFileLeavesTheDesign)
     ReadZmx(d, GetProgramFolder() + "none.zmx", "SURF 0");
     EXPECT_EQ(d.Title, "kept");
     EXPECT_EQ(d.Surfaces.Count(), 3);
+    // A name that is there but cannot be read is an error, not an empty design.
+    const std::string folder = GetProgramFolder() + "folder.zmx";
+    std::filesystem::create_directories(folder);
+    EXPECT_THROW(ReadZmx(d, folder, ""), EInOutError);
+    EXPECT_EQ(d.Title, "kept");
+    EXPECT_EQ(d.Surfaces.Count(), 3);
+    std::filesystem::remove(folder);
 }
 
 TEST_F(ZemaxReader, CatalogTextsKeepTheirCatalogData)
