@@ -88,7 +88,7 @@ TGlassLookup LoadForeignGlassCatalogs(TDsgDataObj& d, const std::vector<std::str
         const std::string glass = d.Surfaces.GetItem(i)->Glass;
         if (!NeedsCatalog(glass) || lookUp(glass)) continue;
         result.MissingSurfaces.push_back(i);
-        // Old glass names (BK7, SF5 ...) live on in their lead-free "N-" successors.
+        // Old glass names (BK7, BAK1 ...) live on in their lead-free "N-" successors.
         const std::string successor = SuccessorPrefix + glass;
         if (!SameText(glass.substr(0, SuccessorPrefix.size()), SuccessorPrefix) && lookUp(successor))
             result.Successors[glass] = successor;
