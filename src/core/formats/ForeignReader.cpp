@@ -118,6 +118,11 @@ bool StartDesignRead(TDsgDataObj& design, const std::string& fileName, const std
         // There but unreadable (a folder, no permission): an error, and the
         // design stays as it was.
         throw EInOutError("Cannot open file \"" + fileName + "\"");
+    } else if (std::any_of(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.find('\0') != std::string::npos; })) {
+        // A binary file: its bytes would raise a scanner box for nearly
+        // every token.
+        throw EInOutError("File \"" + fileName + "\" holds no design text");
     }
     design.Clear();
     if (text.empty()) design.FileName = design.StoredFileName = FileNameOnly(fileName);

@@ -106,7 +106,8 @@ std::string OneLineText(const std::string& text);
 double RadiusOfCurvature(double curvature, double unit);
 
 // The start of a read: false when there is no such file; EInOutError, with
-// the design unchanged, for a file that is there but cannot be read.
+// the design unchanged, for a file that is there but cannot be read or holds
+// binary data (a NUL character after decoding).
 // Otherwise the design is cleared and lines holds the text, or the file's
 // decoded lines, whose name without folder then becomes the design's file
 // name.

@@ -310,6 +310,14 @@ TEST_F(ZemaxReader, MissingFileLeavesTheDesign)
     EXPECT_EQ(d.Title, "kept");
     EXPECT_EQ(d.Surfaces.Count(), 3);
     std::filesystem::remove(folder);
+    // Nor is a binary file a design: it is refused before its bytes raise a
+    // scanner box for nearly every token.
+    std::string bytes = "VERS 1\r\nSURF 0\r\n";
+    for (int i = 0; i < 4000; ++i) bytes.push_back(static_cast<char>((i * 37) % 256));
+    TestUi().Reset();
+    EXPECT_THROW(ReadZmx(d, TestFile("binary.zmx", bytes), ""), EInOutError);
+    EXPECT_TRUE(TestUi().Calls.empty());
+    EXPECT_EQ(d.Title, "kept");
 }
 
 TEST_F(ZemaxReader, CatalogTextsKeepTheirCatalogData)
