@@ -19,7 +19,21 @@ double ParameterPower(uint8_t type, int i)
     }
 }
 
-void ScaleSurface(TSurfDataObj& s, double f, bool semiDiameter)
+// The aperture's lengths: the offsets of every kind and the sizes of the
+// kinds the trace tests (a spider's second value is its vane count).
+void ScaleAperture(TSurfDataObj& s, double f)
+{
+    if (s.ApertureType >= aperSpider && s.ApertureType <= aperEllipticalObscuration) {
+        s.AperPrm1 *= f;
+        if (s.ApertureType != aperSpider) s.AperPrm2 *= f;
+    }
+    s.AperPrm3 *= f;
+    s.AperPrm4 *= f;
+}
+
+// With apertures, the semi-diameter and the aperture scale too (the whole
+// system); without, the clear apertures stay as they are.
+void ScaleSurface(TSurfDataObj& s, double f, bool apertures)
 {
     s.Radius *= f;
     s.ToroidRadius1 *= f;
@@ -29,13 +43,16 @@ void ScaleSurface(TSurfDataObj& s, double f, bool semiDiameter)
     s.DecenterY *= f;
     s.DecenterZ *= f;
     for (int i = 1; i <= 8; ++i) s.Prm[i] *= std::pow(f, ParameterPower(s.SurfaceType, i));
-    if (semiDiameter) s.SemiDiameter *= f;
+    if (apertures) {
+        s.SemiDiameter *= f;
+        ScaleAperture(s, f);
+    }
 }
 
-void ScaleSurfaces(TDsgDataObj& design, double factor, bool semiDiameters)
+void ScaleSurfaces(TDsgDataObj& design, double factor, bool apertures)
 {
     for (int k = 1; k < design.Surfaces.Count(); ++k)
-        ScaleSurface(*design.Surfaces.GetItem(k), factor, semiDiameters);
+        ScaleSurface(*design.Surfaces.GetItem(k), factor, apertures);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ void UpdateFocalLengths(int32_t WLIndex, TDsgDataObj& design);
 // rotation, a length). The aperture stays: the focal length changes.
 void ScaleDesignToFocal(TDsgDataObj& design, double factor);
 
-// The same, and the semi-diameters and an entrance-pupil aperture too: the
-// whole system grows by factor (an F-number or aperture angle stays).
+// The same, and the semi-diameters, the surface apertures' sizes and offsets
+// and an entrance-pupil aperture too: the whole system grows by factor (an
+// F-number or aperture angle stays).
 void ScaleDesignByFactor(TDsgDataObj& design, double factor);

@@ -8,6 +8,7 @@
 #include "core/DsgDataObj.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"
+#include "optics/KeptGlobals.h"
 #include "optics/ReferenceLenses.h"
 
 namespace {
@@ -101,6 +102,71 @@ TEST(FocusServices, ScaleByFactorScalesTheWholeSystem)
     d->ApertureValue = 4.5;
     ScaleDesignByFactor(*d, 3);
     EXPECT_EQ(d->ApertureValue, 4.5);
+}
+
+// The apertures of a scaled system block the same rays: their sizes and
+// offsets are lengths, a spider's vane count is not.
+using FocusServicesApertures = TKeptGlobalsTest;
+
+TEST_F(FocusServicesApertures, ScaleByFactorScalesTheSurfaceApertures)
+{
+    struct TCase {
+        uint8_t Kind;
+        double P1, P2, P3, P4;
+        double Scaled2;  // the second value after scaling by 2
+    };
+    const TCase cases[] = {
+        {aperCircular, 0.5, 4, 0.1, -0.2, 8},
+        {aperCircularObscuration, 0, 1.5, 0, 0.3, 3},
+        {aperRectangular, 3, 2.5, 0.2, 0, 5},
+        {aperEllipticalObscuration, 1, 2, 0, 0.5, 4},
+        {aperSpider, 0.4, 4, 0.1, 0, 4},
+    };
+    for (const TCase& c : cases) {
+        auto d = DesignOf(CookeTriplet());
+        TSurfDataObj& s = *d->Surfaces.GetItem(4);
+        s.ApertureType = c.Kind;
+        s.AperPrm1 = c.P1;
+        s.AperPrm2 = c.P2;
+        s.AperPrm3 = c.P3;
+        s.AperPrm4 = c.P4;
+        TDsgDataObj scaled;
+        scaled.Assign(*d);
+        ScaleDesignByFactor(scaled, 2);
+        const TSurfDataObj& t = *scaled.Surfaces.GetItem(4);
+        EXPECT_EQ(t.AperPrm1, 2 * c.P1) << int(c.Kind);
+        EXPECT_EQ(t.AperPrm2, c.Scaled2) << int(c.Kind);
+        EXPECT_EQ(t.AperPrm3, 2 * c.P3) << int(c.Kind);
+        EXPECT_EQ(t.AperPrm4, 2 * c.P4) << int(c.Kind);
+        // The same rays pass and are blocked.
+        Cfg.RayPattern = 2;
+        RaySampling.FieldX = RaySampling.FieldY = 0;
+        for (double y = -4.5; y <= 4.5; y += 0.75)
+            for (double x = -4.5; x <= 4.5; x += 0.75) {
+                RaySampling.PupilX = x;
+                RaySampling.PupilY = y;
+                TraceRealRay(0, *d);
+                const bool blocked = RaySampling.RayVignetted;
+                RaySampling.PupilX = 2 * x;
+                RaySampling.PupilY = 2 * y;
+                TraceRealRay(0, scaled);
+                EXPECT_EQ(RaySampling.RayVignetted, blocked) << int(c.Kind) << " at " << x << ", " << y;
+            }
+    }
+}
+
+// The focal-length tool keeps the clear apertures, as it keeps the
+// semi-diameters.
+TEST(FocusServices, ScaleToFocalKeepsTheSurfaceApertures)
+{
+    auto d = DesignOf(CookeTriplet());
+    TSurfDataObj& s = *d->Surfaces.GetItem(4);
+    s.ApertureType = aperCircular;
+    s.AperPrm2 = 4;
+    s.AperPrm3 = 0.5;
+    ScaleDesignToFocal(*d, 2);
+    EXPECT_EQ(s.AperPrm2, 4);
+    EXPECT_EQ(s.AperPrm3, 0.5);
 }
 
 }  // namespace
