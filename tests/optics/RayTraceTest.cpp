@@ -173,6 +173,10 @@ TEST_F(RayTrace, ModelFollowsChangesOfConicToroidAndBreak)
     expectFresh("conic");
     Surf(*d, 3).ToroidRadius2 = -70;
     expectFresh("radius of rotation");
+    Surf(*d, 3).Conic = 0.8;
+    expectFresh("conic of the toroid's profile");
+    Surf(*d, 3).Prm[3] = 2e-6;
+    expectFresh("term of the toroid's profile");
     Surf(*d, 2).TiltY = 2;
     expectFresh("tilt");
     Surf(*d, 2).DecenterX = 0.3;

@@ -98,6 +98,22 @@ std::vector<TSurfaceCase> SurfaceCases()
     const auto cylinder = [](double rho) {
         return [=](double, double y, double z) { return y * y + (z - rho) * (z - rho) - rho * rho; };
     };
+    // A conic y-z profile with terms in y^2 and y^4, turned about an axis
+    // parallel to y at z = R, or drawn along x (R = 0).
+    const auto profiled = [](double rho, double k, double a1, double a2, double R) {
+        return [=](double x, double y, double z) {
+            const double c = 1 / rho, v = y * y;
+            const double zy = c * v / (1 + std::sqrt(1 - (1 + k) * c * c * v)) + a1 * v + a2 * v * v;
+            return R == 0 ? z - zy : x * x + (z - R) * (z - R) - (R - zy) * (R - zy);
+        };
+    };
+    // The readers keep the radius of rotation in the first parameter too.
+    const auto profiledToroid = [](double rho, double k, double a1, double a2, double R) {
+        TTraceSurfaceSpec s = Toroid(rho, R);
+        s.Conic = k;
+        s.Prm = {R, a1, a2, 0, 0, 0, 0, 0};
+        return s;
+    };
     return {
         {"convex sphere", FlatSpec(40, 10, 1.6), sphere(40)},
         {"concave sphere", FlatSpec(-35, 10, 1.6), sphere(-35)},
@@ -111,6 +127,10 @@ std::vector<TSurfaceCase> SurfaceCases()
         {"toroid", Toroid(30, 80), torus(30, 80)},
         {"toroid, negative radii", Toroid(-40, -25), torus(-40, -25)},
         {"cylinder", Toroid(30, 0), cylinder(30)},
+        {"toroid with an aspheric profile", profiledToroid(30, -0.5, 1e-4, -2e-7, 80),
+         profiled(30, -0.5, 1e-4, -2e-7, 80)},
+        {"cylinder with an aspheric profile", profiledToroid(-45, 1.5, -2e-4, 3e-7, 0),
+         profiled(-45, 1.5, -2e-4, 3e-7, 0)},
     };
 }
 
@@ -217,6 +237,24 @@ TEST(TraceKernel, ToroidWithoutCurvatureIsAPlaneMirror)
     EXPECT_EQ(t.States[1].z, 0);
     EXPECT_DOUBLE_EQ(t.States[1].X, -0.1);
     EXPECT_DOUBLE_EQ(t.States[1].Y, -0.2);
+}
+
+TEST(TraceKernel, ParabolicCylinderFocusesOnItsFocalLine)
+{
+    // Concave parabolic profile of radius 200 along x: every ray parallel
+    // to the axis crosses the line y = 0 100 mm in front of it.
+    TTraceSurfaceSpec mirror = FlatSpec(0, -100, -1, surfToroidal);
+    mirror.ToroidRadius1 = -200;
+    mirror.Conic = -1;
+    const TTraceModel m = ModelOf({mirror});
+    for (const double x : {0.0, -7.5, 30.0}) {
+        for (const double y : {0.5, 10.0, -35.0, 60.0}) {
+            const TTracedRay t = Trace(m, RayAt(x, y));
+            ASSERT_EQ(t.Result.Status, St::Ok);
+            EXPECT_EQ(t.States[2].x, x);
+            EXPECT_NEAR(t.States[2].y, 0, 1e-12);
+        }
+    }
 }
 
 TEST(TraceKernel, ParaboloidImagesAnAxialPointExactlyOnTheAxis)

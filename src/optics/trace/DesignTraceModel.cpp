@@ -28,12 +28,13 @@ void VisitTraceFields(Spec& spec, const TSurfDataObj& s, bool usedOnly, F&& f)
     f(spec.ApertureType, s.ApertureType);
     const TSurfaceStep step = StepOf(spec.SurfaceType, spec.Conic);
     const bool all = !usedOnly;
-    const bool asphere = step == TSurfaceStep::EvenAsphere || step == TSurfaceStep::OddAsphere;
-    if (all || (step != TSurfaceStep::Toroid && step != TSurfaceStep::CoordBreak)) {
+    const bool coefficients =
+        step == TSurfaceStep::EvenAsphere || step == TSurfaceStep::OddAsphere || step == TSurfaceStep::Toroid;
+    if (all || step != TSurfaceStep::CoordBreak) {
         f(spec.Radius, s.Radius);
         f(spec.Conic, s.Conic);
     }
-    if (all || asphere)
+    if (all || coefficients)
         for (int i = 1; i <= 8; ++i) f(spec.Prm[static_cast<size_t>(i - 1)], s.Prm[i]);
     if (all || step == TSurfaceStep::Toroid) {
         f(spec.ToroidRadius1, s.ToroidRadius1);

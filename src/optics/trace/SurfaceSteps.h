@@ -178,18 +178,28 @@ TRACE_STEP St AsphereSag(const TTraceSurface& s, double x, double y, TSag& sag)
     return St::Ok;
 }
 
-// Slopes and sag of a toroid: a circular y-z profile of curvature C turned
-// about an axis parallel to y at the radius of rotation 1/CX (a cylinder
-// when CX is 0).
+// Slopes and sag of a toroid: a y-z profile, the conic of curvature C and
+// eccentricity E2 plus a polynomial in y^2 (coefficients 2..8 of y^2 ..
+// y^14; the first is the radius of rotation), turned about an axis
+// parallel to y at the radius of rotation 1/CX (a cylinder when CX is 0).
 TRACE_STEP St ToroidSag(const TTraceSurface& s, double x, double y, TSag& sag)
 {
     const double c = s.C;
-    const double arg = 1 - c * c * y * y;
+    const double arg = 1 - (1 - s.E2) * c * c * y * y;
     if (!(arg >= 0)) return St::Missed;
     const double root = std::sqrt(arg);
     if (root == 0) return St::ZeroDivide;
-    const double zy = c * y * y / (1 + root);
-    const double dzy = c * y / root;
+    double zy = c * y * y / (1 + root);
+    double dzy = c * y / root;
+    double p = 0, d = 0;  // the polynomial over y^2 and its slope over y
+    for (size_t j = 7; j >= 1; --j) {
+        p = p * y * y + s.Coef[j];
+        d = d * y * y + 2.0 * static_cast<double>(j) * s.Coef[j];
+    }
+    if (p != 0 || d != 0) {  // a circle's profile keeps its bits
+        zy += p * y * y;
+        dzy += d * y;
+    }
     if (s.CX == 0) {
         sag = {zy, 0, dzy};
         return St::Ok;

@@ -54,7 +54,7 @@ struct TTraceSurface {
     double InvC = 0;               // sphere: 1 / C when that root is exact enough, else 0
     double E2 = 0;                 // eccentricity: minus the conic constant
     double CX = 0;                 // toroid: curvature of rotation, in x
-    std::array<double, 8> Coef{};  // asphere coefficients
+    std::array<double, 8> Coef{};  // asphere coefficients; toroid: 2..8 of its profile
     double Ap1 = 0, Ap2 = 0, ApOx = 0, ApOy = 0;
     double ApHalf = 0;              // spider: half the vane width
     std::array<double, 9> Rot{};    // coordinate break: old-to-new rotation, row major
