@@ -8,8 +8,16 @@
 #include "core/DsgDataObj.h"
 #include "optics/common/FormatReal.h"
 #include "optics/common/MathHelpers.h"
+#include "optics/trace/TraceModel.h"
 
 namespace {
+
+// The paraxial curvature, with an asphere's or toroid's term in r^2.
+double VertexCurvature(const TSurfDataObj& s)
+{
+    const int k = SquareTermParameter(s.SurfaceType);
+    return VertexCurvatureOf(s.SurfaceType, s.Radius, k > 0 ? s.Prm[k] : 0.0);
+}
 
 // Refraction at and transfer after surfaces 1 .. Count - 2; no transfer
 // after the last of them. A refraction that fails (a zero index) is
@@ -21,7 +29,7 @@ void TraceParaxial(int32_t w, const TDsgDataObj& d, double& h, double& u)
         const TSurfDataObj& s = *d.Surfaces.GetItem(i);
         const double n0 = d.Surfaces.GetItem(i - 1)->GetNidx(w), n1 = s.GetNidx(w);
         try {
-            u = Div(n0 * u + s.GetCurvature() * h * (n1 - n0), n1);
+            u = Div(n0 * u + VertexCurvature(s) * h * (n1 - n0), n1);
         } catch (const EMathError&) {
             ShowError("Error: Check refractive indices!");
         }

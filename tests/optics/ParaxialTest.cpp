@@ -35,6 +35,39 @@ TEST(Paraxial, ThinLensFocalLengthFromItsCurvatures)
     EXPECT_NEAR(d->FNumber, f / 20, 1e-12);
 }
 
+// The term in r^2 of an asphere (y^2 of a toroid's profile) bends a
+// paraxial ray as a curvature of twice its coefficient.
+TEST(Paraxial, SquareTermsOfAspheresAddToTheirCurvature)
+{
+    const double n = 1.6, r1 = 40, r2 = -120;
+    const double f = 1 / ((n - 1) * (1 / r1 - 1 / r2));
+    struct TCase {
+        uint8_t Type;
+        int Parameter;  // of the r^2 term
+    };
+    for (const TCase c : {TCase{surfEvenAsphere, 1}, TCase{10, 1}, TCase{surfOddAsphere, 2}, TCase{surfToroidal, 2}}) {
+        // Flat bases: all the power is in the r^2 terms; then half of it
+        // in the radius and half in the term.
+        auto d = LensOf({{0, 0, 1}, {0, 0, n}, {0, 77, 1}, {0, 0, 1}});
+        TSurfDataObj& a = *d->Surfaces.GetItem(1);
+        TSurfDataObj& b = *d->Surfaces.GetItem(2);
+        a.SurfaceType = b.SurfaceType = c.Type;
+        a.Prm[c.Parameter] = 1 / (2 * r1);
+        b.Prm[c.Parameter] = 1 / (2 * r2);
+        CalcFocalLengths(0, *d, false);
+        EXPECT_NEAR(d->EFL, f, 1e-12) << int(c.Type);
+        a.Radius = 2 * r1;
+        a.Prm[c.Parameter] = 1 / (4 * r1);
+        CalcFocalLengths(0, *d, false);
+        EXPECT_NEAR(d->EFL, f, 1e-12) << int(c.Type);
+    }
+    // A sphere's parameters mean nothing.
+    auto d = LensOf({{0, 0, 1}, {r1, 0, n}, {r2, 77, 1}, {0, 0, 1}});
+    d->Surfaces.GetItem(1)->Prm[1] = 0.01;
+    CalcFocalLengths(0, *d, false);
+    EXPECT_NEAR(d->EFL, f, 1e-12);
+}
+
 TEST(Paraxial, ConcaveMirrorFocusesAtHalfItsRadius)
 {
     auto d = LensOf({{0, 0, 1}, {-300, -10, -1}, {0, 0, -1}});

@@ -321,6 +321,23 @@ TEST_F(RayTrace, ImageHeightFieldGivesThatImageHeightThroughAThinLens)
     EXPECT_THROW(TraceAt(*flat, 0, 0), EZeroDivide);
 }
 
+TEST_F(RayTrace, ImageHeightFieldCountsTheSquareTermsOfAspheres)
+{
+    // A thin lens of focal length 100, 50 mm behind the entrance plane, its
+    // power all in the r^2 terms of two flat even aspheres; the image plane
+    // at its focus, where a field angle u gives the image height 100 tan u.
+    const double n = 1.5, r = 100;
+    auto d = LensOf({{0, 0, 1}, {0, 50, 1}, {0, 0, n}, {0, 100, 1}, {0, 0, 1}});
+    for (int i : {2, 3}) Surf(*d, i).SurfaceType = surfEvenAsphere;
+    Surf(*d, 2).Prm[1] = 1 / (2 * r);
+    Surf(*d, 3).Prm[1] = -1 / (2 * r);
+    d->FieldType = fieldImageHeight;
+    RaySampling.FieldX = 0;
+    RaySampling.FieldY = 5;
+    TraceAt(*d, 0, 0);
+    EXPECT_NEAR(Surf(*d, 0).YCosine / Surf(*d, 0).ZCosine, 0.05, 1e-14);
+}
+
 TEST_F(RayTrace, ToroidTakesItsCurvaturesFromItsTwoRadii)
 {
     auto d = LensOf({{0, 0, 1}, {0, 0, 1.5}, {0, 100, 1}, {0, 0, 1}});

@@ -88,7 +88,10 @@ double ParaxialImageHeightPerTangent(const std::vector<TTraceSurfaceSpec>& specs
         const TTraceSurfaceSpec& sp = specs[s];
         const double n0 = IndexAt(specs[s - 1], slot), n1 = IndexAt(sp, slot);
         if (sp.SurfaceType != surfCoordBreak) {
-            const double c = CurvatureOf(sp.SurfaceType == surfToroidal ? sp.ToroidRadius1 : sp.Radius);
+            const int k = SquareTermParameter(sp.SurfaceType);
+            const double c = VertexCurvatureOf(sp.SurfaceType,
+                                               sp.SurfaceType == surfToroidal ? sp.ToroidRadius1 : sp.Radius,
+                                               k > 0 ? sp.Prm[static_cast<size_t>(k - 1)] : 0.0);
             u = (n0 * u - y * c * (n1 - n0)) / n1;
         }
         y += u * sp.Thickness;

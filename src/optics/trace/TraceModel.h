@@ -81,3 +81,24 @@ inline double CurvatureOf(double radius)
 {
     return radius == 0 ? 0.0 : 1.0 / radius;
 }
+
+// The parameter (1..8) that is the coefficient of r^2 (a toroid: of y^2 in
+// its profile), 0 for kinds without one.
+inline int SquareTermParameter(uint8_t surfaceType)
+{
+    switch (surfaceType) {
+    case surfEvenAsphere:
+    case surfEvenAsphereOld: return 1;
+    case surfOddAsphere:
+    case surfToroidal: return 2;
+    default: return 0;
+    }
+}
+
+// The curvature a paraxial ray meets at the vertex: the radius's and twice
+// the coefficient of r^2 (the sag c r^2 / 2 + a r^2 bends like c + 2 a).
+inline double VertexCurvatureOf(uint8_t surfaceType, double radius, double squareTerm)
+{
+    const double c = CurvatureOf(radius);
+    return SquareTermParameter(surfaceType) != 0 ? c + 2 * squareTerm : c;
+}
