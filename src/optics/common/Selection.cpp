@@ -70,8 +70,15 @@ void Apply(const TSelectionCombo& combo, List& list, int32_t& selectedID)
         selectedID = object;
         return;
     }
-    // "All" is the last entry; the entries before it name the items.
-    for (int i = 0; i < combo.Count() - 1; ++i) ActivateID(list, combo.ObjectOf(i), true);
+    // "All" is the last entry; the entries before it name the items. With
+    // no entry chosen (a selection that is gone) every entry's item is
+    // taken: the combo box need not end with "All".
+    if (chosen >= 0) {
+        for (int i = 0; i < combo.Count() - 1; ++i) ActivateID(list, combo.ObjectOf(i), true);
+    } else {
+        for (int i = 0; i < combo.Count(); ++i)
+            if (combo.ObjectOf(i) != 0) ActivateID(list, combo.ObjectOf(i), true);
+    }
     selectedID = SelectAll;
 }
 

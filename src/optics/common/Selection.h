@@ -35,9 +35,9 @@ void FillFieldCombo(TSelectionCombo& Combo, const TDsgDataObj& Design, int32_t S
 void FillWavelengthCombo(TSelectionCombo& Combo, const TDsgDataObj& Design, int32_t SelectedID, bool AddAll);
 
 // Sets the Active flags from the chosen entry and returns its selection in
-// SelectedID: the item it carries, or for an entry without one ("All", and
-// also when no entry is chosen) every item of the entries before the last,
-// with SelectAll.
+// SelectedID: the item it carries, or for an entry without one ("All")
+// every item of the entries before the last, with SelectAll. With no entry
+// chosen, every item that an entry carries, with SelectAll.
 void ApplyFieldCombo(const TSelectionCombo& Combo, TDsgDataObj& Design, int32_t& SelectedID);
 void ApplyWavelengthCombo(const TSelectionCombo& Combo, TDsgDataObj& Design, int32_t& SelectedID);
 

@@ -130,9 +130,18 @@ TEST(Selection, ApplyTheChosenEntry)
     EXPECT_EQ(id, SelectAll);
     EXPECT_EQ(ActiveIDs(*z), (std::vector<int>{0}));  // the last entry is not walked
 
-    // No entry chosen: every item before the last entry, as for "All".
+    // No entry chosen: every item an entry carries, as for "All".
     c.Chosen = -1;
     ApplyFieldCombo(c, *d, id);
+    EXPECT_EQ(id, SelectAll);
+    EXPECT_EQ(ActiveIDs(*d), (std::vector<int>{1, 3}));
+
+    // So also without an "All" entry: filled with a field that is gone, the
+    // last entry's field is not dropped.
+    TComboList plain;
+    FillFieldCombo(plain, *d, 7, false);
+    ASSERT_EQ(plain.Chosen, -1);
+    ApplyFieldCombo(plain, *d, id);
     EXPECT_EQ(id, SelectAll);
     EXPECT_EQ(ActiveIDs(*d), (std::vector<int>{1, 3}));
 }
