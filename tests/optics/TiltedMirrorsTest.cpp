@@ -11,6 +11,7 @@
 
 #include "optics/DesignFixtures.h"
 #include "optics/KeptGlobals.h"
+#include "optics/Paraxial.h"
 
 namespace {
 
@@ -127,6 +128,16 @@ constexpr TListedRay Rays[] = {
 constexpr double Tolerance = 5e-6;
 
 using TiltedMirrors = TKeptGlobalsTest;
+
+// The listing's first-order data leave the tilts out, as the paraxial
+// trace does.
+TEST_F(TiltedMirrors, FirstOrderDataOfTheListing)
+{
+    std::vector<int> listed;
+    auto d = ThreeMirrors(listed);
+    CalcFocalLengths(0, *d, false);
+    EXPECT_NEAR(d->EFL, 395.3803, 1e-4);  // listed as -395.3803
+}
 
 TEST_F(TiltedMirrors, RealRaysOfTheListing)
 {
