@@ -42,6 +42,9 @@ void ScaleSurface(TSurfDataObj& s, double f, bool apertures)
     s.DecenterX *= f;
     s.DecenterY *= f;
     s.DecenterZ *= f;
+    // A thickness set by position is a length too: the next solve pass
+    // would put the unscaled one back.
+    if (s.ThicknessSolve.SolveType == solveSpecial) s.ThicknessSolve.Prm2 *= f;
     for (int i = 1; i <= 8; ++i) s.Prm[i] *= std::pow(f, ParameterPower(s.SurfaceType, i));
     if (apertures) {
         s.SemiDiameter *= f;

@@ -8,6 +8,7 @@
 #include "core/DsgDataObj.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"
+#include "optics/DesignSolves.h"
 #include "optics/KeptGlobals.h"
 #include "optics/ReferenceLenses.h"
 
@@ -152,6 +153,29 @@ TEST_F(FocusServicesApertures, ScaleByFactorScalesTheSurfaceApertures)
                 TraceRealRay(0, scaled);
                 EXPECT_EQ(RaySampling.RayVignetted, blocked) << int(c.Kind) << " at " << x << ", " << y;
             }
+    }
+}
+
+// A thickness held by a position solve keeps its scaled value when the
+// solves run again; pickups copy scaled values and stay as they are.
+TEST(FocusServices, ScaledPositionSolveKeepsTheScaledThickness)
+{
+    for (const auto scale : {&ScaleDesignByFactor, &ScaleDesignToFocal}) {
+        auto d = DesignOf(CookeTriplet());
+        TSurfDataObj& s = *d->Surfaces.GetItem(6);
+        s.ThicknessSolve.SolveType = solveSpecial;
+        s.ThicknessSolve.Prm1 = 1;
+        s.ThicknessSolve.Prm2 = 40;
+        TSurfDataObj& p = *d->Surfaces.GetItem(3);
+        p.ThicknessSolve.SolveType = solvePickup;
+        p.ThicknessSolve.Prm1 = 1;
+        p.ThicknessSolve.Prm2 = 0.5;
+        ApplySolves(*d);
+        scale(*d, 2);
+        ApplySolves(*d);
+        EXPECT_EQ(s.Thickness, 80);
+        EXPECT_EQ(s.ThicknessSolve.Prm1, 1);
+        EXPECT_EQ(p.Thickness, 2 * 3.25896 * 0.5);
     }
 }
 
