@@ -250,22 +250,22 @@ def read_glass(path, name=None):
     g.code = code
     g.coeff[:len(flat)] = flat
     g.wl_min, g.wl_max = wl_min, wl_max
-    specs = doc.get("SPECS") or {}
-    if "nd" in specs and "Vd" in specs:
-        g.nd, g.vd = number(specs["nd"]), number(specs["Vd"])
+    props = doc.get("SPECS") or {}
+    if "nd" in props and "Vd" in props:
+        g.nd, g.vd = number(props["nd"]), number(props["Vd"])
     elif wl_min <= LINE_F and LINE_C <= wl_max:  # derived like the glass manager's Nd/Vd
         g.nd = program_index(code, flat, LINE_D)
         g.vd = (g.nd - 1) / (program_index(code, flat, LINE_F) - program_index(code, flat, LINE_C))
-    if "dPgF" in specs:
-        g.dpgf = number(specs["dPgF"])
-    if "density" in specs:
-        g.p = number(specs["density"])
-    if "temperature" in specs:
-        g.temp = number(specs["temperature"])
-    for td in specs.get("thermal_dispersion") or []:
+    if "dPgF" in props:
+        g.dpgf = number(props["dPgF"])
+    if "density" in props:
+        g.p = number(props["density"])
+    if "temperature" in props:
+        g.temp = number(props["temperature"])
+    for td in props.get("thermal_dispersion") or []:
         if td.get("type") == "Schott formula" and "coefficients" in td:
             g.thermal = [float(x) for x in str(td["coefficients"]).split()][:6]
-    expansion = specs.get("thermal_expansion") or []
+    expansion = props.get("thermal_expansion") or []
     standard = [e for e in expansion if str(e.get("temperature_range", "")).startswith("-30 70")]
     for e in standard or expansion[:1]:
         if "coefficient" in e:

@@ -4,7 +4,7 @@
 
 namespace {
 
-const TMsgButtonSpec Buttons[MsgButtonCount] = {
+const TMsgButtonDef Buttons[MsgButtonCount] = {
     {"BtOk", "&OK", "Press Ok button to close box", 110, mrOk, false},
     {"BtYes", "&Yes", "Press Yes button to overwrite current file", 30, mrYes, false},
     {"BtNo", "&No", "Press No button to exit without overwriting", 110, mrNo, true},
@@ -22,7 +22,7 @@ const TMsgBoxLayout SearchLayout{" Confirmation", TMsgIcon::Error, {70, Hidden, 
 
 }  // namespace
 
-const TMsgButtonSpec& MsgButtonSpec(TMsgButton button) { return Buttons[button]; }
+const TMsgButtonDef& MsgButtonDef(TMsgButton button) { return Buttons[button]; }
 
 bool IsProgramMessageBox(TMsgBoxKind kind) { return kind != TMsgBoxKind::OkCancel; }
 

@@ -16,7 +16,7 @@ enum TMsgButton { BtOk = 0, BtYes = 1, BtNo = 2, BtCancel = 3 };
 inline constexpr int MsgButtonCount = 4;
 
 // Fixed properties of a button (the same in every box).
-struct TMsgButtonSpec {
+struct TMsgButtonDef {
     const char* Name;     // component name
     const char* Caption;  // with the accelerator "&"
     const char* Hint;
@@ -25,7 +25,7 @@ struct TMsgButtonSpec {
     bool IsCancel;        // pressed by Esc
 };
 
-const TMsgButtonSpec& MsgButtonSpec(TMsgButton button);
+const TMsgButtonDef& MsgButtonDef(TMsgButton button);
 
 // One box kind: button visibility and left positions, icon, caption.
 struct TMsgBoxLayout {

@@ -22,7 +22,7 @@ public:
     bool SaveFileDialog(TFileDialogRequest&) override { return false; }
     bool SelectFolderDialog(const std::string&, std::string&) override { return false; }
     bool ColorDialog(uint32_t&) override { return false; }
-    bool FontDialog(TFontSpec&) override { return false; }
+    bool FontDialog(TFontDef&) override { return false; }
     bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
     int RunModal(TModalDialog&) override { return mrCancel; }
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }

@@ -51,7 +51,7 @@ struct TFileDialogRequest {
     std::vector<std::string> FileNames;  // filled on OK when multi-select is on
 };
 
-struct TFontSpec {
+struct TFontDef {
     std::string Name = "DejaVu Sans";
     int Size = 8;
     bool Bold = false;
@@ -89,7 +89,7 @@ public:
     virtual bool SaveFileDialog(TFileDialogRequest& request) = 0;
     virtual bool SelectFolderDialog(const std::string& title, std::string& folder) = 0;
     virtual bool ColorDialog(uint32_t& color) = 0;  // 0x00BBGGRR
-    virtual bool FontDialog(TFontSpec& font) = 0;
+    virtual bool FontDialog(TFontDef& font) = 0;
     virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
 
     // Runs a dialog modally and returns its modal result.

@@ -61,7 +61,7 @@ struct TCanvasBrush {
 
 // The font of the font dialog plus the angle of the base line in tenths of
 // a degree, counter-clockwise (900 writes upward).
-struct TCanvasFont : TFontSpec {
+struct TCanvasFont : TFontDef {
     int Escapement = 0;
     bool operator==(const TCanvasFont& o) const;
 };

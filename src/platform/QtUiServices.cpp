@@ -178,7 +178,7 @@ bool QtUiServices::ColorDialog(uint32_t& color)
     return true;
 }
 
-bool QtUiServices::FontDialog(TFontSpec& font)
+bool QtUiServices::FontDialog(TFontDef& font)
 {
     QFont initial(Q(font.Name), font.Size);
     initial.setBold(font.Bold);

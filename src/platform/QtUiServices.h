@@ -35,7 +35,7 @@ public:
     bool SaveFileDialog(TFileDialogRequest& request) override;
     bool SelectFolderDialog(const std::string& title, std::string& folder) override;
     bool ColorDialog(uint32_t& color) override;
-    bool FontDialog(TFontSpec& font) override;
+    bool FontDialog(TFontDef& font) override;
     bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
     int RunModal(TModalDialog& dialog) override;
     void SetClipboardText(const std::string& text) override;

@@ -31,7 +31,7 @@ TEST(MsgBoxLayout, EveryKindShowsItsButtonsCaptionAndIcon)
         EXPECT_EQ(layout.Icon, c.Icon);
         const int lefts[] = {c.OkLeft, c.YesLeft, c.NoLeft, c.CancelLeft};
         for (int b = 0; b < MsgButtonCount; ++b)
-            EXPECT_EQ(layout.ButtonLeft[b].value_or(-1), lefts[b]) << MsgButtonSpec(TMsgButton(b)).Name;
+            EXPECT_EQ(layout.ButtonLeft[b].value_or(-1), lefts[b]) << MsgButtonDef(TMsgButton(b)).Name;
     }
 }
 
@@ -48,7 +48,7 @@ TEST(MsgBoxLayout, F10CancelsEscPressesTheFirstCancelButton)
 TEST(MsgBoxLayout, SearchBoxRelabelsOk)
 {
     EXPECT_STREQ(MsgBoxLayout(TMsgBoxKind::SearchOrCancel).OkCaption, "Search");
-    EXPECT_EQ(MsgButtonSpec(BtOk).ModalResult, mrOk);
+    EXPECT_EQ(MsgButtonDef(BtOk).ModalResult, mrOk);
     EXPECT_EQ(MsgBoxLayout(TMsgBoxKind::YesNo).OkCaption, nullptr);
 }
 

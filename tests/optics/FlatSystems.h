@@ -7,9 +7,9 @@
 
 #include "optics/trace/TraceKernel.h"
 
-inline TTraceSurfaceSpec FlatSpec(double radius, double thickness, double index, uint8_t type = surfStandard)
+inline TTraceSurfaceInput FlatInput(double radius, double thickness, double index, uint8_t type = surfStandard)
 {
-    TTraceSurfaceSpec s;
+    TTraceSurfaceInput s;
     s.SurfaceType = type;
     s.Radius = radius;
     s.Thickness = thickness;
@@ -18,10 +18,10 @@ inline TTraceSurfaceSpec FlatSpec(double radius, double thickness, double index,
 }
 
 // Object surface (thickness 0, air), the given surfaces, an air image plane.
-inline TTraceModel ModelOf(std::vector<TTraceSurfaceSpec> surfaces)
+inline TTraceModel ModelOf(std::vector<TTraceSurfaceInput> surfaces)
 {
-    surfaces.insert(surfaces.begin(), FlatSpec(0, 0, 1));
-    surfaces.push_back(FlatSpec(0, 0, surfaces.back().Nidx[0]));
+    surfaces.insert(surfaces.begin(), FlatInput(0, 0, 1));
+    surfaces.push_back(FlatInput(0, 0, surfaces.back().Nidx[0]));
     return MakeTraceModel(surfaces, 1);
 }
 

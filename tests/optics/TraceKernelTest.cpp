@@ -41,11 +41,11 @@ void ExpectOnSurfaceAndSnell(const TImplicit& f, const TRayState& in, const TRay
 
 struct TSurfaceCase {
     const char* Name;
-    TTraceSurfaceSpec Spec;
+    TTraceSurfaceInput Input;
     TImplicit Surface;
 };
 
-TTraceSurfaceSpec WithPrm(TTraceSurfaceSpec s, std::initializer_list<double> prm, double conic = 0)
+TTraceSurfaceInput WithPrm(TTraceSurfaceInput s, std::initializer_list<double> prm, double conic = 0)
 {
     size_t i = 0;
     for (double p : prm) s.Prm[i++] = p;
@@ -53,16 +53,16 @@ TTraceSurfaceSpec WithPrm(TTraceSurfaceSpec s, std::initializer_list<double> prm
     return s;
 }
 
-TTraceSurfaceSpec Break(double tiltX, double thickness, double index)
+TTraceSurfaceInput Break(double tiltX, double thickness, double index)
 {
-    TTraceSurfaceSpec s = FlatSpec(0, thickness, index, surfCoordBreak);
+    TTraceSurfaceInput s = FlatInput(0, thickness, index, surfCoordBreak);
     s.Tilt = {tiltX, 0, 0};
     return s;
 }
 
-TTraceSurfaceSpec Toroid(double profileRadius, double rotationRadius)
+TTraceSurfaceInput Toroid(double profileRadius, double rotationRadius)
 {
-    TTraceSurfaceSpec s = FlatSpec(0, 10, 1.6, surfToroidal);
+    TTraceSurfaceInput s = FlatInput(0, 10, 1.6, surfToroidal);
     s.ToroidRadius1 = profileRadius;
     s.ToroidRadius2 = rotationRadius;
     return s;
@@ -109,21 +109,21 @@ std::vector<TSurfaceCase> SurfaceCases()
     };
     // The readers keep the radius of rotation in the first parameter too.
     const auto profiledToroid = [](double rho, double k, double a1, double a2, double R) {
-        TTraceSurfaceSpec s = Toroid(rho, R);
+        TTraceSurfaceInput s = Toroid(rho, R);
         s.Conic = k;
         s.Prm = {R, a1, a2, 0, 0, 0, 0, 0};
         return s;
     };
     return {
-        {"convex sphere", FlatSpec(40, 10, 1.6), sphere(40)},
-        {"concave sphere", FlatSpec(-35, 10, 1.6), sphere(-35)},
-        {"prolate conic", WithPrm(FlatSpec(50, 10, 1.6), {}, -0.6), conic(50, -0.6)},
-        {"oblate conic", WithPrm(FlatSpec(-60, 10, 1.6), {}, 2.5), conic(-60, 2.5)},
-        {"even asphere", WithPrm(FlatSpec(45, 10, 1.6, surfEvenAsphere), {1e-4, -2e-7}, -0.8),
+        {"convex sphere", FlatInput(40, 10, 1.6), sphere(40)},
+        {"concave sphere", FlatInput(-35, 10, 1.6), sphere(-35)},
+        {"prolate conic", WithPrm(FlatInput(50, 10, 1.6), {}, -0.6), conic(50, -0.6)},
+        {"oblate conic", WithPrm(FlatInput(-60, 10, 1.6), {}, 2.5), conic(-60, 2.5)},
+        {"even asphere", WithPrm(FlatInput(45, 10, 1.6, surfEvenAsphere), {1e-4, -2e-7}, -0.8),
          even(45, -0.8, 1e-4, -2e-7)},
-        {"old even asphere code", WithPrm(FlatSpec(45, 10, 1.6, surfEvenAsphereOld), {0, 3e-7}),
+        {"old even asphere code", WithPrm(FlatInput(45, 10, 1.6, surfEvenAsphereOld), {0, 3e-7}),
          even(45, 0, 0, 3e-7)},
-        {"odd asphere", WithPrm(FlatSpec(55, 10, 1.6, surfOddAsphere), {2e-3, 0, 1e-6}), odd(55, 2e-3, 1e-6)},
+        {"odd asphere", WithPrm(FlatInput(55, 10, 1.6, surfOddAsphere), {2e-3, 0, 1e-6}), odd(55, 2e-3, 1e-6)},
         {"toroid", Toroid(30, 80), torus(30, 80)},
         {"toroid, negative radii", Toroid(-40, -25), torus(-40, -25)},
         {"cylinder", Toroid(30, 0), cylinder(30)},
@@ -138,7 +138,7 @@ TEST(TraceKernel, SkewRaysLandOnEverySurfaceKindAndObeySnell)
 {
     for (const auto& c : SurfaceCases()) {
         SCOPED_TRACE(c.Name);
-        const TTraceModel m = ModelOf({c.Spec});
+        const TTraceModel m = ModelOf({c.Input});
         for (const TRayState& start :
              {RayAt(3, -4, 0.05, 0.1), RayAt(-6, 2.5, -0.12, 0.02), RayAt(0, 7, 0, -0.15)}) {
             const TTracedRay t = Trace(m, start);
@@ -151,8 +151,8 @@ TEST(TraceKernel, SkewRaysLandOnEverySurfaceKindAndObeySnell)
 TEST(TraceKernel, OnAxisRayStaysExactlyOnAxis)
 {
     const TTraceModel m =
-        ModelOf({FlatSpec(40, 5, 1.6), WithPrm(FlatSpec(-30, 2, 1), {}, -1.2),
-                 WithPrm(FlatSpec(25, 4, 1.7, surfEvenAsphere), {1e-4, 1e-7}, 0.3), FlatSpec(-80, 50, 1)});
+        ModelOf({FlatInput(40, 5, 1.6), WithPrm(FlatInput(-30, 2, 1), {}, -1.2),
+                 WithPrm(FlatInput(25, 4, 1.7, surfEvenAsphere), {1e-4, 1e-7}, 0.3), FlatInput(-80, 50, 1)});
     const TTracedRay t = Trace(m, RayAt(0, 0));
     ASSERT_EQ(t.Result.Status, St::Ok);
     for (const TRayState& r : t.States) {
@@ -166,7 +166,7 @@ TEST(TraceKernel, OnAxisRayStaysExactlyOnAxis)
 TEST(TraceKernel, FlatSurfaceTransfersToItsVertexPlaneAndRefractsBySnell)
 {
     const double sinIn = 0.3;
-    const TTraceModel m = ModelOf({FlatSpec(0, 7, 1), FlatSpec(0, 0, 1.5)});
+    const TTraceModel m = ModelOf({FlatInput(0, 7, 1), FlatInput(0, 0, 1.5)});
     const TTracedRay t = Trace(m, RayAt(1, 2, sinIn, 0));
     ASSERT_EQ(t.Result.Status, St::Ok);
     // Surface 1 (index ratio 1): same direction, on its vertex plane.
@@ -182,7 +182,7 @@ TEST(TraceKernel, FlatSurfaceTransfersToItsVertexPlaneAndRefractsBySnell)
 TEST(TraceKernel, PlaneMirrorKeepsTheSignOfZ)
 {
     // Behind a mirror the index is negative and so are the cosines of travel.
-    const TTraceModel m = ModelOf({FlatSpec(0, -10, -1)});
+    const TTraceModel m = ModelOf({FlatInput(0, -10, -1)});
     for (const double X : {0.0, 0.2}) {
         const TTracedRay t = Trace(m, RayAt(0, 1, X, 0));
         ASSERT_EQ(t.Result.Status, St::Ok);
@@ -197,10 +197,10 @@ TEST(TraceKernel, PlaneMirrorKeepsTheSignOfZ)
 TEST(TraceKernel, NearlyZeroEccentricityTracesLikeTheSphere)
 {
     const TRayState start = RayAt(4, 6, 0.03, -0.02);
-    const TTracedRay sphere = Trace(ModelOf({FlatSpec(30, 5, 1.5)}), start);
-    const TTracedRay conic = Trace(ModelOf({WithPrm(FlatSpec(30, 5, 1.5), {}, -1e-12)}), start);
+    const TTracedRay sphere = Trace(ModelOf({FlatInput(30, 5, 1.5)}), start);
+    const TTracedRay conic = Trace(ModelOf({WithPrm(FlatInput(30, 5, 1.5), {}, -1e-12)}), start);
     ASSERT_EQ(conic.Result.Status, St::Ok);
-    EXPECT_EQ(ModelOf({WithPrm(FlatSpec(30, 5, 1.5), {}, -1e-12)}).Surfaces[1].Step, TSurfaceStep::Conic);
+    EXPECT_EQ(ModelOf({WithPrm(FlatInput(30, 5, 1.5), {}, -1e-12)}).Surfaces[1].Step, TSurfaceStep::Conic);
     for (size_t s = 1; s < 3; ++s) {
         EXPECT_NEAR(conic.States[s].x, sphere.States[s].x, 1e-10);
         EXPECT_NEAR(conic.States[s].y, sphere.States[s].y, 1e-10);
@@ -212,9 +212,9 @@ TEST(TraceKernel, AsphereWithoutCoefficientsTracesLikeItsBase)
 {
     const TRayState start = RayAt(-5, 3, 0.04, 0.01);
     for (const double conic : {0.0, -0.7}) {
-        const TTracedRay base = Trace(ModelOf({WithPrm(FlatSpec(28, 5, 1.5), {}, conic)}), start);
+        const TTracedRay base = Trace(ModelOf({WithPrm(FlatInput(28, 5, 1.5), {}, conic)}), start);
         for (const uint8_t type : {surfEvenAsphere, surfOddAsphere}) {
-            const TTracedRay asph = Trace(ModelOf({WithPrm(FlatSpec(28, 5, 1.5, type), {}, conic)}), start);
+            const TTracedRay asph = Trace(ModelOf({WithPrm(FlatInput(28, 5, 1.5, type), {}, conic)}), start);
             ASSERT_EQ(asph.Result.Status, St::Ok);
             for (size_t s = 1; s < 3; ++s) {
                 EXPECT_NEAR(asph.States[s].x, base.States[s].x, 1e-12);
@@ -228,7 +228,7 @@ TEST(TraceKernel, AsphereWithoutCoefficientsTracesLikeItsBase)
 
 TEST(TraceKernel, ToroidWithoutCurvatureIsAPlaneMirror)
 {
-    TTraceSurfaceSpec mirror = Toroid(0, 0);
+    TTraceSurfaceInput mirror = Toroid(0, 0);
     mirror.Thickness = -10;
     mirror.Nidx = {-1};
     const TTracedRay t = Trace(ModelOf({mirror}), RayAt(2, 3, 0.1, 0.2));
@@ -243,7 +243,7 @@ TEST(TraceKernel, ParabolicCylinderFocusesOnItsFocalLine)
 {
     // Concave parabolic profile of radius 200 along x: every ray parallel
     // to the axis crosses the line y = 0 100 mm in front of it.
-    TTraceSurfaceSpec mirror = FlatSpec(0, -100, -1, surfToroidal);
+    TTraceSurfaceInput mirror = FlatInput(0, -100, -1, surfToroidal);
     mirror.ToroidRadius1 = -200;
     mirror.Conic = -1;
     const TTraceModel m = ModelOf({mirror});
@@ -260,7 +260,7 @@ TEST(TraceKernel, ParabolicCylinderFocusesOnItsFocalLine)
 TEST(TraceKernel, ParaboloidImagesAnAxialPointExactlyOnTheAxis)
 {
     // Concave paraboloid of radius 200: focus 100 mm in front of it.
-    const TTraceModel m = ModelOf({WithPrm(FlatSpec(-200, -100, -1), {}, -1)});
+    const TTraceModel m = ModelOf({WithPrm(FlatInput(-200, -100, -1), {}, -1)});
     for (const double h : {0.5, 10.0, 35.0, 60.0}) {
         for (const double a : {0.0, 0.7, 2.0}) {
             const TTracedRay t = Trace(m, RayAt(h * std::sin(a), h * std::cos(a)));
@@ -274,7 +274,7 @@ TEST(TraceKernel, ParaboloidImagesAnAxialPointExactlyOnTheAxis)
 TEST(TraceKernel, CoordinateBreakDecentersAndTiltsWhatFollows)
 {
     const double a = 30 * std::numbers::pi / 180;
-    TTraceSurfaceSpec brk = FlatSpec(0, 5, 1, surfCoordBreak);
+    TTraceSurfaceInput brk = FlatInput(0, 5, 1, surfCoordBreak);
     brk.Decenter = {0, 1, 0};
     brk.Tilt = {30, 0, 0};
     // A ray that starts at the decentered origin along the tilted z axis,
@@ -291,7 +291,7 @@ TEST(TraceKernel, CoordinateBreakDecentersAndTiltsWhatFollows)
 
     // A tilt and its opposite cancel; the thickness before a break is travelled.
     const TTracedRay pair =
-        Trace(ModelOf({FlatSpec(0, 4, 1), Break(30, 0, 1), Break(-30, 0, 1)}), RayAt(1, 0, 0.1, 0));
+        Trace(ModelOf({FlatInput(0, 4, 1), Break(30, 0, 1), Break(-30, 0, 1)}), RayAt(1, 0, 0.1, 0));
     ASSERT_EQ(pair.Result.Status, St::Ok);
     EXPECT_NEAR(pair.States[3].x, 1 + 4 * 0.1 / std::sqrt(0.99), 1e-14);
     EXPECT_NEAR(pair.States[3].y, 0, 1e-15);
@@ -337,7 +337,7 @@ TEST(TraceKernel, ApertureKinds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << int(c.Type) << " at " << c.X << ", " << c.Y);
-        TTraceSurfaceSpec s = FlatSpec(0, 0, 1);
+        TTraceSurfaceInput s = FlatInput(0, 0, 1);
         s.ApertureType = c.Type;
         s.AperPrm = {c.P1, c.P2, c.Ox, c.Oy};
         const TTracedRay t = Trace(ModelOf({s}), RayAt(c.X, c.Y));
@@ -348,7 +348,7 @@ TEST(TraceKernel, ApertureKinds)
 
 TEST(TraceKernel, SpiderVanesSitAtThePupilRadiusInFourDirections)
 {
-    TTraceSurfaceSpec s = FlatSpec(0, 0, 1);
+    TTraceSurfaceInput s = FlatInput(0, 0, 1);
     s.ApertureType = aperSpider;
     s.AperPrm = {1, 4, 0, 0};  // vane width 1, four vanes
     const TTraceModel m = ModelOf({s});
@@ -379,14 +379,14 @@ TEST(TraceKernel, FailuresStopAtTheSurfaceWithTheirCause)
         St Status;
         int Reached;
     } const cases[] = {
-        {"misses a sphere", ModelOf({FlatSpec(0, 5, 1), FlatSpec(10, 5, 1.5)}), RayAt(12, 0), St::Missed, 1},
-        {"total internal reflection", ModelOf({FlatSpec(0, 0, 1.8), Break(40, 5, 1.8), FlatSpec(0, 5, 1)}),
+        {"misses a sphere", ModelOf({FlatInput(0, 5, 1), FlatInput(10, 5, 1.5)}), RayAt(12, 0), St::Missed, 1},
+        {"total internal reflection", ModelOf({FlatInput(0, 0, 1.8), Break(40, 5, 1.8), FlatInput(0, 5, 1)}),
          RayAt(0, 0), St::Missed, 2},
-        {"zero index", ModelOf({FlatSpec(0, 5, 0)}), RayAt(0, 0), St::ZeroDivide, 0},
-        {"start not finite", ModelOf({FlatSpec(0, 5, 1.5)}), RayAt(std::nan(""), 0), St::NotFinite, 0},
+        {"zero index", ModelOf({FlatInput(0, 5, 0)}), RayAt(0, 0), St::ZeroDivide, 0},
+        {"start not finite", ModelOf({FlatInput(0, 5, 1.5)}), RayAt(std::nan(""), 0), St::NotFinite, 0},
         {"degenerate ellipse",
          [] {
-             TTraceSurfaceSpec s = FlatSpec(0, 5, 1.5);
+             TTraceSurfaceInput s = FlatInput(0, 5, 1.5);
              s.ApertureType = aperElliptical;
              s.AperPrm = {0, 2, 0, 0};
              return ModelOf({s});
@@ -406,7 +406,7 @@ TEST(TraceKernel, IterationThatCyclesHitsThePassLimit)
 {
     // Sag r^3 against the ray z = 2x - 2: Newton's method cycles between
     // x = 1 and x = 0 (the classic x^3 - 2x + 2).
-    const TTraceModel m = ModelOf({WithPrm(FlatSpec(0, 5, 1.5, surfOddAsphere), {0, 0, 1})});
+    const TTraceModel m = ModelOf({WithPrm(FlatInput(0, 5, 1.5, surfOddAsphere), {0, 0, 1})});
     const double X = 1 / std::sqrt(5.0), Z = 2 / std::sqrt(5.0);
     const TTracedRay t = Trace(m, {0, 0, -2, X, 0, Z});
     EXPECT_EQ(t.Result.Status, St::NoConvergence);
@@ -415,7 +415,7 @@ TEST(TraceKernel, IterationThatCyclesHitsThePassLimit)
 
 TEST(TraceKernel, WavelengthSlotWithoutIndicesEndsTheTraceAtTheStart)
 {
-    const TTraceModel m = ModelOf({FlatSpec(20, 5, 1.5)});
+    const TTraceModel m = ModelOf({FlatInput(20, 5, 1.5)});
     std::vector<TRayState> out(static_cast<size_t>(m.Count()));
     for (const int32_t slot : {-1, 1, 999}) {
         const TKernelResult r = TraceKernel(m, RayAt(1, 1), slot, {}, out.data());
@@ -429,22 +429,22 @@ TEST(TraceKernel, WavelengthSlotWithoutIndicesEndsTheTraceAtTheStart)
 // sphere; a mirror with a spider behind it.
 std::vector<std::pair<const char*, TTraceModel>> BatchModels()
 {
-    TTraceSurfaceSpec stop = FlatSpec(0, 3, 1);
+    TTraceSurfaceInput stop = FlatInput(0, 3, 1);
     stop.ApertureType = aperCircular;
     stop.AperPrm = {0, 8, 0, 0};
-    TTraceSurfaceSpec lens = FlatSpec(30, 4, 1.6);
+    TTraceSurfaceInput lens = FlatInput(30, 4, 1.6);
     lens.ApertureType = aperCircularObscuration;
     lens.AperPrm = {0, 2, 0.5, 0};
-    TTraceSurfaceSpec spider = FlatSpec(0, -30, -1);
+    TTraceSurfaceInput spider = FlatInput(0, -30, -1);
     spider.ApertureType = aperSpider;
     spider.AperPrm = {1, 3, 0, 0};
     return {
         {"stop and asphere",
-         ModelOf({FlatSpec(30, 4, 1.6), stop, WithPrm(FlatSpec(-25, 5, 1.5, surfEvenAsphere), {1e-4}),
-                  FlatSpec(-60, 40, 1)})},
-        {"spheres and flats", ModelOf({FlatSpec(0, 2, 1), lens, FlatSpec(0, 3, 1), FlatSpec(-14, 5, 1.5), FlatSpec(2000, 6, 1),
-                                       FlatSpec(-60, 40, 1)})},
-        {"mirror and spider", ModelOf({FlatSpec(-120, -40, -1), spider})},
+         ModelOf({FlatInput(30, 4, 1.6), stop, WithPrm(FlatInput(-25, 5, 1.5, surfEvenAsphere), {1e-4}),
+                  FlatInput(-60, 40, 1)})},
+        {"spheres and flats", ModelOf({FlatInput(0, 2, 1), lens, FlatInput(0, 3, 1), FlatInput(-14, 5, 1.5), FlatInput(2000, 6, 1),
+                                       FlatInput(-60, 40, 1)})},
+        {"mirror and spider", ModelOf({FlatInput(-120, -40, -1), spider})},
     };
 }
 

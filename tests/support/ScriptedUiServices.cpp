@@ -90,7 +90,7 @@ bool ScriptedUiServices::ColorDialog(uint32_t& color)
     return true;
 }
 
-bool ScriptedUiServices::FontDialog(TFontSpec&)
+bool ScriptedUiServices::FontDialog(TFontDef&)
 {
     Calls.push_back("FontDialog");
     return false;

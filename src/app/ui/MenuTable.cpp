@@ -8,42 +8,42 @@
 
 namespace {
 
-QMenu* SubMenu(QWidget* parent, const TMenuItemSpec& spec)
+QMenu* SubMenu(QWidget* parent, const TMenuItemDef& entry)
 {
-    auto* sub = new QMenu(FromCp1252(spec.Caption), parent);
-    sub->setObjectName(QString(spec.Name) + "Menu");
-    for (const TMenuItemSpec& item : spec.Items) AddMenuItem(sub, item);
+    auto* sub = new QMenu(FromCp1252(entry.Caption), parent);
+    sub->setObjectName(QString(entry.Name) + "Menu");
+    for (const TMenuItemDef& item : entry.Items) AddMenuItem(sub, item);
     return sub;
 }
 
-void Describe(QAction* action, const TMenuItemSpec& spec)
+void Describe(QAction* action, const TMenuItemDef& entry)
 {
-    action->setObjectName(spec.Name);
-    action->setStatusTip(FromCp1252(spec.Hint));
-    action->setToolTip(FromCp1252(spec.Hint));
+    action->setObjectName(entry.Name);
+    action->setStatusTip(FromCp1252(entry.Hint));
+    action->setToolTip(FromCp1252(entry.Hint));
 }
 
 }  // namespace
 
-QAction* AddMenuItem(QMenu* menu, const TMenuItemSpec& spec)
+QAction* AddMenuItem(QMenu* menu, const TMenuItemDef& entry)
 {
     QAction* action = nullptr;
-    if (QString(spec.Caption) == "-") {
+    if (QString(entry.Caption) == "-") {
         action = menu->addSeparator();
-    } else if (!spec.Items.empty()) {
-        action = menu->addMenu(SubMenu(menu, spec));
+    } else if (!entry.Items.empty()) {
+        action = menu->addMenu(SubMenu(menu, entry));
     } else {
-        action = menu->addAction(FromCp1252(spec.Caption));
-        if (*spec.Shortcut) action->setShortcut(QKeySequence(spec.Shortcut));
-        if (spec.Handler) QObject::connect(action, &QAction::triggered, menu, spec.Handler);
+        action = menu->addAction(FromCp1252(entry.Caption));
+        if (*entry.Shortcut) action->setShortcut(QKeySequence(entry.Shortcut));
+        if (entry.Handler) QObject::connect(action, &QAction::triggered, menu, entry.Handler);
     }
-    Describe(action, spec);
+    Describe(action, entry);
     return action;
 }
 
-void BuildMenuBar(QMenuBar* bar, const std::vector<TMenuItemSpec>& menus)
+void BuildMenuBar(QMenuBar* bar, const std::vector<TMenuItemDef>& menus)
 {
-    for (const TMenuItemSpec& spec : menus) Describe(bar->addMenu(SubMenu(bar, spec)), spec);
+    for (const TMenuItemDef& entry : menus) Describe(bar->addMenu(SubMenu(bar, entry)), entry);
 }
 
 QAction* FindMenuItem(QWidget* window, const char* name)

@@ -10,26 +10,26 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-struct TMenuItemSpec {
+struct TMenuItemDef {
     const char* Name;
     const char* Caption;
     const char* Shortcut = "";  // in QKeySequence's portable text form, e.g. "Alt+X"
     const char* Hint = "";
     std::function<void()> Handler = {};
-    std::vector<TMenuItemSpec> Items = {};  // a submenu when not empty
+    std::vector<TMenuItemDef> Items = {};  // a submenu when not empty
 };
 
 // A submenu row.
-inline TMenuItemSpec SubMenuSpec(const char* name, const char* caption, std::vector<TMenuItemSpec> items)
+inline TMenuItemDef SubMenuDef(const char* name, const char* caption, std::vector<TMenuItemDef> items)
 {
     return {name, caption, "", "", {}, std::move(items)};
 }
 
 // The menu item for Spec, added to Menu; a submenu when Spec has items.
-QAction* AddMenuItem(QMenu* menu, const TMenuItemSpec& spec);
+QAction* AddMenuItem(QMenu* menu, const TMenuItemDef& entry);
 
 // The menus of a menu bar, each a row with items.
-void BuildMenuBar(QMenuBar* bar, const std::vector<TMenuItemSpec>& menus);
+void BuildMenuBar(QMenuBar* bar, const std::vector<TMenuItemDef>& menus);
 
 // The item with that component name in the menus of Window, or nullptr.
 QAction* FindMenuItem(QWidget* window, const char* name);

@@ -62,9 +62,9 @@ TFrmMsgDlg::TFrmMsgDlg(const TMsgBoxRequest& request, QWidget* parent)
     setWindowTitle(FromCp1252(MsgBoxCaption(request)));
     lbMsg_->setText(MessageText(request.Text));
     for (int b = 0; b < MsgButtonCount; ++b) {
-        const TMsgButtonSpec& spec = MsgButtonSpec(static_cast<TMsgButton>(b));
-        QAbstractButton* button = AddButton(pnButtons, spec.Name, spec.Caption, {spec.Left, 5, 75, 26},
-                                            spec.ModalResult, spec.Hint);
+        const TMsgButtonDef& def = MsgButtonDef(static_cast<TMsgButton>(b));
+        QAbstractButton* button = AddButton(pnButtons, def.Name, def.Caption, {def.Left, 5, 75, 26},
+                                            def.ModalResult, def.Hint);
         button->setIcon(MsgButtonGlyph(static_cast<TMsgButton>(b)));
         PlayWhooshOnFocusLoss(button);
         button->setVisible(layout.ButtonLeft[b].has_value());

@@ -16,43 +16,43 @@ bool ApertureHasParameters(uint8_t type)
     return type >= aperSpider && type <= aperEllipticalObscuration;
 }
 
-// Calls f(spec member, surface value) for the values of a surface that the
-// flat model is made from: all of them, or with usedOnly those that the
-// spec's kind of surface reads (a sphere does not read its parameters,
+// Calls f(gathered value, surface value) for the values of a surface that
+// the flat model is made from: all of them, or with usedOnly those that its
+// kind of surface reads (a sphere does not read its parameters,
 // say). Gathering and matching walk the same list.
-template <class Spec, class F>
-void VisitTraceFields(Spec& spec, const TSurfDataObj& s, bool usedOnly, F&& f)
+template <class Input, class F>
+void VisitTraceFields(Input& input, const TSurfDataObj& s, bool usedOnly, F&& f)
 {
-    f(spec.SurfaceType, s.SurfaceType);
-    f(spec.Thickness, s.Thickness);
-    f(spec.ApertureType, s.ApertureType);
-    const TSurfaceStep step = StepOf(spec.SurfaceType, spec.Conic);
+    f(input.SurfaceType, s.SurfaceType);
+    f(input.Thickness, s.Thickness);
+    f(input.ApertureType, s.ApertureType);
+    const TSurfaceStep step = StepOf(input.SurfaceType, input.Conic);
     const bool all = !usedOnly;
     const bool coefficients =
         step == TSurfaceStep::EvenAsphere || step == TSurfaceStep::OddAsphere || step == TSurfaceStep::Toroid;
     if (all || step != TSurfaceStep::CoordBreak) {
-        f(spec.Radius, s.Radius);
-        f(spec.Conic, s.Conic);
+        f(input.Radius, s.Radius);
+        f(input.Conic, s.Conic);
     }
     if (all || coefficients)
-        for (int i = 1; i <= 8; ++i) f(spec.Prm[static_cast<size_t>(i - 1)], s.Prm[i]);
+        for (int i = 1; i <= 8; ++i) f(input.Prm[static_cast<size_t>(i - 1)], s.Prm[i]);
     if (all || step == TSurfaceStep::Toroid) {
-        f(spec.ToroidRadius1, s.ToroidRadius1);
-        f(spec.ToroidRadius2, s.ToroidRadius2);
+        f(input.ToroidRadius1, s.ToroidRadius1);
+        f(input.ToroidRadius2, s.ToroidRadius2);
     }
     if (all || step == TSurfaceStep::CoordBreak) {
-        f(spec.Decenter[0], s.DecenterX);
-        f(spec.Decenter[1], s.DecenterY);
-        f(spec.Decenter[2], s.DecenterZ);
-        f(spec.Tilt[0], s.TiltX);
-        f(spec.Tilt[1], s.TiltY);
-        f(spec.Tilt[2], s.TiltZ);
+        f(input.Decenter[0], s.DecenterX);
+        f(input.Decenter[1], s.DecenterY);
+        f(input.Decenter[2], s.DecenterZ);
+        f(input.Tilt[0], s.TiltX);
+        f(input.Tilt[1], s.TiltY);
+        f(input.Tilt[2], s.TiltZ);
     }
-    if (all || ApertureHasParameters(spec.ApertureType)) {
-        f(spec.AperPrm[0], s.AperPrm1);
-        f(spec.AperPrm[1], s.AperPrm2);
-        f(spec.AperPrm[2], s.AperPrm3);
-        f(spec.AperPrm[3], s.AperPrm4);
+    if (all || ApertureHasParameters(input.ApertureType)) {
+        f(input.AperPrm[0], s.AperPrm1);
+        f(input.AperPrm[1], s.AperPrm2);
+        f(input.AperPrm[2], s.AperPrm3);
+        f(input.AperPrm[3], s.AperPrm4);
     }
 }
 
@@ -71,22 +71,22 @@ int32_t SlotsOf(const TDsgDataObj& design)
     return std::min<int32_t>(design.Wavelengths.Count(), MaxWavelengthSlots);
 }
 
-double IndexAt(const TTraceSurfaceSpec& spec, int32_t slot)
+double IndexAt(const TTraceSurfaceInput& input, int32_t slot)
 {
-    return slot >= 0 && static_cast<size_t>(slot) < spec.Nidx.size() ? spec.Nidx[static_cast<size_t>(slot)]
+    return slot >= 0 && static_cast<size_t>(slot) < input.Nidx.size() ? input.Nidx[static_cast<size_t>(slot)]
                                                                      : 0.0;
 }
 
 // Paraxial height on the image surface of the ray through the vertex of
 // surface 1 with slope 1 (n'u' = nu - y c (n' - n)); 0 when it has none.
-double ParaxialImageHeightPerTangent(const std::vector<TTraceSurfaceSpec>& specs, int32_t slot)
+double ParaxialImageHeightPerTangent(const std::vector<TTraceSurfaceInput>& inputs, int32_t slot)
 {
-    const size_t n = specs.size();
+    const size_t n = inputs.size();
     if (n < 3) return 0;
     double y = 0, u = 1;
     for (size_t s = 1; s + 1 < n; ++s) {
-        const TTraceSurfaceSpec& sp = specs[s];
-        const double n0 = IndexAt(specs[s - 1], slot), n1 = IndexAt(sp, slot);
+        const TTraceSurfaceInput& sp = inputs[s];
+        const double n0 = IndexAt(inputs[s - 1], slot), n1 = IndexAt(sp, slot);
         if (sp.SurfaceType != surfCoordBreak) {
             const int k = SquareTermParameter(sp.SurfaceType);
             const double c = VertexCurvatureOf(sp.SurfaceType,
@@ -101,42 +101,42 @@ double ParaxialImageHeightPerTangent(const std::vector<TTraceSurfaceSpec>& specs
 
 }  // namespace
 
-void GatherTraceSpecs(const TDsgDataObj& design, std::vector<TTraceSurfaceSpec>& specs)
+void GatherTraceInputs(const TDsgDataObj& design, std::vector<TTraceSurfaceInput>& inputs)
 {
     const int n = design.Surfaces.Count();
     const int32_t slots = SlotsOf(design);
-    specs.resize(static_cast<size_t>(n));
+    inputs.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const TSurfDataObj& s = *design.Surfaces.GetItem(i);
-        TTraceSurfaceSpec& spec = specs[static_cast<size_t>(i)];
-        VisitTraceFields(spec, s, false, [](auto& member, const auto& value) { member = value; });
-        spec.Nidx.assign(s.Nidx.begin(), s.Nidx.begin() + slots);
+        TTraceSurfaceInput& input = inputs[static_cast<size_t>(i)];
+        VisitTraceFields(input, s, false, [](auto& member, const auto& value) { member = value; });
+        input.Nidx.assign(s.Nidx.begin(), s.Nidx.begin() + slots);
     }
 }
 
-void MakeDesignTraceModel(const TDsgDataObj& design, const std::vector<TTraceSurfaceSpec>& specs,
+void MakeDesignTraceModel(const TDsgDataObj& design, const std::vector<TTraceSurfaceInput>& inputs,
                           TDesignTraceModel& model)
 {
-    model.Flat = MakeTraceModel(specs, SlotsOf(design));
+    model.Flat = MakeTraceModel(inputs, SlotsOf(design));
     // Rays from an object at infinity start in the plane of surface 1 when
     // the object distance is infinite (files of other programs write it so):
     // carried over 1e10 mm they would miss, or lose every digit on axis.
     if (design.FieldType != fieldObjectHeight && model.Flat.Surfaces.size() > 1 &&
-        specs[0].Thickness >= InfiniteThickness)
+        inputs[0].Thickness >= InfiniteThickness)
         model.Flat.Surfaces[1].T = 0;
     model.FieldType = design.FieldType;
-    model.ObjectThickness = specs.empty() ? 0.0 : specs[0].Thickness;
+    model.ObjectThickness = inputs.empty() ? 0.0 : inputs[0].Thickness;
     model.PrimarySlot = design.GetPrimaryWLIndex();
     model.ImageHeightPerTangent =
-        design.FieldType == fieldImageHeight ? ParaxialImageHeightPerTangent(specs, model.PrimarySlot) : 0.0;
+        design.FieldType == fieldImageHeight ? ParaxialImageHeightPerTangent(inputs, model.PrimarySlot) : 0.0;
 }
 
 TDesignTraceModel BuildTraceModel(const TDsgDataObj& design)
 {
-    std::vector<TTraceSurfaceSpec> specs;
-    GatherTraceSpecs(design, specs);
+    std::vector<TTraceSurfaceInput> inputs;
+    GatherTraceInputs(design, inputs);
     TDesignTraceModel model;
-    MakeDesignTraceModel(design, specs, model);
+    MakeDesignTraceModel(design, inputs, model);
     return model;
 }
 
@@ -147,18 +147,18 @@ bool TraceModelFitsDesign(const TDesignTraceModel& model, size_t surfaceCount, c
            (design.FieldType != fieldImageHeight || design.GetPrimaryWLIndex() == model.PrimarySlot);
 }
 
-bool TraceSpecMatches(const TTraceSurfaceSpec& spec, const TSurfDataObj& surface)
+bool TraceInputMatches(const TTraceSurfaceInput& input, const TSurfDataObj& surface)
 {
     bool same = true;
-    VisitTraceFields(spec, surface, true,
+    VisitTraceFields(input, surface, true,
                      [&same](const auto& member, const auto& value) { same = same && Same(member, value); });
     return same;
 }
 
-bool TraceSpecIsPlain(const TTraceSurfaceSpec& spec)
+bool TraceInputIsPlain(const TTraceSurfaceInput& input)
 {
-    const TSurfaceStep step = StepOf(spec.SurfaceType, spec.Conic);
-    return (step == TSurfaceStep::Sphere || step == TSurfaceStep::Conic) && !ApertureHasParameters(spec.ApertureType);
+    const TSurfaceStep step = StepOf(input.SurfaceType, input.Conic);
+    return (step == TSurfaceStep::Sphere || step == TSurfaceStep::Conic) && !ApertureHasParameters(input.ApertureType);
 }
 
 TRayState FieldDirectionOf(const TDesignTraceModel& model, double fx, double fy)

@@ -24,24 +24,24 @@ struct TDesignTraceModel {
 TDesignTraceModel BuildTraceModel(const TDsgDataObj& design);
 
 // The surfaces of a design as the trace reads them (storage is reused).
-void GatherTraceSpecs(const TDsgDataObj& design, std::vector<TTraceSurfaceSpec>& specs);
+void GatherTraceInputs(const TDsgDataObj& design, std::vector<TTraceSurfaceInput>& inputs);
 
-// The model from specs gathered from the design.
-void MakeDesignTraceModel(const TDsgDataObj& design, const std::vector<TTraceSurfaceSpec>& specs,
+// The model made from the surfaces gathered from the design.
+void MakeDesignTraceModel(const TDsgDataObj& design, const std::vector<TTraceSurfaceInput>& inputs,
                           TDesignTraceModel& model);
 
 // Whether the design-wide values the model was made from (surface count,
 // field type, wavelength slots, primary wavelength) are unchanged.
 bool TraceModelFitsDesign(const TDesignTraceModel& model, size_t surfaceCount, const TDsgDataObj& design);
 
-// Whether the surface still holds the values its spec was gathered from
+// Whether the surface still holds the values that were gathered from it
 // that the trace reads for its kind of surface (indices aside).
-bool TraceSpecMatches(const TTraceSurfaceSpec& spec, const TSurfDataObj& surface);
+bool TraceInputMatches(const TTraceSurfaceInput& input, const TSurfDataObj& surface);
 
 // Whether the trace reads nothing of the surface but its type, thickness,
 // aperture kind, radius, conic and indices (a sphere or conic whose
 // aperture has no parameters).
-bool TraceSpecIsPlain(const TTraceSurfaceSpec& spec);
+bool TraceInputIsPlain(const TTraceSurfaceInput& input);
 
 struct TStartRay {
     TRayState State;        // at surface 0

@@ -34,9 +34,9 @@ std::array<double, 9> BreakRotation(const std::array<double, 3>& tilt)
     return t;
 }
 
-void AddSpiderVanes(TTraceSurface& surf, const TTraceSurfaceSpec& spec, std::vector<double>& vanes)
+void AddSpiderVanes(TTraceSurface& surf, const TTraceSurfaceInput& input, std::vector<double>& vanes)
 {
-    const double n = std::nearbyint(spec.AperPrm[1]);
+    const double n = std::nearbyint(input.AperPrm[1]);
     if (!(n > 0)) return;
     surf.VaneCount = n > MaxSpiderVanes ? MaxSpiderVanes : static_cast<int32_t>(n);
     surf.VaneOffset = static_cast<int32_t>(vanes.size());
@@ -49,44 +49,44 @@ void AddSpiderVanes(TTraceSurface& surf, const TTraceSurfaceSpec& spec, std::vec
     }
 }
 
-TTraceSurface MakeSurface(const TTraceSurfaceSpec& spec, double transfer, std::vector<double>& vanes)
+TTraceSurface MakeSurface(const TTraceSurfaceInput& input, double transfer, std::vector<double>& vanes)
 {
     TTraceSurface s;
-    s.Step = StepOf(spec.SurfaceType, spec.Conic);
+    s.Step = StepOf(input.SurfaceType, input.Conic);
     s.T = transfer;
-    s.E2 = -spec.Conic;
-    for (size_t i = 0; i < 8; ++i) s.Coef[i] = spec.Prm[i];
+    s.E2 = -input.Conic;
+    for (size_t i = 0; i < 8; ++i) s.Coef[i] = input.Prm[i];
     if (s.Step == TSurfaceStep::Toroid) {
-        s.C = CurvatureOf(spec.ToroidRadius1);
-        s.CX = CurvatureOf(spec.ToroidRadius2);
+        s.C = CurvatureOf(input.ToroidRadius1);
+        s.CX = CurvatureOf(input.ToroidRadius2);
     } else {
-        s.C = CurvatureOf(spec.Radius);
+        s.C = CurvatureOf(input.Radius);
         if (s.Step == TSurfaceStep::Sphere && std::fabs(s.C) >= MinRootCurvature) s.InvC = 1 / s.C;
     }
     if (s.Step == TSurfaceStep::CoordBreak) {
-        s.Rot = BreakRotation(spec.Tilt);
-        s.Shift = spec.Decenter;
+        s.Rot = BreakRotation(input.Tilt);
+        s.Shift = input.Decenter;
     }
-    s.ApertureType = spec.ApertureType;
-    s.Ap1 = spec.AperPrm[0];
-    s.Ap2 = spec.AperPrm[1];
-    s.ApOx = spec.AperPrm[2];
-    s.ApOy = spec.AperPrm[3];
+    s.ApertureType = input.ApertureType;
+    s.Ap1 = input.AperPrm[0];
+    s.Ap2 = input.AperPrm[1];
+    s.ApOx = input.AperPrm[2];
+    s.ApOy = input.AperPrm[3];
     if (s.ApertureType == aperSpider) {
         s.ApHalf = s.Ap1 / 2;
-        AddSpiderVanes(s, spec, vanes);
+        AddSpiderVanes(s, input, vanes);
     }
     return s;
 }
 
-double IndexAt(const TTraceSurfaceSpec& spec, int32_t slot)
+double IndexAt(const TTraceSurfaceInput& input, int32_t slot)
 {
-    return static_cast<size_t>(slot) < spec.Nidx.size() ? spec.Nidx[static_cast<size_t>(slot)] : 0.0;
+    return static_cast<size_t>(slot) < input.Nidx.size() ? input.Nidx[static_cast<size_t>(slot)] : 0.0;
 }
 
 }  // namespace
 
-TTraceModel MakeTraceModel(const std::vector<TTraceSurfaceSpec>& surfaces, int32_t slots)
+TTraceModel MakeTraceModel(const std::vector<TTraceSurfaceInput>& surfaces, int32_t slots)
 {
     TTraceModel m;
     m.Slots = slots;

@@ -14,7 +14,7 @@
 inline constexpr uint8_t surfEvenAsphereOld = 10;
 
 // One surface in design terms: what the model is built from.
-struct TTraceSurfaceSpec {
+struct TTraceSurfaceInput {
     uint8_t SurfaceType = surfStandard;
     double Radius = 0;  // 0: flat
     double Conic = 0;
@@ -72,9 +72,9 @@ struct TTraceModel {
 };
 
 // Builds the flat model. Slots is the number of wavelength slots whose
-// indices the specs carry; surface s refracts with Nidx(s-1) / Nidx(s), the
+// indices the gathered surfaces carry; surface s refracts with Nidx(s-1) / Nidx(s), the
 // image surface with 1.
-TTraceModel MakeTraceModel(const std::vector<TTraceSurfaceSpec>& surfaces, int32_t slots);
+TTraceModel MakeTraceModel(const std::vector<TTraceSurfaceInput>& surfaces, int32_t slots);
 
 // 1 / radius, 0 for a zero radius (flat surface, infinite radius of rotation).
 inline double CurvatureOf(double radius)

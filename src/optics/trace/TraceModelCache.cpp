@@ -9,8 +9,8 @@ TCachedTraceModel& TTraceModelCache::For(TDsgDataObj& design, int32_t slot)
         for (size_t i = 0; i < entries_.size(); ++i)
             if (entries_[i].Owner == &design) last_ = i;
     TCachedTraceModel* entry = &entries_[last_];
-    if (entry->Owner == &design && TraceModelFitsDesign(entry->Model, entry->Specs.size(), design) &&
-        entry->Snapshot.Matches(design, entry->Specs, slot, entry->Records.data()))
+    if (entry->Owner == &design && TraceModelFitsDesign(entry->Model, entry->Inputs.size(), design) &&
+        entry->Snapshot.Matches(design, entry->Inputs, slot, entry->Records.data()))
         return *entry;
     // A model that no longer fits is rebuilt in its own entry, a new
     // design takes the next entry in turn.
@@ -20,10 +20,10 @@ TCachedTraceModel& TTraceModelCache::For(TDsgDataObj& design, int32_t slot)
         entry = &entries_[last_];
     }
     entry->Owner = nullptr;  // until the model is whole again
-    GatherTraceSpecs(design, entry->Specs);
-    MakeDesignTraceModel(design, entry->Specs, entry->Model);
-    entry->Snapshot.Take(design, entry->Specs, entry->Model);
-    const size_t n = entry->Specs.size();
+    GatherTraceInputs(design, entry->Inputs);
+    MakeDesignTraceModel(design, entry->Inputs, entry->Model);
+    entry->Snapshot.Take(design, entry->Inputs, entry->Model);
+    const size_t n = entry->Inputs.size();
     entry->Results.resize(n);
     entry->Records.resize(n);
     for (size_t i = 0; i < n; ++i) entry->Records[i] = design.Surfaces.GetItem(static_cast<int>(i));

@@ -19,7 +19,7 @@
 
 struct TCachedTraceModel {
     const TDsgDataObj* Owner = nullptr;  // key only, never followed
-    std::vector<TTraceSurfaceSpec> Specs;
+    std::vector<TTraceSurfaceInput> Inputs;
     TDesignTraceModel Model;
     TTraceSnapshot Snapshot;
     std::vector<TRayState> Results;      // the kernel's buffer for one ray

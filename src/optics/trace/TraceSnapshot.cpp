@@ -19,29 +19,29 @@ uint32_t TypesOf(uint8_t surfaceType, uint8_t apertureType)
 
 }  // namespace
 
-void TTraceSnapshot::Take(const TDsgDataObj& design, const std::vector<TTraceSurfaceSpec>& specs,
+void TTraceSnapshot::Take(const TDsgDataObj& design, const std::vector<TTraceSurfaceInput>& inputs,
                           const TDesignTraceModel& model)
 {
-    const size_t n = specs.size();
+    const size_t n = inputs.size();
     stride_ = std::max<int32_t>(model.Flat.Slots, 1);
     keys_.resize(n);
     indices_.resize(n * static_cast<size_t>(stride_));
     plain_ = true;
     for (size_t i = 0; i < n; ++i) {
-        const TTraceSurfaceSpec& spec = specs[i];
+        const TTraceSurfaceInput& input = inputs[i];
         TSurfaceKey& k = keys_[i];
-        k.Thickness = Bits(spec.Thickness);
-        k.Radius = Bits(spec.Radius);
-        k.Conic = Bits(spec.Conic);
-        k.Types = TypesOf(spec.SurfaceType, spec.ApertureType);
-        k.Plain = TraceSpecIsPlain(spec);
+        k.Thickness = Bits(input.Thickness);
+        k.Radius = Bits(input.Radius);
+        k.Conic = Bits(input.Conic);
+        k.Types = TypesOf(input.SurfaceType, input.ApertureType);
+        k.Plain = TraceInputIsPlain(input);
         plain_ = plain_ && k.Plain;
         // Without wavelengths the one column holds what the surface has in
         // slot 0, which the trace then does not read.
         const TSurfDataObj& surface = *design.Surfaces.GetItem(static_cast<int>(i));
         for (int32_t w = 0; w < stride_; ++w)
             indices_[static_cast<size_t>(w) * n + i] =
-                Bits(static_cast<size_t>(w) < spec.Nidx.size() ? spec.Nidx[static_cast<size_t>(w)]
+                Bits(static_cast<size_t>(w) < input.Nidx.size() ? input.Nidx[static_cast<size_t>(w)]
                                                                : surface.Nidx[static_cast<size_t>(w)]);
     }
     const bool second = model.FieldType == fieldImageHeight && model.PrimarySlot >= 0 &&
@@ -49,7 +49,7 @@ void TTraceSnapshot::Take(const TDsgDataObj& design, const std::vector<TTraceSur
     slot2_ = second ? model.PrimarySlot : -1;
 }
 
-bool TTraceSnapshot::Matches(const TDsgDataObj& design, const std::vector<TTraceSurfaceSpec>& specs,
+bool TTraceSnapshot::Matches(const TDsgDataObj& design, const std::vector<TTraceSurfaceInput>& inputs,
                              int32_t slot, TSurfDataObj* const* records) const
 {
     // A slot without indices reads none; comparing slot 0 then is merely strict.
@@ -78,6 +78,6 @@ bool TTraceSnapshot::Matches(const TDsgDataObj& design, const std::vector<TTrace
     }
     if (plain_) return true;
     for (size_t k = 0; k < keys_.size(); ++k)
-        if (!keys_[k].Plain && !TraceSpecMatches(specs[k], *records[k])) return false;
+        if (!keys_[k].Plain && !TraceInputMatches(inputs[k], *records[k])) return false;
     return true;
 }

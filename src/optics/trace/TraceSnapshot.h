@@ -13,22 +13,22 @@
 
 class TTraceSnapshot {
 public:
-    // Records the design's present values (gathered into specs) and the
+    // Records the design's present values (as gathered for the model) and the
     // slot whose index an image-height field also reads.
-    void Take(const TDsgDataObj& design, const std::vector<TTraceSurfaceSpec>& specs,
+    void Take(const TDsgDataObj& design, const std::vector<TTraceSurfaceInput>& inputs,
               const TDesignTraceModel& model);
 
     // Whether the design (whose surface count, field type and wavelength
     // slots fit the model) still holds the values for a trace at slot, in
     // the surface records it had (records) when the snapshot was taken.
-    bool Matches(const TDsgDataObj& design, const std::vector<TTraceSurfaceSpec>& specs, int32_t slot,
+    bool Matches(const TDsgDataObj& design, const std::vector<TTraceSurfaceInput>& inputs, int32_t slot,
                  TSurfDataObj* const* records) const;
 
 private:
     struct TSurfaceKey {
         uint64_t Thickness = 0, Radius = 0, Conic = 0;  // bits
         uint32_t Types = 0;                             // surface type and aperture kind
-        bool Plain = true;                              // nothing else is read (TraceSpecIsPlain)
+        bool Plain = true;                              // nothing else is read (TraceInputIsPlain)
     };
 
     const uint64_t* IndexColumn(int32_t slot) const { return indices_.data() + static_cast<size_t>(slot) * keys_.size(); }

@@ -14,10 +14,10 @@ class MenuUtils : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        edit_ = AddMenuItem(&bar_, SubMenuSpec("MiEdit", "&Edit",
+        edit_ = AddMenuItem(&bar_, SubMenuDef("MiEdit", "&Edit",
                                                {{"MiCopy", "&Copy", "Ctrl+C", "Copy it"},
                                                 {"LnEdit", "-", "", "a hint on a separator"},
-                                                SubMenuSpec("MiLayout", "Layout",
+                                                SubMenuDef("MiLayout", "Layout",
                                                             {{"Mi2D", "2D"},
                                                              {"LnLayout", "-", "", "another"},
                                                              {"Mi3D", "3D"}})}));

@@ -20,7 +20,7 @@
 
 namespace {
 
-struct TExampleSpec {
+struct TExampleDef {
     const char* Title;
     double EPD;
     std::vector<double> FieldAngles;  // degrees along Y
@@ -30,7 +30,7 @@ struct TExampleSpec {
     std::vector<std::string> Description;
 };
 
-struct TSurfaceSpec {
+struct TSurfaceDef {
     double Radius;
     double Thickness;
     const char* Glass = "";
@@ -38,35 +38,35 @@ struct TSurfaceSpec {
     bool Stop = false;
 };
 
-std::unique_ptr<TDsgDataObj> NewExample(const TExampleSpec& spec, const std::vector<TSurfaceSpec>& surfaces,
+std::unique_ptr<TDsgDataObj> NewExample(const TExampleDef& example, const std::vector<TSurfaceDef>& surfaces,
                                         const char* fileName)
 {
     auto d = std::make_unique<TDsgDataObj>();
-    d->Title = spec.Title;
+    d->Title = example.Title;
     d->StoredFileName = d->FileName = fileName;
     d->ApertureKind = 0;
-    d->ApertureValue = d->EPD = spec.EPD;
-    for (const double angle : spec.FieldAngles) {
+    d->ApertureValue = d->EPD = example.EPD;
+    for (const double angle : example.FieldAngles) {
         auto f = std::make_unique<TFLDDataObj>();
         f->ID = d->Fields.Count() + 1;
         f->YField = angle;
         d->Fields.Add(std::move(f));
     }
     d->Fields.SetUserColors();
-    for (const double value : spec.Wavelengths) {
+    for (const double value : example.Wavelengths) {
         auto w = std::make_unique<TWLDataObj>();
         w->ID = d->Wavelengths.Count() + 1;
         w->Value = value;
         d->Wavelengths.Add(std::move(w));
     }
     d->Wavelengths.SetTrueColors();
-    d->PrimaryWL = spec.PrimaryWL;
-    d->GlassSet.Catalogs = spec.Catalogs;
-    d->Description = spec.Description;
+    d->PrimaryWL = example.PrimaryWL;
+    d->GlassSet.Catalogs = example.Catalogs;
+    d->Description = example.Description;
     // Field angles: the object is at infinity, and the rays start in the
     // plane of the first surface (object thickness 0).
     d->Surfaces.Add(std::make_unique<TSurfDataObj>());
-    for (const TSurfaceSpec& s : surfaces) {
+    for (const TSurfaceDef& s : surfaces) {
         auto surface = std::make_unique<TSurfDataObj>();
         surface->Radius = s.Radius;
         surface->Thickness = s.Thickness;
@@ -145,7 +145,7 @@ std::unique_ptr<TDsgDataObj> DoubleGauss()
         {0.005636604951748545, 7.0, "N-SK16", 15.932466, 10.231259},
         {-0.0125926458590576, 61.4875364179821 - 0.4002686453541377, "", 15.371307, 11.560961},
     };
-    std::vector<TSurfaceSpec> surfaces;
+    std::vector<TSurfaceDef> surfaces;
     for (const auto& r : rows) surfaces.push_back({r.c == 0 ? 0 : 1 / r.c, r.t, r.glass});
     surfaces[5].Stop = true;
     auto d = NewExample({"Double Gauss F/2", 50, {0, 10, 14}, {0.6563, 0.5876, 0.4861}, 2, {"schott.gls"},
