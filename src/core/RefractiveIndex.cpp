@@ -14,7 +14,7 @@ bool ReadsAsNumber(const std::string& text, double& value)
 {
     const std::string number = Trim(text);
     if (!IsNumericVariant(number)) return false;
-    value = static_cast<double>(StrToReal(number));
+    value = StrToDouble(number);
     return std::isfinite(value);
 }
 

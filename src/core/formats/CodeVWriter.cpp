@@ -61,7 +61,7 @@ std::string GlassText(const TSurfDataObj& s)
 {
     if (SameText(s.Glass, MirrorGlass)) return "REFL";
     if (s.Glass.empty()) return "AIR";
-    const double nd = s.GlassSolve.Prm1 != 0 ? s.GlassSolve.Prm1 : static_cast<double>(StrToReal(s.Glass));
+    const double nd = s.GlassSolve.Prm1 != 0 ? s.GlassSolve.Prm1 : StrToDouble(s.Glass);
     return CodeVGlassName(s.Glass, s.Catalog, nd, s.GlassSolve.Prm2);
 }
 

@@ -171,7 +171,7 @@ bool TDsgReader::ReadLengthOrInfinity(double& value)
 {
     const std::string word = Scan.ReadToken(smWord);
     if (word == "INFINITY") return false;
-    value = StrToReal(word);
+    value = StrToDouble(word);
     return true;
 }
 

@@ -12,7 +12,7 @@ TDsgReaderBase::TDsgReaderBase(TDsgDataObj& design, std::string fileName)
 
 TDsgReaderBase::~TDsgReaderBase() = default;
 
-double TDsgReaderBase::Real() { return static_cast<double>(StrToReal(Scan.ReadToken(smNumber))); }
+double TDsgReaderBase::Real() { return StrToDouble(Scan.ReadToken(smNumber)); }
 
 int32_t TDsgReaderBase::Integer() { return IniTextToInt(Scan.ReadToken(smNumber)); }
 

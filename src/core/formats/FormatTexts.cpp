@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "core/GlassData.h"
 #include "core/formats/CodeScanner.h"
-#include "optics/common/FormatReal.h"
 
 std::string WordOrQuoted(const std::string& text)
 {
@@ -23,11 +21,7 @@ std::string WordOrQuoted(const std::string& text)
 std::string FormatExactReal(double x)
 {
     char buf[64];
-    auto result = std::to_chars(buf, buf + sizeof buf, x);
-    // The readers convert through long double, and rounding that to double
-    // can move the shortest form onto a neighbour; 17 digits never do.
-    if (std::isfinite(x) && static_cast<double>(StrToReal(std::string_view(buf, result.ptr - buf))) != x)
-        result = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 17);
+    const auto result = std::to_chars(buf, buf + sizeof buf, x);
     return std::string(buf, result.ptr);
 }
 

@@ -8,8 +8,8 @@ class TGLSDataObj;
 // otherwise as a quoted token.
 std::string WordOrQuoted(const std::string& text);
 
-// The shortest decimal text that the readers (StrToReal) read back as
-// exactly the same double.
+// The shortest decimal text that reads back (StrToDouble) as exactly the
+// same double.
 std::string FormatExactReal(double x);
 
 // The glass code of a catalog line: six digits or "na" (a code that is not

@@ -84,7 +84,7 @@ public:
         set_.Add(std::move(glass_));
     }
 
-    double Real() { return StrToReal(Scan.ReadToken(smNumber)); }
+    double Real() { return StrToDouble(Scan.ReadToken(smNumber)); }
     int32_t Integer() { return IniTextToInt(Scan.ReadToken(smNumber)); }
     std::string Word() { return Scan.ReadToken(smWord); }
     std::string Name() { return UpperCase(Scan.ReadToken(smWord)); }
@@ -220,7 +220,7 @@ void ReadIt(TCatalogReader& r)
         number = words.front();
         words.erase(words.begin());
     }
-    r.AddTransmission(number, StrToReal(words[0]), StrToReal(words[1]), StrToReal(words[2]));
+    r.AddTransmission(number, StrToDouble(words[0]), StrToDouble(words[1]), StrToDouble(words[2]));
 }
 
 // "CD" takes up to eight coefficients: Sellmeier 3 and Extended have eight.
@@ -308,7 +308,7 @@ bool LoadAscCatalog(TGlassObj& set, const std::string& fileName)
         g->Catalog = catalog;
         g->Name = Column(line, 11, 10);
         for (const TAscColumn& c : AscColumns) {
-            const double v = StrToReal(Column(line, c.First, c.Width));
+            const double v = StrToDouble(Column(line, c.First, c.Width));
             if (c.Field)
                 (*g).*(c.Field) = v;
             else

@@ -144,7 +144,7 @@ void TOtxReader::Ape()
     for (std::string& w : words) w = More() ? Word() : "0";
     if (n != 1) return;
     TSurfDataObj& s = Surface();
-    const auto real = [&](size_t i) { return static_cast<double>(StrToReal(words[i])); };
+    const auto real = [&](size_t i) { return StrToDouble(words[i]); };
     const int32_t shape = IniTextToInt(words[5]);
     IniTextToInt(words[6]);
     const int32_t kind = IniTextToInt(words[7]);

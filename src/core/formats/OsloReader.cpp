@@ -87,7 +87,7 @@ void TLenReader::Ebr()
 void TLenReader::Uni()
 {
     const std::string word = Word();
-    Design.UnitFactor = static_cast<double>(StrToReal(word));
+    Design.UnitFactor = StrToDouble(word);
     static const struct {
         const char* Word;
         uint8_t Unit;

@@ -57,7 +57,7 @@ void ReadSolveTail(TCodeScanner& sc, TSolveObj& solve, TSolveKind kind)
     if (type < 1 || type > 3) return;
     for (int i = HasFirst(kind, type) ? 0 : 1; i < 3 && sc.HasMoreTokens(); ++i) {
         const std::string word = sc.ReadToken(smNumber);
-        *ValueSlot(solve, i) = i == 0 && FirstIsSurface(kind, type) ? IniTextToInt(word) : StrToReal(word);
+        *ValueSlot(solve, i) = i == 0 && FirstIsSurface(kind, type) ? IniTextToInt(word) : StrToDouble(word);
     }
     if (kind != TSolveKind::Glass) return;
     auto& glass = static_cast<TnSolveObj&>(solve);

@@ -255,7 +255,7 @@ void TZmxReader::Type()
 void TZmxReader::Curv()
 {
     const std::string word = Word();
-    const double c = word == "INFINITY" ? 0 : static_cast<double>(StrToReal(word));
+    const double c = word == "INFINITY" ? 0 : StrToDouble(word);
     Surface().Radius = RadiusOfCurvature(c, Unit());
 }
 
@@ -301,7 +301,7 @@ void TZmxReader::Udad() { Surface().UserAperture.push_back(Trim(ReplaceAll(RestO
 void TZmxReader::Disz()
 {
     const std::string word = Word();
-    Surface().Thickness = word == "INFINITY" ? InfiniteThickness : static_cast<double>(StrToReal(word)) * Unit();
+    Surface().Thickness = word == "INFINITY" ? InfiniteThickness : StrToDouble(word) * Unit();
 }
 
 void TZmxReader::Glas()

@@ -131,7 +131,7 @@ void TZmxWriter::Glass(const TSurfDataObj& s)
         return;
     }
     // ZEMAX's own form of a glass given by its index, Abbe number and partial dispersion.
-    const double nd = s.GlassSolve.Prm1 != 0 ? s.GlassSolve.Prm1 : static_cast<double>(StrToReal(s.Glass));
+    const double nd = s.GlassSolve.Prm1 != 0 ? s.GlassSolve.Prm1 : StrToDouble(s.Glass);
     Line("  GLAS ___BLANK 1 0 " + FormatExactReal(nd) + " " + FormatExactReal(s.GlassSolve.Prm2) + " " +
          FormatExactReal(s.GlassSolve.Prm3));
 }

@@ -61,7 +61,7 @@ void AddWavelength(TDsgDataObj& design, const char* nm, bool primary)
 {
     auto w = std::make_unique<TWLDataObj>();
     w->ID = design.Wavelengths.GetMaxID() + 1;
-    w->Value = static_cast<double>(StrToReal(nm)) / 1000;
+    w->Value = StrToDouble(nm) / 1000;
     w->Used = 1;
     w->Primary = primary ? 1 : 0;
     design.Wavelengths.Add(std::move(w));

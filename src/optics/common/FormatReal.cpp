@@ -111,8 +111,9 @@ std::string FixedForm(double x, int decimals)
 }
 
 // The leading number of text: its value and where it ends (0 when none).
+template <class Real>
 struct TScan {
-    long double Value = 0;
+    Real Value = 0;
     size_t End = 0;
     bool InRange = true;
 };
@@ -125,7 +126,8 @@ size_t SkipDigits(std::string_view t, size_t i)
     return i;
 }
 
-TScan ScanNumber(std::string_view t)
+template <class Real>
+TScan<Real> ScanNumber(std::string_view t)
 {
     size_t i = t.find_first_not_of(' ');
     if (i == std::string_view::npos) return {};
@@ -146,7 +148,7 @@ TScan ScanNumber(std::string_view t)
         const size_t expEnd = SkipDigits(t, j);
         if (expEnd > j) i = expEnd;
     }
-    TScan out;
+    TScan<Real> out;
     out.End = i;
     const auto r = std::from_chars(t.data() + start, t.data() + i, out.Value, std::chars_format::general);
     if (r.ec != std::errc()) {
@@ -185,11 +187,19 @@ double RoundDecimals(int decimals, double x)
     return static_cast<double>(std::nearbyint(static_cast<long double>(x) * factor) / factor);
 }
 
-long double StrToReal(std::string_view text) { return ScanNumber(text).Value; }
+long double StrToReal(std::string_view text) { return ScanNumber<long double>(text).Value; }
+
+double StrToDouble(std::string_view text)
+{
+    const TScan<double> s = ScanNumber<double>(text);
+    // Beyond the range of a double: what the extended value rounds to
+    // (an infinity, or zero and the subnormals).
+    return s.InRange ? s.Value : static_cast<double>(StrToReal(text));
+}
 
 bool IsNumericVariant(std::string_view text)
 {
-    const TScan s = ScanNumber(text);
+    const TScan<long double> s = ScanNumber<long double>(text);
     return s.End > 0 && s.End == text.size() && s.InRange;
 }
 

@@ -26,6 +26,10 @@ double RoundDecimals(int decimals, double x);
 // "." is the only separator. Text that is not a number gives the value of
 // its leading number, or 0 when it has none; nothing is reported.
 long double StrToReal(std::string_view text);
+// The same number as the nearest double, rounded once from the decimal text
+// (through the extended real it could land on a neighbour), so every double
+// written in its shortest form reads back as itself.
+double StrToDouble(std::string_view text);
 
 // True when the whole text (blanks in front allowed) is a number that
 // StrToReal converts, within the range of an extended real.

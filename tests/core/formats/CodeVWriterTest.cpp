@@ -39,8 +39,8 @@ TSeqLens ParseSeq(const std::string& text)
             TSeqLens::TSurface s;
             std::string v, t, g;
             words >> v >> t >> g;
-            s.Value = static_cast<double>(StrToReal(v));
-            s.Thickness = static_cast<double>(StrToReal(t));
+            s.Value = StrToDouble(v);
+            s.Thickness = StrToDouble(t);
             s.Glass = g == "AIR" ? "" : g;
             lens.Surfaces.push_back(s);
         } else if (first == "STO") {
@@ -53,7 +53,7 @@ TSeqLens ParseSeq(const std::string& text)
     return lens;
 }
 
-double Number(const std::string& word) { return static_cast<double>(StrToReal(word)); }
+double Number(const std::string& word) { return StrToDouble(word); }
 
 class CodeVWriter : public ShippedGlassesTest {
 protected:

@@ -349,8 +349,8 @@ TEST(DsgFile, InfiniteRadiusAndThickness)
     EXPECT_EQ(back->Surfaces.GetItem(1)->Radius, 0);
 }
 
-// Values whose shortest decimal form the number reader, which converts
-// through long double, would round onto a neighbouring double.
+// Values whose shortest decimal form, converted through long double, would
+// round onto a neighbouring double: the readers round it once.
 TEST(DsgFile, ApertureFieldAndWavelengthValuesReadBackExactly)
 {
     TDsgDataObj d;

@@ -130,6 +130,27 @@ TEST(StrToReal, ConvertsDecimalText)
     }
 }
 
+// Rounded once from the text: through the extended real the shortest form
+// of 88.961645732689 lands on the double above it.
+TEST(StrToDouble, RoundsTheDecimalTextOnce)
+{
+    const double x = 88.961645732689;
+    EXPECT_NE(static_cast<double>(StrToReal("88.961645732689")), x);
+    const struct {
+        const char* Text;
+        double Value;
+    } cases[] = {
+        {"88.961645732689", x},
+        {" -0.4852428674313293xyz", -0.4852428674313293},
+        {"abc", 0},
+        {"1e400", INFINITY},  // beyond a double, as the extended value rounds
+        {"-1e400", -INFINITY},
+        {"1e-400", 0},
+        {"1e99999", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StrToDouble(c.Text), c.Value) << '"' << c.Text << '"';
+}
+
 TEST(GetFloatMask, MasksByKind)
 {
     EXPECT_EQ(GetFloatMask(0), "0.0;-0.0");
