@@ -124,7 +124,9 @@ double TDsgDataObj::GetBFL() const
 void TDsgDataObj::SetBFL(double x)
 {
     const int n = Surfaces.Count();
-    if (n == 0) return;
+    // Object and image only: there is no back focal distance (GetBFL is 0),
+    // and writing surface 0 would move the object.
+    if (n == 0 || n == 2) return;
     Surfaces.GetItem(n - 2)->Thickness = x;  // one surface: the list's index error
 }
 

@@ -85,7 +85,8 @@ public:
     // EPD and F-number from the aperture and a focal length.
     void UpdateAperture(double efl);
     void SetEFL(double x) { EFL = x; }
-    // Back focal distance: the thickness of the surface before the image.
+    // Back focal distance: the thickness of the surface before the image
+    // (none, 0, for a design of object and image only).
     double GetBFL() const;
     void SetBFL(double x);
     void ShiftFocusPlus(double dz) { SetBFL(GetBFL() + dz); }

@@ -41,7 +41,7 @@ float Search(TDsgDataObj& d, Merit&& merit, TFocusOutcome* outcome)
     const double original = d.GetBFL();
     TFocusOutcome out;
     // Without a surface between object and image there is no back focal
-    // distance to move (SetBFL would move the object instead).
+    // distance to move, so no trial.
     if (d.Surfaces.Count() < 3) {
         o.OptEps = 0;
         out.NoImprovement = true;

@@ -39,16 +39,11 @@ bool HasVariables(TOptRunView& view)
 
 // The focus follow-up moves the image plane to the paraxial focus while a
 // run goes on; the design gets its own back focal distance back afterwards,
-// on every path. Only a distance that moved is written: a design without a
-// surface between object and image has none, and SetBFL would move its
-// object.
+// on every path.
 class TKeepFocus {
 public:
     explicit TKeepFocus(TDsgDataObj& design) : design_(design), bfl_(design.GetBFL()) {}
-    ~TKeepFocus()
-    {
-        if (design_.GetBFL() != bfl_) design_.SetBFL(bfl_);
-    }
+    ~TKeepFocus() { design_.SetBFL(bfl_); }
     TKeepFocus(const TKeepFocus&) = delete;
     TKeepFocus& operator=(const TKeepFocus&) = delete;
 

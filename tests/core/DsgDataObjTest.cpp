@@ -186,7 +186,10 @@ TEST(DsgDataObj, BackFocalDistance)
     d->ShiftFocusMinus(2);
     EXPECT_EQ(d->GetBFL(), 94.5);
 
-    EXPECT_EQ(DesignWithThicknesses({1e10, 40})->GetBFL(), 0);
+    auto objectAndImage = DesignWithThicknesses({1e10, 40});
+    EXPECT_EQ(objectAndImage->GetBFL(), 0);
+    objectAndImage->ShiftFocusPlus(5);  // no back focus to move; the object stays
+    EXPECT_EQ(objectAndImage->Surfaces.GetItem(0)->Thickness, 1e10);
     auto none = DesignWithThicknesses({});
     none->SetBFL(10);  // nothing to set
     EXPECT_EQ(none->GetBFL(), 0);
