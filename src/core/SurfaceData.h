@@ -32,6 +32,13 @@ inline constexpr uint8_t aperEllipticalObscuration = 8;
 inline constexpr uint8_t aperUser = 9;
 inline constexpr uint8_t aperUserObscuration = 10;
 
+// Aperture kinds whose parameters give the aperture's shape (spider to
+// elliptical obscuration); the others' parameters are not read.
+inline constexpr bool ApertureHasParameters(uint8_t type)
+{
+    return type >= aperSpider && type <= aperEllipticalObscuration;
+}
+
 inline constexpr const char* MirrorGlass = "MIRROR";
 
 class TSurfDataObj : public TDataClass {

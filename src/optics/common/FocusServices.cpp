@@ -23,7 +23,7 @@ double ParameterPower(uint8_t type, int i)
 // kinds the trace tests (a spider's second value is its vane count).
 void ScaleAperture(TSurfDataObj& s, double f)
 {
-    if (s.ApertureType >= aperSpider && s.ApertureType <= aperEllipticalObscuration) {
+    if (ApertureHasParameters(s.ApertureType)) {
         s.AperPrm1 *= f;
         if (s.ApertureType != aperSpider) s.AperPrm2 *= f;
     }

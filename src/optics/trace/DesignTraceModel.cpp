@@ -10,12 +10,6 @@
 
 namespace {
 
-// Aperture kinds whose parameters the trace reads.
-bool ApertureHasParameters(uint8_t type)
-{
-    return type >= aperSpider && type <= aperEllipticalObscuration;
-}
-
 // Calls f(gathered value, surface value) for the values of a surface that
 // the flat model is made from: all of them, or with usedOnly those that its
 // kind of surface reads (a sphere does not read its parameters,
