@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "core/Exceptions.h"
 #include "optics/common/ProgramFolder.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -147,15 +150,46 @@ TEST(IniFile, RefusedWriteNamesTheFile)
     }
 }
 
+// Whether writing Nr=2 into the file is refused. Root may write every file,
+// so as root an ordinary user (nobody) makes the write in a child process;
+// no answer when the child cannot become that user.
+std::optional<bool> WriteIsRefused(const std::string& name)
+{
+    const auto write = [&name] {
+        TIniFile ini(name);
+        ini.WriteString("Configuration", "Nr", "2");
+        try {
+            ini.UpdateFile();
+        } catch (const EInOutError&) {
+            return true;
+        }
+        return false;
+    };
+    if (geteuid() != 0) return write();
+    const pid_t child = fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+        _exit(write() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 2)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
+}
+
 TEST(IniFile, ReadOnlyFileIsRefusedAndKept)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "running as root: every file is writable";
-    const std::string name = FileIn("locked.ini");
+    // The folder lets everybody write; only the file is read-only.
+    namespace fs = std::filesystem;
+    const std::string folder = MakeTempFolder();
+    fs::permissions(folder, fs::perms::all);
+    const std::string name = folder + "locked.ini";
     WriteText(name, "[Configuration]\r\nNr=1\r\n");
-    std::filesystem::permissions(name, std::filesystem::perms::owner_read);
-    TIniFile ini(name);
-    ini.WriteString("Configuration", "Nr", "2");
-    EXPECT_THROW(ini.UpdateFile(), EInOutError);
+    fs::permissions(name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::optional<bool> refused = WriteIsRefused(name);
+    if (!refused) GTEST_SKIP() << "no ordinary user to write as";
+    EXPECT_TRUE(*refused);
     EXPECT_EQ(ReadText(name), "[Configuration]\r\nNr=1\r\n");
 }
 
