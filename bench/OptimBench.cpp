@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../tests/optics/ReferenceLenses.h"
-#include "config/Settings.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
+#include "core/Settings.h"
 #include "optics/ArraySystemSync.h"
 #include "optics/Autofocus.h"
 #include "optics/MeritFunctions.h"

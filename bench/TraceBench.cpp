@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../tests/optics/ReferenceLenses.h"
-#include "config/Settings.h"
+#include "core/Settings.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"
 #include "optics/trace/DesignTraceModel.h"

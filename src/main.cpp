@@ -12,7 +12,7 @@
 #include "app/ui/FrmMain.h"
 #include "app/ui/MsgDlg.h"
 #include "app/ui/ProgramStart.h"
-#include "optics/common/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "platform/PlatformStartGuard.h"
 #include "platform/QtUiServices.h"
 #include "platform/VironApplication.h"

@@ -5,7 +5,7 @@ Reads the configuration-key reference of the developer data (markdown key
 tables: general options, per-window plot options, colours, folders and tool
 values) and writes
 
-    src/config/Settings.h        struct TConfig, one member per key
+    src/core/Settings.h          struct TConfig, one member per key
     src/config/SettingsTable.cpp the descriptor table and `Cfg`
 
 Both outputs are checked in, so the build never needs the developer data.
@@ -443,7 +443,7 @@ def write_struct(keys, path):
 
 def write_table(keys, path):
     flag_names = {"NotReset": "sfNotReset", "ProgramFolder": "sfProgramFolder", "Design": "sfDesign"}
-    out = [HEADER, '#include "config/SettingsTable.h"\n\n#include "config/Settings.h"\n\n',
+    out = [HEADER, '#include "config/SettingsTable.h"\n\n#include "core/Settings.h"\n\n',
            "TConfig Cfg;\n\n",
            "namespace {\n\n",
            "constexpr TSettingKey KeyTable[] = {\n"]
@@ -463,7 +463,7 @@ def main():
     with open(reference, encoding="utf-8") as f:
         keys = parse(f.read())
     root = os.path.join(os.path.dirname(__file__), "..")
-    write_struct(keys, os.path.join(root, "src", "config", "Settings.h"))
+    write_struct(keys, os.path.join(root, "src", "core", "Settings.h"))
     write_table(keys, os.path.join(root, "src", "config", "SettingsTable.cpp"))
     print(f"gen_settings: {len(keys)} keys")
 

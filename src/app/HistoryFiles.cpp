@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "app/MainCaption.h"
+#include "base/IniValues.h"
 #include "config/IniFile.h"
-#include "config/IniValues.h"
 
 void THistoryFiles::Load()
 {

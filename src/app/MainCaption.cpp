@@ -1,7 +1,7 @@
 #include "app/MainCaption.h"
 
-#include "config/Settings.h"
 #include "core/Def.h"
+#include "core/Settings.h"
 
 std::string BareFileName(const std::string& fileName)
 {

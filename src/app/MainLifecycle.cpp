@@ -1,10 +1,10 @@
 #include "app/MainLifecycle.h"
 
-#include "app/Messages.h"
-#include "config/Settings.h"
+#include "base/CmdLine.h"
+#include "base/Messages.h"
+#include "base/ProgramFolder.h"
 #include "core/Def.h"
-#include "optics/common/CmdLine.h"
-#include "optics/common/ProgramFolder.h"
+#include "core/Settings.h"
 
 void RunProgramStart(TProgramStartHost& host)
 {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/UiServices.h"
+#include "base/UiServices.h"
 
 // Pictures of the message box's image list.
 enum class TMsgIcon { Information = 0, Error = 1, Warning = 2, Question = 3 };

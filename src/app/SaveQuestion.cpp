@@ -1,9 +1,9 @@
 #include "app/SaveQuestion.h"
 
-#include "app/Messages.h"
-#include "app/UiServices.h"
-#include "config/Settings.h"
+#include "base/Messages.h"
+#include "base/UiServices.h"
 #include "core/CoreGlobals.h"
+#include "core/Settings.h"
 
 bool QuerySaveModifiedDesign(bool fileNamed, const std::function<bool()>& saveCurrentFile)
 {

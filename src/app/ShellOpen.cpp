@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Messages.h"
-#include "app/UiServices.h"
+#include "base/Messages.h"
+#include "base/UiServices.h"
 
 namespace fs = std::filesystem;
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/UiServices.h"
-#include "config/Settings.h"
-#include "optics/common/ProgramFolder.h"
+#include "base/ProgramFolder.h"
+#include "base/UiServices.h"
+#include "core/Settings.h"
 
 void PlayProgramSound(const std::string& fileName)
 {

@@ -3,8 +3,8 @@
 #include <exception>
 #include <functional>
 
-#include "config/Settings.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 
 std::array<int, StatusPanelCount> StatusPanelWidths()
 {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/UiServices.h"
+#include "base/UiServices.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "app/DebugLog.h"
+#include "base/DebugLog.h"
+#include "base/Exceptions.h"
+#include "base/ProgramFolder.h"
 #include "config/IniFile.h"
 #include "config/SettingAccess.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
 #include "core/Def.h"
-#include "core/Exceptions.h"
-#include "optics/common/ProgramFolder.h"
 
 namespace {
 

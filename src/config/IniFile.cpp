@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "config/IniValues.h"
+#include "base/Exceptions.h"
+#include "base/IniValues.h"
 #include "config/WholeFile.h"
-#include "core/Exceptions.h"
 
 namespace fs = std::filesystem;
 

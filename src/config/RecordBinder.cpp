@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 
 bool TRecordBinder::Moves(uint32_t offset, uint32_t size, TFieldKind kind, const char* name)
 {

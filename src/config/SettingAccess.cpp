@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "config/IniValues.h"
-#include "optics/common/ProgramFolder.h"
+#include "base/IniValues.h"
+#include "base/ProgramFolder.h"
 
 const TSettingKey* FindSettingKey(std::string_view key)
 {

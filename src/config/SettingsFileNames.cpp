@@ -1,7 +1,7 @@
 #include "config/SettingsFileNames.h"
 
-#include "config/Settings.h"
 #include "core/CoreGlobals.h"
+#include "core/Settings.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <vector>
 
+#include "base/Exceptions.h"
 #include "config/SettingsFileNames.h"
 #include "config/WholeFile.h"
-#include "core/Exceptions.h"
 
 TSettingsRecords SettingsRecs;
 

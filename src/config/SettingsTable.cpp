@@ -2,7 +2,7 @@
 // do not edit by hand: change the generator or the reference and run it again.
 #include "config/SettingsTable.h"
 
-#include "config/Settings.h"
+#include "core/Settings.h"
 
 TConfig Cfg;
 

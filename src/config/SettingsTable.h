@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "config/Settings.h"
+#include "core/Settings.h"
 
 // The value types of the file; the order is that of TSettingMember.
 enum class TSettingType : uint8_t { Boolean, Byte, Integer, Single, Colour, String };

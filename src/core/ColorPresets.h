@@ -3,8 +3,8 @@
 // Color is overwritten, record i of n in list order.
 #include <cstdint>
 
-#include "config/Settings.h"
-#include "optics/SpectrumLib.h"
+#include "base/SpectrumLib.h"
+#include "core/Settings.h"
 
 // The twelve user colours of one kind (FLD1Color .. FLD12Color or WL1Color .. WL12Color).
 using TUserColorKeys = uint32_t TConfig::*const[12];

@@ -1,5 +1,6 @@
-#include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
+
+#include "core/ArraySystem.h"
 #include "core/SelectionSlots.h"
 
 TCoreGlobals Globals;

@@ -1,6 +1,6 @@
 #include "core/DataClass.h"
 
-#include "app/DebugLog.h"
+#include "base/DebugLog.h"
 
 EDataClass::EDataClass(std::string message) : Exception(std::move(message))
 {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 
 class EDataClass : public Exception {
 public:

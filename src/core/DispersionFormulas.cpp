@@ -3,8 +3,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/Messages.h"
-#include "core/CheckedMath.h"
+#include "base/CheckedMath.h"
+#include "base/Messages.h"
 #include "core/GlassData.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CheckedMath.h"
+#include "base/CheckedMath.h"
 
 TDsgDataObj::TDsgDataObj() : TDataClass("TDsgDataObj") { Clear(); }
 

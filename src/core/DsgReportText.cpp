@@ -1,10 +1,10 @@
 // Value texts and report blocks of a design. Lines end with CR LF.
 #include "core/DsgReportText.h"
 
+#include "base/FormatReal.h"
+#include "base/TextHelpers.h"
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 constexpr const char* LineEnd = "\r\n";

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/FormatReal.h"
+#include "base/TextHelpers.h"
 #include "core/ColorPresets.h"
 #include "core/Def.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 TFLDDataObj::TFLDDataObj() : TDataClass("TFLDDataObj") { Clear(); }
 

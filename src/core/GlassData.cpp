@@ -1,9 +1,9 @@
 #include "core/GlassData.h"
 
-#include "app/Messages.h"
-#include "core/CheckedMath.h"
-#include "core/SameText.h"
-#include "optics/common/FormatReal.h"
+#include "base/CheckedMath.h"
+#include "base/FormatReal.h"
+#include "base/Messages.h"
+#include "base/SameText.h"
 
 TGLSDataObj::TGLSDataObj() : TDataClass("TGLSDataObj") { Clear(); }
 

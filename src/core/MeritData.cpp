@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SameText.h"
+#include "base/SameText.h"
 
 TOperandObj::TOperandObj() : TDataClass("TOperandObj") { Clear(); }
 

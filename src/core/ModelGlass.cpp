@@ -1,6 +1,6 @@
 #include "core/ModelGlass.h"
 
-#include "core/CheckedMath.h"
+#include "base/CheckedMath.h"
 
 namespace {
 // Line wavelengths in nanometres.

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Messages.h"
+#include "base/FormatReal.h"
+#include "base/Messages.h"
+#include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/ModelGlass.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 // The whole text (blanks around it allowed) is one finite number.

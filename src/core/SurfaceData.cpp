@@ -1,7 +1,7 @@
 #include "core/SurfaceData.h"
 
+#include "base/SameText.h"
 #include "core/Def.h"
-#include "core/SameText.h"
 
 TSurfDataObj::TSurfDataObj() : TDataClass("TSurfDataObj") { Clear(); }
 

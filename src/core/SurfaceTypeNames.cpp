@@ -1,7 +1,7 @@
 // The surface-type words of the design files and the OpTaliX aperture codes.
 #include <iterator>
 
-#include "core/SameText.h"
+#include "base/SameText.h"
 #include "core/SurfaceData.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "core/WavelengthData.h"
 
+#include "base/FormatReal.h"
+#include "base/TextHelpers.h"
 #include "core/ColorPresets.h"
 #include "core/Def.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 TWLDataObj::TWLDataObj() : TDataClass("TWLDataObj") { Clear(); }
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/UiServices.h"
-#include "graphics/Color.h"
-#include "graphics/PixelImage.h"
+#include "base/Color.h"
+#include "base/FontDef.h"
+#include "base/PixelImage.h"
 
 struct TPoint {
     int X = 0;

@@ -4,7 +4,7 @@
 // drawing pipeline. Plain values, copied freely, never allocating.
 #include <cstdint>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 
 // Size 3: (X, Y, W); Size 4: (X, Y, Z, W); Size 1: no value. Only the first
 // Size elements mean something; the last of them is the weight, 1.0 in

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/UiServices.h"
-#include "core/CheckedMath.h"
+#include "base/CheckedMath.h"
+#include "base/UiServices.h"
 
 namespace {
 

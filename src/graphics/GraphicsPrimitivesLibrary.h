@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "graphics/DeviceCanvas.h"
 #include "graphics/GraphicsMathLibrary.h"
 #include "graphics/StrokeFont.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/CheckedMath.h"
 #include "core/ArraySystem.h"
-#include "core/CheckedMath.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "base/SameText.h"
 #include "core/ArraySystem.h"
 #include "core/DsgDataObj.h"
-#include "core/SameText.h"
 #include "optics/ArrayParaxial.h"
 #include "optics/common/SurfaceArrays.h"
 

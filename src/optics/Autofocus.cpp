@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/UiServices.h"
+#include "base/UiServices.h"
 #include "core/DsgDataObj.h"
 #include "optics/MeritFunctions.h"
 #include "optics/OptToolsState.h"

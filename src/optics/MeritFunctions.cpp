@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "config/Settings.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "optics/ActiveLoops.h"
 #include "optics/PupilTracer.h"
 #include "optics/RaySampling.h"

@@ -4,18 +4,18 @@
 #include <filesystem>
 #include <numbers>
 
-#include "config/Settings.h"
+#include "base/Exceptions.h"
+#include "base/FormatReal.h"
 #include "config/WholeFile.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
+#include "core/Settings.h"
 #include "optics/ActiveLoops.h"
 #include "optics/ArraySystemSync.h"
 #include "optics/ReportLines.h"
 #include "optics/WavefrontStats.h"
 #include "optics/common/FieldServices.h"
-#include "optics/common/FormatReal.h"
 
 namespace {
 

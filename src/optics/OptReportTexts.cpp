@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/UiServices.h"
+#include "base/TextHelpers.h"
+#include "base/UiServices.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "optics/ReportValueTexts.h"
-#include "optics/common/TextHelpers.h"
 
 std::string ActiveWavelengthLine()
 {

@@ -1,6 +1,6 @@
 #include "optics/OptToolsState.h"
 
-#include "config/Settings.h"
+#include "core/Settings.h"
 
 TOptToolsState OptTools;
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "config/Settings.h"
+#include "base/Exceptions.h"
+#include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
-#include "core/ArraySystem.h"
+#include "core/Settings.h"
 #include "optics/ArrayParaxial.h"
 #include "optics/ArraySystemSync.h"
 #include "optics/MeritFunctions.h"

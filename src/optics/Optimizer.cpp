@@ -3,17 +3,17 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/Messages.h"
-#include "app/UiServices.h"
-#include "config/Settings.h"
+#include "base/FormatReal.h"
+#include "base/Messages.h"
+#include "base/UiServices.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "optics/ArraySystemSync.h"
 #include "optics/OptReportTexts.h"
 #include "optics/OptToolsState.h"
 #include "optics/OptVariables.h"
 #include "optics/SystemSummaryTexts.h"
-#include "optics/common/FormatReal.h"
 
 namespace {
 

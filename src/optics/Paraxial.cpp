@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/DebugLog.h"
-#include "app/Messages.h"
-#include "core/CheckedMath.h"
+#include "base/CheckedMath.h"
+#include "base/DebugLog.h"
+#include "base/FormatReal.h"
+#include "base/Messages.h"
 #include "core/DsgDataObj.h"
-#include "optics/common/FormatReal.h"
 #include "optics/common/MathHelpers.h"
 #include "optics/trace/TraceModel.h"
 

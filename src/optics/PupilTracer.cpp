@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Exceptions.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
 #include "optics/RaySampling.h"
 #include "optics/common/MathHelpers.h"
 

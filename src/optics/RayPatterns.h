@@ -19,7 +19,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "config/Settings.h"
+#include "core/Settings.h"
 
 struct TPupilSample {
     bool Polar = true;  // polar values (patterns 0 and 1) or the Cartesian point (pattern 2)

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "config/Settings.h"
+#include "base/Exceptions.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
+#include "core/Settings.h"
 #include "optics/RaySampling.h"
 #include "optics/common/MathHelpers.h"
 #include "optics/trace/RayTraceLoop.h"

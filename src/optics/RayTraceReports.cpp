@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "config/Settings.h"
+#include "base/CheckedMath.h"
+#include "base/Exceptions.h"
+#include "base/FormatReal.h"
 #include "core/ArraySystem.h"
-#include "core/CheckedMath.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
+#include "core/Settings.h"
 #include "optics/ActiveLoops.h"
 #include "optics/ArrayParaxial.h"
 #include "optics/ArraySystemSync.h"
@@ -18,7 +19,6 @@
 #include "optics/WavefrontStats.h"
 #include "optics/common/ChiefRay.h"
 #include "optics/common/FieldServices.h"
-#include "optics/common/FormatReal.h"
 #include "optics/common/MathHelpers.h"
 
 namespace {

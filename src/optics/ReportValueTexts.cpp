@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "config/Settings.h"
+#include "base/FormatReal.h"
+#include "base/TextHelpers.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "optics/RaySampling.h"
 #include "optics/common/ChiefRay.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "base/CheckedMath.h"
+#include "base/FormatReal.h"
 #include "core/ArraySystem.h"
-#include "core/CheckedMath.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "optics/ArrayParaxial.h"
@@ -11,7 +12,6 @@
 #include "optics/RaySampling.h"
 #include "optics/ReportLines.h"
 #include "optics/common/FieldServices.h"
-#include "optics/common/FormatReal.h"
 #include "optics/common/MathHelpers.h"
 
 namespace {

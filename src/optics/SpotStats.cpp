@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "config/Settings.h"
+#include "base/Exceptions.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
+#include "core/Settings.h"
 #include "optics/ActiveLoops.h"
 #include "optics/PupilTracer.h"
 #include "optics/common/FieldServices.h"

@@ -1,12 +1,12 @@
 #include "optics/SystemSummaryTexts.h"
 
 
+#include "base/FormatReal.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "core/DsgReportText.h"
 #include "optics/ReportLines.h"
-#include "optics/common/FormatReal.h"
 
 namespace {
 

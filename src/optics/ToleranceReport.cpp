@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "base/FormatReal.h"
+#include "base/TextHelpers.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
 #include "optics/OptReportTexts.h"
 #include "optics/OptToolsState.h"
 #include "optics/SystemSummaryTexts.h"
 #include "optics/Tolerancing.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

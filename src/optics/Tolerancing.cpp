@@ -5,12 +5,12 @@
 #include <cmath>
 #include <exception>
 
-#include "app/Messages.h"
-#include "app/UiServices.h"
-#include "config/Settings.h"
+#include "base/Messages.h"
+#include "base/UiServices.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "optics/ArraySystemSync.h"
 #include "optics/MeritFunctions.h"
 #include "optics/OptReportTexts.h"

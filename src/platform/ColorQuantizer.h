@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/PixelImage.h"
+#include "base/PixelImage.h"
 
 struct TIndexedPicture {
     int Width = 0;

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "core/CodePage1252.h"
+#include "base/CodePage1252.h"
 
 QString FromCp1252(const std::string& text)
 {

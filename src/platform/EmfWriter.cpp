@@ -3,7 +3,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/PixelImage.h"
+#include "base/PixelImage.h"
 
 // Record types and header values, for writer and readers alike.
 inline constexpr uint32_t EmrHeader = 1;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace {
 

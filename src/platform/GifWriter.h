@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/PixelImage.h"
+#include "base/PixelImage.h"
 #include "platform/ColorQuantizer.h"
 
 struct TGifExtension {

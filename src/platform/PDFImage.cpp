@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace {
 

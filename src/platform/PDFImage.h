@@ -5,6 +5,6 @@
 // replaced. A file that cannot be written raises EInOutError.
 #include <string>
 
-#include "graphics/PixelImage.h"
+#include "base/PixelImage.h"
 
 void SaveImageAsPdf(const TPixelImage& picture, const std::string& fileName);

@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "platform/EmfWriter.h"
 #include "platform/GifWriter.h"
 #include "platform/PDFImage.h"

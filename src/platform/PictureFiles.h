@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/PixelImage.h"
 #include "graphics/DeviceCanvas.h"
-#include "graphics/PixelImage.h"
 
 inline constexpr int PictureKindCount = 6;
 

@@ -21,7 +21,7 @@
 #include <cstdio>
 
 #include "app/MsgBoxLayout.h"
-#include "graphics/Color.h"
+#include "base/Color.h"
 #include "platform/CanvasText.h"
 #include "platform/Cp1252.h"
 

@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <functional>
 
-#include "app/UiServices.h"
+#include "base/UiServices.h"
 
 class QImage;
 class QWidget;

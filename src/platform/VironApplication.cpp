@@ -1,7 +1,7 @@
 #include "platform/VironApplication.h"
 
-#include "app/UiServices.h"
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
+#include "base/UiServices.h"
 
 VironApplication::VironApplication(int& argc, char** argv) : QApplication(argc, argv)
 {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "optics/common/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/Settings.h"
+#include "core/Settings.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "config/Settings.h"
-#include "optics/common/ProgramFolder.h"
+#include "base/ProgramFolder.h"
+#include "core/Settings.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "config/Settings.h"
 #include "core/CoreGlobals.h"
+#include "core/Settings.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "config/Settings.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "optics/common/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {

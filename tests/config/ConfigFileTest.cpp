@@ -6,12 +6,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/DebugLog.h"
+#include "base/DebugLog.h"
+#include "base/Exceptions.h"
+#include "base/ProgramFolder.h"
 #include "config/SettingAccess.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
-#include "core/Exceptions.h"
-#include "optics/common/ProgramFolder.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {

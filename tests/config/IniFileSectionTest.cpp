@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/Exceptions.h"
 #include "config/IniFile.h"
-#include "core/Exceptions.h"
 
 namespace {
 

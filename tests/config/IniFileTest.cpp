@@ -10,8 +10,8 @@
 #include <iterator>
 #include <optional>
 
-#include "core/Exceptions.h"
-#include "optics/common/ProgramFolder.h"
+#include "base/Exceptions.h"
+#include "base/ProgramFolder.h"
 #include "support/TestData.h"
 
 namespace {

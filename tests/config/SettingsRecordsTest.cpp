@@ -9,10 +9,10 @@
 #include <iterator>
 #include <numeric>
 
-#include "config/Settings.h"
+#include "base/Exceptions.h"
+#include "base/ProgramFolder.h"
 #include "core/CoreGlobals.h"
-#include "core/Exceptions.h"
-#include "optics/common/ProgramFolder.h"
+#include "core/Settings.h"
 
 namespace {
 

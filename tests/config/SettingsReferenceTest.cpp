@@ -10,9 +10,9 @@
 #include <set>
 #include <sstream>
 
-#include "config/IniValues.h"
+#include "base/IniValues.h"
+#include "base/ProgramFolder.h"
 #include "config/SettingAccess.h"
-#include "optics/common/ProgramFolder.h"
 #include "support/TestData.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "config/IniValues.h"
+#include "base/IniValues.h"
+#include "base/ProgramFolder.h"
 #include "config/SettingAccess.h"
 #include "core/Def.h"
-#include "optics/common/ProgramFolder.h"
 
 namespace {
 

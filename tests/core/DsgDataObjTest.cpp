@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DebugLog.h"
+#include "base/DebugLog.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "config/Settings.h"
+#include "base/SpectrumLib.h"
 #include "core/FieldData.h"
+#include "core/Settings.h"
 #include "core/WavelengthData.h"
-#include "optics/SpectrumLib.h"
 
 TEST(FieldData, NewRecordDefaults)
 {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/DebugLog.h"
+#include "base/DebugLog.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {

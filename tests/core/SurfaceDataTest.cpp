@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "app/DebugLog.h"
+#include "base/DebugLog.h"
 #include "support/ScriptedUiServices.h"
 
 TEST(SurfaceNames, TypeWordsOfTheThreeFormats)

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "config/Settings.h"
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
+#include "core/Settings.h"
 #include "optics/MeritFunctions.h"
 #include "optics/OptFixtures.h"
 #include "optics/common/FieldServices.h"

@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "config/Settings.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "optics/PupilTracer.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "optics/KeptGlobals.h"
-#include "config/Settings.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
+#include "optics/KeptGlobals.h"
 #include "optics/RaySampling.h"
 #include "optics/ReferenceLenses.h"
 #include "optics/common/MarginalRayHeight.h"

@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-#include "config/Settings.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "optics/Paraxial.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"

@@ -3,9 +3,9 @@
 // the selection slots: all three are put back after each test.
 #include <gtest/gtest.h>
 
-#include "config/Settings.h"
 #include "core/CoreGlobals.h"
 #include "core/SelectionSlots.h"
+#include "core/Settings.h"
 #include "optics/RaySampling.h"
 
 class TKeptGlobalsTest : public ::testing::Test {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "config/Settings.h"
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
+#include "core/Settings.h"
 #include "optics/OptFixtures.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"

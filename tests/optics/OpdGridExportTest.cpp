@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
+#include "base/FormatReal.h"
+#include "base/TextHelpers.h"
 #include "optics/DesignFixtures.h"
 #include "optics/common/ChiefRay.h"
 #include "optics/common/FieldServices.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 #include "support/TestData.h"
 
 namespace {

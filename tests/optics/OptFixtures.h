@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "core/ArraySystem.h"
-#include "optics/ArraySystemSync.h"
 #include "core/CoreGlobals.h"
+#include "optics/ArraySystemSync.h"
 #include "optics/DesignFixtures.h"
 #include "optics/OptRunView.h"
 #include "optics/OptToolsState.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "config/Settings.h"
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
+#include "core/Settings.h"
 #include "optics/ArraySystemSync.h"
 #include "optics/MeritFunctions.h"
 #include "optics/OptFixtures.h"

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <sstream>
 
+#include "base/Exceptions.h"
+#include "base/TextHelpers.h"
 #include "core/ArraySystem.h"
-#include "core/Exceptions.h"
 #include "optics/ArraySystemSync.h"
 #include "optics/CodeVListing.h"
 #include "optics/DesignFixtures.h"
 #include "optics/WavefrontStats.h"
 #include "optics/common/ChiefRay.h"
 #include "optics/common/FieldServices.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "optics/KeptGlobals.h"
-#include "config/Settings.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "optics/FlatSystems.h"
+#include "optics/KeptGlobals.h"
 #include "optics/RaySampling.h"
 #include "optics/ReferenceLenses.h"
 #include "optics/common/KeepValue.h"

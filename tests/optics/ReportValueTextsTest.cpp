@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "config/Settings.h"
 #include "core/ArraySystem.h"
+#include "core/Settings.h"
 #include "optics/DesignFixtures.h"
 #include "optics/RaySampling.h"
 #include "optics/common/FieldServices.h"

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Exceptions.h"
+#include "base/TextHelpers.h"
 #include "core/ArraySystem.h"
-#include "core/Exceptions.h"
 #include "optics/ArrayParaxial.h"
 #include "optics/ArraySystemSync.h"
 #include "optics/CodeVListing.h"
 #include "optics/DesignFixtures.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

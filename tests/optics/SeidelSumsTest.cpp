@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "base/Exceptions.h"
 #include "core/ArraySystem.h"
-#include "core/Exceptions.h"
 #include "optics/ArrayParaxial.h"
 #include "optics/ArraySystemSync.h"
 #include "optics/CodeVListing.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "optics/DesignFixtures.h"
 #include "optics/common/FieldServices.h"
 

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "config/Settings.h"
+#include "base/FormatReal.h"
+#include "core/Settings.h"
 #include "optics/ArraySystemSync.h"
 #include "optics/MeritFunctions.h"
 #include "optics/OptFixtures.h"
 #include "optics/OptVariables.h"
 #include "optics/ToleranceReport.h"
-#include "optics/common/FormatReal.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "PictureTestSupport.h"
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "support/TestData.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "PictureTestSupport.h"
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "support/TestData.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "PictureTestSupport.h"
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "platform/PainterCanvas.h"
 #include "support/TestData.h"
 

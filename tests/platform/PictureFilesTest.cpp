@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "PictureTestSupport.h"
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "graphics/RecordingCanvas.h"
 #include "platform/GifWriter.h"
 #include "support/TestData.h"

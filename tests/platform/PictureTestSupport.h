@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/PixelImage.h"
+#include "base/PixelImage.h"
 #include "support/TestData.h"
 
 // Tests that write files get a fresh folder, removed afterwards.

@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "config/Settings.h"
-#include "graphics/PlotFrames.h"
+#include "core/Settings.h"
+#include "optics/plots/PlotFrames.h"
 #include "platform/RasterCanvas.h"
 
 namespace {

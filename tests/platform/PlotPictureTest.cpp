@@ -9,16 +9,16 @@
 #include <set>
 #include <string>
 
-#include "config/Settings.h"
 #include "core/CoreGlobals.h"
+#include "core/Settings.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
 #include "optics/KeptGlobals.h"
 #include "optics/common/FieldServices.h"
 #include "optics/plots/PlotHelpers.h"
 #include "optics/plots/PlotTestDesigns.h"
 #include "optics/plots/RayFans.h"
-#include "optics/plots/SpotDiagram.h"
 #include "optics/plots/SphChrThumbnail.h"
+#include "optics/plots/SpotDiagram.h"
 #include "optics/plots/SpotThumbnail.h"
 #include "platform/RasterCanvas.h"
 

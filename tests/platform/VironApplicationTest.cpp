@@ -7,7 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {

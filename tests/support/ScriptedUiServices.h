@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UiServices.h"
+#include "base/UiServices.h"
 
 class ScriptedUiServices : public UiServices {
 public:

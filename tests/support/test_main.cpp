@@ -6,7 +6,7 @@
 #include "platform/VironApplication.h"
 #endif
 
-#include "optics/common/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestData.h"
 

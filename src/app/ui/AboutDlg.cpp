@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "app/Messages.h"
 #include "app/ProductInfo.h"
 #include "app/ShellOpen.h"
 #include "app/ui/ProgramPictures.h"
+#include "base/Messages.h"
 #include "platform/Cp1252.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "app/Messages.h"
 #include "app/Sounds.h"
-#include "config/Settings.h"
+#include "base/Messages.h"
+#include "core/Settings.h"
 #include "platform/Cp1252.h"
 
 namespace {

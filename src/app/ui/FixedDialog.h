@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/UiServices.h"
 #include "app/ui/WidgetHelpers.h"
+#include "base/UiServices.h"
 
 class QAbstractButton;
 

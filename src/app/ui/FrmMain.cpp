@@ -18,9 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/DebugLog.h"
 #include "app/MainCaption.h"
-#include "app/Messages.h"
 #include "app/SaveQuestion.h"
 #include "app/WindowList.h"
 #include "app/ui/AboutDlg.h"
@@ -32,12 +30,14 @@
 #include "app/ui/MenuUtils.h"
 #include "app/ui/ProgramPictures.h"
 #include "app/ui/WidgetHelpers.h"
+#include "base/DebugLog.h"
+#include "base/Messages.h"
+#include "base/ProgramFolder.h"
 #include "config/ConfigFile.h"
-#include "config/Settings.h"
 #include "core/CoreGlobals.h"
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
-#include "optics/common/ProgramFolder.h"
+#include "core/Settings.h"
 #include "platform/CanvasText.h"
 #include "platform/Cp1252.h"
 #include "platform/Theme.h"

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "app/DebugLog.h"
 #include "app/HistoryFiles.h"
 #include "app/MainCommands.h"
 #include "app/MainLifecycle.h"
 #include "app/StatusPanels.h"
+#include "base/DebugLog.h"
 
 class QAction;
 class QLabel;

@@ -5,7 +5,7 @@
 #include "app/MainLifecycle.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/Splash.h"
-#include "optics/common/Delay.h"
+#include "base/Delay.h"
 #include "platform/Cp1252.h"
 #include "platform/TransparentSkin.h"
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/Messages.h"
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
+#include "base/Messages.h"
 
 namespace {
 

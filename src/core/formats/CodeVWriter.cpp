@@ -4,14 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include "base/FormatReal.h"
+#include "base/SameText.h"
+#include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
-#include "core/SameText.h"
 #include "core/formats/CodeScanner.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/ForeignWriter.h"
 #include "core/formats/FormatTexts.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

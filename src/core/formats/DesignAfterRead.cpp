@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "app/Messages.h"
-#include "config/IniValues.h"
-#include "config/Settings.h"
+#include "base/IniValues.h"
+#include "base/Messages.h"
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "core/formats/GlassCatalogFile.h"
 #include "optics/common/FieldServices.h"
 #include "optics/common/FocusServices.h"

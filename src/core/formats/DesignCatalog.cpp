@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/SameText.h"
+#include "base/SameText.h"
 #include "core/formats/CodeScanner.h"
 #include "core/formats/DsgFile.h"
 #include "core/formats/OptalixFile.h"

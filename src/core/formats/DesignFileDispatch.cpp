@@ -2,7 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Messages.h"
+#include "base/Messages.h"
+#include "base/TextHelpers.h"
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeVWriter.h"
@@ -10,7 +11,6 @@
 #include "core/formats/OptalixFile.h"
 #include "core/formats/OsloFile.h"
 #include "core/formats/ZemaxFile.h"
-#include "optics/common/TextHelpers.h"
 
 namespace fs = std::filesystem;
 

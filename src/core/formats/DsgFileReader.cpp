@@ -2,17 +2,17 @@
 #include <array>
 #include <filesystem>
 
-#include "config/IniValues.h"
+#include "base/Exceptions.h"
+#include "base/FormatReal.h"
+#include "base/IniValues.h"
+#include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
 #include "core/formats/DesignAfterRead.h"
 #include "core/formats/DsgFile.h"
 #include "core/formats/DsgReaderBase.h"
 #include "core/formats/FormatTexts.h"
 #include "core/formats/GlassCatalogFile.h"
 #include "core/formats/SolveTail.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "config/IniValues.h"
+#include "base/FormatReal.h"
+#include "base/IniValues.h"
+#include "base/TextHelpers.h"
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeScanner.h"
 #include "core/formats/DsgFile.h"
 #include "core/formats/FormatTexts.h"
 #include "core/formats/SolveTail.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

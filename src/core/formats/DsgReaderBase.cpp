@@ -1,9 +1,9 @@
 #include "core/formats/DsgReaderBase.h"
 
-#include "config/IniValues.h"
+#include "base/FormatReal.h"
+#include "base/IniValues.h"
+#include "base/SameText.h"
 #include "core/DsgDataObj.h"
-#include "core/SameText.h"
-#include "optics/common/FormatReal.h"
 
 TDsgReaderBase::TDsgReaderBase(TDsgDataObj& design, std::string fileName)
     : Design(design), FileName(std::move(fileName))

@@ -5,14 +5,14 @@
 #include <map>
 #include <memory>
 
-#include "app/Messages.h"
-#include "config/Settings.h"
+#include "base/Messages.h"
+#include "base/SameText.h"
+#include "base/TextHelpers.h"
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
-#include "core/SameText.h"
+#include "core/Settings.h"
 #include "core/formats/ForeignWriter.h"
 #include "core/formats/GlassCatalogFile.h"
-#include "optics/common/TextHelpers.h"
 
 namespace fs = std::filesystem;
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/Exceptions.h"
+#include "base/FormatReal.h"
+#include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
 #include "core/formats/ForeignGlasses.h"
 #include "core/formats/FormatTexts.h"
 #include "core/formats/TextDecoding.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 std::vector<double> TForeignReader::Reals()
 {

@@ -1,12 +1,12 @@
 #include "core/formats/ForeignWriter.h"
 
+#include "base/FormatReal.h"
+#include "base/SameText.h"
+#include "base/TextHelpers.h"
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
-#include "core/SameText.h"
 #include "core/formats/CodeScanner.h"
 #include "core/formats/ForeignReader.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 bool IsCatalogDesign(const TDsgDataObj& d)
 {

@@ -5,14 +5,14 @@
 #include <memory>
 #include <span>
 
-#include "app/Messages.h"
-#include "config/IniValues.h"
+#include "base/FormatReal.h"
+#include "base/IniValues.h"
+#include "base/Messages.h"
+#include "base/SameText.h"
 #include "core/GlassData.h"
-#include "core/SameText.h"
 #include "core/formats/CodeScanner.h"
 #include "core/formats/FormatTexts.h"
 #include "core/formats/TextDecoding.h"
-#include "optics/common/FormatReal.h"
 
 namespace {
 

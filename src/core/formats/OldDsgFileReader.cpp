@@ -4,12 +4,12 @@
 // behind it.
 #include <filesystem>
 
+#include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/DesignAfterRead.h"
 #include "core/formats/DsgFile.h"
 #include "core/formats/DsgReaderBase.h"
 #include "core/formats/FormatTexts.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

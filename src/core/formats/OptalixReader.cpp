@@ -2,15 +2,15 @@
 #include <array>
 #include <initializer_list>
 
-#include "config/IniValues.h"
+#include "base/FormatReal.h"
+#include "base/IniValues.h"
+#include "base/SameText.h"
+#include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
-#include "core/SameText.h"
 #include "core/formats/DesignAfterRead.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/FormatTexts.h"
 #include "core/formats/OptalixFile.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

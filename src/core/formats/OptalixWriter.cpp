@@ -2,16 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "config/IniValues.h"
+#include "base/FormatReal.h"
+#include "base/IniValues.h"
+#include "base/SameText.h"
+#include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
-#include "core/SameText.h"
 #include "core/formats/CodeScanner.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/ForeignWriter.h"
 #include "core/formats/FormatTexts.h"
 #include "core/formats/OptalixFile.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 std::string GetOtxApertureShape(uint8_t type)
 {

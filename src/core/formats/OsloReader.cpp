@@ -1,13 +1,13 @@
 // Reader of OSLO lens files.
 
+#include "base/FormatReal.h"
+#include "base/SameText.h"
+#include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
-#include "core/SameText.h"
 #include "core/formats/DesignAfterRead.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/OsloFile.h"
 #include "core/formats/ZemaxFormat.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

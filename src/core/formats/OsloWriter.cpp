@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "base/FormatReal.h"
+#include "base/SameText.h"
 #include "core/DsgDataObj.h"
-#include "core/SameText.h"
 #include "core/formats/CodeScanner.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/ForeignWriter.h"
 #include "core/formats/FormatTexts.h"
 #include "core/formats/OsloFile.h"
-#include "optics/common/FormatReal.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "config/IniValues.h"
+#include "base/FormatReal.h"
+#include "base/IniValues.h"
+#include "base/TextHelpers.h"
 #include "core/Solves.h"
 #include "core/formats/CodeScanner.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <ios>
 #include <iterator>
 
-#include "core/CodePage1252.h"
+#include "base/CodePage1252.h"
 #include "core/formats/CodeScanner.h"
 
 namespace {

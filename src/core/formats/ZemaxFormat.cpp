@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/SameText.h"
+#include "base/SameText.h"
 #include "core/SurfaceData.h"
 
 namespace {

@@ -2,15 +2,15 @@
 #include <cmath>
 #include <map>
 
+#include "base/FormatReal.h"
+#include "base/SameText.h"
+#include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
-#include "core/SameText.h"
 #include "core/formats/DesignAfterRead.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/FormatTexts.h"
 #include "core/formats/ZemaxFile.h"
 #include "core/formats/ZemaxFormat.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

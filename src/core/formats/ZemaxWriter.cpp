@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "base/FormatReal.h"
+#include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeScanner.h"
 #include "core/formats/ForeignReader.h"
@@ -9,8 +11,6 @@
 #include "core/formats/FormatTexts.h"
 #include "core/formats/ZemaxFile.h"
 #include "core/formats/ZemaxFormat.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

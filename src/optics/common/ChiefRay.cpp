@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "config/Settings.h"
-#include "core/CheckedMath.h"
+#include "base/CheckedMath.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "optics/Paraxial.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"

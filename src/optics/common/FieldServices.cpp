@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "config/Settings.h"
+#include "base/FormatReal.h"
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
 #include "core/SelectionSlots.h"
+#include "core/Settings.h"
 #include "optics/RaySampling.h"
-#include "optics/common/FormatReal.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/Settings.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"
 #include "optics/common/KeepValue.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "config/Settings.h"
 #include "core/CoreGlobals.h"
+#include "core/Settings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "optics/common/PlotColors.h"
 
-#include "config/Settings.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "optics/RaySampling.h"
 
 namespace {

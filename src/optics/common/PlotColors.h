@@ -1,6 +1,6 @@
 #pragma once
 // The plot colours of a design's wavelengths and fields.
-#include "graphics/Color.h"
+#include "base/Color.h"
 
 class TDsgDataObj;
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "config/Settings.h"
+#include "base/FormatReal.h"
+#include "core/Settings.h"
 #include "optics/RaySampling.h"
-#include "optics/common/FormatReal.h"
 #include "optics/common/MathHelpers.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "optics/common/Selection.h"
 
+#include "base/Exceptions.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
 #include "core/SelectionSlots.h"
 
 namespace {

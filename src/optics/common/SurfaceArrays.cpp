@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "base/Exceptions.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
 #include "optics/common/MathHelpers.h"
 
 namespace {

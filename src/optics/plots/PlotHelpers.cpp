@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
-#include "core/CheckedMath.h"
+#include "base/CheckedMath.h"
+#include "base/FormatReal.h"
+#include "base/TextHelpers.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
-#include "optics/common/FormatReal.h"
-#include "optics/common/TextHelpers.h"
 
 namespace {
 

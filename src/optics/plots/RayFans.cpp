@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "config/Settings.h"
-#include "core/CheckedMath.h"
+#include "base/CheckedMath.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"

@@ -8,20 +8,20 @@
 #include <utility>
 #include <vector>
 
-#include "config/Settings.h"
-#include "core/CheckedMath.h"
+#include "base/CheckedMath.h"
+#include "base/Delay.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "graphics/PlotFrames.h"
+#include "core/Settings.h"
 #include "optics/ActiveLoops.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"
 #include "optics/common/ChiefRay.h"
-#include "optics/common/Delay.h"
 #include "optics/common/FieldServices.h"
 #include "optics/common/FocusServices.h"
 #include "optics/common/KeepValue.h"
 #include "optics/common/PlotColors.h"
+#include "optics/plots/PlotFrames.h"
 #include "optics/plots/PlotHelpers.h"
 
 namespace {

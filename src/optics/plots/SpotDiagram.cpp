@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/CheckedMath.h"
+#include "base/CheckedMath.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
 #include "optics/common/PlotColors.h"
 #include "optics/plots/SpotSamples.h"

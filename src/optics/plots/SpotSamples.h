@@ -3,8 +3,8 @@
 // the spot drawings plot them.
 #include <cstdint>
 
-#include "config/Settings.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "optics/RayPatterns.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "config/Settings.h"
-#include "core/CheckedMath.h"
+#include "base/CheckedMath.h"
+#include "base/Delay.h"
+#include "base/FormatReal.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "graphics/PlotFrames.h"
+#include "core/Settings.h"
 #include "optics/ActiveLoops.h"
 #include "optics/ReportValueTexts.h"
 #include "optics/SpotStats.h"
-#include "optics/common/Delay.h"
 #include "optics/common/FieldServices.h"
-#include "optics/common/FormatReal.h"
 #include "optics/common/PlotColors.h"
 #include "optics/common/WavelengthMarker.h"
+#include "optics/plots/PlotFrames.h"
 #include "optics/plots/PlotHelpers.h"
 #include "optics/plots/SpotSamples.h"
 

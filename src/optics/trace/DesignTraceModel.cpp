@@ -4,7 +4,7 @@
 #include <bit>
 #include <cmath>
 
-#include "core/CheckedMath.h"
+#include "base/CheckedMath.h"
 #include "core/DsgDataObj.h"
 #include "optics/common/MathHelpers.h"
 

@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/DebugLog.h"
 #include "app/ui/BackgroundImage.h"
 #include "app/ui/FormRegistry.h"
 #include "app/ui/UiTestKeys.h"
-#include "config/Settings.h"
+#include "base/DebugLog.h"
+#include "base/ProgramFolder.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "optics/common/ProgramFolder.h"
+#include "core/Settings.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {

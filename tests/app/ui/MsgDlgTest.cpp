@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <fstream>
 
-#include "config/Settings.h"
-#include "optics/common/ProgramFolder.h"
-#include "support/ScriptedUiServices.h"
 #include "app/ui/UiTestKeys.h"
+#include "base/ProgramFolder.h"
+#include "core/Settings.h"
+#include "support/ScriptedUiServices.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "app/ui/ExitDlg.h"
 #include "app/ui/OverwriteDlg.h"
 #include "app/ui/UiTestKeys.h"
-#include "config/Settings.h"
-#include "optics/common/ProgramFolder.h"
+#include "base/ProgramFolder.h"
+#include "core/Settings.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "core/formats/FormatsTestHelpers.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestData.h"

@@ -6,10 +6,10 @@
 #include <map>
 #include <sstream>
 
+#include "base/FormatReal.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/DsgFile.h"
 #include "core/formats/ForeignTestSupport.h"
-#include "optics/common/FormatReal.h"
 
 namespace {
 

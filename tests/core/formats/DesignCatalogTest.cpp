@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "core/formats/DsgFile.h"
 #include "core/formats/ForeignTestSupport.h"
 #include "core/formats/OptalixFile.h"

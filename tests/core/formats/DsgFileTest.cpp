@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "config/Settings.h"
+#include "base/Exceptions.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
+#include "core/Settings.h"
 #include "core/formats/CodeScanner.h"
 #include "core/formats/FormatsTestHelpers.h"
 #include "support/TestData.h"

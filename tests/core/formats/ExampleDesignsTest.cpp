@@ -10,8 +10,8 @@
 #include <iterator>
 #include <numbers>
 
-#include "config/Settings.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "core/formats/DsgFile.h"
 #include "core/formats/FormatsTestHelpers.h"
 #include "core/formats/GlassCatalogFile.h"

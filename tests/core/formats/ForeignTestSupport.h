@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "config/Settings.h"
+#include "base/ProgramFolder.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "core/formats/FormatsTestHelpers.h"
-#include "optics/common/ProgramFolder.h"
 
 // Tests that read designs with glasses: the shipped glass catalogs are the
 // glass-catalog folder.

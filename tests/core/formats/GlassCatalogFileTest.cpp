@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "core/GlassData.h"
 #include "core/formats/CodeScanner.h"
 #include "core/formats/FormatsTestHelpers.h"

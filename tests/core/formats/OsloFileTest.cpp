@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Exceptions.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
 #include "core/formats/ForeignTestSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/CodePage1252.h"
+#include "base/CodePage1252.h"
 #include "core/formats/ForeignTestSupport.h"
 #include "support/TestData.h"
 

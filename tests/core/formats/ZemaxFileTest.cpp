@@ -5,8 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "base/Exceptions.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
 #include "core/formats/ForeignTestSupport.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "base/SameText.h"
 #include "core/DsgDataObj.h"
-#include "core/SameText.h"
 #include "core/formats/ForeignTestSupport.h"
 #include "core/formats/TextDecoding.h"
 #include "core/formats/ZemaxFile.h"

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "optics/KeptGlobals.h"
-#include "config/Settings.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
+#include "optics/KeptGlobals.h"
 #include "optics/RaySampling.h"
 #include "optics/ReferenceLenses.h"
 

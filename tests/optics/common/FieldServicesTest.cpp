@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "optics/KeptGlobals.h"
-#include "config/Settings.h"
 #include "core/DsgDataObj.h"
 #include "core/SelectionSlots.h"
+#include "core/Settings.h"
+#include "optics/KeptGlobals.h"
 #include "optics/RaySampling.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "config/Settings.h"
 #include "core/DsgDataObj.h"
-#include "optics/RaySampling.h"
-#include "optics/RayTrace.h"
+#include "core/Settings.h"
 #include "optics/DesignSolves.h"
 #include "optics/KeptGlobals.h"
+#include "optics/RaySampling.h"
+#include "optics/RayTrace.h"
 #include "optics/ReferenceLenses.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <memory>
 
-#include "config/Settings.h"
+#include "core/Settings.h"
 #include "optics/KeptGlobals.h"
 #include "optics/RaySampling.h"
 #include "optics/common/ChiefRay.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "config/Settings.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "graphics/RecordingCanvas.h"
 #include "optics/RaySampling.h"
 #include "optics/common/WavelengthMarker.h"

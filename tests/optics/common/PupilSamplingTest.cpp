@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "core/Settings.h"
 #include "optics/KeptGlobals.h"
-#include "config/Settings.h"
 #include "optics/RaySampling.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "config/Settings.h"
+#include "base/Delay.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "optics/common/Delay.h"
+#include "core/Settings.h"
 #include "optics/common/ListedSamples.h"
 #include "optics/common/MirrorSeries.h"
 #include "optics/common/SurfaceArrays.h"

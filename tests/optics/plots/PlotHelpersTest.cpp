@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Exceptions.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
 #include "graphics/RecordingCanvas.h"
 

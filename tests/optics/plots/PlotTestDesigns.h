@@ -4,8 +4,8 @@
 // Both come with their focal length (and the values made from it).
 #include <memory>
 
+#include "base/Color.h"
 #include "core/DsgDataObj.h"
-#include "graphics/Color.h"
 #include "optics/Paraxial.h"
 #include "optics/ReferenceLenses.h"
 

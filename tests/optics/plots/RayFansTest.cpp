@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "config/Settings.h"
-#include "optics/KeptGlobals.h"
+#include "base/Exceptions.h"
 #include "core/DsgDataObj.h"
-#include "core/Exceptions.h"
+#include "core/Settings.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
 #include "graphics/RecordingCanvas.h"
+#include "optics/KeptGlobals.h"
 #include "optics/RaySampling.h"
 #include "optics/plots/PlotTestDesigns.h"
 

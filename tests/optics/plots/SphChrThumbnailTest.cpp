@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "config/Settings.h"
+#include "base/Exceptions.h"
 #include "core/CoreGlobals.h"
-#include "core/Exceptions.h"
-#include "optics/KeptGlobals.h"
+#include "core/Settings.h"
 #include "graphics/RecordingCanvas.h"
+#include "optics/KeptGlobals.h"
 #include "optics/Paraxial.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"

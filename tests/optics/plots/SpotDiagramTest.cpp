@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "config/Settings.h"
+#include "core/Settings.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
 #include "graphics/RecordingCanvas.h"
 #include "optics/KeptGlobals.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "config/Settings.h"
+#include "base/FormatReal.h"
 #include "core/CoreGlobals.h"
+#include "core/Settings.h"
 #include "graphics/RecordingCanvas.h"
 #include "optics/KeptGlobals.h"
-#include "optics/common/FormatReal.h"
 #include "optics/plots/PlotTestDesigns.h"
 
 using Log = std::vector<std::string>;
