@@ -6,10 +6,9 @@
 #include "base/Messages.h"
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
+#include "core/FieldDefaults.h"
 #include "core/Settings.h"
 #include "core/formats/GlassCatalogFile.h"
-#include "optics/common/FieldServices.h"
-#include "optics/common/FocusServices.h"
 
 namespace fs = std::filesystem;
 
@@ -70,5 +69,4 @@ void CompleteDesignAfterRead(TDsgDataObj& d, bool userColors, bool glassesLoaded
         LoadNamedGlassCatalogs(d);
     ResetWindowFields(d);
     ResetWindowWavelengths(d);
-    UpdateFocalLengths(d.GetPrimaryWLIndex(), d);
 }

@@ -15,6 +15,7 @@
 #include "core/formats/DsgFile.h"
 #include "core/formats/FormatsTestHelpers.h"
 #include "core/formats/GlassCatalogFile.h"
+#include "optics/DesignFiles.h"
 #include "optics/DesignSolves.h"
 #include "optics/common/FocusServices.h"
 
@@ -241,6 +242,7 @@ TEST(ShippedExamples, ReadWithTheirGlassesAndFocalLengths)
     for (const TExample& e : Examples) {
         TDsgDataObj d;
         ReadDsg(d, ShippedDataDir() + "Examples/" + e.File, "");
+        CompleteDesignOptics(d);
         EXPECT_EQ(d.Valid, 1) << e.File;
         EXPECT_NEAR(std::abs(d.EFL), e.EFL, 5e-4) << e.File;
         EXPECT_TRUE(d.ReadLog.empty()) << e.File;

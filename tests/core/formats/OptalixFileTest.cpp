@@ -1,4 +1,5 @@
 #include "core/formats/OptalixFile.h"
+#include "optics/DesignFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ protected:
     {
         back.Clear();
         ReadOtx(back, TestFile("lens.otx", text), "");
+        CompleteDesignOptics(back);
     }
     std::vector<std::string> Lines()
     {

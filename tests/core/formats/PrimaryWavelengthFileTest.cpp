@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/formats/ForeignTestSupport.h"
+#include "optics/DesignFiles.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST_F(PrimaryWavelengthFile, ANumberBeyondTheListOpensWithTheFirstWavelength)
                             "  RADI -103.36", "  DIST 99", "SURF 3", "  TYPE STANDARD", "  RADI INFINITY", ""}));
     TestUi().Reset();
     TDsgDataObj d;
-    ASSERT_TRUE(d.LoadFromFile(file));
+    ASSERT_TRUE(LoadDesignFile(d, file));
     for (const std::string& call : TestUi().Calls) EXPECT_EQ(call.find("Check refractive indices"), std::string::npos) << call;
     // Thick lens in air: 1/f = (n-1)(2/R - (n-1) t / (n R^2)) with n = 1.51680 (nd of N-BK7).
     const double n = 1.5168, R = 103.36, t = 5;

@@ -1,4 +1,5 @@
 #include "core/formats/ZemaxFile.h"
+#include "optics/DesignFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,11 @@ namespace {
 class ZemaxReader : public ShippedGlassesTest {
 protected:
     // The text read as a file of its own.
-    void Read(const std::string& text) { ReadZmx(d, TestFile("lens.zmx", text), ""); }
+    void Read(const std::string& text)
+    {
+        ReadZmx(d, TestFile("lens.zmx", text), "");
+        CompleteDesignOptics(d);
+    }
     TSurfDataObj& S(int i) { return *d.Surfaces.GetItem(i); }
 
     TDsgDataObj d;

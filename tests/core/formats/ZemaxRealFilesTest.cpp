@@ -11,6 +11,7 @@
 #include "core/formats/ForeignTestSupport.h"
 #include "core/formats/TextDecoding.h"
 #include "core/formats/ZemaxFile.h"
+#include "optics/DesignFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -40,7 +41,11 @@ double HandFocalLength(const std::vector<THandSurface>& surfaces)
 
 class ZemaxRealFiles : public ShippedGlassesTest {
 protected:
-    void Read(const std::string& name) { ReadZmx(d, ExternalZemax() + name, ""); }
+    void Read(const std::string& name)
+    {
+        ReadZmx(d, ExternalZemax() + name, "");
+        CompleteDesignOptics(d);
+    }
     const TSurfDataObj& S(int i) const { return *d.Surfaces.GetItem(i); }
 
     TDsgDataObj d;

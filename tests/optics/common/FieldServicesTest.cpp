@@ -1,3 +1,4 @@
+#include "core/FieldDefaults.h"
 #include "optics/common/FieldServices.h"
 
 #include <gtest/gtest.h>
