@@ -72,39 +72,37 @@ void AddZoom(TFrameMenu& m, const TMenuOptions& o, const char* unzoomCaption)
     m.push_back(Item("MiUnzoom", "MiZoom", unzoomCaption, "", "", C::Unzoom));
 }
 
-TFrameMenu SpotPlotterMenu(const TMenuOptions& o)
-{
-    TFrameMenu m;
-    m.push_back(Item("MiOptions", "", "&Options", "", "Options menu", C::Menu));
-    m.push_back(Item("MiSettings", "MiOptions", "&Settings...", "Ctrl+I", "", C::Settings));
-    m.push_back(Line("LnOptions", "MiOptions"));
-    m.push_back(Item("MiPrint", "MiOptions", "&Print...", "Ctrl+P", "Print current graphic", C::Print));
-    m.push_back(Item("MiSaveGraphicAs", "MiOptions", "&Save Graphic As...", "Ctrl+G", "Save graphic as file",
-                     C::SaveGraphicAs));
-    m.push_back(Item("MiClipboard", "MiOptions", "&Copy to Clipboard", "Ctrl+C", "Copy current graphic to clipboard",
-                     C::CopyToClipboard));
-    AddOptionsTail(m, o);
-    AddTools(m, o);
-    AddWindow(m, o);
-    AddZoom(m, o, "&Unzoom");
-    return m;
-}
+// The two plotter menus differ in the Settings item, the Save Graphic As
+// item and its place, and the Unzoom caption.
+struct TPlotterLook {
+    const char* SettingsShortCut;
+    const char* SettingsHint;
+    const char* SaveCaption;
+    const char* SaveHint;
+    bool SaveBeforeCopy;
+    const char* UnzoomCaption;
+};
 
-TFrameMenu PlotterMenu(const TMenuOptions& o)
+constexpr TPlotterLook SpotLook{"Ctrl+I", "", "&Save Graphic As...", "Save graphic as file", true, "&Unzoom"};
+constexpr TPlotterLook PlotterLook{"Ctrl+S", "Analysis settings dialog", "Save Graphic &As...",
+                                   "Save graphic as bitmap or jpeg file", false, "Unzoom"};
+
+TFrameMenu PlotterMenuOf(const TMenuOptions& o, const TPlotterLook& look)
 {
     TFrameMenu m;
     m.push_back(Item("MiOptions", "", "&Options", "", "Options menu", C::Menu));
-    m.push_back(Item("MiSettings", "MiOptions", "&Settings...", "Ctrl+S", "Analysis settings dialog", C::Settings));
+    m.push_back(Item("MiSettings", "MiOptions", "&Settings...", look.SettingsShortCut, look.SettingsHint, C::Settings));
     m.push_back(Line("LnOptions", "MiOptions"));
     m.push_back(Item("MiPrint", "MiOptions", "&Print...", "Ctrl+P", "Print current graphic", C::Print));
+    const TMenuItemDef save = Item("MiSaveGraphicAs", "MiOptions", look.SaveCaption, "Ctrl+G", look.SaveHint, C::SaveGraphicAs);
+    if (look.SaveBeforeCopy) m.push_back(save);
     m.push_back(Item("MiClipboard", "MiOptions", "&Copy to Clipboard", "Ctrl+C", "Copy current graphic to clipboard",
                      C::CopyToClipboard));
-    m.push_back(Item("MiSaveGraphicAs", "MiOptions", "Save Graphic &As...", "Ctrl+G",
-                     "Save graphic as bitmap or jpeg file", C::SaveGraphicAs));
+    if (!look.SaveBeforeCopy) m.push_back(save);
     AddOptionsTail(m, o);
     AddTools(m, o);
     AddWindow(m, o);
-    AddZoom(m, o, "Unzoom");
+    AddZoom(m, o, look.UnzoomCaption);
     return m;
 }
 
@@ -159,6 +157,7 @@ void Apply(TFrameMenu& m, const TMenuEdit& e)
     case K::Remove: m.erase(it); break;
     case K::Check: it->Checked = e.Value != "0"; break;
     case K::Disable: it->Enabled = false; break;
+    case K::Inert: it->Command = C::Inert; break;
     case K::InsertAfter: m.insert(it + 1, e.NewItem); break;
     }
 }
@@ -167,8 +166,8 @@ void Apply(TFrameMenu& m, const TMenuEdit& e)
 
 TFrameMenu BuildFrameMenu(TBaseMenu base, const TMenuOptions& options, std::span<const TMenuEdit> edits)
 {
-    TFrameMenu m = base == TBaseMenu::SpotPlotter ? SpotPlotterMenu(options)
-                   : base == TBaseMenu::Plotter   ? PlotterMenu(options)
+    TFrameMenu m = base == TBaseMenu::SpotPlotter ? PlotterMenuOf(options, SpotLook)
+                   : base == TBaseMenu::Plotter   ? PlotterMenuOf(options, PlotterLook)
                                                   : RayPatternMenu();
     for (const TMenuEdit& e : edits) Apply(m, e);
     return m;

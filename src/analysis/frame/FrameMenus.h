@@ -73,7 +73,8 @@ struct TMenuOptions {
 };
 
 struct TMenuEdit {
-    enum class TKind : uint8_t { Caption, ShortCut, Hint, Name, Remove, Check, Disable, InsertAfter };
+    // Inert: the item stays and its command does nothing.
+    enum class TKind : uint8_t { Caption, ShortCut, Hint, Name, Remove, Check, Disable, Inert, InsertAfter };
     TKind Kind;
     std::string Item;       // the item changed, or the one the new item follows
     std::string Value;      // the new text (Caption, ShortCut, Hint, Name)

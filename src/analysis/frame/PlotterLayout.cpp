@@ -3,6 +3,7 @@
 #include "analysis/frame/FrameTexts.h"
 #include "base/UiServices.h"
 #include "core/DsgDataObj.h"
+#include "optics/plots/PlotHelpers.h"
 
 namespace {
 
@@ -14,20 +15,18 @@ void Place(TPantoGraph& v, double x0, double x1, double y0, double y1, uint8_t c
     v.SetPenColor(clBlack);
 }
 
-void Box(TPantoGraph& v, TColor outline) { v.Rectangle(HomVector2D(0, 0), HomVector2D(1, 1), outline); }
-
 void PlotFrame(TPantoGraph& plot, TShowFrameKind kind, bool blackBackground)
 {
     switch (kind) {
-    case TShowFrameKind::Box: Box(plot, clBlack); break;
+    case TShowFrameKind::Box: FillPlotArea(plot, clBlack); break;
     case TShowFrameKind::FillBlack:
         plot.SetBrushColor(clBlack);
-        Box(plot, clBlack);
+        FillPlotArea(plot, clBlack);
         break;
     case TShowFrameKind::FillByBackground: {
         const TColor fill = blackBackground ? clWhite : clBlack;
         plot.SetBrushColor(fill);
-        Box(plot, fill);
+        FillPlotArea(plot, fill);
         break;
     }
     case TShowFrameKind::None: break;
@@ -53,10 +52,10 @@ TPlotterViews BeginPlotterPicture(DeviceCanvas& canvas, const TWindowDescriptor&
     Place(v.Info, 0, 0.71, 0, 0.21, mode);
     Place(v.Design, 0.7, 1, 0, 0.21, mode);
     Place(v.Label, 0, 1, 0.2, 1, mode);
-    Box(v.Info, clBlack);
-    Box(v.Design, clBlack);
-    Box(v.Label, clBlack);
-    Box(v.Title, clBlack);
+    FillPlotArea(v.Info, clBlack);
+    FillPlotArea(v.Design, clBlack);
+    FillPlotArea(v.Label, clBlack);
+    FillPlotArea(v.Title, clBlack);
     if (showFrame) PlotFrame(v.Plot, d.ShowFrameKind, blackBackground);
     v.Plot.SetWindow(0, 640, 0, 420);
     v.Title.SetWindow(0, 250, 0, 10);

@@ -147,7 +147,9 @@ TEST(FocusAnimationOfAWindow, ACloseDuringTheAnimationEndsItWithTheFocusBack)
     host.OnAnimDialog = [] { return true; };
     const double f0 = w.Design().GetBFL();
     host.OnPaint = [&] {
-        if (w.Drawings == 3) EXPECT_FALSE(w.CloseQuery(false));
+        if (w.Drawings == 3) {
+            EXPECT_FALSE(w.CloseQuery(false));
+        }
     };
     w.Command(TFrameCommand::Animate);
     EXPECT_EQ(w.Design().GetBFL(), f0);

@@ -61,6 +61,7 @@ TEST(FrameMenus, ThePlotterBaseMenuWithTextAndAWindowsEdits)
         {TMenuEdit::TKind::InsertAfter, "MiKeyPreview", "",
          {"SurfVisualItem", "MiTools", "3D &Visualisation...", "", "", TFrameCommand::Inert, false, true}},
         {TMenuEdit::TKind::Disable, "SurfVisualItem", ""},
+        {TMenuEdit::TKind::Inert, "MiDuplicate", ""},
     };
     const TFrameMenu m = BuildFrameMenu(TBaseMenu::Plotter, options, edits);
     EXPECT_EQ(Names(m, "MiOptions"),
@@ -77,6 +78,8 @@ TEST(FrameMenus, ThePlotterBaseMenuWithTextAndAWindowsEdits)
     EXPECT_EQ(Names(m, "Size1").size(), 6u);
     EXPECT_TRUE(Names(m, "MiSize").empty());
     EXPECT_EQ(Names(m, "MiWindow").front(), "LnWindow1");
+    EXPECT_EQ(ItemOf(m, "MiDuplicate").Command, TFrameCommand::Inert);
+    EXPECT_FALSE(ItemOf(m, "SurfVisualItem").Enabled);
     EXPECT_THROW(BuildFrameMenu(TBaseMenu::Plotter, options, std::vector<TMenuEdit>{{TMenuEdit::TKind::Remove, "MiNone", ""}}),
                  Exception);
 }
