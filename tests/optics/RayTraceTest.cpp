@@ -7,6 +7,7 @@
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
+#include "optics/DesignFixtures.h"
 #include "optics/FlatSystems.h"
 #include "optics/KeptGlobals.h"
 #include "optics/RaySampling.h"
@@ -147,6 +148,27 @@ TEST_F(RayTrace, ModelFollowsEveryChangeOfTheDesign)
     d->FieldType = fieldObjectHeight;
     Surf(*d, 0).Thickness = 500;
     expectFresh("field type");
+}
+
+TEST_F(RayTrace, ModelFollowsTheStopAndThePrimaryWavelength)
+{
+    // Off axis the beams move with the entrance pupil, which the stop flag
+    // and the indices at the primary wavelength place, whatever slot is
+    // traced.
+    auto d = DoubleGaussDesign();  // primary 587.6 nm (slot 1), stop 6
+    RaySampling.FieldY = 10;
+    double y = ExpectFresh(*d, 3, 7, "first trace");
+    const auto changed = [&](const char* what) {
+        const double now = ExpectFresh(*d, 3, 7, what);
+        EXPECT_NE(now, y) << what;
+        y = now;
+    };
+    d->SetStopSurface(5);
+    changed("stop");
+    d->PrimaryWL = 3;
+    changed("primary wavelength");
+    Surf(*d, 1).SetNidx(2, 1.7);
+    changed("index at the primary wavelength");
 }
 
 TEST_F(RayTrace, ChangesTheTraceDoesNotReadKeepTheModel)

@@ -95,6 +95,8 @@ void MakeDesignTraceModel(const TDsgDataObj& design, const std::vector<TTraceSur
         model.Flat.Surfaces[1].T = 0;
     model.ObjectThickness = inputs.empty() ? 0.0 : inputs[0].Thickness;
     const int32_t w = model.PrimarySlot = design.GetPrimaryWLIndex();
+    model.PrimaryWL = design.PrimaryWL;
+    model.WavelengthCount = design.Wavelengths.Count();
     model.PupilDistance = model.ImageHeightScale = 0;
     model.ReadsPrimarySlot = false;
     // Without wavelengths there is no index to image the stop with.
@@ -123,9 +125,9 @@ TDesignTraceModel BuildTraceModel(const TDsgDataObj& design)
 
 bool TraceModelFitsDesign(const TDesignTraceModel& model, size_t surfaceCount, const TDsgDataObj& design)
 {
-    return static_cast<size_t>(design.Surfaces.Count()) == surfaceCount &&
-           design.FieldType == model.FieldType && SlotsOf(design) == model.Flat.Slots &&
-           design.GetPrimaryWLIndex() == model.PrimarySlot;
+    // The wavelength count also fixes the slots.
+    return static_cast<size_t>(design.Surfaces.Count()) == surfaceCount && design.FieldType == model.FieldType &&
+           design.Wavelengths.Count() == model.WavelengthCount && design.PrimaryWL == model.PrimaryWL;
 }
 
 bool TraceInputMatches(const TTraceSurfaceInput& input, const TSurfDataObj& surface)

@@ -26,6 +26,8 @@ struct TDesignTraceModel {
     double ImageHeightScale = 0;
     int32_t PrimarySlot = 0;
     bool ReadsPrimarySlot = false;  // the values above depend on the indices at PrimarySlot
+    // What PrimarySlot was found from: the design's PrimaryWL and number of wavelengths.
+    int32_t PrimaryWL = 0, WavelengthCount = 0;
 };
 
 // Builds the model from the design's surfaces, indices and field type. The
