@@ -112,8 +112,8 @@ TEST_F(EntrancePupil, DoubleGaussPrincipalRaysAgainstTheListing)
     } listed[] = {{10, -10.199122, 0.933171}, {14, -14.406114, 1.877695}};
     for (const auto& l : listed) {
         const double crossing = l.Y1 + (57.9120 - l.Z1) * std::tan(l.Field * M_PI / 180);
-        EXPECT_NEAR(PrincipalRayAtStop(*gauss, 1, 0, l.Field).YCoord, -crossing * 15.852527 / 25, 0.02 * std::fabs(crossing))
-            << l.Field;
+        const double expected = -crossing * 15.852527 / 25;
+        EXPECT_NEAR(PrincipalRayAtStop(*gauss, 1, 0, l.Field).YCoord, expected, 0.02 * std::fabs(expected)) << l.Field;
     }
 }
 
@@ -267,7 +267,7 @@ TEST_F(EntrancePupilOfAFile, FiniteObjectOfImageHeightsOnAxis)
     object.Assign(d);
     object.FieldType = fieldObjectHeight;
     EXPECT_EQ(CalcRmsSpotRadius(w, 1, object), rms);
-    EXPECT_LT(rms, 0.005);
+    EXPECT_LT(rms, 0.003);  // the beam of the axial object point
     for (int f = 1; f < d.Fields.Count(); ++f) {
         SetFieldPoint(f, d);
         double x = 0, y = 0;
