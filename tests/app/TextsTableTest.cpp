@@ -62,14 +62,12 @@ TEST(TextsTableTest, TheToolRebuildsTheShippedTableByteForByte)
 TEST(TextsTableTest, TheProgramFindsTheShippedTexts)
 {
     // The program's own resource, as the test services read it.
-    FinalizeStringTable();
     TShortCut shortCut = 0;
     bool found = false;
     EXPECT_EQ(ParseTextRef("@419:Programs", shortCut, found), "Programs");
     EXPECT_TRUE(found);
     EXPECT_EQ(ParseTextRef("@401:File Manager", shortCut, found), "File Manager");
     EXPECT_EQ(ParseTextRef("@509:Mirror Test", shortCut, found), "Mirror Test");
-    FinalizeStringTable();
 }
 
 TEST(TextsTableTest, TheToolsTableReadsBackThroughTheLookups)
@@ -95,7 +93,6 @@ TEST(TextsTableTest, TheToolsTableReadsBackThroughTheLookups)
     EXPECT_EQ(table.size(), TextRecordsStart + 7 * 2 + 12 + 13 + 2 + 28 + 8 + 14 + 9) << "seven records";
 
     TStringTableScope scope(table);
-    const uint8_t savedLanguage = Cfg.Language;
     const struct {
         int Language;
         const char* Ref;
@@ -119,7 +116,6 @@ TEST(TextsTableTest, TheToolsTableReadsBackThroughTheLookups)
         EXPECT_TRUE(found) << c.Ref;
         EXPECT_EQ(shortCut, c.ShortCut) << c.Ref;
     }
-    Cfg.Language = savedLanguage;
 }
 
 TEST(TextsTableTest, TheToolRefusesAFaultySourceNamingItsLine)

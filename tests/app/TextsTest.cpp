@@ -30,9 +30,7 @@ const std::map<int, std::string> SampleTexts = {
 
 class TextsTest : public ::testing::Test {
 protected:
-    void TearDown() override { Cfg.Language = savedLanguage_; }
     TStringTableScope table_{BuildStringTable(SampleTexts)};
-    uint8_t savedLanguage_ = Cfg.Language;
 };
 
 struct TRefCase {
@@ -222,20 +220,16 @@ TEST(TextsLoadTest, ARecordOutsideTheTableRaisesAndIsNotFound)
 
 TEST(TextsLoadTest, FinalizationFreesTheTableBetweenTwoLogLines)
 {
-    const TDebugLogState saved = DebugLogState;
     DebugLogState = {dfDebugger, 0};
-    {
-        TStringTableScope table(BuildStringTable({{419, "Programs"}}));
-        EXPECT_EQ(GetTableText(419), "Programs");
-        TestUi().DebugLines.clear();
-        FinalizeStringTable();
-        ASSERT_EQ(TestUi().DebugLines.size(), 2u);
-        EXPECT_NE(TestUi().DebugLines[0].find("L0: Texts: finalization section"), std::string::npos);
-        EXPECT_NE(TestUi().DebugLines[1].find("L0: Texts: finalization section finished"), std::string::npos);
-        EXPECT_EQ(GetTableText(419), "Programs") << "a lookup after it loads the table again";
-        EXPECT_EQ(table.Requests, 2);
-    }
-    DebugLogState = saved;
+    TStringTableScope table(BuildStringTable({{419, "Programs"}}));
+    EXPECT_EQ(GetTableText(419), "Programs");
+    TestUi().DebugLines.clear();
+    FinalizeStringTable();
+    ASSERT_EQ(TestUi().DebugLines.size(), 2u);
+    EXPECT_NE(TestUi().DebugLines[0].find("L0: Texts: finalization section"), std::string::npos);
+    EXPECT_NE(TestUi().DebugLines[1].find("L0: Texts: finalization section finished"), std::string::npos);
+    EXPECT_EQ(GetTableText(419), "Programs") << "a lookup after it loads the table again";
+    EXPECT_EQ(table.Requests, 2);
 }
 
 struct TShortCutCase {

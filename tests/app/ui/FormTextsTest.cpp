@@ -21,8 +21,6 @@
 #include "app/ui/MsgDlg.h"
 #include "app/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
-#include "core/CoreGlobals.h"
-#include "core/Settings.h"
 #include "support/TestData.h"
 
 namespace {
@@ -69,19 +67,7 @@ std::vector<std::filesystem::path> SourceFiles(bool widgetsOnly)
     return files;
 }
 
-class FormTextsTest : public ::testing::Test {
-protected:
-    void SetUp() override { FinalizeStringTable(); }  // the program's own table
-    void TearDown() override
-    {
-        Cfg = saved_;
-        Globals.DesignModified = false;
-        FinalizeStringTable();
-    }
-    TConfig saved_ = Cfg;
-};
-
-TEST_F(FormTextsTest, NoFormKeepsAReferenceAfterItsTranslation)
+TEST(FormTextsTest, NoFormKeepsAReferenceAfterItsTranslation)
 {
     const QRegularExpression reference("^@[0-9]");
     std::unique_ptr<QWidget> main;
@@ -122,7 +108,6 @@ TEST(FormListTest, EveryReferenceInTheSourcesHasAnEnglishText)
 {
     // References set by code after a form's translation, or in forms of
     // their own: each id the sources name has its text.
-    FinalizeStringTable();
     const std::regex reference("\"@([0-9]+)");
     for (const auto& file : SourceFiles(false)) {
         const std::string text = ReadText(file);
@@ -132,7 +117,6 @@ TEST(FormListTest, EveryReferenceInTheSourcesHasAnEnglishText)
                                                    << " has no text in src/app/texts/STRINGS.txt";
         }
     }
-    FinalizeStringTable();
 }
 
 }  // namespace
