@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Texts.h"
 #include "base/DebugLog.h"
 #include "config/SettingsRecords.h"
 #include "core/ArraySystem.h"
@@ -42,4 +43,6 @@ void RestorePristineProcessState()
     SettingsRecs = p.Records;
     OptTools = p.Optimizer;
     DebugLogState = p.Log;
+    // Not loaded yet: the next lookup reads the table the test services give.
+    FinalizeStringTable();
 }
