@@ -52,7 +52,7 @@ TWindowDescriptor RayDistr()
     d.GlobalBlackBackground = true;
     d.DesignCopy = false;
     d.Picture = {350, 350};
-    d.Window = {350, 394};
+    d.Window = {350, 394};  // the client area: tool bar, picture and status bar
     d.DialogCaption = "Ray Distribution Settings";
     return d;
 }
