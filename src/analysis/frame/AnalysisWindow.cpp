@@ -35,23 +35,19 @@ std::optional<TSizeItem> SizeItemOf(TFrameCommand c)
 
 constexpr const char* RulerItems[] = {"MiNone", "MiVertLine", "MiHorzLine", "MiBothHV"};
 
-// The ruler's lines at (x, y) drawn in the not-xor mode, after the last
-// ones drawn again to wipe them out.
-void MoveRulerLines(DeviceCanvas& canvas, const TRulerState& r, int x, int y, const TRect& span, TColor color)
+// The ruler lines at (x, y) in the not-xor mode, which a second drawing
+// at the same place wipes out.
+void DrawRulerLines(DeviceCanvas& canvas, TRulerKind kind, int x, int y, const TRect& span, TColor color)
 {
     canvas.Pen.Mode = TPenMode::NotXor;
     canvas.Pen.Color = color;
-    if (r.Kind == TRulerKind::Horizontal || r.Kind == TRulerKind::Both) {
-        for (const int row : {r.Y, y}) {
-            canvas.MoveTo(span.Left, row);
-            canvas.LineTo(span.Right, row);
-        }
+    if (kind == TRulerKind::Horizontal || kind == TRulerKind::Both) {
+        canvas.MoveTo(span.Left, y);
+        canvas.LineTo(span.Right, y);
     }
-    if (r.Kind == TRulerKind::Vertical || r.Kind == TRulerKind::Both) {
-        for (const int column : {r.X, x}) {
-            canvas.MoveTo(column, span.Top);
-            canvas.LineTo(column, span.Bottom);
-        }
+    if (kind == TRulerKind::Vertical || kind == TRulerKind::Both) {
+        canvas.MoveTo(x, span.Top);
+        canvas.LineTo(x, span.Bottom);
     }
     canvas.Pen.Mode = TPenMode::Copy;
 }
@@ -80,11 +76,11 @@ void TAnalysisWindow::Shown(const std::string& instanceNumber)
 {
     if (!instanceNumber.empty()) numberedCaption_ = ::NumberedCaption(d_.Caption, instanceNumber);
     host_.SetCaption(numberedCaption_);
-    if (!d_.GlobalBlackBackground) menu_.SetChecked("MiBlackBkgr", blackBackground_);
+    if (!d_.GlobalBlackBackground || d_.Style == TFrameStyle::Canvas) menu_.SetChecked("MiBlackBkgr", blackBackground_);
     Activated();
     // Windows whose picture keeps its size draw when they are shown; the
     // others when their first sizing fits the picture.
-    if (d_.Style == TFrameStyle::ToolWindow || d_.Style == TFrameStyle::FixedPicture) Redraw();
+    if (d_.Style != TFrameStyle::Plotter) Redraw();
 }
 
 void TAnalysisWindow::Activated()
@@ -95,6 +91,7 @@ void TAnalysisWindow::Activated()
 
 void TAnalysisWindow::Resized(TPictureSize scrollBox, TPictureSize window)
 {
+    if (d_.Style == TFrameStyle::Canvas) return;  // the picture keeps its size, centred
     Run([=, this] {
         if (sizes_.Resized(scrollBox, window)) Redraw();
     });
@@ -148,8 +145,11 @@ void TAnalysisWindow::MouseMove(int x, int y)
     if (const std::optional<std::string> caption = Readout(x, y)) host_.SetCaption(*caption);
     if (!menu_.Has("MiRuler") || !InRulerArea(x, y)) return;
     if (ruler_.Kind != TRulerKind::None) {
-        const TColor color = ColorForBkgr(Cfg.RulerColor, d_.GlobalBlackBackground ? Cfg.BlackBkgr : blackBackground_);
-        host_.PaintOver([&](DeviceCanvas& c) { MoveRulerLines(c, ruler_, x, y, RulerSpan(), color); });
+        // The last lines wiped out, the new ones drawn.
+        host_.PaintOver([&](DeviceCanvas& c) {
+            DrawRulerLines(c, ruler_.Kind, ruler_.X, ruler_.Y, RulerSpan(), RulerColor());
+            DrawRulerLines(c, ruler_.Kind, x, y, RulerSpan(), RulerColor());
+        });
     }
     ruler_.X = x;
     ruler_.Y = y;
@@ -174,6 +174,16 @@ void TAnalysisWindow::Redraw(bool hourglass)
             host_.PaintNewPicture(sizes_.Picture, [this](DeviceCanvas& c) { DrawPlot(c); });
         },
         hourglass);
+}
+
+void TAnalysisWindow::Repaint()
+{
+    Busy(
+        [this] {
+            ruler_.X = ruler_.Y = -1;
+            host_.PaintNewPicture(sizes_.Picture, [this](DeviceCanvas& c) { RepaintPlot(c); });
+        },
+        true);
 }
 
 void TAnalysisWindow::ShowProgress() { host_.SetCaption(ProgressCaption(d_.ProgressEnd)); }
@@ -254,22 +264,24 @@ void TAnalysisWindow::Execute(TFrameCommand command)
     case C::KeyControl: menu_.Toggle("MiKeyControl"); break;
     case C::KeyPreview: host_.ShowKeyPreview(BuildKeyTable(d_.Keys)); break;
     case C::Update:
+        if (d_.GlobalBlackBackground) blackBackground_ = Cfg.BlackBkgr;
         menu_.SetChecked("MiBlackBkgr", blackBackground_);
         if (design_) design_->Assign(GlobalDesign());
         Redraw();
         break;
-    case C::ShowCursor:
-        menu_.Toggle("MiShowCursor");
-        if (menu_.Has("MiRuler")) {
-            menu_.SetEnabled("MiRuler", menu_.Checked("MiShowCursor"), true);
-            host_.MenuChanged();
-            Redraw();
-        }
+    case C::ShowCursor: {
+        const bool on = menu_.Toggle("MiShowCursor");
+        if (!menu_.Has("MiRuler")) break;
+        if (!on && d_.RulerPolicy == TRulerPolicy::EraseLines) EraseRuler();
+        menu_.SetEnabled("MiRuler", on && !menu_.Locked(), true);
+        host_.MenuChanged();
+        if (d_.RulerPolicy == TRulerPolicy::RecomputeOnCommand) ClickUpdate();
         break;
+    }
     case C::BlackBackground:
         blackBackground_ = menu_.Toggle("MiBlackBkgr");
         if (d_.GlobalBlackBackground) Cfg.BlackBkgr = blackBackground_;
-        Redraw();
+        Repaint();
         break;
     case C::Duplicate: host_.ShowDuplicate(); break;
     case C::Lock: menu_.SetLocked(menu_.Toggle("MiLock")); break;
@@ -307,12 +319,31 @@ void TAnalysisWindow::Animate()
     Busy([&] { RunFocusAnimation(run); }, false);
 }
 
+void TAnalysisWindow::ClickUpdate()
+{
+    if (!menu_.Has("MiUpdate")) Redraw();
+    else if (menu_.Enabled("MiUpdate")) Execute(C::Update);
+}
+
 void TAnalysisWindow::SetRuler(TFrameCommand command)
 {
-    Redraw();
+    if (d_.RulerPolicy == TRulerPolicy::EraseLines) EraseRuler();
     const int k = command == C::RulerVertical ? 1 : command == C::RulerHorizontal ? 2 : command == C::RulerBoth ? 3 : 0;
     ruler_.Kind = static_cast<TRulerKind>(k);
     for (int i = 0; i < 4; ++i) menu_.SetChecked(RulerItems[i], i == k);
+    if (d_.RulerPolicy == TRulerPolicy::RecomputeOnCommand) ClickUpdate();
+}
+
+void TAnalysisWindow::EraseRuler()
+{
+    if (ruler_.Kind != TRulerKind::None && ruler_.X >= 0)
+        host_.PaintOver([&](DeviceCanvas& c) { DrawRulerLines(c, ruler_.Kind, ruler_.X, ruler_.Y, RulerSpan(), RulerColor()); });
+    ruler_.X = ruler_.Y = -1;
+}
+
+TColor TAnalysisWindow::RulerColor() const
+{
+    return ColorForBkgr(Cfg.RulerColor, d_.GlobalBlackBackground ? Cfg.BlackBkgr : blackBackground_);
 }
 
 std::string TAnalysisWindow::TextCaption() const

@@ -108,9 +108,14 @@ public:
 
     // Draws the picture anew (hourglass, busy).
     void Redraw(bool hourglass = true);
+    // Paints the picture again from what the last drawing found (Black Background).
+    void Repaint();
 
     // The window's whole picture.
     virtual void DrawPlot(DeviceCanvas& canvas) = 0;
+    // The picture again without a new computation; windows that keep their
+    // results apart from their painting override it.
+    virtual void RepaintPlot(DeviceCanvas& canvas) { DrawPlot(canvas); }
 
 protected:
     // A key of the window's table other than Esc; true when it changed
@@ -139,7 +144,13 @@ private:
     void AfterBusy();
     void Execute(TFrameCommand command);
     void Animate();
+    // Update as the ruler and cursor commands run it: nothing while it is
+    // disabled; a window without Update draws anew.
+    void ClickUpdate();
     void SetRuler(TFrameCommand command);
+    // The ruler lines drawn once more where they are (which wipes them out).
+    void EraseRuler();
+    TColor RulerColor() const;
     std::string TextCaption() const;
 
     const TWindowDescriptor& d_;

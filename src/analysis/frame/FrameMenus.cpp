@@ -106,6 +106,25 @@ TFrameMenu PlotterMenuOf(const TMenuOptions& o, const TPlotterLook& look)
     return m;
 }
 
+void AddRuler(TFrameMenu& m)
+{
+    m.push_back(Item("MiRuler", "", "&Ruler", "", "Ruler menu", C::Menu));
+    m.push_back(Item("MiNone", "MiRuler", "&None", "", "Hide ruler", C::RulerNone, true));
+    m.push_back(Item("MiVertLine", "MiRuler", "&Vertical Line", "", "Show ruler as vertical line", C::RulerVertical));
+    m.push_back(Item("MiHorzLine", "MiRuler", "&Horizontal Line", "", "Show ruler as horizontal line",
+                     C::RulerHorizontal));
+    m.push_back(Item("MiBothHV", "MiRuler", "&Both - Horiz./Vert.", "", "Show ruler as cros", C::RulerBoth));
+}
+
+// The canvas windows keep their picture's size: no Size and Zoom menus.
+TFrameMenu CanvasMenu(TMenuOptions o)
+{
+    o.SizeMenu = o.ZoomMenu = false;
+    TFrameMenu m = PlotterMenuOf(o, PlotterLook);
+    if (o.RulerMenu) AddRuler(m);
+    return m;
+}
+
 TFrameMenu RayPatternMenu()
 {
     TFrameMenu m;
@@ -125,12 +144,7 @@ TFrameMenu RayPatternMenu()
                      true));
     m.push_back(Line("LnWindow", "MiWindow"));
     m.push_back(Item("MiBlackBkgr", "MiWindow", "&Black Background", "", "Set black background", C::BlackBackground));
-    m.push_back(Item("MiRuler", "", "&Ruler", "", "Ruler menu", C::Menu));
-    m.push_back(Item("MiNone", "MiRuler", "&None", "", "Hide ruler", C::RulerNone, true));
-    m.push_back(Item("MiVertLine", "MiRuler", "&Vertical Line", "", "Show ruler as vertical line", C::RulerVertical));
-    m.push_back(Item("MiHorzLine", "MiRuler", "&Horizontal Line", "", "Show ruler as horizontal line",
-                     C::RulerHorizontal));
-    m.push_back(Item("MiBothHV", "MiRuler", "&Both - Horiz./Vert.", "", "Show ruler as cros", C::RulerBoth));
+    AddRuler(m);
     return m;
 }
 
@@ -168,6 +182,7 @@ TFrameMenu BuildFrameMenu(TBaseMenu base, const TMenuOptions& options, std::span
 {
     TFrameMenu m = base == TBaseMenu::SpotPlotter ? PlotterMenuOf(options, SpotLook)
                    : base == TBaseMenu::Plotter   ? PlotterMenuOf(options, PlotterLook)
+                   : base == TBaseMenu::Canvas    ? CanvasMenu(options)
                                                   : RayPatternMenu();
     for (const TMenuEdit& e : edits) Apply(m, e);
     return m;
@@ -176,6 +191,8 @@ TFrameMenu BuildFrameMenu(TBaseMenu base, const TMenuOptions& options, std::span
 std::vector<std::string> StandardLockSet() { return {"MiOptions", "MiTools", "MiUpdate", "MiZoom", "MiBlackBkgr", "MiDuplicate"}; }
 
 std::vector<std::string> LockSetKeepingZoom() { return {"MiOptions", "MiTools", "MiUpdate", "MiBlackBkgr", "MiDuplicate"}; }
+
+std::vector<std::string> CanvasLockSet() { return {"MiOptions", "MiTools", "MiUpdate", "MiRuler", "MiBlackBkgr", "MiDuplicate"}; }
 
 TFrameMenuState::TFrameMenuState(TFrameMenu menu, std::vector<std::string> lockSet)
     : items_(std::move(menu)), lockSet_(std::move(lockSet))

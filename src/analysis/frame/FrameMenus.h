@@ -61,6 +61,7 @@ enum class TBaseMenu : uint8_t {
     SpotPlotter,  // the spot diagram windows' menu MenuSpotDgr
     Plotter,      // the plotter windows of the aberration, wavefront and PSF analyses
     RayPattern,   // the ray pattern tool window
+    Canvas,       // the fixed-picture aberration and energy plots: the plotter menu without Size and Zoom, with Ruler
 };
 
 // Which optional items of the base menu a window keeps.
@@ -70,6 +71,7 @@ struct TMenuOptions {
     bool Explorer = false;
     bool SizeMenu = true;
     bool ZoomMenu = true;
+    bool RulerMenu = true;  // the canvas menu's Ruler menu
 };
 
 struct TMenuEdit {
@@ -86,6 +88,7 @@ TFrameMenu BuildFrameMenu(TBaseMenu base, const TMenuOptions& options, std::span
 // The lock sets: the items Lock disables, each with everything under it.
 std::vector<std::string> StandardLockSet();       // Options, Tools, Update, Zoom, Black Background, Duplicate
 std::vector<std::string> LockSetKeepingZoom();    // the same without the Zoom menu
+std::vector<std::string> CanvasLockSet();         // Options, Tools, Update, Ruler, Black Background, Duplicate
 
 // The menu's state while the window lives: check marks and what Lock has
 // disabled (unlocking gives every item its designed enabled state back).

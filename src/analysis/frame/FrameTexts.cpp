@@ -54,6 +54,29 @@ std::string FloatToStrFixed(double x, int precision, int digits)
     return text;
 }
 
+std::string FloatToStrGeneral(double x)
+{
+    if (!std::isfinite(x)) throw EConvertError("Invalid floating point value");
+    if (x == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", x);
+    const char* e = std::strchr(buf, 'e');
+    const int exponent = std::atoi(e + 1);
+    if (exponent < -5 || exponent >= 15) {
+        std::string mantissa(static_cast<const char*>(buf), e);
+        while (mantissa.back() == '0') mantissa.pop_back();
+        if (mantissa.back() == '.') mantissa.pop_back();
+        return mantissa + "E" + std::to_string(exponent);
+    }
+    std::snprintf(buf, sizeof buf, "%.*f", std::max(0, 14 - exponent), x);
+    std::string text = buf;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
 std::string PlotDateTimeText(std::chrono::system_clock::time_point t)
 {
     const std::time_t tt = std::chrono::system_clock::to_time_t(t);

@@ -25,6 +25,13 @@ std::string DefocusCaption(const std::string& base, double defocus);
 // exponent form ("1.235E4"). EConvertError for NaN and infinities.
 std::string FloatToStrFixed(double x, int precision, int digits);
 
+// x in the general form of the CSV exports: up to 15 significant digits
+// without trailing zeros, in the exponent form ("1.5E-7", "2E20") for
+// magnitudes below 1e-5 or from 1e15 on. A single-precision value shows its
+// full expansion: 0.1f gives "0.100000001490116". EConvertError for NaN and
+// infinities.
+std::string FloatToStrGeneral(double x);
+
 // The day name, the date and the time of a picture's signature block:
 // "Sun 12/20/2026 13:05:09" in local time.
 std::string PlotDateTimeText(std::chrono::system_clock::time_point t);

@@ -48,7 +48,9 @@ void TScaleEdit::Set(double value, int unit)
 void TScaleEdit::ChangeUnit(int newUnit, double airySize)
 {
     if (newUnit == Unit) return;
+    const std::string mask = Mask;
     Set(ConvertScaleValue(Value, Unit, newUnit, airySize), newUnit);
+    if (!MaskFollowsUnit) Mask = mask;
 }
 
 bool SettingsDialogCloseQuery(int modalResult)

@@ -40,13 +40,18 @@ void SelectStoredPosition(TComboList& list, int32_t position);
 // A fixed list of count items: the position clamped into 0 .. count - 1.
 int ClampListPosition(int32_t position, int count);
 
-// The scale edit of the spot and fan dialogs and its unit in force: 0
-// microns, 1 millimetres, 2 Airy disks of airySize mm.
+// The scale edit of the analysis dialogs and its unit in force: 0
+// microns, 1 millimetres, 2 Airy disks of airySize mm (the aberration
+// plots have the first two only).
 double ConvertScaleValue(double value, int fromUnit, int toUnit, double airySize);
 struct TScaleEdit {
     double Value = 0;
     int Unit = 0;      // the unit in force: always the one the unit list shows
-    std::string Mask;  // the edit's display format, GetFloatMask(Unit)
+    std::string Mask;  // the edit's display format, GetFloatMask of a unit
+    // The mask follows every change of the unit (spot and fan dialogs), or
+    // only Set gives it (the canvas dialogs keep the format of the unit they
+    // opened, loaded or restored with).
+    bool MaskFollowsUnit = true;
     void Set(double value, int unit);
     // The value converted from the unit in force, which becomes newUnit.
     void ChangeUnit(int newUnit, double airySize);

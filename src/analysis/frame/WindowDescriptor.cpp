@@ -1,3 +1,4 @@
+#include "analysis/frame/CanvasWindow.h"
 #include "analysis/frame/RefreshRouting.h"
 #include "analysis/frame/WindowDescriptor.h"
 #include "base/Exceptions.h"
@@ -57,9 +58,49 @@ TWindowDescriptor RayDistr()
     return d;
 }
 
+// What every canvas window has of the frame.
+TWindowDescriptor CanvasWindow()
+{
+    TWindowDescriptor d;
+    d.Style = TFrameStyle::Canvas;
+    d.MenuName = "MainMenu";
+    d.BaseMenu = TBaseMenu::Canvas;
+    d.MenuOptions = {.TextAndCsv = true, .SizeMenu = false, .ZoomMenu = false, .RulerMenu = true};
+    d.LockSet = CanvasLockSet();
+    d.DesignCopy = false;
+    d.GlobalBlackBackground = true;
+    d.Picture = CanvasPictureSize;
+    d.Window = CanvasWindowSize;
+    d.TextCaption = TTextCaption::PlotTitle;
+    d.CsvCellEnd = " ; ";
+    return d;
+}
+
+TWindowDescriptor SphAberr()
+{
+    TWindowDescriptor d = CanvasWindow();
+    d.ClassName = "TFrmSphAberr";
+    d.FormName = "FrmSphAberr";
+    d.Caption = " Spherical Aberration";
+    d.Hint = "Spherical aberration curve";
+    d.Title = d.Caption;
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.HasCopyRoutine = true;
+    d.Keys = {{"Escape", "Close window"},         {"Home", "Restore default"},
+              {"Right", "Increase Scale Factor"}, {"Left", "Decrease Scale Factor"},
+              {"Ins", "Use Dashes On"},           {"Del", "Use Dashes off"},
+              {"Back", "Change Scale Unit mm/mc"}, {"Space Bar", "Scale by Max Aberration"}};
+    d.TextCaption = TTextCaption::FixedTitle;
+    d.TextTitle = "Spherical Aberration";
+    d.DialogCaption = "Spherical Aberration Settings";
+    d.SettingsBlock = "TSphAberrRec";
+    d.SelectionSlot = 3;
+    return d;
+}
+
 const std::vector<TWindowDescriptor>& Table()
 {
-    static const std::vector<TWindowDescriptor> table{DetailSD(), RayDistr()};
+    static const std::vector<TWindowDescriptor> table{DetailSD(), RayDistr(), SphAberr()};
     return table;
 }
 

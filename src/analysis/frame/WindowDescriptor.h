@@ -45,6 +45,24 @@ enum class TTextCaption : uint8_t { NumberedCaption, PlotTitle, FixedTitle };
 // The base name of the frame files of a focus animation.
 enum class TAnimFrameBase : uint8_t { SequenceName, AnimName };
 
+// What the ruler and cursor commands do with the ruler lines: compute and
+// draw the picture anew (the aberration plots, the ray pattern), wipe the
+// lines off the picture as it is (the energy plots), or there is no ruler.
+enum class TRulerPolicy : uint8_t { RecomputeOnCommand, EraseLines, None };
+
+// Where a canvas window's read-out and ruler follow the pointer.
+enum class TCurveBox : uint8_t {
+    Fixed,      // the curve box 360 .. 580 x 100 .. 350 of the aberration plots, origin (470, 350)
+    CurveArea,  // the curve area CW (350, 180, 230, 170) of the energy plots, origin (350, 350)
+};
+
+// The parameters of the canvas windows (style Canvas).
+struct TCanvasParams {
+    TCurveBox CurveBox = TCurveBox::Fixed;
+    bool BorrowsPolarPattern = true;  // the ray pattern is regular polar while it computes
+    bool RepaintRecomputes = false;   // Black Background computes anew: the window keeps no results
+};
+
 struct TViewportRange {
     double Min = 0, Max = 1;
 };
@@ -79,6 +97,9 @@ struct TWindowDescriptor {
     TShowFrameKind ShowFrameKind = TShowFrameKind::None;
     bool TConfig::*ShowFrameSetting = nullptr;
     TDesignBlockLayout DesignBlock = TDesignBlockLayout::DateFirst;
+
+    TRulerPolicy RulerPolicy = TRulerPolicy::RecomputeOnCommand;  // windows with a Ruler menu
+    TCanvasParams Canvas;
 
     std::vector<TKeyLine> Keys;  // the key table of Key Preview
     bool HourglassOnKeys = true;

@@ -1,0 +1,100 @@
+#pragma once
+// The curves of the canvas aberration plots that sample one curve per
+// active wavelength against a vertical quantity (pupil height, field
+// angle), and the frame's painting of them in the fixed curve box: the
+// plot frame with the scale labels and axis titles, the axes, the legend
+// and the curves, the report panel with its value table, and the lines of
+// Show as Text and of the CSV export. A sample whose search did not
+// converge has no value: a gap in its curve and "n/a" in every table.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/frame/ReportTable.h"
+#include "graphics/DeviceCanvas.h"
+
+class TDsgDataObj;
+
+struct TCurveSample {
+    float Arg = 0;    // the vertical quantity (Single)
+    float Value = 0;  // the aberration, mm or percent (Single)
+    bool Valid = false;
+};
+
+// One wavelength's curve with what its painting needs of the wavelength's
+// record, so that a repaint reads nothing of the design.
+struct TWavelengthCurve {
+    int32_t Wavelength = 0;  // index in the design's wavelength list
+    bool Primary = false;
+    TColor Color = 0;
+    std::string NmText;  // the record's nanometre text
+    std::vector<TCurveSample> Samples;
+};
+
+// The curve of wavelength record i of the design, without samples.
+TWavelengthCurve WavelengthCurve(const TDsgDataObj& design, int32_t i);
+
+struct TCurveSet {
+    std::vector<TWavelengthCurve> Curves;  // the active wavelengths in list order
+    double MaxAberration = 0;              // the largest |Value| of the valid samples
+    // Appends the curve and takes its valid samples into MaxAberration.
+    void Add(TWavelengthCurve curve);
+};
+
+enum class TCurveUnit : uint8_t { Microns, Millimetres, Percent };
+
+// The horizontal scale setting: the value at the edge of the curve box
+// (110 pixels from zero) in its unit, or the largest aberration.
+struct TCurveScaleSetting {
+    double Scale = 1;
+    TCurveUnit Unit = TCurveUnit::Millimetres;
+    bool ByMaximum = true;  // UseMaxAberr
+};
+
+// What a window writes around its curves.
+struct TCurvePicture {
+    std::string XAxisTitle;  // "LA [mm]": under the axis and over the table's values
+    std::string YAxisTitle;  // over the curve box
+    std::string SubTitle;    // under the window's title in the plot area
+    double ArgRange = 0;     // the vertical quantity at the top of the curve box
+    int LegendStart = 0;     // the legend's first line
+    bool UseDashes = false;
+    std::string ReportTitle;
+    std::vector<TReportLine> ReportLines;
+    bool ShowTable = true;
+    std::string TableHead;  // the vertical quantity's column
+};
+
+// Pixels per unit of the last painting: per millimetre (percent) of
+// aberration, per unit of the vertical quantity.
+struct TCurveScales {
+    double X = 0;
+    double Y = 0;
+};
+
+// The scales of a painting; EZeroDivide (and the like) when the scale has
+// no value (scale by maximum with every value 0, a scale setting of 0).
+TCurveScales CurveScales(const TCurveSet& set, const TCurvePicture& picture, const TCurveScaleSetting& setting);
+
+// The plot frame, axes, curves and report panel. An error on the way ends
+// the painting there (after the plot frame when the scale has no value).
+TCurveScales PaintCurvePicture(DeviceCanvas& canvas, const TCurveSet& set, const TCurvePicture& picture,
+                               const TCurveScaleSetting& setting);
+
+// The texts of Show as Text and the CSV export.
+struct TCurveTextHeads {
+    std::string Title;                    // "Spherical Aberration Data"
+    std::string BFLText;                  // after "Back Focal Length   BFL = "
+    std::vector<std::string> ExtraLines;  // the window's own lines after it
+    std::string ColumnHead;               // the vertical quantity's head: "Height [mm]    "
+    std::string CsvHead;                  // "Height [mm] ; "
+};
+
+// The text view: title, design title, back focal length, the window's
+// lines, the column heads and one row per sample (values in mm or percent
+// with 8 decimals), and the date line when StampDateTime is on; every line
+// ends with CR LF.
+std::string CurveTextTable(const TCurveSet& set, const TCurveTextHeads& heads);
+// The CSV lines: the design title with the file, an empty line, the head
+// and one row per sample, each value followed by " ; ".
+std::vector<std::string> CurveCsvLines(const TCurveSet& set, const TCurveTextHeads& heads);

@@ -1,0 +1,172 @@
+// The spherical aberration settings dialog on the global design: opening
+// and OK, the unit in force (the edit keeps its display format), Cancel,
+// the record through the per-design settings file, Restore, and the same
+// dialog on the spherochromatism window's settings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "analysis/aberr/AberrFixtures.h"
+#include "analysis/aberr/SphAberrDlg.h"
+#include "config/SettingsFileNames.h"
+#include "config/SettingsRecords.h"
+#include "core/SelectionSlots.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TestData.h"
+
+namespace {
+
+class TSphAberrWidget : public TModalDialog {
+public:
+    std::string DialogName() const override { return "FrmSphAberrDlg"; }
+    int ExecModal() override { return mrNone; }
+};
+
+class SphAberrDlg : public ::testing::Test {
+protected:
+    std::unique_ptr<TDsgDataObj> mirror = SphericalMirror(200, 40, {0.45, 0.55, 0.65});
+    CurrentDesignScope scope{*mirror};
+    TSphAberrWidget widget;
+    void SetUp() override
+    {
+        Cfg.ConfigPath = MakeTempFolder();
+        Globals.DsgFileName = "MIRROR.DSG";
+        Selection.AnalysisWL[SphAberrSlot] = SelectAll;
+    }
+};
+
+TEST_F(SphAberrDlg, OpensOnTheGlobalSettingsAndOkStoresThem)
+{
+    Cfg.SphScale = 5;
+    Cfg.SphScaleUnit = 0;
+    Cfg.UseMaxAberr = false;
+    Cfg.ShowTable = true;
+    Cfg.UseDashes = false;
+    TSphAberrDlg dlg;
+    dlg.Open();
+    EXPECT_FALSE(dlg.HasDesignCopy());
+    ASSERT_EQ(dlg.ComboWL.Count(), 4);
+    EXPECT_EQ(dlg.ComboWL.Entries[1].first, "550.00");
+    EXPECT_EQ(dlg.ComboWL.Index, 3);  // "All"
+    EXPECT_EQ(dlg.EdScale.Value, 5);
+    EXPECT_EQ(dlg.EdScale.Mask, "0.0;-0.0");
+    EXPECT_TRUE(dlg.ScaleEnabled());
+    EXPECT_FALSE(dlg.BtLoadEnabled);
+
+    TestUi().ModalResults = {mrOk};
+    TestUi().OnModal = [&](TModalDialog&) {
+        dlg.ComboWL.Index = 1;
+        dlg.UnitsChanged(1);
+        dlg.CbMaxAberr = true;
+        dlg.CbUseDashes = true;
+        dlg.CbShowTable = false;
+    };
+    ASSERT_TRUE(ExecuteSettingsDialog(dlg, widget, nullptr));
+    EXPECT_EQ(Selection.AnalysisWL[SphAberrSlot], mirror->Wavelengths.GetItem(1)->ID);
+    EXPECT_EQ(mirror->GetActiveWavelengthCount(), 1);
+    EXPECT_EQ(mirror->Wavelengths.GetItem(1)->Active, 1);
+    EXPECT_EQ(Cfg.SphScaleUnit, 1);
+    EXPECT_FLOAT_EQ(Cfg.SphScale, 0.005f);
+    EXPECT_TRUE(Cfg.UseMaxAberr && Cfg.UseDashes && !Cfg.ShowTable);
+    EXPECT_FALSE(dlg.ScaleEnabled());
+}
+
+TEST_F(SphAberrDlg, AUnitChangeKeepsTheFormatAndCancelKeepsTheSettings)
+{
+    Cfg.SphScale = 5;
+    Cfg.SphScaleUnit = 0;
+    TSphAberrDlg dlg;
+    TestUi().OnModal = [&](TModalDialog&) {
+        dlg.UnitsChanged(1);
+        EXPECT_DOUBLE_EQ(dlg.EdScale.Value, 0.005);
+        EXPECT_EQ(dlg.EdScale.Unit, 1);
+        EXPECT_EQ(dlg.EdScale.Mask, "0.0;-0.0");  // the format the dialog opened with
+        dlg.UnitsChanged(0);
+        EXPECT_DOUBLE_EQ(dlg.EdScale.Value, 5);
+        dlg.UnitsChanged(1);
+        dlg.ComboWL.Index = 0;
+    };
+    EXPECT_FALSE(ExecuteSettingsDialog(dlg, widget, nullptr));
+    EXPECT_EQ(Cfg.SphScaleUnit, 0);
+    EXPECT_EQ(Cfg.SphScale, 5);
+    EXPECT_EQ(mirror->GetActiveWavelengthCount(), 3);
+    EXPECT_EQ(Selection.AnalysisWL[SphAberrSlot], SelectAll);
+}
+
+TEST_F(SphAberrDlg, TheRecordRoundTripsAndLoadSetsTheUnitAndFormat)
+{
+    TSphAberrDlg dlg;
+    dlg.Open();
+    dlg.EdScale.Set(0.25, 1);
+    dlg.ComboWL.Index = 2;
+    dlg.CbMaxAberr = false;
+    dlg.CbUseDashes = true;
+    dlg.CbShowTable = false;
+    dlg.Save();
+    EXPECT_TRUE(dlg.BtLoadEnabled);
+    ASSERT_EQ(std::filesystem::file_size(GetDsgCfgFileName()), AnalysisSettingsFileSize);
+    EXPECT_EQ(Cfg.SphScale, 1.0f);  // Save changes no setting
+
+    SettingsRecs = {};
+    TSphAberrDlg again;
+    again.Open();
+    EXPECT_TRUE(again.BtLoadEnabled);
+    EXPECT_EQ(again.EdScale.Mask, "0.000;-0.000");
+    again.UnitsChanged(0);
+    again.Load();
+    EXPECT_EQ(again.EdScale.Value, 0.25);
+    EXPECT_EQ(again.EdScale.Unit, 1);
+    EXPECT_EQ(again.EdScale.Mask, "0.000;-0.000");
+    EXPECT_EQ(again.ComboWL.Index, 2);
+    EXPECT_TRUE(!again.CbMaxAberr && again.CbUseDashes && !again.CbShowTable);
+
+    // Positions of another design's list, a unit beyond the list.
+    TSphAberrRec& r = SettingsRecs.Analysis.SphAberr;
+    r.ComboWL = 9;
+    r.ComboUnits = 7;
+    again.Load();  // the file's record again
+    EXPECT_EQ(again.ComboWL.Index, 2);
+    std::filesystem::remove(GetDsgCfgFileName());
+    r.ComboWL = 9;
+    r.ComboUnits = 7;
+    again.Load();  // no file: the record in memory
+    EXPECT_EQ(again.ComboWL.Index, 3);
+    EXPECT_EQ(again.EdScale.Unit, 1);
+}
+
+TEST_F(SphAberrDlg, RestoreGivesTheBuiltInValuesAndTheStoredChoice)
+{
+    Selection.AnalysisWL[SphAberrSlot] = mirror->Wavelengths.GetItem(2)->ID;
+    Cfg.SphScaleUnit = 0;
+    Cfg.SphScale = 50;
+    TSphAberrDlg dlg;
+    dlg.Open();
+    dlg.ComboWL.Index = 0;
+    dlg.CbMaxAberr = false;
+    dlg.CbUseDashes = true;
+    dlg.CbShowTable = false;
+    dlg.Restore();
+    EXPECT_EQ(dlg.ComboWL.Index, 2);
+    EXPECT_EQ(dlg.EdScale.Value, 1);
+    EXPECT_EQ(dlg.EdScale.Unit, 1);
+    EXPECT_EQ(dlg.EdScale.Mask, "0.000;-0.000");
+    EXPECT_TRUE(dlg.CbMaxAberr && !dlg.CbUseDashes && dlg.CbShowTable);
+}
+
+TEST_F(SphAberrDlg, TheSameDialogServesTheSpherochromatismSettings)
+{
+    const TSphAberrSettings sphChr{&TConfig::SphChrScale, &TConfig::SphChrScaleUnit, 7, &TAnalysisRecords::SphChrAberr};
+    Cfg.SphChrScale = 20;
+    Cfg.SphChrScaleUnit = 0;
+    Selection.AnalysisWL[7] = mirror->Wavelengths.GetItem(0)->ID;
+    TSphAberrDlg dlg(sphChr);
+    dlg.Open();
+    EXPECT_EQ(dlg.EdScale.Value, 20);
+    EXPECT_EQ(dlg.ComboWL.Index, 0);
+    dlg.Save();
+    EXPECT_EQ(SettingsRecs.Analysis.SphChrAberr.Valid, 1);
+    EXPECT_EQ(SettingsRecs.Analysis.SphAberr.Valid, 0);
+    EXPECT_EQ(SettingsRecs.Analysis.SphChrAberr.EdScale, 20);
+}
+
+}  // namespace
