@@ -47,8 +47,12 @@ int DrawColumnHeads(DeviceCanvas& canvas, int y, const std::vector<TReportColumn
 std::vector<TListedRow> ListedRows(int first, int last, int step)
 {
     std::vector<TListedRow> rows;
-    for (int i = first; i <= last; ++i)
-        if (IsListedSample(i, step)) rows.push_back({ListedRowNumber(i, step), ListedSampleIndex(i, step)});
+    for (int i = first; i <= last; ++i) {
+        if (!IsListedSample(i, step)) continue;
+        const TListedRow r{ListedRowNumber(i, step), ListedSampleIndex(i, step)};
+        // The last sample can be listed twice in the same row.
+        if (rows.empty() || rows.back().Row != r.Row || rows.back().Sample != r.Sample) rows.push_back(r);
+    }
     return rows;
 }
 

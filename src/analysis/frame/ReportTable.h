@@ -45,7 +45,7 @@ struct TListedRow {
 
 // The samples first .. last that a table of step lists (IsListedSample),
 // with their row numbers and sample indices (ListedRowNumber,
-// ListedSampleIndex); step 1 lists every sample in its own row.
+// ListedSampleIndex), each row once; step 1 lists every sample in its own row.
 std::vector<TListedRow> ListedRows(int first, int last, int step);
 
 // "n/a" right-aligned in width: the cell of a sample that has no value.

@@ -147,6 +147,21 @@ TEST_F(SphAberr, ZonesOutsideTheBracketOrUntraceableAreGaps)
     EXPECT_TRUE(Curve().Samples[8].Valid);
 }
 
+TEST_F(SphAberr, AFocusOnTheLastSurfaceLeavesNoBracket)
+{
+    // A glass rod whose curved face focuses on its plane rear face: the
+    // paraxial back focal distance is 0, so is the bracket; only the axis
+    // zone meets the chief ray there.
+    auto rod = DesignOf({{0, 0, {1}}, {50, 150, {1.5}}, {0, 0, {1}}, {0, 0, {1}}}, {0.55}, 10);
+    CompleteDesignOptics(*rod);
+    Open(std::move(rod));
+    const TWavelengthCurve& c = Curve();
+    EXPECT_TRUE(c.Samples[0].Valid);
+    for (size_t k = 1; k < 21; ++k) EXPECT_FALSE(c.Samples[k].Valid) << k;
+    EXPECT_EQ(w->Results().MaxAberration, 0);
+    EXPECT_NE(w->BuildTextTable().find("  5.00               n/a\r\n"), std::string::npos);
+}
+
 TEST_F(SphAberr, TheGlobalDesignAndTheBorrowedSettingsStayAsTheyWere)
 {
     auto mirror = SphericalMirror(200, 40);

@@ -25,6 +25,23 @@ TEST(FrameTexts, FixedPointValuesOfTheReadouts)
     EXPECT_THROW(FloatToStrFixed(std::numeric_limits<double>::infinity(), 4, 2), EConvertError);
 }
 
+TEST(FrameTexts, GeneralValuesOfTheCsvFiles)
+{
+    struct TCase {
+        double X;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {0.1f, "0.100000001490116"}, {0, "0"},           {-0.0, "0"},        {123.456, "123.456"},
+        {20, "20"},                  {-0.5, "-0.5"},     {0.00001, "0.00001"}, {0.0000099, "9.9E-6"},
+        {1.5e-7, "1.5E-7"},          {-2.5e-12, "-2.5E-12"}, {999999999999999, "999999999999999"},
+        {1e15, "1E15"},              {2e20, "2E20"},     {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"}, {0.99999999999999999, "1"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(FloatToStrGeneral(c.X), c.Text) << c.X;
+    EXPECT_THROW(FloatToStrGeneral(std::numeric_limits<double>::quiet_NaN()), EConvertError);
+}
+
 TEST(FrameTexts, Captions)
 {
     EXPECT_EQ(NumberedCaption(" Detail Spot Diagram", "2"), " Detail Spot Diagram 2");
