@@ -1,6 +1,6 @@
 // The spherical aberration window's picture drawn on the raster canvas for
-// a spherical mirror, the Cooke triplet and the double Gauss of
-// data/Examples, and saved as viron_sphaberr_<design>.png in the test
+// a spherical mirror (also one so fast that its outer zones are not
+// found), the Cooke triplet and the double Gauss of data/Examples, and saved as viron_sphaberr_<design>.png in the test
 // folder of the build for a look: the whole 640 x 420 picture with every
 // active wavelength's curve in its colour.
 #include <gtest/gtest.h>
@@ -69,6 +69,16 @@ TEST(SphAberrPicture, SphericalMirror)
 {
     auto mirror = SphericalMirror(200, 60);
     DrawAndSave(*mirror, "mirror");
+}
+
+// F/0.55: the outer zones' foci lie beyond the search's bracket; the
+// curve ends at the last zone found and the table says "n/a".
+TEST(SphAberrPicture, SphericalMirrorWithZonesNotFound)
+{
+    auto mirror = SphericalMirror(200, 180);
+    Cfg.UseMaxAberr = false;
+    Cfg.SphScale = 10;
+    DrawAndSave(*mirror, "mirror_gaps");
 }
 
 TEST(SphAberrPicture, CookeTriplet)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/frame/CanvasWindow.h"
+#include "analysis/frame/CsvExport.h"
 #include "analysis/frame/FrameTexts.h"
 #include "base/CheckedMath.h"
 #include "base/FormatReal.h"
@@ -204,17 +205,18 @@ std::string CurveTextTable(const TCurveSet& set, const TCurveTextHeads& heads)
 
 std::vector<std::string> CurveCsvLines(const TCurveSet& set, const TCurveTextHeads& heads)
 {
+    constexpr const char* cellEnd = " ; ";
     std::vector<std::string> lines{Globals.DesignTitle + ", File: [" + Globals.DsgFileName + "]", ""};
-    std::string head = heads.CsvHead;
-    for (const TWavelengthCurve& c : set.Curves) head += c.NmText + " nm ; ";
-    lines.push_back(head);
+    std::vector<std::string> head;
+    for (const TWavelengthCurve& c : set.Curves) head.push_back(c.NmText + " nm");
+    lines.push_back(heads.CsvHead + CsvRow(head, cellEnd));
     for (size_t k = 0; k < RowCount(set); ++k) {
-        std::string row = FloatToStrGeneral(set.Curves.front().Samples[k].Arg) + " ; ";
+        std::vector<std::string> row{FloatToStrGeneral(set.Curves.front().Samples[k].Arg)};
         for (const TWavelengthCurve& c : set.Curves) {
             const TCurveSample& s = c.Samples[k];
-            row += (s.Valid ? FloatToStrGeneral(s.Value) : "n/a") + " ; ";
+            row.push_back(s.Valid ? FloatToStrGeneral(s.Value) : "n/a");
         }
-        lines.push_back(row);
+        lines.push_back(CsvRow(row, cellEnd));
     }
     return lines;
 }

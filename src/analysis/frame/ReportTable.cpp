@@ -31,14 +31,21 @@ int DrawColumnHeads(DeviceCanvas& canvas, int y, const std::vector<TReportColumn
     canvas.TextOut(ReportLabelX, y, "Lambda");
     const int n = std::min(static_cast<int>(columns.size()), ReportColumnCount);
     const TCanvasFont font = canvas.Font;
+    // Heads too wide for their columns are all written in one smaller
+    // size, so that each ends before the next begins (the last before the
+    // panel's edge).
+    const auto fits = [&] {
+        for (int s = 1; s <= n; ++s) {
+            const int room = s < n ? step - 3 : RWLeft + RWWidth - 3 - (x0 + step * s);
+            if (canvas.TextWidth(columns[static_cast<size_t>(s - 1)].Text) > room) return false;
+        }
+        return true;
+    };
+    while (canvas.Font.Size > MinHeadSize && !fits()) --canvas.Font.Size;
     for (int s = 1; s <= n; ++s) {
         const TReportColumn& c = columns[static_cast<size_t>(s - 1)];
         canvas.Font.Color = c.Color;
-        // A head wider than its column is written smaller, so that it
-        // ends before the next one begins.
-        while (canvas.Font.Size > MinHeadSize && canvas.TextWidth(c.Text) > step - 3) --canvas.Font.Size;
         canvas.TextOut(x0 + step * s, y, c.Text);
-        canvas.Font.Size = font.Size;
     }
     canvas.Font = font;
     return n;

@@ -32,9 +32,10 @@ struct TReportColumn {
 };
 
 // "Lambda" at (115, y), then the first three columns' texts at
-// (x0 + step s, y), s = 1 .. 3, each in its colour and, when it is wider
-// than the column, in a smaller size of the font; the number of columns
-// written (at most 3).
+// (x0 + step s, y), s = 1 .. 3, each in its colour; when a head is wider
+// than its column (the last: than the room left in the panel), all of
+// them in a smaller size of the font. The number of columns written (at
+// most 3).
 int DrawColumnHeads(DeviceCanvas& canvas, int y, const std::vector<TReportColumn>& columns, int x0 = 110, int step = 45);
 
 // A listed table row: its row number and the sample it shows.
