@@ -1,6 +1,7 @@
 // The pictures of the ray and the wavefront aberration fans on a raster
 // canvas, as the windows show them: the Cooke triplet of data/Examples at
-// the default settings and at the 1024 x 768 size, and a defocused
+// the default settings, at the 1024 x 768 size and with grid, dashes and
+// frame, and a defocused
 // paraboloid with grid, dashes and a black background. They are saved as
 // viron_fans_*.png in the test folder of the build for a look; the test
 // checks that every wavelength's curves are in them.
@@ -76,6 +77,8 @@ TEST_F(FanPictures, CookeTriplet)
     ExpectWavelengthColours(Picture<TFansRA>("ra_cooke_1026", {1026, 786}));
     ExpectWavelengthColours(Picture<TFansWF>("wf_cooke", DefaultPictureSize));
     ExpectWavelengthColours(Picture<TFansWF>("wf_cooke_1026", {1026, 786}));
+    Cfg.FRAShowGrid = Cfg.FRAUseDashes = Cfg.FRAShowFrame = true;
+    ExpectWavelengthColours(Picture<TFansRA>("ra_cooke_dashes", {800, 600}));
 }
 
 TEST_F(FanPictures, DefocusedParaboloidWithGridDashesAndBlackBackground)

@@ -214,6 +214,31 @@ TEST_F(RayFanWindow, TheReadoutConvertsThroughTheLastDrawing)
     EXPECT_EQ(host.LastCaption(), base);
 }
 
+// The drawing lets the message loop run after each field: a close and an
+// Update that come then wait for the drawing, which ends on the design it
+// started with; the close follows and the Update is dropped with it.
+TEST_F(RayFanWindow, ACloseAndAnUpdateDuringTheDrawingWaitForIt)
+{
+    OpenCooke();
+    int turns = 0;
+    std::vector<std::string> titles;
+    TestUi().OnProcessMessages = [&] {
+        titles.push_back(w->Design().Title);
+        if (++turns != 1) return;
+        global->Title = "Changed meanwhile";
+        w->Command(TFrameCommand::Update);
+        EXPECT_FALSE(w->CloseQuery(false));
+        EXPECT_FALSE(host.Closed);
+    };
+    w->Redraw();
+    TestUi().OnProcessMessages = nullptr;
+    EXPECT_EQ(turns, 3);  // once after each field
+    EXPECT_EQ(titles, std::vector<std::string>(3, titles.front()));
+    EXPECT_NE(titles.front(), "Changed meanwhile");
+    EXPECT_EQ(host.Paints, 2);
+    EXPECT_TRUE(host.Closed);
+}
+
 TEST_F(RayFanWindow, WithoutActiveFieldsNoCellAndNoReadout)
 {
     OpenParaboloid(0.5);
