@@ -1,16 +1,23 @@
 #pragma once
-// What the window benchmarks share: the offscreen GUI application whose
-// fonts measure and draw the texts (no window is shown), and the Cooke
-// triplet of data/Examples made the current design for as long as the
-// scene lives.
+// What the window benchmarks share: a GUI application for the text widths
+// of the pictures (no window is shown), and the Cooke triplet of
+// data/Examples as the current design, every field and wavelength of the
+// analysis slots chosen; and the loop that draws a window's picture.
+#include <benchmark/benchmark.h>
+
 #include <QGuiApplication>
+#include <QImage>
 #include <stdexcept>
 #include <string>
 
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
+#include "core/SelectionSlots.h"
 #include "core/Settings.h"
 #include "optics/DesignFiles.h"
+#include "platform/RasterCanvas.h"
+
+#include "../tests/analysis/frame/FrameTestHost.h"
 
 inline void EnsureGuiApplication()
 {
@@ -30,8 +37,28 @@ struct TCookeScene {
         if (!LoadDesignFile(Design, std::string(VIRON_SOURCE_DIR) + "/data/Examples/CookeTriplet.dsg"))
             throw std::runtime_error("CookeTriplet.dsg not read");
         Globals.CurrentDesign = &Design;
+        Selection.AnalysisFLD.fill(SelectAll);
+        Selection.AnalysisWL.fill(SelectAll);
     }
     ~TCookeScene() { Globals.CurrentDesign = nullptr; }
     TCookeScene(const TCookeScene&) = delete;
     TCookeScene& operator=(const TCookeScene&) = delete;
 };
+
+// DrawPlot of a window of the Cooke triplet on a raster canvas of the
+// default 512 x 385 picture; fields(window) counts the fields drawn.
+template <class Window, class Fields>
+void BenchWindowPicture(benchmark::State& state, Fields fields)
+{
+    EnsureGuiApplication();
+    TCookeScene scene;
+    TFrameTestHost host;
+    Window window(host);
+    QImage image(512, 385, QImage::Format_RGB32);
+    for (auto _ : state) {
+        RasterCanvas canvas(image);
+        window.DrawPlot(canvas);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["fields"] = static_cast<double>(fields(window));
+}

@@ -5,33 +5,16 @@
 // it, the spot kernels the drawing calls, alone, to show where the time goes.
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-
-#include "../tests/analysis/frame/FrameTestHost.h"
 #include "BenchScenes.h"
 #include "analysis/spot/DetailSD.h"
-#include "core/SelectionSlots.h"
-#include "core/Settings.h"
 #include "optics/ActiveLoops.h"
 #include "optics/SpotStats.h"
-#include "platform/RasterCanvas.h"
 
 namespace {
 
 void BM_DrawDetailSpot(benchmark::State& state)
 {
-    EnsureGuiApplication();
-    TCookeScene scene;
-    Selection.AnalysisFLD[10] = Selection.AnalysisWL[10] = SelectAll;
-    TFrameTestHost host;
-    TDetailSD window(host);
-    QImage image(512, 385, QImage::Format_RGB32);
-    for (auto _ : state) {
-        RasterCanvas canvas(image);
-        window.DrawPlot(canvas);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["fields"] = static_cast<double>(window.CellValues().size());
+    BenchWindowPicture<TDetailSD>(state, [](const TDetailSD& w) { return w.CellValues().size(); });
 }
 BENCHMARK(BM_DrawDetailSpot)->Name("BM_DrawDetailSpot/cooke")->Unit(benchmark::kMillisecond);
 

@@ -73,7 +73,10 @@ TPantoGraph PlotterPlotView(DeviceCanvas& canvas, const TWindowDescriptor& d)
     return plot;
 }
 
-void DrawPlotterTitle(TPlotterViews& v, const std::string& title) { v.Title.StrokeText(title, clBlack, 95, 3.5, 3, 0); }
+void DrawPlotterTitle(TPlotterViews& v, const std::string& title, double x)
+{
+    v.Title.StrokeText(title, clBlack, x, 3.5, 3, 0);
+}
 
 void DrawInfoBlockBase(TPantoGraph& info, const TDsgDataObj& design)
 {

@@ -30,8 +30,8 @@ TPlotterViews BeginPlotterPicture(DeviceCanvas& canvas, const TWindowDescriptor&
 // The plot area alone, as the last drawing mapped it: for cursor read-outs.
 TPantoGraph PlotterPlotView(DeviceCanvas& canvas, const TWindowDescriptor& d);
 
-// The title at (95, 3.5) in size 3.
-void DrawPlotterTitle(TPlotterViews& v, const std::string& title);
+// The title at (x, 3.5) in size 3.
+void DrawPlotterTitle(TPlotterViews& v, const std::string& title, double x);
 
 // The design title at (10, 85) in size 7; "ENPD: ", "FOCL: ", "BFL : " and
 // "FN  : " with the design's values at y 35, 25, 15 and 5 in size 6.

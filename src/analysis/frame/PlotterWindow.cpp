@@ -17,7 +17,7 @@ void TPlotterWindow::DrawPlot(DeviceCanvas& canvas)
         SelectFields(Selection.AnalysisFLD[slot], Design());
     }
     DrawBody(views);
-    DrawPlotterTitle(views, d.Title);
+    DrawPlotterTitle(views, d.Title, d.TitleX);
     DrawInfoBlockBase(views.Info, Design());
     DrawDesignBlock(views.Design, Design(), d.DesignBlock);
 }

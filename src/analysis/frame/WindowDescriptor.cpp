@@ -7,6 +7,16 @@ namespace {
 
 using K = TMenuEdit::TKind;
 
+// The key table of the detail spot diagram and the two fan windows.
+std::vector<TKeyLine> SpotKeys()
+{
+    return {{"Escape", "Close window"},        {"Home", "Restore default"},
+            {"Up", "Scale up"},                {"Down", "Scale down"},
+            {"Right", "Increase BFL"},         {"Left", "Decrease BFL"},
+            {"Ins", "Vignetting On"},          {"Del", "Vignetting Off"},
+            {"Back", "Change Scale Unit mc/mm/AD"}, {"Space Bar", "Change Ray Distribution"}};
+}
+
 TWindowDescriptor DetailSD()
 {
     TWindowDescriptor d;
@@ -27,11 +37,7 @@ TWindowDescriptor DetailSD()
     d.ShowFrameKind = TShowFrameKind::Box;
     d.ShowFrameSetting = &TConfig::DSDShowFrame;
     d.DesignBlock = TDesignBlockLayout::DateFirst;
-    d.Keys = {{"Escape", "Close window"},        {"Home", "Restore default"},
-              {"Up", "Scale up"},                {"Down", "Scale down"},
-              {"Right", "Increase BFL"},         {"Left", "Decrease BFL"},
-              {"Ins", "Vignetting On"},          {"Del", "Vignetting Off"},
-              {"Back", "Change Scale Unit mc/mm/AD"}, {"Space Bar", "Change Ray Distribution"}};
+    d.Keys = SpotKeys();
     d.AnimPrefix = "Animate Detail SD ";
     d.DialogCaption = " Detail Spot Diagram Settings";
     d.SettingsBlock = "TDetailSDRec";
@@ -95,12 +101,54 @@ TWindowDescriptor SphAberr()
     d.DialogCaption = "Spherical Aberration Settings";
     d.SettingsBlock = "TSphAberrRec";
     d.SelectionSlot = 3;
+TWindowDescriptor FanPair(std::string name, std::string caption, bool TConfig::*showFrame, int slot)
+{
+    TWindowDescriptor d;
+    d.ClassName = "TFrm" + name;
+    d.FormName = "Frm" + name;
+    d.Caption = " " + caption;
+    d.Title = caption;
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuName = "MenuSpotDgr";
+    d.BaseMenu = TBaseMenu::Plotter;
+    d.MenuOptions = {.TextAndCsv = false, .Animate = true, .Explorer = true, .SizeMenu = true, .ZoomMenu = true};
+    d.MenuEdits = {{K::ShortCut, "MiSettings", "Ctrl+I"},
+                   {K::Caption, "MiSaveGraphicAs", "&Save Graphic As..."},
+                   {K::Caption, "MiUnzoom", "&Unzoom"}};
+    d.LockSet = StandardLockSet();
+    d.Size1024 = {1026, 786};
+    d.PlotViewportX = SpotPlotViewport;
+    d.ShowFrameKind = TShowFrameKind::Box;
+    d.ShowFrameSetting = showFrame;
+    d.DesignBlock = TDesignBlockLayout::DesignerFirst;
+    d.Keys = SpotKeys();
+    d.AnimPrefix = "Animate Detail SD ";
+    d.SettingsBlock = "TRayFansRec";
+    d.SelectionSlot = slot;
+    return d;
+}
+
+TWindowDescriptor FansRA()
+{
+    TWindowDescriptor d = FanPair("FansRA", "Ray Aberrations Fans", &TConfig::FRAShowFrame, 17);
+    d.TitleX = 85;
+    d.DialogCaption = "Fans Ray Aberrations Settings";
+    return d;
+}
+
+TWindowDescriptor FansWF()
+{
+    TWindowDescriptor d = FanPair("FansWF", "Wavefront Aberrations Fans", &TConfig::FWFShowFrame, 20);
+    d.TitleX = 75;
+    d.DialogCaption = "Wavefront Aberrations  Fans Settings";
     return d;
 }
 
 const std::vector<TWindowDescriptor>& Table()
 {
-    static const std::vector<TWindowDescriptor> table{DetailSD(), RayDistr(), SphAberr()};
+    static const std::vector<TWindowDescriptor> table{
+        DetailSD(), RayDistr(), SphAberr(), FansRA(), FansWF(),
+    };
     return table;
 }
 

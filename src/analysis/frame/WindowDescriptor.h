@@ -76,6 +76,7 @@ struct TWindowDescriptor {
     std::string Caption;    // as designed, before the number: " Detail Spot Diagram"
     std::string Hint;
     std::string Title;      // the title strip of the picture
+    double TitleX = 95;     // where the title starts in the strip's world (0 .. 250)
     TFrameStyle Style = TFrameStyle::Plotter;
     int RefreshMessage = 0;  // WM_USER based; 0: answers none
 

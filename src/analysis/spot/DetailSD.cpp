@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/frame/FrameTexts.h"
+#include "analysis/frame/ScaleUnits.h"
 #include "base/CheckedMath.h"
 #include "base/Exceptions.h"
 #include "base/FormatReal.h"
@@ -19,20 +20,7 @@
 
 namespace {
 
-enum : uint8_t { unitMicrons = 0, unitMillimetres = 1, unitAiryDisks = 2 };
-
-// The detail spot diagram's settings, in the unit in force.
-double ScaleDown(double s, uint8_t unit)
-{
-    if (unit == unitMillimetres) return s <= 0.01 ? 0.01 : s - 0.01;
-    if (unit == unitAiryDisks) return s <= 0.1 ? 0.1 : s - 0.1;
-    return s > 5 ? s - 5 : 5;
-}
-
-double ScaleUp(double s, uint8_t unit)
-{
-    return s + (unit == unitMillimetres ? 0.01 : unit == unitAiryDisks ? 0.1 : 5);
-}
+enum : uint8_t { unitMicrons = 0 };
 
 }  // namespace
 
@@ -176,12 +164,7 @@ bool TDetailSD::HandleKey(TPlotKey key)
     const uint8_t unit = Cfg.DSDScaleUnit;
     float& s = Cfg.DSDScale;
     switch (key) {
-    case TPlotKey::Back:
-        if (unit == unitMicrons) s = static_cast<float>(s / 1000.0);
-        else if (unit == unitMillimetres) s = static_cast<float>(Div(static_cast<double>(s), AiryDiameter()));
-        else s = static_cast<float>(s * AiryDiameter() * 1000);
-        Cfg.DSDScaleUnit = static_cast<uint8_t>(unit >= unitAiryDisks ? unitMicrons : unit + 1);
-        return true;
+    case TPlotKey::Back: ScaleKeyBack(s, Cfg.DSDScaleUnit, AiryDiameter()); return true;
     case TPlotKey::Space: Cfg.RayPattern = static_cast<uint8_t>(Cfg.RayPattern >= 2 ? 0 : Cfg.RayPattern + 1); return true;
     case TPlotKey::Home:
         s = 0;
@@ -194,8 +177,8 @@ bool TDetailSD::HandleKey(TPlotKey key)
         return true;
     case TPlotKey::Left: Design().ShiftFocusMinus(0.05); return true;
     case TPlotKey::Right: Design().ShiftFocusPlus(0.05); return true;
-    case TPlotKey::Up: s = static_cast<float>(ScaleDown(s, unit)); return true;
-    case TPlotKey::Down: s = static_cast<float>(ScaleUp(s, unit)); return true;
+    case TPlotKey::Up: s = ScaleKeyUp(s, unit); return true;
+    case TPlotKey::Down: s = ScaleKeyDown(s, unit); return true;
     case TPlotKey::Insert: Cfg.Vignetting = true; return true;
     case TPlotKey::Delete: Cfg.Vignetting = false; return true;
     case TPlotKey::Add:
@@ -213,13 +196,8 @@ std::optional<std::string> TDetailSD::Readout(int x, int y)
     if (k >= 0) centre_ = cells_.Centres[static_cast<size_t>(k)];
     try {
         const double dx = Div(wx - centre_.X, scale_.Q), dy = Div(wy - centre_.Y, scale_.Q);
-        const uint8_t unit = Cfg.DSDScaleUnit;
-        const auto text = [&](const char* name, double mm) {
-            if (unit == unitMillimetres) return name + FloatToStrFixed(mm, 4, 4) + " [mm]";
-            if (unit == unitAiryDisks) return name + FloatToStrFixed(Div(mm, AiryDiameter()), 4, 1) + " [AD]";
-            return name + FloatToStrFixed(mm * 1000, 4, 1) + " [mc]";
-        };
-        const std::string values[] = {text("dX=", dx), text("dY=", dy)};
+        const std::string values[] = {ScaleUnitReadout("dX=", dx, Cfg.DSDScaleUnit, AiryDiameter()),
+                                      ScaleUnitReadout("dY=", dy, Cfg.DSDScaleUnit, AiryDiameter())};
         return ReadoutCaption(NumberedCaption(), values);
     } catch (const Exception&) {
         return std::nullopt;

@@ -25,9 +25,25 @@
 // trace fails (the error passes on); the other sampling globals keep the
 // values of the last sample.
 #include <cstdint>
+#include <vector>
 
 class TDsgDataObj;
 class TPantoGraph;
+
+enum class TFanKind : uint8_t { TangentialRay, SagittalRay, TangentialOpd, SagittalOpd };
+
+// One point of a fan as traced: the pupil coordinate r (mm, held in single
+// precision as the sampling globals hold it), the chief ray's image point
+// minus the ray's (mm; ray fans) and the OPD in waves (OPD fans).
+struct TFanSample {
+    double R = 0;
+    double dX = 0, dY = 0;
+    double W = 0;
+};
+
+// The samples one fan of the kind draws, from +EPD/2 down to -EPD/2, with
+// the same pattern kind, setting Rn and globals put back as the drawing.
+std::vector<TFanSample> SampleFan(TFanKind kind, int32_t WLIndex, TDsgDataObj& design, uint8_t pointCode);
 
 void DrawTangentialRayFan(TPantoGraph& canvas, int32_t WLIndex, int x0, int y0, double scaleX, double scaleY,
                           TDsgDataObj& design, uint8_t pointCode, bool dashed);
