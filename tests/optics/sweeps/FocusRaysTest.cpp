@@ -13,13 +13,15 @@ using FocusRays = KernelTest;
 
 // The rays of every pattern, field and wavelength, traced once and seen at
 // each image plane, against the design traced anew with its image plane
-// moved there: the same bits. Returns how many rays were vignetted.
+// moved there: the same bits. A slot past the wavelengths has no indices:
+// there every ray repeats the design's image record. Returns how many rays
+// were vignetted.
 int ExpectSameRaysAtEachFocus(TDsgDataObj& d, const std::vector<double>& bfls)
 {
     int vignetted = 0;
     for (int32_t field = 0; field < d.Fields.Count(); ++field) {
         SetFieldPoint(field, d);
-        for (int32_t w = 0; w < d.Wavelengths.Count(); ++w) {
+        for (int32_t w = 0; w <= d.Wavelengths.Count(); ++w) {
             for (uint8_t kind = 0; kind <= 2; ++kind) {
                 std::vector<TPupilSample> samples(1);
                 samples[0].Polar = kind != 2;
@@ -104,46 +106,46 @@ TEST_F(FocusRays, FieldsThatTheFocusMovesAreTracedAnew)
     }
 }
 
+// A strongly curved first surface that rays beyond 6 mm miss, and an image
+// surface of 6 mm radius: the rim ray at 5 mm reaches the design's image
+// plane 3.1 mm off the axis and meets it, 5 mm farther it lies 6.6 mm off
+// and misses it. Each fails where the trace with the focus moved fails.
 TEST_F(FocusRays, FailuresAreThoseOfTheTrace)
 {
-    // The outer rays miss the strongly curved first surface: the trace to
-    // the last surface raises as the trace does.
-    auto d = DesignOf({{0, 0, {1}}, {6, 5, {1.5}}, {0, 10, {1}}, {0, 0, {1}}}, {0.55}, 20);
+    struct TCase {
+        float Radius;     // of the pupil sample
+        double Defocus;   // from the design's image plane
+        bool Traced;      // the trace to the last surface gets through
+        bool Imaged;      // and then the image surface is met
+    };
+    const TCase cases[] = {{9, 0, false, false}, {5, 0, true, true}, {5, 5, true, false}};
+    auto d = DesignOf({{0, 0, {1}}, {6, 5, {1.5}}, {0, 10, {1}}, {6, 0, {1}}}, {0.55}, 20);
     SetFieldPoint(0, *d);
-    TPupilSample rim;
-    rim.Radius = 9;
-    TFocusRays missed(*d, 0);
-    missed.Queue(rim);
-    EXPECT_THROW(missed.Trace(), EInvalidOp);
-
-    // An image surface of 6 mm radius: the rim ray reaches the design's
-    // image plane 3.1 mm off the axis and meets it, 5 mm farther it lies
-    // 6.6 mm off and misses it.
-    d->Surfaces.GetItem(3)->Radius = 6;
-    rim.Radius = 5;
-    TFocusRays rays(*d, 0);
-    rays.Queue(rim);
-    rays.Trace();
-    EXPECT_NO_THROW(TraceSampleWithTraceRealRay(*d, 0, rim));
-    EXPECT_NO_THROW(rays.At(d->GetBFL()));
-    EXPECT_THROW(rays.At(d->GetBFL() + 5), EInvalidOp);
-    AtFocus(*d, d->GetBFL() + 5, [&] { EXPECT_THROW(TraceSampleWithTraceRealRay(*d, 0, rim), EInvalidOp); });
-}
-
-TEST_F(FocusRays, ASlotWithoutIndicesRepeatsTheImageRecord)
-{
-    auto d = DesignOfReference(CookeTriplet());
-    SetFieldPoint(0, *d);
-    TPupilSample s;
-    s.Radius = 3;
-    const TImageRay before = TraceSampleWithTraceRealRay(*d, 0, s);
-    TFocusRays rays(*d, 7);  // the design has indices for one wavelength
-    rays.Queue(s);
-    rays.Trace();
-    for (double dz : {-1.0, 0.0, 1.0}) {
-        const TImageRay r = rays.At(d->GetBFL() + dz)[0];
-        EXPECT_EQ(r.Y, before.Y);
-        EXPECT_FALSE(r.Vignetted);
+    for (const TCase& c : cases) {
+        TPupilSample s;
+        s.Radius = c.Radius;
+        TFocusRays rays(*d, 0);
+        rays.Queue(s);
+        const double bfl = d->GetBFL() + c.Defocus;
+        bool traced = true, imaged = false;
+        try {
+            rays.Trace();
+        } catch (const EInvalidOp&) {
+            traced = false;
+        }
+        if (traced) try {
+                rays.At(bfl);
+                imaged = true;
+            } catch (const EInvalidOp&) {
+            }
+        EXPECT_EQ(traced, c.Traced) << c.Radius;
+        EXPECT_EQ(imaged, c.Imaged) << c.Radius;
+        AtFocus(*d, bfl, [&] {
+            if (c.Imaged)
+                EXPECT_NO_THROW(TraceSampleWithTraceRealRay(*d, 0, s));
+            else
+                EXPECT_THROW(TraceSampleWithTraceRealRay(*d, 0, s), EInvalidOp);
+        });
     }
 }
 
