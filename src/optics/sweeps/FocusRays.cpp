@@ -38,6 +38,42 @@ void TFocusRays::Trace()
     first_ = tracer.FirstImage();
 }
 
+namespace {
+
+// One ray's step to the image surface with every check; a failure raises.
+void CheckedStep(const TTraceModel& model, const TTraceSurface& surface, double mu, const TLastSegment& s,
+                 TRayState& r, bool& vignetted)
+{
+    r = s.State;
+    vignetted = s.Vignetted;
+    TTraceStatus status = steps::RatioStatus(mu);
+    if (status == TTraceStatus::Ok) status = steps::SurfaceStep(model, surface, mu, s.Pupil, r, vignetted);
+    if (status != TTraceStatus::Ok) RaiseTraceFailure(status);
+}
+
+// Whether the image surface is a plane the rays pass without refraction.
+bool IsPlane(const TTraceSurface& s, double mu)
+{
+    return s.Step == TSurfaceStep::Sphere && s.C == 0 && s.InvC == 0 && mu == 1;
+}
+
+// The sphere step onto such a plane, shortened: with c = 0 and mu = 1 its
+// terms are b = Z, E = sqrt(Z Z) = Z and g = 0 for a ray running forwards,
+// so the ray moves (0 - 2 qz) / (Z + Z) along itself and keeps its
+// direction: the same operations on the same numbers. Any other ray (and
+// one whose result is not finite) is left to the checked step.
+bool PlaneStep(const TTraceSurface& s, TRayState& r)
+{
+    if (!(r.Z > 1e-150)) return false;  // Z Z would underflow
+    steps::TSphereTerms k{};
+    k.qz = r.z - s.T;
+    const double L = (0.0 - 2 * k.qz) / (r.Z + r.Z);
+    steps::SphereMove(0.0, 1.0, k, L, r);
+    return steps::AllFinite(r);
+}
+
+}  // namespace
+
 const std::vector<TImageRay>& TFocusRays::At(double bfl)
 {
     if (!moves_) return TracedAnew(bfl);
@@ -45,20 +81,24 @@ const std::vector<TImageRay>& TFocusRays::At(double bfl)
     TTraceSurface surface = model_.Surfaces[static_cast<size_t>(image)];
     surface.T = bfl;
     const double mu = model_.Mu[static_cast<size_t>(image * model_.Stride)];
-    rays_.clear();
+    const bool plane = IsPlane(surface, mu);
+    rays_.resize(segments_.size());
     TImageRay last = first_;
-    for (const TLastSegment& s : segments_) {
+    for (size_t i = 0; i < segments_.size(); ++i) {
+        const TLastSegment& s = segments_[i];
         if (s.Traced) {
             TRayState r = s.State;
             bool vignetted = s.Vignetted;
-            TTraceStatus status = steps::RatioStatus(mu);
-            if (status == TTraceStatus::Ok) status = steps::SurfaceStep(model_, surface, mu, s.Pupil, r, vignetted);
-            if (status != TTraceStatus::Ok) RaiseTraceFailure(status);
+            if (!plane || !PlaneStep(surface, r))
+                CheckedStep(model_, surface, mu, s, r, vignetted);
+            else if (const TTraceStatus st = steps::ApertureStep(model_, surface, r, s.Pupil, vignetted);
+                     st != TTraceStatus::Ok)
+                RaiseTraceFailure(st);
             last = {r.x, r.y, r.X, r.Y, r.Z, vignetted};
         } else {
             last.Vignetted = false;
         }
-        rays_.push_back(last);
+        rays_[i] = last;
     }
     return rays_;
 }
