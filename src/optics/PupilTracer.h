@@ -95,7 +95,7 @@ private:
     // The ray of a kernel outcome, with the states of its surfaces.
     TImageRay Outcome(const TKernelResult& res, const TRayState* states);
     // Calls untraced(start) for each queued sample the kernel is not given
-    // and traced(outcome, states) for the others, in queue order, the
+    // and traced(outcome, states, pupil) for the others, in queue order, the
     // kernel running over model in chunks.
     template <class OnUntraced, class OnTraced>
     void TraceBatch(const TTraceModel& model, OnUntraced&& untraced, OnTraced&& traced);
