@@ -16,12 +16,12 @@
 #include <filesystem>
 
 #include "app/WindowList.h"
+#include "app/forms/ui/FormRegistry.h"
+#include "app/forms/ui/MenuTable.h"
+#include "app/forms/ui/WidgetHelpers.h"
 #include "app/ui/BackgroundImage.h"
 #include "app/ui/ExitDlg.h"
-#include "app/ui/FormRegistry.h"
-#include "app/ui/MenuTable.h"
 #include "app/ui/ProgramPictures.h"
-#include "app/ui/WidgetHelpers.h"
 #include "base/DebugLog.h"
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"

@@ -3,10 +3,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/forms/ui/MenuTable.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/CalcDlg.h"
 #include "app/ui/FrmMain.h"
-#include "app/ui/MenuTable.h"
 
 void TFrmMain::BuildMenus()
 {

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/ui/FormRegistry.h"
+#include "app/forms/ui/FormRegistry.h"
 #include "app/ui/FrmMain.h"
 
 QAction* TFrmMain::AddWindowMenuItem(QWidget* window, const QString& caption)

@@ -6,10 +6,10 @@
 #include <QStatusBar>
 #include <filesystem>
 
+#include "app/forms/ui/MenuUtils.h"
+#include "app/forms/ui/WidgetHelpers.h"
 #include "app/ui/BackgroundImage.h"
 #include "app/ui/FrmMain.h"
-#include "app/ui/MenuUtils.h"
-#include "app/ui/WidgetHelpers.h"
 #include "core/CoreGlobals.h"
 #include "core/Settings.h"
 #include "platform/CanvasText.h"

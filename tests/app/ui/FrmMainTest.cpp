@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/forms/ui/FormRegistry.h"
 #include "app/ui/BackgroundImage.h"
-#include "app/ui/FormRegistry.h"
 #include "app/ui/UiTestKeys.h"
 #include "base/DebugLog.h"
 #include "base/ProgramFolder.h"

@@ -1,4 +1,4 @@
-#include "app/ui/MenuTable.h"
+#include "app/forms/ui/MenuTable.h"
 
 #include <QAction>
 #include <QMenu>
