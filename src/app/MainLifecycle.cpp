@@ -63,6 +63,18 @@ void HandleStartMessage(TMainWindowHost& host, TStartMessage message, const std:
     }
 }
 
+void ShowSettingsProblems(const std::string& readError, const std::vector<std::string>& fallbacks)
+{
+    if (!readError.empty()) {
+        ShowError(readError);
+        return;
+    }
+    if (fallbacks.empty()) return;
+    std::string text = std::string("These settings of ") + IniFileName + " could not be read and have their defaults:";
+    for (const std::string& line : fallbacks) text += "\r" + line;
+    ShowInfo(text);
+}
+
 bool MainFormCloseQuery(TMainWindowHost& host)
 {
     if (!host.ConfirmExit()) return false;

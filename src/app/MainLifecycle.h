@@ -3,6 +3,7 @@
 // from the widgets so that the order of the steps can be tested. The widget
 // layer implements the two host interfaces.
 #include <string>
+#include <vector>
 
 // Program block: the splash, the wait, the long-lived windows in their order.
 class TProgramStartHost {
@@ -69,6 +70,11 @@ void MainFormShow(TMainWindowHost& host, bool restoredFromTray, std::string& cmd
 std::string CmdLineDesignPath(const std::string& cmdLineDesignFile);
 
 void HandleStartMessage(TMainWindowHost& host, TStartMessage message, const std::string& cmdLineDesignFile);
+
+// What went wrong while the settings were read, shown once when the main
+// window is up: the error of a file that could not be read, or one box that
+// names the keys whose values took their defaults. Nothing when all is well.
+void ShowSettingsProblems(const std::string& readError, const std::vector<std::string>& fallbacks);
 
 // The shut-down questions and actions; true when the window may close.
 bool MainFormCloseQuery(TMainWindowHost& host);

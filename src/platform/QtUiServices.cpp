@@ -92,7 +92,7 @@ int QtUiServices::SystemMessageBox(const TMsgBoxRequest& r)
 {
     QMessageBox box(DialogParent());
     box.setWindowTitle(Q(r.Caption.empty() ? DefaultCaption(r.Kind) : r.Caption));
-    box.setText(Q(r.Text));
+    box.setText(FromMessageText(r.Text));
     QAbstractButton* search = nullptr;
     switch (r.Kind) {
     case TMsgBoxKind::Info:

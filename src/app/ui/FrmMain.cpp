@@ -123,10 +123,14 @@ void TFrmMain::FormCreate()
 
     HistoryFiles.MustExist = Cfg.FileMustExists;
     HistoryFiles.IniFileName = GetProgramFolder() + IniFileName;
-    try {
-        HistoryFiles.Load();
-    } catch (const std::exception& e) {
-        ShowError(e.what());
+    // The recent files are in the same file: one that could not be read has
+    // said so once already.
+    if (settingsError_.empty()) {
+        try {
+            HistoryFiles.Load();
+        } catch (const std::exception& e) {
+            settingsError_ = e.what();
+        }
     }
     BuildHistoryMenu();
 
@@ -139,12 +143,13 @@ void TFrmMain::FormCreate()
 
 void TFrmMain::ReadConfiguration()
 {
+    // Problems are shown once the window is up (ShowSettingsProblems).
     try {
-        LoadConfig(GetProgramFolder() + IniFileName);
+        settingsFallbacks_ = LoadConfig(GetProgramFolder() + IniFileName);
     } catch (const std::exception& e) {
         // An unreadable file: the program runs on the defaults.
         SetConfigDefaults();
-        ShowError(e.what());
+        settingsError_ = e.what();
     }
 }
 
@@ -229,7 +234,13 @@ void TFrmMain::SaveToolbarLayout()
 bool TFrmMain::event(QEvent* event)
 {
     if (event->type() == TStartEvent::EventType()) {
-        HandleStartMessage(*this, static_cast<TStartEvent*>(event)->Message, CmdLineDesignFile);
+        const TStartMessage message = static_cast<TStartEvent*>(event)->Message;
+        HandleStartMessage(*this, message, CmdLineDesignFile);
+        if (message == TStartMessage::Looks) {
+            ShowSettingsProblems(settingsError_, settingsFallbacks_);
+            settingsError_.clear();
+            settingsFallbacks_.clear();
+        }
         return true;
     }
     // Hints reach ShowHint through the application's filter (eventFilter);

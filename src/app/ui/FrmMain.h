@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/HistoryFiles.h"
 #include "app/MainCommands.h"
@@ -117,6 +118,9 @@ private:
     TBackgroundImage* imgBkgr_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
     std::string captionFile_;
+    // Read at creation, shown once the window is up.
+    std::string settingsError_;
+    std::vector<std::string> settingsFallbacks_;
     bool reshowingFrame_ = false;
     std::unique_ptr<TDsgDataObj> currentDesign_;
     std::unique_ptr<TGlassObj> glasses_;

@@ -342,6 +342,31 @@ TEST_F(FrmMainTest, OwnedWindowsGoBeforeTheDesign)
     EXPECT_EQ(designAlive, (std::vector<bool>{true, true, true})) << "each window freed once, with the design still there";
 }
 
+TEST_F(FrmMainTest, UnreadableSettingsFileIsReportedOnceWhenTheWindowIsUp)
+{
+    std::filesystem::create_directory(GetProgramFolder() + "VIRON.INI");
+    auto main = MakeMain();
+    EXPECT_TRUE(TestUi().Calls.empty()) << "nothing before the window shows";
+    std::ofstream(GetProgramFolder() + "viron.sui") << "QWidget {}";
+    ShowAndStart(*main);
+    ASSERT_EQ(TestUi().Calls.size(), 1u);
+    EXPECT_EQ(TestUi().Calls[0].rfind("MessageBox Error [ Error] ", 0), 0u) << TestUi().Calls[0];
+    main->show();
+    EXPECT_EQ(TestUi().Calls.size(), 1u);
+}
+
+TEST_F(FrmMainTest, SettingsThatTookTheirDefaultsAreNamedInOneBox)
+{
+    WriteIni("[Configuration]\r\nShowWizard=0\r\nShowDlg=yes\r\nRayPattern=x\r\n");
+    std::ofstream(GetProgramFolder() + "viron.sui") << "QWidget {}";
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    ASSERT_EQ(TestUi().Calls.size(), 1u);
+    EXPECT_EQ(TestUi().Calls[0],
+              "MessageBox Info [ Information] These settings of VIRON.INI could not be read and have their defaults:"
+              "\rShowDlg: 'yes' ist kein g\xFCltiger boolescher Wert\rRayPattern: 'x' ist kein g\xFCltiger Integerwert");
+}
+
 TEST_F(FrmMainTest, ConstructionAndDestructionLines)
 {
     DebugLogState = {dfDebugger, 0};
