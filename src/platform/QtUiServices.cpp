@@ -151,6 +151,7 @@ bool QtUiServices::SaveFileDialog(TFileDialogRequest& r)
 {
     QFileDialog dlg(DialogParent(), Q(r.Title), QPath(r.InitialDir), ToQtFilter(r.Filter));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !r.OverwritePrompt);
     const QStringList names = dlg.nameFilters();
     if (r.FilterIndex >= 1 && r.FilterIndex <= names.size()) dlg.selectNameFilter(names[r.FilterIndex - 1]);
     if (!r.DefaultExt.empty()) dlg.setDefaultSuffix(QPath(r.DefaultExt).remove(0, r.DefaultExt[0] == '.' ? 1 : 0));

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/forms/ui/ImageList16.h"
 #include "platform/Cp1252.h"
 
 namespace {
@@ -21,6 +22,7 @@ void Describe(QAction* action, const TMenuItemDef& entry)
     action->setObjectName(entry.Name);
     action->setStatusTip(FromCp1252(entry.Hint));
     action->setToolTip(FromCp1252(entry.Hint));
+    if (entry.Picture >= 0) action->setIcon(ProgramPicture(entry.Picture));
 }
 
 }  // namespace
