@@ -76,8 +76,8 @@ int main(int argc, char** argv)
     int rc = 0;
     try {
         // As the application's main form, the main window is the one shown.
-        const std::unique_ptr<TFrmMain> mainForm = StartProgram();
-        mainForm->show();
+        const TProgramForms forms = StartProgram();
+        forms.Main->show();
         rc = app.exec();
     } catch (...) {
         VironApplication::ShowException(std::current_exception());

@@ -55,6 +55,7 @@ void HandleStartMessage(TMainWindowHost& host, TStartMessage message, const std:
         break;
     case TStartMessage::Looks:
         host.ApplyTitlebar();
+        host.ApplyMenuAndGridColors();
         if (!host.ApplyThemeFile(GetProgramFolder() + ThemeFileName)) {
             host.ApplyBuiltInTheme();
             ShowInfo("Cannot find VIRON theme!\rStart with default !");

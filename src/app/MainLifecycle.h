@@ -34,7 +34,7 @@ constexpr int WM_USER = 0x0400;
 enum class TStartMessage : int {
     CmdLineDesign = WM_USER + 0x41,  // open the design named on the command line
     FirstDesign = WM_USER + 0x42,    // design wizard or newest recent file
-    Looks = WM_USER + 0x43,          // title bar and skin
+    Looks = WM_USER + 0x43,          // title bar, menu painter, table colours, skin
 };
 
 // What the main window does at start and stop; implemented by TFrmMain.
@@ -52,6 +52,8 @@ public:
     // Applies the theme file when there is one; false when it is missing.
     virtual bool ApplyThemeFile(const std::string& path) = 0;
     virtual void ApplyBuiltInTheme() = 0;
+    // The menu painter and the row and solve colours of the tables.
+    virtual void ApplyMenuAndGridColors() = 0;
 
     virtual bool ConfirmExit() = 0;                 // "Want to close VIRON?"
     virtual bool QuerySaveCurrentFile() = 0;        // false: the user cancelled

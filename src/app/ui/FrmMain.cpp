@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/DataModule.h"
 #include "app/WindowList.h"
+#include "app/forms/ui/MenuPainter.h"
 #include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/WidgetHelpers.h"
@@ -110,11 +112,13 @@ void TFrmMain::FormCreate()
     column->addWidget(imgBkgr_, 1);
     setCentralWidget(client);
 
+    drawModule_ = new TMenuPainter(this);
     BuildMenus();
+    BuildPopupMenuText();
     BuildStatusBar();
     ShowBackgroundImage();
     CreateDataFolders();
-    SetCaptionFile("");
+    SetCurrentFile("");
     // The application's hints, of every window, and the blue line's drag.
     qApp->installEventFilter(this);
     setWindowState(Qt::WindowMaximized);
@@ -220,9 +224,25 @@ void TFrmMain::RunDesignWizard()
 
 void TFrmMain::ApplyTitlebar() { MiSetTitlebarClick(); }
 
-bool TFrmMain::ApplyThemeFile(const std::string& path) { return ::ApplyThemeFile(path); }
+bool TFrmMain::ApplyThemeFile(const std::string& path)
+{
+    if (!::ApplyThemeFile(path)) return false;
+    DM().FileTheme = path;
+    return true;
+}
 
-void TFrmMain::ApplyBuiltInTheme() { ::ApplyBuiltInTheme(); }
+void TFrmMain::ApplyBuiltInTheme()
+{
+    ::ApplyBuiltInTheme();
+    DM().FileTheme.clear();
+}
+
+void TFrmMain::ApplyMenuAndGridColors()
+{
+    MiSetGradientMenuClick();
+    MiSetSolveColorsClick();
+    MiSetRowColorsClick();
+}
 
 bool TFrmMain::ConfirmExit() { return ::ConfirmExit(); }
 

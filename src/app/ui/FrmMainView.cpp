@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <filesystem>
 
+#include "app/DataModule.h"
 #include "app/forms/ui/MenuUtils.h"
 #include "app/forms/ui/WidgetHelpers.h"
 #include "app/ui/BackgroundImage.h"
@@ -84,3 +85,7 @@ void TFrmMain::MiRemoveLineHints()
 {
     for (QAction* menu : menuBar()->actions()) ClearSeparatorHints(menu, true);
 }
+
+void TFrmMain::MiSetRowColorsClick() { ApplyRowColors(DM().GridStyles); }
+
+void TFrmMain::MiSetSolveColorsClick() { ApplySolveColors(DM().GridStyles); }
