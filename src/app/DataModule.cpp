@@ -16,10 +16,7 @@ TFileDialogRequest Dialog(const char* title, const char* filter, const char* def
                           bool overwritePrompt = false)
 {
     TFileDialogRequest d;
-    d.Title = title;
-    d.Filter = filter;
-    d.DefaultExt = defaultExt;
-    d.FilterIndex = filterIndex;
+    PrepareDialog(d, title, filter, "", defaultExt, filterIndex);
     d.OverwritePrompt = overwritePrompt;
     return d;
 }
@@ -96,6 +93,17 @@ bool TDM::ExecuteFont(TFontDef& font)
 }
 
 bool TDM::SendMail(const TMailRequest& mail, std::string& error) const { return Ui().SendMail(mail, error); }
+
+TFileDialogRequest& PrepareDialog(TFileDialogRequest& dialog, const char* title, const char* filter,
+                                  const std::string& folder, const char* defaultExt, int filterIndex)
+{
+    dialog.Title = title;
+    dialog.Filter = filter;
+    dialog.InitialDir = folder;
+    dialog.DefaultExt = defaultExt;
+    dialog.FilterIndex = filterIndex;
+    return dialog;
+}
 
 TDM& DM()
 {

@@ -58,3 +58,7 @@ public:
 
 // The one data module.
 TDM& DM();
+
+// What a user of a shared dialog sets before it runs the dialog.
+TFileDialogRequest& PrepareDialog(TFileDialogRequest& dialog, const char* title, const char* filter,
+                                  const std::string& folder, const char* defaultExt, int filterIndex);

@@ -94,8 +94,17 @@ TGridStyleSheet SheetFrom(const char* name, const std::vector<std::pair<std::str
     return sheet;
 }
 
-void SetBack(TGridStyles& styles, const char* name, TColor color) { styles.Style(name)->Color = color; }
-void SetText(TGridStyles& styles, const char* name, TColor color) { styles.Style(name)->TextColor = color; }
+// The settings that colour the surface rows and the solve cells.
+const std::pair<const char*, uint32_t TConfig::*> RowColorSettings[] = {
+    {"RowAirSpace", &TConfig::RowAirSpaceColor}, {"RowLens", &TConfig::RowLensColor},
+    {"RowMirror", &TConfig::RowMirrorColor},     {"RowObject", &TConfig::RowObjectColor},
+    {"RowImage", &TConfig::RowImageColor},
+};
+const std::pair<const char*, uint32_t TConfig::*> SolveColorSettings[] = {
+    {"SolveNone", &TConfig::SolveNoneColor},     {"SolveAuto", &TConfig::SolveAutoColor},
+    {"SolveVar", &TConfig::SolveVarColor},       {"SolvePickup", &TConfig::SolvePickupColor},
+    {"SolveCommon", &TConfig::SolveCommonColor},
+};
 
 }  // namespace
 
@@ -132,18 +141,10 @@ const TGridStyleSheet* TGridStyles::Sheet(const std::string& name) const
 
 void ApplyRowColors(TGridStyles& styles)
 {
-    SetBack(styles, "RowAirSpace", Cfg.RowAirSpaceColor);
-    SetBack(styles, "RowLens", Cfg.RowLensColor);
-    SetBack(styles, "RowMirror", Cfg.RowMirrorColor);
-    SetBack(styles, "RowObject", Cfg.RowObjectColor);
-    SetBack(styles, "RowImage", Cfg.RowImageColor);
+    for (const auto& [name, setting] : RowColorSettings) styles.Style(name)->Color = Cfg.*setting;
 }
 
 void ApplySolveColors(TGridStyles& styles)
 {
-    SetText(styles, "SolveNone", Cfg.SolveNoneColor);
-    SetText(styles, "SolveAuto", Cfg.SolveAutoColor);
-    SetText(styles, "SolveVar", Cfg.SolveVarColor);
-    SetText(styles, "SolvePickup", Cfg.SolvePickupColor);
-    SetText(styles, "SolveCommon", Cfg.SolveCommonColor);
+    for (const auto& [name, setting] : SolveColorSettings) styles.Style(name)->TextColor = Cfg.*setting;
 }

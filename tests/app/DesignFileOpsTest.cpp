@@ -1,17 +1,15 @@
 #include "app/DesignFileOps.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 #include "base/Exceptions.h"
 #include "base/ProgramFolder.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
+#include "support/OrdinaryUser.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestData.h"
 
@@ -31,23 +29,6 @@ std::vector<std::string> Messages()
     for (const std::string& call : TestUi().Calls)
         if (call.rfind("MessageBox ", 0) == 0) boxes.push_back(call);
     return boxes;
-}
-
-// Runs Action as an ordinary user in a child process (root may write
-// anywhere); nullopt when there is no such user to be.
-std::optional<bool> AsOrdinaryUser(const std::function<bool()>& action)
-{
-    if (geteuid() != 0) return action();
-    const pid_t child = fork();
-    if (child == 0) {
-        const uid_t nobody = 65534;
-        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
-        _exit(action() ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 2)
-        return std::nullopt;
-    return WEXITSTATUS(status) == 0;
 }
 
 class DesignFileOps : public ::testing::Test {

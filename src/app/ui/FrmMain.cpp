@@ -11,8 +11,6 @@
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <cinttypes>
-#include <cstdio>
 #include <filesystem>
 
 #include "app/DataModule.h"
@@ -48,13 +46,6 @@ public:
     }
     const TStartMessage Message;
 };
-
-std::string AddressText(const void* p)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%016" PRIXPTR, reinterpret_cast<uintptr_t>(p));
-    return buf;
-}
 
 }  // namespace
 

@@ -49,12 +49,7 @@ std::string FullPath(const std::string& fileName)
 TFileDialogRequest& DesignDialog(TFileDialogRequest& dialog, const char* title, const std::string& folder,
                                  const char* defaultExt, int filterIndex)
 {
-    dialog.Title = title;
-    dialog.Filter = DesignFileFilter;
-    dialog.InitialDir = folder;
-    dialog.DefaultExt = defaultExt;
-    dialog.FilterIndex = filterIndex;
-    return dialog;
+    return PrepareDialog(dialog, title, DesignFileFilter, folder, defaultExt, filterIndex);
 }
 
 std::string JoinLines(const std::vector<std::string>& lines)

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <cinttypes>
-#include <cstdio>
 
 #include "app/PictureList.h"
 #include "app/forms/ui/ImageList16.h"
@@ -14,20 +12,13 @@
 
 namespace {
 
-std::string Address(const void* p)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%016" PRIXPTR, reinterpret_cast<uintptr_t>(p));
-    return buf;
-}
-
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
 TFrmBase::TFrmBase(QWidget* parent, const char* className) : QMainWindow(parent), className_(className)
 {
-    DebugLog("FormBase \"" + className_ + "\" - constructing [0x" + Address(this) + "]", 0);
+    DebugLog("FormBase \"" + className_ + "\" - constructing [0x" + AddressText(this) + "]", 0);
     setObjectName("FrmBase");
     setWindowTitle("FormBase");
     resize(300, 150);
@@ -36,7 +27,7 @@ TFrmBase::TFrmBase(QWidget* parent, const char* className) : QMainWindow(parent)
 TFrmBase::~TFrmBase()
 {
     if (keyPreview_) qApp->removeEventFilter(this);
-    DebugLog("FormBase \"" + className_ + "\" - destructed [0x" + Address(this) + "]", 0);
+    DebugLog("FormBase \"" + className_ + "\" - destructed [0x" + AddressText(this) + "]", 0);
 }
 
 void TFrmBase::Loaded()

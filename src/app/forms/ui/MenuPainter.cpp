@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/CanvasText.h"
 
@@ -108,10 +110,14 @@ void TMenuPainter::PaintBar(QPainter& p, const QMenu& menu) const
     p.setPen(Qt::black);
     p.drawRect(bar.adjusted(0, 0, -1, -1));
 
-    // The caption reads upward from the bottom, with a grey shadow.
+    // The caption reads upward from the bottom, with a grey shadow; a short
+    // menu gets a smaller caption rather than a clipped one.
     QFont font("DejaVu Sans");
     font.setPixelSize(19);
     font.setBold(true);
+    const int room = menu.height() - 12;
+    const int width = QFontMetrics(font).horizontalAdvance(barCaption_);
+    if (width > room && room > 0) font.setPixelSize(std::max(8, 19 * room / width));
     p.save();
     p.setFont(font);
     p.translate(bar.left() + (BarWidth + p.fontMetrics().ascent() - p.fontMetrics().descent()) / 2, bar.bottom() - 6);
@@ -152,7 +158,8 @@ void TMenuPainter::PaintItem(QPainter& p, const QMenu& menu, const QRect& rect, 
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect.adjusted(0, 0, -1, -1));
         text = rect.adjusted(2, 2, -2, -2);
-        FillDiagonal(p, text, TagColor(item), Qt::white);
+        // The Tag's colour lies under the right-aligned white caption.
+        FillDiagonal(p, text, Qt::white, TagColor(item));
         text.setLeft(text.right() - textWidth - 5);
         p.setPen(Qt::white);
     } else {

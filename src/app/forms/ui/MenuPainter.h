@@ -1,8 +1,8 @@
 #pragma once
 // The gradient menus: a blue side bar captioned "VIRON" along the left of
 // each menu, items on a silver-to-white gradient with their picture at the
-// left, the selected item framed in grey on a diagonal gradient from the
-// colour of its Tag (black unless set) to white with its caption
+// left, the selected item framed in grey on a diagonal gradient from white
+// to the colour of its Tag (black unless set), under its caption
 // right-aligned in white, disabled items in the grey-text colour, the
 // menu's default item in bold, and separators as a grey middle line under
 // their hint. The menu bar itself keeps its own drawing.

@@ -101,9 +101,9 @@ void TFrmTextViewer::FocusIt()
 
 void TFrmTextViewer::SetMemoColor()
 {
-    QPalette pal = memoView_->palette();
-    pal.setColor(QPalette::Base, ToQColor(memoView_->isReadOnly() ? Cfg.ReadOnlyColor : Cfg.TextWinColor));
-    memoView_->setPalette(pal);
+    // A style sheet of its own: the theme's style sheet would override a palette.
+    const QColor color = ToQColor(memoView_->isReadOnly() ? Cfg.ReadOnlyColor : Cfg.TextWinColor);
+    memoView_->setStyleSheet(QString("QPlainTextEdit { background: %1; }").arg(color.name()));
 }
 
 void TFrmTextViewer::showEvent(QShowEvent* event)

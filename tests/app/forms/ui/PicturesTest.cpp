@@ -116,15 +116,15 @@ TEST_F(MenuPainterTest, SideBarGradientsPicturesAndGreyText)
     EXPECT_EQ(image.pixel(line.left() + 2, line.top() + line.height() / 2) & 0xFFFFFFu, 0x808080u);
 }
 
-TEST_F(MenuPainterTest, TheSelectedItemRunsFromItsTagColourToWhite)
+TEST_F(MenuPainterTest, TheSelectedItemRunsFromWhiteToItsTagColour)
 {
     const QImage image = Picture();
     const QRect red = Rect("MiRed");
     EXPECT_EQ(image.pixel(red.left(), red.top()) & 0xFFFFFFu, 0x808080u) << "the grey frame";
-    const QRgb start = image.pixel(red.left() + 2, red.top() + 2);
-    EXPECT_GT(qRed(start), 200);
-    EXPECT_LT(qGreen(start), 60);
-    EXPECT_TRUE(RowHas(image, red.adjusted(2, 2, -2, -2), qRgb(255, 255, 255)));
+    EXPECT_GT(qGreen(image.pixel(red.left() + 2, red.top() + 2)), 245);
+    const QRgb end = image.pixel(red.right() - 2, red.bottom() - 2);
+    EXPECT_GT(qRed(end), 200);
+    EXPECT_LT(qGreen(end), 60);
 
     painter_.Detach(&menu_);
     EXPECT_FALSE(painter_.IsAttached(&menu_));

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <filesystem>
@@ -99,11 +100,15 @@ TEST_F(TextViewer, ReadOnlyColoursAndTheTextThatPrintAndSaveTake)
 {
     Cfg.ReadOnlyColor = 0x00CAFFFF;
     Cfg.TextWinColor = 0x00FFE9D2;
+    // Under the theme's style sheet as well.
+    qApp->setStyleSheet("QWidget { background: white; }");
     TFrmTextViewer* viewer = ShowTextViewer("Report", "a\r\n");
     QPlainTextEdit* memo = viewer->MemoView();
-    EXPECT_EQ(memo->palette().color(QPalette::Base), ToQColor(Cfg.ReadOnlyColor));
+    const auto ground = [memo] { return QColor(memo->viewport()->grab().toImage().pixel(300, 200)); };
+    EXPECT_EQ(ground(), ToQColor(Cfg.ReadOnlyColor));
     Item(viewer, "MiReadOnly")->trigger();
-    EXPECT_EQ(memo->palette().color(QPalette::Base), ToQColor(Cfg.TextWinColor));
+    EXPECT_EQ(ground(), ToQColor(Cfg.TextWinColor));
+    qApp->setStyleSheet(QString());
     memo->setPlainText(QString::fromUtf8("Für alle\nzwei"));
 
     Item(viewer, "MiPrint")->trigger();
@@ -163,6 +168,40 @@ TEST_F(TextViewer, TheSharedTextMenuActsOnTheWindowItWasOpenedFor)
     FindMenuItem(main_.get(), "MiEmailText")->trigger();
     EXPECT_EQ(TestUi().Calls.back(), "SendMail support@viron.example.org [VIRON 5.260]");
     EXPECT_TRUE(std::filesystem::exists(GetProgramFolder() + "Temp/mail.txt"));
+}
+
+TEST_F(TextViewer, ALeftButtonDragHandsTheWholeText)
+{
+    TFrmTextViewer* viewer = ShowTextViewer("Report", "one\r\ntwo");
+    QWidget* area = viewer->MemoView()->viewport();
+    const auto send = [area](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, area->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+    };
+    send(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    send(QEvent::MouseMove, {11, 10}, Qt::LeftButton);
+    EXPECT_TRUE(TestUi().Calls.empty()) << "a click is no drag";
+    send(QEvent::MouseMove, {10 + 2 * QApplication::startDragDistance(), 10}, Qt::LeftButton);
+    EXPECT_EQ(TestUi().Calls, std::vector<std::string>{"DragText one\ntwo"});
+}
+
+TEST_F(TextViewer, PicturesAreSavedInTheTypeOfTheChosenFilter)
+{
+    // A GIF typed as plot.bmp is a GIF file named plot.bmp.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const std::string file = GetProgramFolder() + "plot.bmp";
+    TestUi().FileNames = {file};
+    main_->SaveGraphicAs(picture);
+    ASSERT_EQ(TestUi().FileDialogs.size(), 1u);
+    EXPECT_EQ(TestUi().FileDialogs[0].Title, "Save Graphic");
+    EXPECT_EQ(TestUi().FileDialogs[0].FilterIndex, 6);
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}).substr(0, 3), "GIF");
+    EXPECT_EQ(DM().SaveImgDlg.DefaultExt, "gif");
+    main_->PrintImage(picture);
+    EXPECT_EQ(TestUi().Calls.back(), "PrintPicture VIRON KX");
 }
 
 }  // namespace
