@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "app/forms/ui/FormRegistry.h"
+#include "app/DataModule.h"
 #include "app/ui/BackgroundImage.h"
 #include "app/ui/UiTestKeys.h"
 #include "base/DebugLog.h"
@@ -35,6 +36,7 @@ protected:
     void TearDown() override
     {
         Cfg = saved_;
+        DM() = TDM();
         Globals.DesignModified = false;
         SetCommandLineParams({});
         qApp->setStyleSheet(QString());
