@@ -13,7 +13,6 @@ protected:
     void TearDown() override
     {
         Cfg = saved_;
-        DM() = TDM();
     }
     TConfig saved_ = Cfg;
 };

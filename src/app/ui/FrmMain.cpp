@@ -15,9 +15,10 @@
 
 #include "app/DataModule.h"
 #include "app/WindowList.h"
-#include "app/forms/ui/MenuPainter.h"
 #include "app/forms/ui/FormRegistry.h"
+#include "app/forms/ui/MenuPainter.h"
 #include "app/forms/ui/MenuTable.h"
+#include "app/forms/ui/TranslateForm.h"
 #include "app/forms/ui/WidgetHelpers.h"
 #include "app/ui/BackgroundImage.h"
 #include "app/ui/ExitDlg.h"
@@ -114,6 +115,7 @@ void TFrmMain::FormCreate()
     qApp->installEventFilter(this);
     setWindowState(Qt::WindowMaximized);
     RestoredFromTray = false;
+    TranslateForm(this, true);
     SetToolbarLine();
 
     HistoryFiles.MustExist = Cfg.FileMustExists;

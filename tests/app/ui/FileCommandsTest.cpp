@@ -60,7 +60,6 @@ protected:
         fs::create_directory_symlink(ShippedData() + "GlassCat", folder_ + "GlassCat");
         fs::create_directory(folder_ + "Examples");
         main_ = std::make_unique<TFrmMain>();
-        DM() = TDM();
         DM().DMCreate();
         TestUi().Calls.clear();
     }
@@ -70,7 +69,6 @@ protected:
         Cfg = savedCfg_;
         Globals.DesignModified = false;
         Globals.DsgFileName = savedName_;
-        DM() = TDM();
     }
 
     // An example design copied to Name below the program folder.

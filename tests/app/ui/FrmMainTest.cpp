@@ -36,7 +36,6 @@ protected:
     void TearDown() override
     {
         Cfg = saved_;
-        DM() = TDM();
         Globals.DesignModified = false;
         SetCommandLineParams({});
         qApp->setStyleSheet(QString());

@@ -8,6 +8,7 @@
 #include "app/PictureList.h"
 #include "app/forms/ui/ImageList16.h"
 #include "app/forms/ui/MenuUtils.h"
+#include "app/forms/ui/TranslateForm.h"
 #include "base/DebugLog.h"
 
 namespace {
@@ -32,6 +33,7 @@ TFrmBase::~TFrmBase()
 
 void TFrmBase::Loaded()
 {
+    TranslateForm(this, true);
     const QIcon check = ProgramPicture(piBaseCheckMark);
     for (QAction* item : findChildren<QAction*>()) {
         if (item->isSeparator() || item->menu()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // The base of forms that want the program's standard treatment: a line in
-// the debug log when they are made and freed, the check-mark picture on
+// the debug log when they are made and freed, translation through the
+// language table, the check-mark picture on
 // their checked menu items, no hints on the separators of their menus, and
 // Enter moving the focus to the next control.
 //
@@ -17,8 +18,9 @@ public:
     explicit TFrmBase(QWidget* parent = nullptr, const char* className = "TFrmBase");
     ~TFrmBase() override;
 
-    // Checked menu items show picture 12, unchecked ones none; separators
-    // of the menu bar's menus lose their hints.
+    // The form's texts from the language table; checked menu items show
+    // picture 12, unchecked ones none; separators of the menu bar's menus
+    // lose their hints.
     void Loaded();
 
     // Off: Enter is handled when it reaches the form itself. On: the form

@@ -25,12 +25,10 @@ namespace {
 
 class TextViewer : public ::testing::Test {
 protected:
-    void SetUp() override { DM() = TDM(); }
     void TearDown() override
     {
         main_.reset();
         Cfg = saved_;
-        DM() = TDM();
     }
     QList<QAction*> WindowItems() const { return main_->MiWindow()->actions().mid(3); }
     static QAction* Item(QWidget* viewer, const char* name) { return FindMenuItem(viewer, name); }
