@@ -54,8 +54,14 @@ void TFrmMain::ShowHint(const QString& hint)
 {
     InitSysData();
     const auto texts = StatusPanelTexts(ToCp1252(hint), *currentDesign_);
-    for (int i = 0; i < StatusPanelCount; ++i)
-        panels_[static_cast<size_t>(i)]->setText(FromCp1252(texts[static_cast<size_t>(i)]));
+    for (int i = 0; i < StatusPanelCount; ++i) {
+        QLabel* panel = panels_[static_cast<size_t>(i)];
+        panel->setText(FromCp1252(texts[static_cast<size_t>(i)]));
+        // A design value longer than its panel widens the panel instead of
+        // losing its last digits.
+        if (i > 0 && panel->isVisibleTo(this) && panel->sizeHint().width() > panel->width())
+            panel->setFixedWidth(panel->sizeHint().width());
+    }
 }
 
 void TFrmMain::MiSetTitlebarClick()

@@ -6,9 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
@@ -188,11 +188,13 @@ TEST_F(FileCommands, OpenTheFilesOfOtherPrograms)
     // What the reader did not use is listed in a text window.
     if (!Design().ReadLog.empty()) EXPECT_EQ(TextWindows(), TLog{"Log List 1"});
     // CODE V files are written, never read: the design stays.
-    const std::string codev = SharedDir() + "testdata/external/codev/singlet.seq";
-    TestUi().Calls.clear();
-    Open(codev);
-    EXPECT_EQ(Messages(), TLog{"MessageBox Error [ Error] Design files .seq can be written but not read!"});
-    EXPECT_EQ(main_->CurrentFile, zemax);
+    for (const auto& entry : fs::directory_iterator(SharedDir() + "testdata/external/codev")) {
+        if (entry.path().extension() != ".seq") continue;
+        TestUi().Calls.clear();
+        Open(entry.path().string());
+        EXPECT_EQ(Messages(), TLog{"MessageBox Error [ Error] Design files .seq can be written but not read!"});
+        EXPECT_EQ(main_->CurrentFile, zemax);
+    }
 }
 
 TEST_F(FileCommands, DialogsOfOpenImportSaveAsAndExport)

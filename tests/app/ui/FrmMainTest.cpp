@@ -276,6 +276,11 @@ TEST_F(FrmMainTest, StatusBarPanels)
     EXPECT_EQ(main->StatusPanel(6)->text(), "TITL:Cooke");
     const int widths[] = {250, 75, 0, 75, 75, 75, 250};
     for (int i = 0; i < StatusPanelCount; ++i) EXPECT_EQ(main->StatusPanel(i)->width(), widths[i]) << i;
+    // A long value widens its panel rather than losing digits.
+    Globals.CurrentDesign->Title = "A very long design title that does not fit";
+    main->ShowHint("");
+    EXPECT_GE(main->StatusPanel(6)->width(), main->StatusPanel(6)->sizeHint().width());
+    EXPECT_EQ(main->StatusPanel(1)->width(), 75);
 }
 
 TEST_F(FrmMainTest, HintsLeaveTheDesignPanelsShown)
