@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/DataModule.h"
 #include "app/Texts.h"
 #include "base/DebugLog.h"
 #include "config/SettingsRecords.h"
@@ -23,6 +24,7 @@ struct TProcessState {
     TSettingsRecords Records = SettingsRecs;
     TOptToolsState Optimizer = OptTools;
     TDebugLogState Log = DebugLogState;
+    TDM DataModule = DM();
 };
 
 // Heap-held: the array system alone is several megabytes.
@@ -43,6 +45,7 @@ void RestorePristineProcessState()
     SettingsRecs = p.Records;
     OptTools = p.Optimizer;
     DebugLogState = p.Log;
+    DM() = p.DataModule;
     // Not loaded yet: the next lookup reads the table the test services give.
     FinalizeStringTable();
 }
