@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/controls/ControlsState.h"
 #include "base/DebugLog.h"
 #include "config/SettingsRecords.h"
 #include "core/ArraySystem.h"
@@ -22,6 +23,7 @@ struct TProcessState {
     TSettingsRecords Records = SettingsRecs;
     TOptToolsState Optimizer = OptTools;
     TDebugLogState Log = DebugLogState;
+    TControlsState Controls = ControlsState;
 };
 
 // Heap-held: the array system alone is several megabytes.
@@ -42,4 +44,5 @@ void RestorePristineProcessState()
     SettingsRecs = p.Records;
     OptTools = p.Optimizer;
     DebugLogState = p.Log;
+    ControlsState = p.Controls;
 }
