@@ -54,8 +54,14 @@ void TGridDataController::CheckCell(int column, int record) const
 void TGridDataController::SetCellValue(int column, int record, const TGridValue& value)
 {
     CheckCell(column, record);
-    records_[static_cast<size_t>(record)][static_cast<size_t>(column)] =
-        ConvertGridValue(value, types_[static_cast<size_t>(column)]);
+    TGridValue& cell = records_[static_cast<size_t>(record)][static_cast<size_t>(column)];
+    const TGridValueType type = types_[static_cast<size_t>(column)];
+    // A value of the column's type (or null) is stored as it is.
+    const bool same = IsNull(value) || (type == TGridValueType::String && std::holds_alternative<std::string>(value)) ||
+                      (type == TGridValueType::Integer && std::holds_alternative<int64_t>(value)) ||
+                      (type == TGridValueType::Boolean && std::holds_alternative<bool>(value)) ||
+                      (type == TGridValueType::Float && std::holds_alternative<double>(value));
+    cell = same ? value : ConvertGridValue(value, type);
     Changed({record, column});
 }
 

@@ -34,20 +34,20 @@ std::string PageNumberText(const std::string& text, int page, int pageCount)
 }
 
 TGridPrintLayout::TGridPrintLayout(const TGridView& view, const TGridPrintSettings& settings,
-                                   const std::string& pageNumberLine, DeviceCanvas& measure)
-    : view_(view), settings_(settings)
+                                   const std::string& pageNumberLine, DeviceCanvas& measure, int fineness)
+    : view_(view), settings_(settings), z_(std::max(1, fineness))
 {
     for (int c = 0; c < view.ColumnCount(); ++c)
         if (view.Column(c).Visible) columns_.push_back(c);
     int natural = 0;
-    for (int c : columns_) natural += std::max(1, view.Column(c).Width);
+    for (int c : columns_) natural += std::max(1, view.Column(c).Width) * z_;
 
     // Fit the table to the printable width: widen it, or scale the page.
-    const int physicalMargin = settings.PlainHeader ? PlainMargin : WideMargin;
-    const int printable = A4Width - 2 * physicalMargin;
+    const int physicalMargin = (settings.PlainHeader ? PlainMargin : WideMargin) * z_;
+    const int printable = A4Width * z_ - 2 * physicalMargin;
     scale_ = natural > printable ? static_cast<double>(printable) / natural : 1.0;
-    pageWidth_ = static_cast<int>(std::lround(A4Width / scale_));
-    pageHeight_ = static_cast<int>(std::lround(A4Height / scale_));
+    pageWidth_ = static_cast<int>(std::lround(A4Width * z_ / scale_));
+    pageHeight_ = static_cast<int>(std::lround(A4Height * z_ / scale_));
     margin_ = static_cast<int>(std::lround(physicalMargin / scale_));
     const int tableWidth = pageWidth_ - 2 * margin_;
     int used = 0;
@@ -55,15 +55,15 @@ TGridPrintLayout::TGridPrintLayout(const TGridView& view, const TGridPrintSettin
         const int w = i + 1 == columns_.size()
                           ? tableWidth - used
                           : static_cast<int>(std::lround(static_cast<double>(std::max(1, view.Column(columns_[i]).Width)) *
-                                                         tableWidth / natural));
+                                                         z_ * tableWidth / natural));
         widths_.push_back(w);
         used += w;
     }
 
     UseFont(measure, {});
-    rowHeight_ = measure.TextHeight("Ag") + 2 * CellPadding;
+    rowHeight_ = measure.TextHeight("Ag") + 2 * CellPadding * z_;
     UseFont(measure, {}, true);
-    bandLineHeight_ = measure.TextHeight("Ag") + 2;
+    bandLineHeight_ = measure.TextHeight("Ag") + 2 * z_;
 
     header_ = MakeBand(settings.HeaderLeft, settings.HeaderCenter, settings.HeaderRight);
     std::string right = settings.FooterRight;
@@ -93,15 +93,16 @@ TGridPrintLayout::TBand TGridPrintLayout::MakeBand(const std::string& left, cons
 {
     TBand band{Lines(left), Lines(center), Lines(right), 0};
     const size_t lines = std::max({band.Left.size(), band.Center.size(), band.Right.size()});
-    band.Height = lines ? static_cast<int>(lines) * bandLineHeight_ + BandGap : 0;
+    band.Height = lines ? static_cast<int>(lines) * bandLineHeight_ + BandGap * z_ : 0;
     return band;
 }
 
 void TGridPrintLayout::UseFont(DeviceCanvas& canvas, const TGridStyle& style, bool header) const
 {
     canvas.Font = TCanvasFont();
+    canvas.Font.Size *= z_;
     if (header && !settings_.PlainHeader) {
-        canvas.Font.Size = 12;
+        canvas.Font.Size = 12 * z_;
         canvas.Font.Bold = true;
         return;
     }
@@ -136,33 +137,32 @@ void TGridPrintLayout::DrawCellText(DeviceCanvas& canvas, const TRect& cell, con
 {
     const std::string t = OneLine(text);
     const int w = canvas.TextWidth(t);
-    const int x = align == TGridAlignment::Left     ? cell.Left + CellPadding
+    const int pad = CellPadding * z_;
+    const int x = align == TGridAlignment::Left     ? cell.Left + pad
                   : align == TGridAlignment::Center ? cell.Left + (cell.Width() - w) / 2
-                                                    : cell.Right - CellPadding - w;
-    canvas.SetClipRect({cell.Left + 1, cell.Top + 1, cell.Right - 1, cell.Bottom - 1});
+                                                    : cell.Right - pad - w;
+    canvas.SetClipRect({cell.Left + z_, cell.Top + z_, cell.Right - z_, cell.Bottom - z_});
     canvas.Brush.Style = TBrushStyle::Clear;
-    canvas.TextOut(x, cell.Top + CellPadding, t);
+    canvas.TextOut(x, cell.Top + pad, t);
     canvas.ClearClipRect();
 }
 
-// A cell: its fill, its outline and its text.
-namespace {
-void Cell(DeviceCanvas& canvas, const TRect& r, const std::optional<TColor>& fill)
+void TGridPrintLayout::Cell(DeviceCanvas& canvas, const TRect& r, const std::optional<TColor>& fill) const
 {
-    canvas.Pen = {LineColor, TPenStyle::Solid, 1, TPenMode::Copy};
+    canvas.Pen = {LineColor, TPenStyle::Solid, z_, TPenMode::Copy};
     canvas.Brush = {fill.value_or(White), TBrushStyle::Solid};
     canvas.Rectangle(r.Left, r.Top, r.Right + 1, r.Bottom + 1);
 }
-}  // namespace
 
-void TGridPrintLayout::DrawHeaderRow(DeviceCanvas& canvas, int top) const
+void TGridPrintLayout::DrawCells(DeviceCanvas& canvas, int top, const std::function<TCellLook(int column)>& look) const
 {
     int x = margin_;
     for (size_t i = 0; i < columns_.size(); ++i) {
         const TRect r{x, top, x + widths_[i], top + rowHeight_};
-        Cell(canvas, r, view_.Styles.Header.Color);
-        UseFont(canvas, view_.Styles.Header);
-        DrawCellText(canvas, r, view_.Column(columns_[i]).Caption, TGridAlignment::Left);
+        const TCellLook l = look(columns_[i]);
+        Cell(canvas, r, l.Style.Color);
+        UseFont(canvas, l.Style);
+        DrawCellText(canvas, r, l.Text, l.Align);
         x += widths_[i];
     }
 }
@@ -175,36 +175,17 @@ void TGridPrintLayout::DrawRow(DeviceCanvas& canvas, int row, int top) const
         const TGridStyle style = view_.CellStyle(row, r.Column);
         Cell(canvas, cell, style.Color);
         UseFont(canvas, style);
-        DrawCellText(canvas, {cell.Left + GroupIndent * r.Level, cell.Top, cell.Right, cell.Bottom},
+        DrawCellText(canvas, {cell.Left + GroupIndent * z_ * r.Level, cell.Top, cell.Right, cell.Bottom},
                      view_.GroupRowText(r), TGridAlignment::Left);
         return;
     }
-    int x = margin_;
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        const int c = columns_[i];
-        const TRect cell{x, top, x + widths_[i], top + rowHeight_};
-        const TGridStyle style = view_.CellStyle(row, c);
-        Cell(canvas, cell, style.Color);
-        UseFont(canvas, style);
+    DrawCells(canvas, top, [&](int c) {
         const TGridColumn& col = view_.Column(c);
-        const std::string text = col.Kind == TGridCellKind::CheckBox
-                                     ? (std::get<bool>(view_.Data().GetCellValue(c, r.Record)) ? "X" : "")
-                                     : view_.CellText(r.Record, c);
-        DrawCellText(canvas, cell, text, col.Kind == TGridCellKind::CheckBox ? TGridAlignment::Center : col.Alignment);
-        x += widths_[i];
-    }
-}
-
-void TGridPrintLayout::DrawFooterRow(DeviceCanvas& canvas, int top) const
-{
-    int x = margin_;
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        const TRect r{x, top, x + widths_[i], top + rowHeight_};
-        Cell(canvas, r, view_.Styles.Footer.Color);
-        UseFont(canvas, view_.Styles.Footer);
-        DrawCellText(canvas, r, view_.FooterText(columns_[i]), view_.Column(columns_[i]).Alignment);
-        x += widths_[i];
-    }
+        if (col.Kind == TGridCellKind::CheckBox)
+            return TCellLook{view_.CellStyle(row, c),
+                             std::get<bool>(view_.Data().GetCellValue(c, r.Record)) ? "X" : "", TGridAlignment::Center};
+        return TCellLook{view_.CellStyle(row, c), view_.CellText(r.Record, c), col.Alignment};
+    });
 }
 
 void TGridPrintLayout::DrawPage(DeviceCanvas& canvas, int page) const
@@ -218,12 +199,17 @@ void TGridPrintLayout::DrawPage(DeviceCanvas& canvas, int page) const
     if (p.Caption) {
         UseFont(canvas, {std::nullopt, std::nullopt, true, {}, 0});
         canvas.Brush.Style = TBrushStyle::Clear;
-        canvas.TextOut(margin_, y + CellPadding, OneLine(view_.LevelCaption));
+        canvas.TextOut(margin_, y + CellPadding * z_, OneLine(view_.LevelCaption));
         y += rowHeight_;
     }
-    DrawHeaderRow(canvas, y);
+    DrawCells(canvas, y, [this](int c) {
+        return TCellLook{view_.Styles.Header, view_.Column(c).Caption, TGridAlignment::Left};
+    });
     y += rowHeight_;
     for (int row = p.FirstRow; row < p.EndRow; ++row, y += rowHeight_) DrawRow(canvas, row, y);
-    if (p.Footer) DrawFooterRow(canvas, y);
-    DrawBand(canvas, footer_, pageHeight_ - margin_ - footer_.Height + BandGap, page);
+    if (p.Footer)
+        DrawCells(canvas, y, [this](int c) {
+            return TCellLook{view_.Styles.Footer, view_.FooterText(c), view_.Column(c).Alignment};
+        });
+    DrawBand(canvas, footer_, pageHeight_ - margin_ - footer_.Height + BandGap * z_, page);
 }

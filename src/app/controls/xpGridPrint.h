@@ -5,8 +5,9 @@
 // they are), the footer row on the last page. The table is fitted to the
 // page width: a narrow table is widened to it, a wide one is scaled down
 // with everything on the page. Pages are laid out in pixels of a 96 dpi
-// page (794 x 1123 for A4) divided by the scale; the printer maps them on
-// the paper.
+// page (794 x 1123 for A4) times the fineness, divided by the scale; the
+// printer maps them on the paper.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,15 +34,18 @@ std::string PageNumberText(const std::string& text, int page, int pageCount);
 class TGridPrintLayout {
 public:
     // Measures texts on canvas (any canvas with the printer's text metrics).
+    // Fineness is the number of page units per pixel at 96 dpi: a printer
+    // takes a fine page, so that small text keeps its shape and spacing
+    // instead of being fitted to the pixels of a coarse page.
     TGridPrintLayout(const TGridView& view, const TGridPrintSettings& settings, const std::string& pageNumberLine,
-                     DeviceCanvas& measure);
+                     DeviceCanvas& measure, int fineness = 1);
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    // Printer pixels per page pixel at 96 dpi: 1, or less for a wide table.
+    // Paper per page: 1, or less for a wide table.
     double Scale() const { return scale_; }
     int PageWidth() const { return pageWidth_; }
     int PageHeight() const { return pageHeight_; }
-    // Column widths on the page, in page pixels.
+    // Column widths on the page, in page units.
     const std::vector<int>& ColumnWidths() const { return widths_; }
 
     // Page from 0; the canvas is PageWidth x PageHeight.
@@ -61,14 +65,21 @@ private:
 
     TBand MakeBand(const std::string& left, const std::string& center, const std::string& right) const;
     void DrawBand(DeviceCanvas& canvas, const TBand& band, int top, int page) const;
-    void DrawHeaderRow(DeviceCanvas& canvas, int top) const;
+    struct TCellLook {
+        TGridStyle Style;
+        std::string Text;
+        TGridAlignment Align;
+    };
+    // One row of cells across the table (column headers, records, footer).
+    void DrawCells(DeviceCanvas& canvas, int top, const std::function<TCellLook(int column)>& look) const;
     void DrawRow(DeviceCanvas& canvas, int row, int top) const;
-    void DrawFooterRow(DeviceCanvas& canvas, int top) const;
     void DrawCellText(DeviceCanvas& canvas, const TRect& cell, const std::string& text, TGridAlignment align) const;
     void UseFont(DeviceCanvas& canvas, const TGridStyle& style, bool header = false) const;
+    void Cell(DeviceCanvas& canvas, const TRect& r, const std::optional<TColor>& fill) const;
 
     const TGridView& view_;
     TGridPrintSettings settings_;
+    int z_ = 1;  // fineness
     std::vector<int> columns_;  // visible columns in order
     std::vector<int> widths_;
     std::vector<TPage> pages_;

@@ -48,6 +48,9 @@ enum class TGridViewChange { Rows, Columns, Cell, Footer };
 class TGridView {
 public:
     TGridView();
+    // The records report to the view itself: a view stays where it was made.
+    TGridView(const TGridView&) = delete;
+    TGridView& operator=(const TGridView&) = delete;
 
     // Columns.
     int AddColumn(TGridColumn column);

@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "app/controls/CommandOutput.h"
 #include "app/controls/GridFixture.h"
 #include "base/Exceptions.h"
 #include "support/TestData.h"
@@ -107,14 +106,7 @@ protected:
     {
         const std::string script = folder + "reader.py";
         std::ofstream(script) << ReaderScript;
-        const std::string command = "python3 '" + script + "' " + kind + " '" + path + "'";
-        std::string out;
-        if (FILE* p = popen(command.c_str(), "r")) {
-            std::array<char, 4096> buf{};
-            size_t n;
-            while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-            EXPECT_EQ(pclose(p), 0) << command;
-        }
+        const std::string out = CommandOutput("python3 '" + script + "' " + kind + " '" + path + "'");
         return SplitLines(out, "\n");
     }
 
