@@ -183,9 +183,12 @@ TxpGrid::TxpGrid(QWidget* parent) : QWidget(parent)
 
 TxpGrid::~TxpGrid()
 {
+    // The parts read the view: they go first, and hear nothing more.
+    disconnect(qApp, nullptr, this, nullptr);
     view_.OnChanged = nullptr;
-    delete table_;  // before the view its model reads
     table_ = nullptr;
+    const QObjectList parts = children();
+    qDeleteAll(parts);
 }
 
 QTableView* TxpGrid::Table() const { return table_; }

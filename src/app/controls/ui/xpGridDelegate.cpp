@@ -23,6 +23,7 @@ constexpr int GroupIndent = 16;
 constexpr int SignSize = 9;
 constexpr int SwatchSize = 12;
 constexpr int TextPadding = 3;
+constexpr const char* EditorPart = "gridEditorPart";
 
 // A text with its ellipsis buttons at the right.
 class TButtonTextEdit : public QWidget {
@@ -258,6 +259,7 @@ QWidget* TxpGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
             self->Post(edit);
             if (at.isValid() && self->OnButton) self->OnButton(at.row(), at.column(), button);
         };
+        edit->Edit->setProperty(EditorPart, true);
         edit->Edit->installEventFilter(self);
         line = edit->Edit;
         editor = edit;
@@ -339,11 +341,20 @@ void TxpGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
     editor->setGeometry(r);
 }
 
-void TxpGridDelegate::Post(QWidget* editor)
+void TxpGridDelegate::Post(QWidget* editor) { CommitAndClose(editor, NoHint); }
+
+void TxpGridDelegate::CommitAndClose(QWidget* editor, EndEditHint hint)
 {
     editor->setProperty("closed", true);
     emit commitData(editor);
-    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // Storing may have refilled the table, which has let go of its editors.
+    if (!editor->property("released").toBool()) emit closeEditor(editor, hint);
+}
+
+void TxpGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    editor->setProperty("released", true);
+    QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 bool TxpGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -376,21 +387,18 @@ bool TxpGridDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return QStyledItemDelegate::eventFilter(object, event);
-    // The text of a button cell stands for its editor.
-    auto* owner = dynamic_cast<TButtonTextEdit*>(widget->parentWidget());
+    // The text of a button cell stands for its editor (also while that is
+    // being destroyed, so the property rather than the type tells).
+    QWidget* owner = widget->property(EditorPart).toBool() ? widget->parentWidget() : nullptr;
     QWidget* editor = owner ? owner : widget;
     if (event->type() == QEvent::KeyPress && !qobject_cast<QPlainTextEdit*>(editor)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (owner) owner->setProperty("closed", true);
-            emit commitData(editor);
-            emit closeEditor(editor, EnterMovesToNextCell ? EditNextItem : NoHint);
+            CommitAndClose(editor, EnterMovesToNextCell ? EditNextItem : NoHint);
             return true;
         }
         if (owner && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
-            owner->setProperty("closed", true);
-            emit commitData(editor);
-            emit closeEditor(editor, key == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
+            CommitAndClose(editor, key == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
             return true;
         }
         if (owner && key == Qt::Key_Escape) {
@@ -408,9 +416,7 @@ bool TxpGridDelegate::eventFilter(QObject* object, QEvent* event)
                 if (!editor || !editor->isVisible() || editor->property("closed").toBool() ||
                     editor->isAncestorOf(QApplication::focusWidget()))
                     return;
-                editor->setProperty("closed", true);
-                emit commitData(editor);
-                emit closeEditor(editor, NoHint);
+                CommitAndClose(editor, NoHint);
             },
             Qt::QueuedConnection);
     }

@@ -30,6 +30,7 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
     // Rectangle of a group row's expand sign.
     static QRect ExpandSignRect(const QRect& cell, int level);
@@ -42,6 +43,7 @@ protected:
 private:
     void PaintGroupRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void Post(QWidget* editor);
+    void CommitAndClose(QWidget* editor, EndEditHint hint);
 
     TxpGridModel& model_;
 };

@@ -1,8 +1,7 @@
 #include "app/controls/ui/xpGridModel.h"
 
-#include "base/Exceptions.h"
-#include "base/Messages.h"
 #include "platform/Cp1252.h"
+#include "platform/VironApplication.h"
 
 TGridValue ToGridValue(const QVariant& v)
 {
@@ -83,18 +82,20 @@ bool TxpGridModel::StoreValue(int row, int column, TGridValue value)
 {
     if (row < 0 || row >= view_.RowCount() || view_.Rows()[static_cast<size_t>(row)].Group) return false;
     const int record = view_.Rows()[static_cast<size_t>(row)].Record;
-    TGridColumn& c = view_.Column(column);
-    if (c.OnValidate) c.OnValidate(record, value);
-    const TGridValue& old = view_.Data().ReadCellValue(column, record);
-    if (IsNull(old) == IsNull(value) && GridValueText(old) == GridValueText(value)) return true;
+    // Runs inside the table's editing: what fails is shown here, as the
+    // event loop would show it, and the editing ends normally.
     try {
+        TGridColumn& c = view_.Column(column);
+        if (c.OnValidate) c.OnValidate(record, value);
+        const TGridValue& old = view_.Data().ReadCellValue(column, record);
+        if (IsNull(old) == IsNull(value) && GridValueText(old) == GridValueText(value)) return true;
         view_.Data().SetCellValue(column, record, value);
-    } catch (const EConvertError& e) {
-        ShowError(e.Message);
+        if (c.OnValueChanged) c.OnValueChanged(record);
+        return true;
+    } catch (...) {
+        VironApplication::ShowException(std::current_exception());
         return false;
     }
-    if (c.OnValueChanged) c.OnValueChanged(record);
-    return true;
 }
 
 void TxpGridModel::RowsChanged()

@@ -219,6 +219,50 @@ TEST_F(xpGridTest, TextCellsValidateStoreAndReport)
     EXPECT_EQ(changed, std::vector<int>{2});
 }
 
+TEST_F(xpGridTest, EventsMayRefillTheGridWhileACellIsStored)
+{
+    // A write-back that refills the same rows, and one that adds a row.
+    int refills = 0;
+    grid.View().Column(colComment).OnValueChanged = [&](int) {
+        ++refills;
+        Fill(grid.View().Data());
+    };
+    grid.View().Column(colGlass).OnValueChanged = [&](int) {
+        grid.AppendRow();
+        grid.SetLastRowValue(colSurface, std::string("NEW"));
+    };
+    grid.View().Column(colRadius).OnValidate = [](int, TGridValue& v) {
+        if (GridValueText(v) == "abort") throw EAbort("refused");
+    };
+    grid.View().EnterMovesToNextCell = true;
+
+    auto* memo = qobject_cast<QPlainTextEdit*>(Edit(2, colComment));
+    ASSERT_NE(memo, nullptr);
+    memo->setPlainText("new comment");
+    T()->setCurrentIndex(At(3, colComment));
+    QApplication::processEvents();
+    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(grid.FocusedRecord(), 3);
+
+    QLineEdit* glass = LineOf(Edit(1, colGlass));
+    ASSERT_NE(glass, nullptr);
+    glass->setText("BAK1");
+    Press(glass, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.RecordCount(), 8);
+    EXPECT_EQ(grid.ReadCellValue(colGlass, 1), TGridValue(std::string("BAK1")));
+    EXPECT_EQ(T()->model()->rowCount(), 8);
+
+    // A validation that ends the command keeps the old value, silently.
+    QLineEdit* radius = LineOf(Edit(4, colRadius));
+    ASSERT_NE(radius, nullptr);
+    radius->setText("abort");
+    Press(radius, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.ReadCellValue(colRadius, 4), TGridValue(std::string("   22.00000")));
+    EXPECT_TRUE(TestUi().Calls.empty());
+}
+
 TEST_F(xpGridTest, UpperCaseCellsAndReadOnlyText)
 {
     QWidget* editor = Edit(1, colGlass);
