@@ -24,18 +24,27 @@ using namespace gridfixture;
 
 namespace {
 
+// The fixture's columns and rows in a shown grid; init adds to the columns.
+void ShowGrid(TxpGrid& g, std::function<void(TGridView&)> init = {})
+{
+    g.OnInitColumns = [init](TxpGrid& x) {
+        AddColumns(x.View());
+        if (init) init(x.View());
+    };
+    g.Loaded();
+    Fill(g.View().Data());
+    g.resize(800, 300);
+    g.show();
+    QApplication::processEvents();
+}
+
 class xpGridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         grid.HasPrintPopup = grid.HasExportPopup = grid.HasSettingsPopup = true;
         grid.SetHasColumnsBtn(TColumnsBtnType::btBottomLeft);
-        grid.OnInitColumns = [](TxpGrid& g) { AddColumns(g.View()); };
-        grid.Loaded();
-        Fill(grid.View().Data());
-        grid.resize(800, 300);
-        grid.show();
-        QApplication::processEvents();
+        ShowGrid(grid);
     }
 
     QTableView* T() { return grid.Table(); }
@@ -389,16 +398,10 @@ TEST_F(xpGridTest, DropDownCellsListTheirItems)
 TEST_F(xpGridTest, EnterMovesToTheNextFocusableCell)
 {
     TxpGrid g;
-    g.OnInitColumns = [](TxpGrid& x) {
-        AddColumns(x.View());
-        x.View().EnterMovesToNextCell = true;
-        x.View().Column(colType).Focusable = false;
-    };
-    g.Loaded();
-    Fill(g.View().Data());
-    g.resize(800, 300);
-    g.show();
-    QApplication::processEvents();
+    ShowGrid(g, [](TGridView& v) {
+        v.EnterMovesToNextCell = true;
+        v.Column(colType).Focusable = false;
+    });
     QTableView* t = g.Table();
     t->setCurrentIndex(t->model()->index(1, colSurface));
     Press(t, Qt::Key_Return);
@@ -468,12 +471,7 @@ TEST_F(xpGridTest, FilterAndGroupingSwitchesOfTheFilterPopup)
     TxpGrid g;
     g.HasFilterPopup = true;
     g.SetEnlargeColumns(true);
-    g.OnInitColumns = [](TxpGrid& x) { AddColumns(x.View()); };
-    g.Loaded();
-    Fill(g.View().Data());
-    g.resize(800, 300);
-    g.show();
-    QApplication::processEvents();
+    ShowGrid(g);
     QMenu* menu = g.findChild<QMenu*>("FilterPopup");
     ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();
