@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Texts.h"
 #include "app/controls/ControlsState.h"
 #include "base/DebugLog.h"
 #include "config/SettingsRecords.h"
@@ -45,4 +46,6 @@ void RestorePristineProcessState()
     OptTools = p.Optimizer;
     DebugLogState = p.Log;
     ControlsState = p.Controls;
+    // Not loaded yet: the next lookup reads the table the test services give.
+    FinalizeStringTable();
 }
