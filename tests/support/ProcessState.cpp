@@ -4,6 +4,7 @@
 
 #include "app/DataModule.h"
 #include "app/Texts.h"
+#include "app/controls/ControlsState.h"
 #include "base/DebugLog.h"
 #include "config/SettingsRecords.h"
 #include "core/ArraySystem.h"
@@ -25,6 +26,7 @@ struct TProcessState {
     TOptToolsState Optimizer = OptTools;
     TDebugLogState Log = DebugLogState;
     TDM DataModule = DM();
+    TControlsState Controls = ControlsState;
 };
 
 // Heap-held: the array system alone is several megabytes.
@@ -46,6 +48,7 @@ void RestorePristineProcessState()
     OptTools = p.Optimizer;
     DebugLogState = p.Log;
     DM() = p.DataModule;
+    ControlsState = p.Controls;
     // Not loaded yet: the next lookup reads the table the test services give.
     FinalizeStringTable();
 }
