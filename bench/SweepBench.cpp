@@ -48,12 +48,7 @@ TFocusCase WavefrontCase() { return {TVersusQuantity::Wavefront, TConfig{}.WFFDe
 
 TVersusSpec FocusSpec(const TFocusCase& c)
 {
-    TVersusSpec spec;
-    spec.Quantity = c.Quantity;
-    spec.Steps = GetSampleCountFromIndex(c.Density);
-    spec.From = -Cfg.ddmax;
-    spec.To = Cfg.ddmax;
-    return spec;
+    return {.Quantity = c.Quantity, .Steps = GetSampleCountFromIndex(c.Density), .From = -Cfg.ddmax, .To = Cfg.ddmax};
 }
 
 void Report(benchmark::State& state, const TVersusSpec& spec, const TDsgDataObj& d, double first)

@@ -21,8 +21,8 @@
 // primary wavelength at each image plane.
 //
 // The sweep works on the Active flags the design carries and leaves the
-// design, the field point of the sampling globals and the settings as they
-// were. Where there is nothing to sweep it gives no curves and a note: no
+// design's surfaces, wavelengths and focus, the field point of the sampling
+// globals and the settings as they were. Where there is nothing to sweep it gives no curves and a note: no
 // active wavelength, no active field, a ray pattern without rays, fewer than
 // one step, or a glass whose indices cannot be found; an empty range (From
 // equal to To, a single active wavelength widened by 0.001 nm either side as

@@ -63,13 +63,7 @@ size_t Smallest(const std::vector<TVersusValue>& points, size_t i = 0)
 
 TVersusSpec FocusSpec(TVersusQuantity q, double half, int steps)
 {
-    TVersusSpec spec;
-    spec.Axis = TVersusAxis::Focus;
-    spec.Quantity = q;
-    spec.From = -half;
-    spec.To = half;
-    spec.Steps = steps;
-    return spec;
+    return {.Axis = TVersusAxis::Focus, .Quantity = q, .Steps = steps, .From = -half, .To = half};
 }
 
 // A paraboloid of focal length f = 500 mm (F/5) sends every ray through its

@@ -21,13 +21,7 @@ using VersusSweep = KernelTest;
 
 TVersusSpec Spec(TVersusAxis axis, TVersusQuantity q, double from, double to, int steps)
 {
-    TVersusSpec s;
-    s.Axis = axis;
-    s.Quantity = q;
-    s.From = from;
-    s.To = to;
-    s.Steps = steps;
-    return s;
+    return {.Axis = axis, .Quantity = q, .Steps = steps, .From = from, .To = to};
 }
 
 std::array<double, 3> SpotValues(const TSpotRms& s) { return {s.R, s.X, s.Y}; }
