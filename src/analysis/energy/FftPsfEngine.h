@@ -31,12 +31,13 @@
 
 class TDsgDataObj;
 
+// The detail window's caption while it computes.
+inline constexpr const char* DetailPsfCaption = " Detail FFT Point Spread Function";
+
 // What a computation tells the window that asked for it: the caption texts
 // of its progress, and the moment to let the message loop run. Every
 // member does nothing by default, so a caller without a window passes a
 // plain TPsfProgressView or none.
-inline constexpr const char* DetailPsfCaption = " Detail FFT Point Spread Function";
-
 class TPsfProgressView {
 public:
     virtual ~TPsfProgressView() = default;
