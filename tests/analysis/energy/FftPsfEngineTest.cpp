@@ -191,6 +191,23 @@ TEST_F(FftPsf, WavefrontGridOfASphericalMirror)
     EXPECT_NE(g.At(0, -16), 0);
 }
 
+// A paraboloid (focal length 1000, D 100) with the image 0.1 mm beyond its
+// focus: pure defocus, |W| = rho^2 delta NA^2 / (2 lambda) with NA = 0.05,
+// the same on every radius.
+TEST_F(FftPsf, WavefrontGridOfADefocusedParaboloid)
+{
+    auto d = MirrorDesign(2000, -1, 1000.1, 100);
+    SetFieldPoint(0, *d);
+    const TOpdSampleGrid g = SampleWavefrontGrid(*d, 0, 64);
+    const double rim = 0.1 * 0.05 * 0.05 / (2 * 0.00055);
+    for (int32_t i = -32; i <= 32; ++i)
+        for (int32_t j = -32; j <= 32; ++j) {
+            const double rho = std::hypot(i, j) / 32;
+            if (rho > 1) continue;
+            EXPECT_NEAR(std::fabs(g.At(i, j)), rim * rho * rho, 3e-3 * rim) << i << " " << j;
+        }
+}
+
 // Sampling and the transform change no global: the field point, the pupil
 // values, the pattern and the largest field angle stay.
 TEST_F(FftPsf, ComputationLeavesTheGlobalsAlone)
