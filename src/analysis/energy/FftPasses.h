@@ -25,7 +25,8 @@ struct TFftPassTables {
     const int32_t* PassOffsets = nullptr;  // into Twiddles
 };
 
-// Backward: the kernel exp(+2 pi i jk / N) instead of exp(-2 pi i jk / N).
-// `strip` holds N * FftStripRowDoubles doubles, 32-byte aligned, as do
-// re, im and every row start (stride doubles apart).
+// Both passes over the N x N grid in place. Backward: the kernel
+// exp(+2 pi i jk / N) instead of exp(-2 pi i jk / N). `strip` holds
+// N * FftStripRowDoubles doubles and starts on a 64-byte boundary; re, im
+// and every row start (stride doubles apart) on a 32-byte one.
 void FftTransform2D(const TFftPassTables& t, double* re, double* im, size_t stride, double* strip, bool backward);
