@@ -101,31 +101,52 @@ FFT_INLINE void Radix2Unit(double* p0, double* p1)
     }
 }
 
+// The radix-4 passes with twiddles that join sub-transforms of length
+// s = sBegin, 4 sBegin, ... below sEnd, over `count` strip rows; `pass`
+// numbers the first of them.
+template <bool Backward, class V>
+FFT_INLINE void TwiddlePasses(const TFftPassTables& t, double* rows, int32_t count, int32_t sBegin, int32_t sEnd,
+                              int32_t pass)
+{
+    for (int32_t s = sBegin; s < sEnd; s *= 4, ++pass) {
+        const double* tw = t.Twiddles + t.PassOffsets[pass];
+        const int32_t span = s * RowD;
+        for (int32_t b = 0; b < count; b += 4 * s)
+            for (int32_t k = 0; k < s; ++k) {
+                double* p = rows + (b + k) * RowD;
+                Radix4<Backward, V>(p, p + span, p + 2 * span, p + 3 * span, tw + 6 * k);
+            }
+    }
+}
+
+// Rows of a strip that stay in the first-level cache (32 KB): the passes
+// that join within such a block run block by block, the rest over the strip.
+constexpr int32_t CachedRows = 256;
+
 // The transform of every lane of a strip whose rows are in bit-reversed
 // order; the result is in natural order.
 template <bool Backward, class V>
 FFT_INLINE void StripTransform(const TFftPassTables& t, double* strip)
 {
-    const int32_t n = t.N;
-    int32_t s;
-    if (t.Log2N % 2 == 1) {
-        for (int32_t j = 0; j < n; j += 2) Radix2Unit<V>(strip + j * RowD, strip + (j + 1) * RowD);
-        s = 2;
-    } else {
-        for (int32_t b = 0; b < n; b += 4)
-            Radix4Unit<Backward, V>(strip + b * RowD, strip + (b + 1) * RowD, strip + (b + 2) * RowD,
-                                    strip + (b + 3) * RowD);
-        s = 4;
+    const int32_t n = t.N, block = n < CachedRows ? n : CachedRows;
+    const bool odd = t.Log2N % 2 == 1;
+    const int32_t sFirst = odd ? 2 : 4;
+    int32_t sSplit = sFirst, localPasses = 0;
+    while (4 * sSplit <= block) {
+        sSplit *= 4;
+        ++localPasses;
     }
-    for (int32_t pass = 0; s < n; s *= 4, ++pass) {
-        const double* tw = t.Twiddles + t.PassOffsets[pass];
-        const int32_t span = s * RowD;
-        for (int32_t b = 0; b < n; b += 4 * s)
-            for (int32_t k = 0; k < s; ++k) {
-                double* p = strip + (b + k) * RowD;
-                Radix4<Backward, V>(p, p + span, p + 2 * span, p + 3 * span, tw + 6 * k);
-            }
+    for (int32_t b0 = 0; b0 < n; b0 += block) {
+        double* rows = strip + b0 * RowD;
+        if (odd)
+            for (int32_t j = 0; j < block; j += 2) Radix2Unit<V>(rows + j * RowD, rows + (j + 1) * RowD);
+        else
+            for (int32_t b = 0; b < block; b += 4)
+                Radix4Unit<Backward, V>(rows + b * RowD, rows + (b + 1) * RowD, rows + (b + 2) * RowD,
+                                        rows + (b + 3) * RowD);
+        TwiddlePasses<Backward, V>(t, rows, block, sFirst, sSplit, 0);
     }
+    TwiddlePasses<Backward, V>(t, strip, n, sSplit, n, localPasses);
 }
 
 // In place: a b c d as the rows of a 4 x 4 block become its columns.
