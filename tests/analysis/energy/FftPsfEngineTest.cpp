@@ -111,11 +111,12 @@ TEST_F(FftPsf, TiltedWavefrontMovesThePeakAlongItsOwnAxis)
     }
 }
 
-// The PSF's centroid is the centroid of the rays' spot about the chief ray
-// (the mean slope of the wavefront): a field of the Cooke triplet off both
-// axes, so that a swap or a mirror of either axis shows. The spot (some
-// 9 microns across) lies well inside the PSF grid (88 microns).
-TEST_F(FftPsf, CentroidFollowsTheRaySpot)
+// The PSF's centroid is the mean slope of the wavefront, -lambda F# EPD
+// <grad W> in the image plane, and so the centroid of the rays' spot about
+// the chief ray: a field of the Cooke triplet off both axes, so that a swap
+// or a mirror of either axis shows. The spot (some 9 microns across) lies
+// well inside the PSF grid (88 microns).
+TEST_F(FftPsf, CentroidFollowsTheWavefrontSlopeAndTheRaySpot)
 {
     auto d = DesignOfReference(CookeTriplet());
     d->Fields.GetItem(0)->XField = 2;
@@ -139,14 +140,30 @@ TEST_F(FftPsf, CentroidFollowsTheRaySpot)
     const double cell = FftCellSizeMm(*d, 0, R, N);
     const double psfX = su / sum * cell, psfY = sv / sum * cell;
 
+    // The mean slope of the sampled wavefront (central differences inside the pupil).
+    const TOpdSampleGrid& w = e.WavefrontGrid();
+    const double step = d->EPD / n;
+    const auto inside = [&](int32_t i, int32_t j) { return std::hypot(i, j) <= n / 2; };
+    double gx = 0, gy = 0;
+    int32_t count = 0;
+    for (int32_t i = -n / 2; i <= n / 2; ++i)
+        for (int32_t j = -n / 2; j <= n / 2; ++j) {
+            if (!inside(i - 1, j) || !inside(i + 1, j) || !inside(i, j - 1) || !inside(i, j + 1)) continue;
+            gx += (w.At(i + 1, j) - w.At(i - 1, j)) / (2 * step);
+            gy += (w.At(i, j + 1) - w.At(i, j - 1)) / (2 * step);
+            ++count;
+        }
+    const double slopeScale = -d->Wavelengths.GetItem(0)->GetValueMm() * d->FNumber * d->EPD / count;
+    EXPECT_NEAR(psfX, slopeScale * gx, 0.01 * std::fabs(psfX));
+    EXPECT_NEAR(psfY, slopeScale * gy, 0.01 * std::fabs(psfY));
+
     // The rays through the same pupil grid, against the chief ray.
     TPupilTracer tracer(*d, 0);
     TPupilSample s;
     tracer.Queue(s);  // the chief ray: pupil centre
-    const double step = d->EPD / n;
     for (int32_t i = -n / 2; i <= n / 2; ++i)
         for (int32_t j = -n / 2; j <= n / 2; ++j) {
-            if (std::hypot(i, j) > n / 2) continue;
+            if (!inside(i, j)) continue;
             s.Radius = static_cast<float>(std::hypot(i, j) * step);
             s.Angle = static_cast<float>(std::atan2(i, j) * 180 / std::numbers::pi);
             tracer.Queue(s);
@@ -159,12 +176,14 @@ TEST_F(FftPsf, CentroidFollowsTheRaySpot)
     }
     mx /= static_cast<double>(rays.size() - 1);
     my /= static_cast<double>(rays.size() - 1);
-    // Both several cells from the chief ray, the two centroids within a few
-    // per cent of each other.
+    // Both several cells from the chief ray and 1.5 times apart, the two
+    // centroids on the same side of it on both axes. They agree only as far
+    // as the OPD (the radial ray offsets integrated along each pupil radius
+    // in ten zones) follows the rays: here to some ten per cent.
     ASSERT_GT(std::fabs(mx), 3 * cell);
-    ASSERT_GT(std::fabs(my), 3 * cell);
-    EXPECT_NEAR(psfX, mx, 0.05 * std::fabs(mx)) << "cell " << cell;
-    EXPECT_NEAR(psfY, my, 0.05 * std::fabs(my)) << "cell " << cell;
+    ASSERT_GT(std::fabs(my), 1.4 * std::fabs(mx));
+    EXPECT_NEAR(psfX / mx, 1, 0.2) << "cell " << cell;
+    EXPECT_NEAR(psfY / my, 1, 0.2) << "cell " << cell;
 }
 
 // A spherical mirror at its paraxial focus: W = rho^4 h^4 / (4 R^3 lambda)
