@@ -66,8 +66,9 @@ std::optional<TThroughFocusMtf> ComputeThroughFocusMtf(const TDsgDataObj& design
     m.MaxFrequency = Cfg.GeomTFMTFScale;
     m.Intervals = GetSampleCountFromIndex(Cfg.MTFFocusDensity);
     m.ListStep = m.Intervals / 10;
-    const float step = 2 * m.Range / static_cast<float>(m.Intervals);
-    for (int32_t k = 0; k <= m.Intervals; ++k) m.Defocus.push_back(-m.Range + static_cast<float>(k) * step);
+    // From the index, so that the ends are +-ddmax and the middle is 0.
+    for (int32_t k = 0; k <= m.Intervals; ++k)
+        m.Defocus.push_back(static_cast<float>(m.Range * (2.0 * k - m.Intervals) / m.Intervals));
 
     const TFieldPointKept kept;
     SetFieldPoint(m.Field, design);

@@ -31,7 +31,7 @@ struct TThroughFocusMtf {
     float MaxFrequency = 0;             // GeomTFMTFScale, cycles/mm
     int32_t Intervals = 0;              // N: N + 1 focus positions
     int32_t ListStep = 0;               // N div 10, the report table's step
-    // Per focus position k = 0..N: -ddmax + k 2 ddmax / N, and the means.
+    // Per focus position k = 0..N: ddmax (2k - N) / N, and the means.
     std::vector<float> Defocus, Tangential, Sagittal;
 };
 

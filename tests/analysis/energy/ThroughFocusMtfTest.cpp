@@ -97,8 +97,9 @@ TEST_F(ThroughFocusMtfDesign, DensitiesGiveTheirPositions)
         ASSERT_TRUE(m);
         EXPECT_EQ(m->Intervals, 10 * (density + 1));
         EXPECT_EQ(m->Defocus.size(), static_cast<size_t>(m->Intervals + 1));
-        EXPECT_FLOAT_EQ(m->Defocus.front(), -0.1f);
-        EXPECT_NEAR(m->Defocus.back(), 0.1, 1e-6);
+        EXPECT_EQ(m->Defocus.front(), -0.1f);
+        EXPECT_EQ(m->Defocus[static_cast<size_t>(m->Intervals / 2)], 0);
+        EXPECT_EQ(m->Defocus.back(), 0.1f);
     }
 }
 
