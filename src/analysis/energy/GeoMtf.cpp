@@ -102,10 +102,15 @@ std::string GeomMtfText(const TGeomMtf& m)
 
 std::vector<std::string> GeomMtfCsvLines(const TGeomMtf& m)
 {
-    std::vector<std::string> lines = {CsvTitleLine(), "", "Wavelength " + m.WavelengthText,
+    return MtfCsvLines(m.WavelengthText, m.Frequency, m.Sagittal, m.Tangential);
+}
+
+std::vector<std::string> MtfCsvLines(const std::string& wavelengthText, std::span<const float> first,
+                                     std::span<const float> sagittal, std::span<const float> tangential)
+{
+    std::vector<std::string> lines = {CsvTitleLine(), "", "Wavelength " + wavelengthText,
                                       "Frequency ; Sag.MTF ; Tang.MTF"};
-    for (size_t k = 0; k < GeomMtfSamples; ++k)
-        lines.push_back(CsvNumber(m.Frequency[k]) + " ; " + CsvNumber(m.Sagittal[k]) + " ; " +
-                        CsvNumber(m.Tangential[k]));
+    for (size_t k = 0; k < first.size(); ++k)
+        lines.push_back(CsvNumber(first[k]) + " ; " + CsvNumber(sagittal[k]) + " ; " + CsvNumber(tangential[k]));
     return lines;
 }

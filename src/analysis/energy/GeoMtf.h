@@ -59,6 +59,12 @@ std::optional<TGeomMtf> ComputeGeomMtf(TDsgDataObj& design);
 std::string GeomMtfText(const TGeomMtf& mtf);
 std::vector<std::string> GeomMtfCsvLines(const TGeomMtf& mtf);
 
+// The CSV lines of both MTF windows: title, "Wavelength ...", the head
+// "Frequency ; Sag.MTF ; Tang.MTF" and one row per sample of the first
+// column (frequency, or defocus through focus) with the two MTFs.
+std::vector<std::string> MtfCsvLines(const std::string& wavelengthText, std::span<const float> first,
+                                     std::span<const float> sagittal, std::span<const float> tangential);
+
 // The first active field's and wavelength's list index, -1 for none.
 int32_t FirstActiveField(const TDsgDataObj& design);
 int32_t FirstActiveWavelength(const TDsgDataObj& design);

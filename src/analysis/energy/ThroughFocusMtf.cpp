@@ -105,10 +105,5 @@ std::string ThroughFocusMtfText(const TThroughFocusMtf& m)
 
 std::vector<std::string> ThroughFocusMtfCsvLines(const TThroughFocusMtf& m)
 {
-    std::vector<std::string> lines = {CsvTitleLine(), "", "Wavelength " + m.WavelengthText,
-                                      "Frequency ; Sag.MTF ; Tang.MTF"};
-    for (size_t k = 0; k < m.Defocus.size(); ++k)
-        lines.push_back(CsvNumber(m.Defocus[k]) + " ; " + CsvNumber(m.Sagittal[k]) + " ; " +
-                        CsvNumber(m.Tangential[k]));
-    return lines;
+    return MtfCsvLines(m.WavelengthText, m.Defocus, m.Sagittal, m.Tangential);
 }
