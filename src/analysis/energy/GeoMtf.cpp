@@ -86,16 +86,19 @@ std::optional<TGeomMtf> ComputeGeomMtf(TDsgDataObj& design)
 
 std::string GeomMtfText(const TGeomMtf& m)
 {
-    std::vector<std::string> lines = {Globals.DesignTitle,
-                                      "",
-                                      "Half Field Angle    w  = " + m.FieldText,
-                                      "Wavelength          WL = " + m.WavelengthText,
-                                      "",
-                                      "Spatial Freq.        Modulus of MTF",
-                                      "[cycles/mm]   Sagittal           Tangential"};
-    for (size_t k = 0; k < GeomMtfSamples; ++k)
-        lines.push_back(FormatReal(6, 2, m.Frequency[k]) + "   " + FormatReal(15, 8, m.Sagittal[k]) + "   " +
-                        FormatReal(15, 8, m.Tangential[k]));
+    return MtfText("Half Field Angle    w  = " + m.FieldText, m.WavelengthText, "Spatial Freq.        Modulus of MTF",
+                   "[cycles/mm]   Sagittal           Tangential", 2, m.Frequency, m.Sagittal, m.Tangential);
+}
+
+std::string MtfText(const std::string& fieldLine, const std::string& wavelengthText, const std::string& head1,
+                    const std::string& head2, int firstDecimals, std::span<const float> first,
+                    std::span<const float> sagittal, std::span<const float> tangential)
+{
+    std::vector<std::string> lines = {Globals.DesignTitle, "", fieldLine, "Wavelength          WL = " + wavelengthText,
+                                      "", head1, head2};
+    for (size_t k = 0; k < first.size(); ++k)
+        lines.push_back(FormatReal(6, firstDecimals, first[k]) + "   " + FormatReal(15, 8, sagittal[k]) + "   " +
+                        FormatReal(15, 8, tangential[k]));
     lines.emplace_back();
     return JoinTextLines(lines);
 }

@@ -59,6 +59,14 @@ std::optional<TGeomMtf> ComputeGeomMtf(TDsgDataObj& design);
 std::string GeomMtfText(const TGeomMtf& mtf);
 std::vector<std::string> GeomMtfCsvLines(const TGeomMtf& mtf);
 
+// The text view of both MTF windows: the design title, the field line, the
+// wavelength line, the two head lines and one row per sample of the first
+// column (FormatReal 6 with firstDecimals) with the sagittal and the
+// tangential MTF (FormatReal 15, 8).
+std::string MtfText(const std::string& fieldLine, const std::string& wavelengthText, const std::string& head1,
+                    const std::string& head2, int firstDecimals, std::span<const float> first,
+                    std::span<const float> sagittal, std::span<const float> tangential);
+
 // The CSV lines of both MTF windows: title, "Wavelength ...", the head
 // "Frequency ; Sag.MTF ; Tang.MTF" and one row per sample of the first
 // column (frequency, or defocus through focus) with the two MTFs.

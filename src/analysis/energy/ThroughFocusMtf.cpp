@@ -3,11 +3,9 @@
 #include <cmath>
 #include <span>
 
-#include "analysis/energy/EnergyTexts.h"
 #include "analysis/energy/GeoMtf.h"
 #include "base/FormatReal.h"
 #include "base/TextHelpers.h"
-#include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "optics/ActiveLoops.h"
@@ -89,18 +87,8 @@ std::array<std::string, 3> ThroughFocusMtfAxisLabels(const TThroughFocusMtf& m)
 
 std::string ThroughFocusMtfText(const TThroughFocusMtf& m)
 {
-    std::vector<std::string> lines = {Globals.DesignTitle,
-                                      "",
-                                      m.FieldAngleLine,
-                                      "Wavelength          WL = " + m.WavelengthText,
-                                      "",
-                                      "Defocus[mm]         Modulus of MTF",
-                                      "              Sagittal          Tangential"};
-    for (size_t k = 0; k < m.Defocus.size(); ++k)
-        lines.push_back(FormatReal(6, 3, m.Defocus[k]) + "   " + FormatReal(15, 8, m.Sagittal[k]) + "   " +
-                        FormatReal(15, 8, m.Tangential[k]));
-    lines.emplace_back();
-    return JoinTextLines(lines);
+    return MtfText(m.FieldAngleLine, m.WavelengthText, "Defocus[mm]         Modulus of MTF",
+                   "              Sagittal          Tangential", 3, m.Defocus, m.Sagittal, m.Tangential);
 }
 
 std::vector<std::string> ThroughFocusMtfCsvLines(const TThroughFocusMtf& m)
