@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int OriginX = 320, OriginY = 210;
+constexpr int FieldTextSize = 6;
 
 const TColor FillColors[16] = {0x000000, 0xFF0000, 0x008000, 0x0000FF, 0x00FFFF, 0xFFFFFF, 0x808080, 0xC0C0C0,
                                0x800080, 0x808000, 0xFFFF00, 0x00FF00, 0x008080, 0x000080, 0x800000, 0xFF00FF};
@@ -313,7 +314,10 @@ void TOpt3DLayout::DrawPlot(DeviceCanvas& c, const std::string& baseCaption)
     const TDsgDataObj& d = Design();
     if (d.Fields.Count() > 1) {
         int k = 0;
-        const TColor kept = c.Font.Color;
+        const TCanvasFont kept = c.Font;
+        // Small enough to end before the layout area.
+        c.Font.Name = SmallFontName;
+        c.Font.Size = FieldTextSize;
         for (int f = 0; f < d.Fields.Count(); ++f) {
             const TFLDDataObj& field = *d.Fields.GetItem(f);
             if (!field.Active) continue;
@@ -321,7 +325,7 @@ void TOpt3DLayout::DrawPlot(DeviceCanvas& c, const std::string& baseCaption)
             c.TextOut(12, 275 + 10 * k, "FLD: " + field.GetFieldText());
             ++k;
         }
-        c.Font.Color = kept;
+        c.Font = kept;
     }
     DrawLayoutFrame(c);
     DrawLayout3D(c);
