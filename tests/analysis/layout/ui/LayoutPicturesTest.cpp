@@ -8,6 +8,8 @@
 
 #include "analysis/layout/LayoutFixtures.h"
 #include "analysis/layout/Opt2DLayout.h"
+#include "analysis/layout/OpticalLayout2DSchematic.h"
+#include "optics/ArraySystemSync.h"
 #include "optics/common/PlotColors.h"
 #include "platform/RasterCanvas.h"
 
@@ -57,6 +59,26 @@ TEST(LayoutPictures, TwoDimensionalLayoutsOfTheExamples)
         }
         SaveShot(image, std::string("Layout2D_") + file + ".png");
     }
+}
+
+// The designers' preview of an all-mirror system: the Cassegrain without
+// its entrance plane.
+TEST(LayoutPictures, FoldedSchematicOfATwoMirrorSystem)
+{
+    auto d = LoadExample("Cassegrain.dsg");
+    d->Surfaces.Delete(1);
+    d->SetStopSurface(1);
+    Globals.CurrentDesign = d.get();
+    FillArraySystem(*d);
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    RasterCanvas canvas(image);
+    DrawOpticalLayout2D(canvas, 25, image.width(), image.height());
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) blue += canvas.Pixel(x, y) == 0xFF0000u;
+    EXPECT_GT(blue, 20);  // the two mirrors
+    SaveShot(image, "Schematic_TwoMirror.png");
 }
 
 }  // namespace
