@@ -25,6 +25,16 @@ TEST(FloatToStrFixed, SignificantDigitsThenDecimals)
         {100, 4, 2, "100.00"},
         {81.869897645844, 7, 3, "81.870"},
         {12345678, 7, 2, "1.234568E7"},    // more integer digits than significant ones
+        // the read-outs of the analysis windows: four significant digits
+        {1.23456, 4, 2, "1.23"},
+        {-1.23456, 4, 2, "-1.23"},
+        {123.456, 4, 2, "123.50"},
+        {1234.5, 4, 1, "1235.0"},
+        {12345.6, 4, 1, "1.235E4"},
+        {0, 4, 1, "0.0"},
+        {0.00123456, 4, 4, "0.0012"},
+        {5.5, 4, 0, "6"},
+        {99999, 4, 2, "1E5"},
     };
     for (const Case& c : cases) EXPECT_EQ(FloatToStrFixed(c.v, c.precision, c.digits), c.text) << c.v;
 }

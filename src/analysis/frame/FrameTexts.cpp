@@ -29,31 +29,6 @@ std::string DefocusCaption(const std::string& base, double defocus)
     return base + "     Defocus: " + FormatReal(6, 2, defocus) + " [mm]";
 }
 
-std::string FloatToStrFixed(double x, int precision, int digits)
-{
-    if (!std::isfinite(x)) throw EConvertError("Invalid floating point value");
-    // The exponent of x once rounded to `precision` significant digits.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, x);
-    const char* e = std::strchr(buf, 'e');
-    const int exponent = x == 0 ? 0 : std::atoi(e + 1);
-    if (exponent + 1 > precision) {
-        // The mantissa without trailing zeros; the exponent without "+" and leading zeros.
-        std::string mantissa(static_cast<const char*>(buf), e);
-        if (mantissa.find('.') != std::string::npos) {
-            while (mantissa.back() == '0') mantissa.pop_back();
-            if (mantissa.back() == '.') mantissa.pop_back();
-        }
-        return mantissa + "E" + std::to_string(exponent);
-    }
-    // One rounding, to the significant digits or the decimals, whichever
-    // cuts first; then zeros up to the decimals.
-    const int decimals = std::max(0, std::min(digits, precision - 1 - exponent));
-    std::string text = Trim(FormatReal(0, decimals, x));
-    if (digits > decimals) text += std::string(decimals == 0 ? "." : "") + std::string(digits - decimals, '0');
-    return text;
-}
-
 std::string FloatToStrGeneral(double x)
 {
     if (!std::isfinite(x)) throw EConvertError("Invalid floating point value");

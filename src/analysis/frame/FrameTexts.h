@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "graphics/FloatFormat.h"  // the read-outs' fixed-point values
+
 // Caption + " " + number.
 std::string NumberedCaption(const std::string& caption, const std::string& number);
 
@@ -19,11 +21,6 @@ std::string ProgressCaption(const std::string& end = " done");
 
 // base + "     Defocus: " + the defocus (6 places, 2 decimals) + " [mm]".
 std::string DefocusCaption(const std::string& base, double defocus);
-
-// x with `digits` decimals after rounding to `precision` significant
-// digits; a number with more integer digits than that comes out in the
-// exponent form ("1.235E4"). EConvertError for NaN and infinities.
-std::string FloatToStrFixed(double x, int precision, int digits);
 
 // x in the general form of the CSV exports: up to 15 significant digits
 // without trailing zeros, in the exponent form ("1.5E-7", "2E20") for

@@ -101,6 +101,9 @@ TWindowDescriptor SphAberr()
     d.DialogCaption = "Spherical Aberration Settings";
     d.SettingsBlock = "TSphAberrRec";
     d.SelectionSlot = 3;
+    return d;
+}
+
 TWindowDescriptor FanPair(std::string name, std::string caption, bool TConfig::*showFrame, int slot)
 {
     TWindowDescriptor d;

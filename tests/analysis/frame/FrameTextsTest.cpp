@@ -9,22 +9,6 @@
 
 namespace {
 
-TEST(FrameTexts, FixedPointValuesOfTheReadouts)
-{
-    struct TCase {
-        double X;
-        int Precision, Digits;
-        const char* Text;
-    };
-    const TCase cases[] = {
-        {1.23456, 4, 2, "1.23"},   {-1.23456, 4, 2, "-1.23"}, {123.456, 4, 2, "123.50"},
-        {1234.5, 4, 1, "1235.0"},  {12345.6, 4, 1, "1.235E4"}, {0, 4, 1, "0.0"},
-        {0.00123456, 4, 4, "0.0012"}, {5.5, 4, 0, "6"},       {99999, 4, 2, "1E5"},
-    };
-    for (const TCase& c : cases) EXPECT_EQ(FloatToStrFixed(c.X, c.Precision, c.Digits), c.Text) << c.X;
-    EXPECT_THROW(FloatToStrFixed(std::numeric_limits<double>::infinity(), 4, 2), EConvertError);
-}
-
 TEST(FrameTexts, GeneralValuesOfTheCsvFiles)
 {
     struct TCase {
