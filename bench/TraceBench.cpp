@@ -6,8 +6,10 @@
 // ray-surface intersections; each benchmark reports the RMS spot radius
 // it found (mm, about the axial image point). The performance test of the
 // Tools menu runs its own ray loop (100 rings x 180 arms at the full field,
-// here 20 degrees) through the same batch kernel; its items are the rays it
-// counts times the design's surfaces, the figure the dialog reports.
+// here 20 degrees) through the same batch kernel; its items are the
+// intersections of the rays it counts, and its counter "speed" is the
+// figure the dialog shows: the rays per second divided by the design's
+// surfaces (object and image surface included).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -127,7 +129,9 @@ void BM_SpeedTest(benchmark::State& state, bool useSymmetry)
     design->Fields.GetItem(0)->YField = 20;
     long counted = 0;
     for (auto _ : state) counted += RunSpeedTest(*design, useSymmetry).Counted;
-    state.SetItemsProcessed(counted * design->GetSurfaceCount());
+    const int surfaces = design->GetSurfaceCount();
+    state.SetItemsProcessed(counted * (surfaces - 1));
+    state.counters["speed"] = benchmark::Counter(static_cast<double>(counted) / surfaces, benchmark::Counter::kIsRate);
 }
 
 }  // namespace
