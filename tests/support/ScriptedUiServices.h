@@ -29,6 +29,7 @@ public:
     std::vector<std::string> DebugLines;
     uint32_t Tick = 0;
     std::chrono::system_clock::time_point Clock{};  // the epoch unless a test sets it
+    std::chrono::system_clock::duration ClockStep{};  // Now advances the clock by this after each call
     bool StartProcessSucceeds = true;
     bool ShellOpenSucceeds = true;
 

@@ -53,10 +53,19 @@ void TScaleEdit::ChangeUnit(int newUnit, double airySize)
     if (!MaskFollowsUnit) Mask = mask;
 }
 
-bool SettingsDialogCloseQuery(int modalResult)
+bool SettingsDialogCloseQuery(int modalResult, const char* question)
 {
     if (modalResult != mrCancel || !Cfg.ShowCloseQueryDlg) return true;
-    return AskYesNo("Ignore changes?") == mrYes;
+    return AskYesNo(question) == mrYes;
+}
+
+int SettingsDialogKeyResult(TDialogKey key)
+{
+    switch (key) {
+    case TDialogKey::F10: return mrOk;
+    case TDialogKey::Esc: return mrCancel;
+    default: return mrNone;
+    }
 }
 
 TSettingsDialog::TSettingsDialog(const TDsgDataObj* design, TSettingsFileKind file) : file_(file)

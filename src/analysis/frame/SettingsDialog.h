@@ -57,9 +57,16 @@ struct TScaleEdit {
     void ChangeUnit(int newUnit, double airySize);
 };
 
-// Cancel asks "Ignore changes?" when the setting ShowCloseQueryDlg is on;
-// only Yes closes. OK (F10 too) never asks.
-bool SettingsDialogCloseQuery(int modalResult);
+// Cancel asks "Ignore changes?" (or the dialog's own question) when the
+// setting ShowCloseQueryDlg is on; only Yes closes. OK (F10 too) never asks.
+bool SettingsDialogCloseQuery(int modalResult, const char* question = "Ignore changes?");
+
+// The keys every settings dialog sees first: F10 closes with OK, Esc with
+// Cancel (and so with the close question); Enter moves to the next control.
+enum class TDialogKey : uint8_t { F10, Esc, Enter, Other };
+// The modal result a key closes the dialog with; mrNone for a key that
+// does not close it.
+int SettingsDialogKeyResult(TDialogKey key);
 
 class TSettingsDialog {
 public:
@@ -77,7 +84,10 @@ public:
     // Frame operations the widget calls.
     void Open();
     void Accept() { ControlsToSettings(); }
-    bool CloseQuery(int modalResult) const { return SettingsDialogCloseQuery(modalResult); }
+    int KeyResult(TDialogKey key) const { return SettingsDialogKeyResult(key); }
+    // Whether a close with this result may go on; a dialog that undoes its
+    // work on Cancel does so here.
+    virtual bool CloseQuery(int modalResult) { return SettingsDialogCloseQuery(modalResult, CloseQuestion()); }
     void Load();
     void Save();
     void Restore() { RestoreDefaults(); }
@@ -91,6 +101,7 @@ protected:
     virtual void RecordToControls() {}
     virtual void ControlsToRecord() {}
     virtual void RestoreDefaults() {}
+    virtual const char* CloseQuestion() const { return "Ignore changes?"; }
 
 private:
     std::unique_ptr<TDsgDataObj> copy_;

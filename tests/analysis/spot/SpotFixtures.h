@@ -12,19 +12,9 @@
 #include "core/CoreGlobals.h"
 #include "core/SelectionSlots.h"
 #include "core/Settings.h"
-#include "optics/DesignFiles.h"
 #include "optics/OptFixtures.h"
+#include "optics/ShippedDesigns.h"
 #include "support/TestData.h"
-
-inline std::string ShippedExample(const std::string& name) { return TestDataDir() + "../../data/Examples/" + name; }
-
-inline std::unique_ptr<TDsgDataObj> ShippedDesign(const std::string& name)
-{
-    Cfg.GlassCatPath = TestDataDir() + "../../data/GlassCat/";
-    auto d = std::make_unique<TDsgDataObj>();
-    EXPECT_TRUE(LoadDesignFile(*d, ShippedExample(name))) << name;
-    return d;
-}
 
 inline void ChooseAllForDetailSD()
 {
