@@ -10,8 +10,8 @@
 #include <string>
 
 #include "analysis/aberr/AberrFixtures.h"
-#include "analysis/aberr/SphAberrDlg.h"
-#include "analysis/aberr/SphericalAberr.h"
+#include "analysis/aberr/AberrCurveDlg.h"
+#include "analysis/aberr/LongitudinalAberr.h"
 #include "analysis/frame/FrameTestHost.h"
 #include "analysis/spot/SpotFixtures.h"
 #include "core/SelectionSlots.h"

@@ -78,9 +78,10 @@ void DrawCurves(DeviceCanvas& canvas, const TCurveSet& set, const TCurvePicture&
 
     int b = p.LegendStart;
     for (const TWavelengthCurve& c : set.Curves) {
+        if (!p.ShowLegend) break;
         canvas.Font.Color = c.Color;
         if (c.Primary) canvas.TextOut(PWLeft + 5, 65 + 10 * b, "\xBB");
-        canvas.TextOut(PWLeft + 15, 65 + 10 * b, c.NmText + " nm");
+        canvas.TextOut(PWLeft + 15, 65 + 10 * b, c.NmText + p.LegendUnit);
         ++b;
     }
     for (const TWavelengthCurve& c : set.Curves) {
@@ -93,7 +94,7 @@ void DrawCurves(DeviceCanvas& canvas, const TCurveSet& set, const TCurvePicture&
                 continue;
             }
             const int x = RoundPixel(k.Value * scales.X) + Org.X;
-            const int y = RoundPixel(Org.Y - k.Arg * scales.Y);
+            const int y = RoundPixel(Org.Y - (k.Arg - p.ArgOrigin) * scales.Y);
             if (drawing) canvas.LineTo(x, y);
             else canvas.MoveTo(x, y);
             drawing = true;
@@ -180,6 +181,43 @@ TCurveScales PaintCurvePicture(DeviceCanvas& canvas, const TCurveSet& set, const
     return scales;
 }
 
+std::vector<std::string> CurveTextRows(const TCurveSet& set)
+{
+    std::vector<std::string> rows;
+    for (size_t k = 0; k < RowCount(set); ++k) {
+        std::string row = FormatReal(6, 2, set.Curves.front().Samples[k].Arg);
+        for (const TWavelengthCurve& c : set.Curves) {
+            const TCurveSample& s = c.Samples[k];
+            row += "   " + (s.Valid ? FormatReal(15, 8, s.Value) : NotAvailable(15));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> CurveCsvRows(const TCurveSet& set, const std::string& cellEnd, bool trailing)
+{
+    std::vector<std::string> rows;
+    for (size_t k = 0; k < RowCount(set); ++k) {
+        std::vector<std::string> row{FloatToStrGeneral(set.Curves.front().Samples[k].Arg)};
+        for (const TWavelengthCurve& c : set.Curves) {
+            const TCurveSample& s = c.Samples[k];
+            row.push_back(s.Valid ? FloatToStrGeneral(s.Value) : "n/a");
+        }
+        rows.push_back(trailing ? CsvRow(row, cellEnd) : CsvJoin(row, cellEnd));
+    }
+    return rows;
+}
+
+std::string TextViewText(std::vector<std::string> lines)
+{
+    lines.push_back("");
+    if (Cfg.StampDateTime) lines.push_back(DateStampLine());
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
 std::string CurveTextTable(const TCurveSet& set, const TCurveTextHeads& heads)
 {
     std::vector<std::string> lines{heads.Title, Globals.DesignTitle, "", "Back Focal Length   BFL = " + heads.BFLText};
@@ -188,19 +226,8 @@ std::string CurveTextTable(const TCurveSet& set, const TCurveTextHeads& heads)
     std::string head = heads.ColumnHead;
     for (const TWavelengthCurve& c : set.Curves) head += c.NmText + " nm         ";
     lines.push_back(head);
-    for (size_t k = 0; k < RowCount(set); ++k) {
-        std::string row = FormatReal(6, 2, set.Curves.front().Samples[k].Arg);
-        for (const TWavelengthCurve& c : set.Curves) {
-            const TCurveSample& s = c.Samples[k];
-            row += "   " + (s.Valid ? FormatReal(15, 8, s.Value) : NotAvailable(15));
-        }
-        lines.push_back(row);
-    }
-    lines.push_back("");
-    if (Cfg.StampDateTime) lines.push_back(DateStampLine());
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
+    for (std::string& row : CurveTextRows(set)) lines.push_back(std::move(row));
+    return TextViewText(std::move(lines));
 }
 
 std::vector<std::string> CurveCsvLines(const TCurveSet& set, const TCurveTextHeads& heads)
@@ -210,13 +237,6 @@ std::vector<std::string> CurveCsvLines(const TCurveSet& set, const TCurveTextHea
     std::vector<std::string> head;
     for (const TWavelengthCurve& c : set.Curves) head.push_back(c.NmText + " nm");
     lines.push_back(heads.CsvHead + CsvRow(head, cellEnd));
-    for (size_t k = 0; k < RowCount(set); ++k) {
-        std::vector<std::string> row{FloatToStrGeneral(set.Curves.front().Samples[k].Arg)};
-        for (const TWavelengthCurve& c : set.Curves) {
-            const TCurveSample& s = c.Samples[k];
-            row.push_back(s.Valid ? FloatToStrGeneral(s.Value) : "n/a");
-        }
-        lines.push_back(CsvRow(row, cellEnd));
-    }
+    for (std::string& row : CurveCsvRows(set, cellEnd, true)) lines.push_back(std::move(row));
     return lines;
 }

@@ -22,7 +22,10 @@ struct TCurveSample {
 };
 
 // One wavelength's curve with what its painting needs of the wavelength's
-// record, so that a repaint reads nothing of the design.
+// record, so that a repaint reads nothing of the design. The windows whose
+// curves are no wavelengths (pupil zones, foci) number them from 0 in
+// Wavelength, which gives the first the solid pen, the second dashes and
+// the third dots, and keep their legend's text in NmText.
 struct TWavelengthCurve {
     int32_t Wavelength = 0;  // index in the design's wavelength list
     bool Primary = false;
@@ -56,8 +59,11 @@ struct TCurvePicture {
     std::string XAxisTitle;  // "LA [mm]": under the axis and over the table's values
     std::string YAxisTitle;  // over the curve box
     std::string SubTitle;    // under the window's title in the plot area
-    double ArgRange = 0;     // the vertical quantity at the top of the curve box
+    double ArgRange = 0;     // the vertical quantity's span from the bottom to the top of the curve box
+    double ArgOrigin = 0;    // the vertical quantity on the bottom line
     int LegendStart = 0;     // the legend's first line
+    bool ShowLegend = true;
+    std::string LegendUnit = " nm";  // after each curve's text in the legend
     bool UseDashes = false;
     std::string ReportTitle;
     std::vector<TReportLine> ReportLines;
@@ -89,6 +95,16 @@ struct TCurveTextHeads {
     std::string ColumnHead;               // the vertical quantity's head: "Height [mm]    "
     std::string CsvHead;                  // "Height [mm] ; "
 };
+
+// The rows of the text view, one per sample: the first curve's vertical
+// quantity (6 places, 2 decimals), then each curve's value (15 places, 8
+// decimals) after three blanks; and of the CSV export, the values in
+// general form, each followed by cellEnd, or joined by it (trailing false).
+std::vector<std::string> CurveTextRows(const TCurveSet& set);
+std::vector<std::string> CurveCsvRows(const TCurveSet& set, const std::string& cellEnd, bool trailing);
+// The text of a text view: the lines, an empty line and the date line when
+// StampDateTime is on, every line ended with CR LF.
+std::string TextViewText(std::vector<std::string> lines);
 
 // The text view: title, design title, back focal length, the window's
 // lines, the column heads and one row per sample (values in mm or percent

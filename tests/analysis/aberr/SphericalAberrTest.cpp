@@ -12,8 +12,8 @@
 #include <iterator>
 
 #include "analysis/aberr/AberrFixtures.h"
-#include "analysis/aberr/SphAberrDlg.h"
-#include "analysis/aberr/SphericalAberr.h"
+#include "analysis/aberr/AberrCurveDlg.h"
+#include "analysis/aberr/LongitudinalAberr.h"
 #include "analysis/frame/FrameTestHost.h"
 #include "analysis/frame/FrameTexts.h"
 #include "analysis/spot/SpotFixtures.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "analysis/aberr/AberrFixtures.h"
-#include "analysis/aberr/SphAberrDlg.h"
+#include "analysis/aberr/AberrCurveDlg.h"
 #include "config/SettingsFileNames.h"
 #include "config/SettingsRecords.h"
 #include "core/SelectionSlots.h"
@@ -42,7 +42,7 @@ TEST_F(SphAberrDlg, OpensOnTheGlobalSettingsAndOkStoresThem)
     Cfg.UseMaxAberr = false;
     Cfg.ShowTable = true;
     Cfg.UseDashes = false;
-    TSphAberrDlg dlg;
+    TAberrCurveDlg dlg(SphAberrDialog);
     dlg.Open();
     EXPECT_FALSE(dlg.HasDesignCopy());
     ASSERT_EQ(dlg.ComboWL.Count(), 4);
@@ -75,7 +75,7 @@ TEST_F(SphAberrDlg, AUnitChangeKeepsTheFormatAndCancelKeepsTheSettings)
 {
     Cfg.SphScale = 5;
     Cfg.SphScaleUnit = 0;
-    TSphAberrDlg dlg;
+    TAberrCurveDlg dlg(SphAberrDialog);
     TestUi().OnModal = [&](TModalDialog&) {
         dlg.UnitsChanged(1);
         EXPECT_DOUBLE_EQ(dlg.EdScale.Value, 0.005);
@@ -95,7 +95,7 @@ TEST_F(SphAberrDlg, AUnitChangeKeepsTheFormatAndCancelKeepsTheSettings)
 
 TEST_F(SphAberrDlg, TheRecordRoundTripsAndLoadSetsTheUnitAndFormat)
 {
-    TSphAberrDlg dlg;
+    TAberrCurveDlg dlg(SphAberrDialog);
     dlg.Open();
     dlg.EdScale.Set(0.25, 1);
     dlg.ComboWL.Index = 2;
@@ -108,7 +108,7 @@ TEST_F(SphAberrDlg, TheRecordRoundTripsAndLoadSetsTheUnitAndFormat)
     EXPECT_EQ(Cfg.SphScale, 1.0f);  // Save changes no setting
 
     SettingsRecs = {};
-    TSphAberrDlg again;
+    TAberrCurveDlg again(SphAberrDialog);
     again.Open();
     EXPECT_TRUE(again.BtLoadEnabled);
     EXPECT_EQ(again.EdScale.Mask, "0.000;-0.000");
@@ -139,7 +139,7 @@ TEST_F(SphAberrDlg, RestoreGivesTheBuiltInValuesAndTheStoredChoice)
     Selection.AnalysisWL[SphAberrSlot] = mirror->Wavelengths.GetItem(2)->ID;
     Cfg.SphScaleUnit = 0;
     Cfg.SphScale = 50;
-    TSphAberrDlg dlg;
+    TAberrCurveDlg dlg(SphAberrDialog);
     dlg.Open();
     dlg.ComboWL.Index = 0;
     dlg.CbMaxAberr = false;
@@ -155,11 +155,10 @@ TEST_F(SphAberrDlg, RestoreGivesTheBuiltInValuesAndTheStoredChoice)
 
 TEST_F(SphAberrDlg, TheSameDialogServesTheSpherochromatismSettings)
 {
-    const TSphAberrSettings sphChr{&TConfig::SphChrScale, &TConfig::SphChrScaleUnit, 7, &TAnalysisRecords::SphChrAberr};
     Cfg.SphChrScale = 20;
     Cfg.SphChrScaleUnit = 0;
     Selection.AnalysisWL[7] = mirror->Wavelengths.GetItem(0)->ID;
-    TSphAberrDlg dlg(sphChr);
+    TAberrCurveDlg dlg(SphChrAberrDialog);
     dlg.Open();
     EXPECT_EQ(dlg.EdScale.Value, 20);
     EXPECT_EQ(dlg.ComboWL.Index, 0);
