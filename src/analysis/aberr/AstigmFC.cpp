@@ -20,6 +20,8 @@ namespace {
 using A = TAberrKeyAction;
 using K = TPlotKey;
 
+constexpr int ColumnStep = 40;  // pixels from one column of the report's table to the next
+
 constexpr TAberrKey AstigmFCKeys[] = {{K::Home, A::Home},        {K::Up, A::ScaleDown},     {K::Down, A::ScaleUp},
                                       {K::Right, A::FocusPlus},  {K::Left, A::FocusMinus},  {K::Insert, A::DashesOn},
                                       {K::Delete, A::DashesOff}, {K::Back, A::ToggleUnit}, {K::Space, A::ToggleMax}};
@@ -148,17 +150,22 @@ void TAstigmFC::PaintTable(DeviceCanvas& canvas) const
     canvas.TextOut(ReportLabelX, 190, "w [deg]");
     for (const TAstigmCurve& c : Curves) canvas.TextOut(c.TableHeadX, 190, c.TableHead);
     const bool microns = InMicrons(AstigmFCScale);
-    for (size_t k = 0; k < results_.Curves.front().Samples.size(); ++k) {
+    std::vector<std::string> cells;
+    for (const TWavelengthCurve& curve : results_.Curves)
+        for (const TCurveSample& s : curve.Samples) cells.push_back(TableValue(s, microns));
+    const TCanvasFont font = canvas.Font;
+    FitCellFont(canvas, cells, ColumnStep - 3);
+    const size_t rows = results_.Curves.front().Samples.size();
+    for (size_t k = 0; k < rows; ++k) {
         const int y = 195 + 10 * static_cast<int>(k + 1);
         canvas.Font.Color = text;
         canvas.TextOut(ReportLabelX, y, FormatReal(5, 2, results_.Curves.front().Samples[k].Arg));
         for (int c = 1; c <= AstigmFCCurveCount; ++c) {
-            const TWavelengthCurve& curve = results_.Curves[static_cast<size_t>(c - 1)];
-            canvas.Font.Color = curve.Color;
-            canvas.TextOut(110 + 40 * c, y, TableValue(curve.Samples[k], microns));
+            canvas.Font.Color = results_.Curves[static_cast<size_t>(c - 1)].Color;
+            canvas.TextOut(110 + ColumnStep * c, y, cells[static_cast<size_t>(c - 1) * rows + k]);
         }
     }
-    canvas.Font.Color = text;
+    canvas.Font = font;
 }
 
 std::vector<std::string> TAstigmFC::ReadoutParts(int x, int y)

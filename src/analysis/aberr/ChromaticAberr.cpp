@@ -29,6 +29,7 @@ constexpr TAberrKey ChrAberrKeys[] = {{K::Home, A::Home},       {K::Right, A::Sc
                                       {K::Insert, A::DashesOn}, {K::Delete, A::DashesOff}, {K::Back, A::ToggleUnit},
                                       {K::Space, A::ToggleMax}};
 
+constexpr int ColumnStep = 40;  // pixels from one column of the report's table to the next
 constexpr double HalfBracket = 100;  // mm either side of the reference focus
 
 // The sample wavelengths (nm) from the first, each step further, summed in
@@ -169,34 +170,39 @@ void TChrAberr::PaintTable(DeviceCanvas& canvas) const
 {
     SetTextFontBrush(canvas, Cfg.RWFtColor, Cfg.RWBkColor, BlackBkgrMode());
     const TColor text = canvas.Font.Color;
-    canvas.TextOut(ReportLabelX, 145, "Height");
+    std::vector<TReportColumn> heads;
     for (int c = 1; c <= ChrZoneCount; ++c) {
         const TWavelengthCurve& curve = results_.Curves[static_cast<size_t>(c - 1)];
         if (Cfg.UseDashes) {
             canvas.Pen.Color = curve.Color;
             canvas.Pen.Style = c == 2 ? TPenStyle::Dash : c == 3 ? TPenStyle::Dot : TPenStyle::Solid;
-            canvas.MoveTo(120 + 40 * c, 140);
-            canvas.LineTo(145 + 40 * c, 140);
+            canvas.MoveTo(120 + ColumnStep * c, 140);
+            canvas.LineTo(145 + ColumnStep * c, 140);
         }
-        canvas.Font.Color = curve.Color;
-        canvas.TextOut(110 + 42 * c, 145, zoneLabels_[static_cast<size_t>(c - 1)] + "mm");
+        heads.push_back({zoneLabels_[static_cast<size_t>(c - 1)] + "mm", curve.Color});
     }
     canvas.Pen.Style = TPenStyle::Solid;
+    DrawColumnHeads(canvas, 145, heads, 110, 42, "Height");
     canvas.Font.Color = text;
     canvas.TextOut(ReportLabelX, 155, "WL [nm]");
     canvas.TextOut(195, 155, Picture().XAxisTitle);
     const bool microns = InMicrons(ChrAberrScale);
-    for (size_t k = 0; k < RowCount(); ++k) {
+    std::vector<std::string> cells;
+    for (const TWavelengthCurve& curve : results_.Curves)
+        for (const TCurveSample& s : curve.Samples) cells.push_back(TableValue(s, microns));
+    const TCanvasFont font = canvas.Font;
+    FitCellFont(canvas, cells, ColumnStep - 3);
+    const size_t rows = RowCount();
+    for (size_t k = 0; k < rows; ++k) {
         const int y = 155 + 10 * static_cast<int>(k + 1);
         canvas.Font.Color = text;
         canvas.TextOut(ReportLabelX, y, FormatReal(6, 2, results_.Curves.front().Samples[k].Arg));
         for (int c = 1; c <= ChrZoneCount; ++c) {
-            const TWavelengthCurve& curve = results_.Curves[static_cast<size_t>(c - 1)];
-            canvas.Font.Color = curve.Color;
-            canvas.TextOut(110 + 40 * c, y, TableValue(curve.Samples[k], microns));
+            canvas.Font.Color = results_.Curves[static_cast<size_t>(c - 1)].Color;
+            canvas.TextOut(110 + ColumnStep * c, y, cells[static_cast<size_t>(c - 1) * rows + k]);
         }
     }
-    canvas.Font.Color = text;
+    canvas.Font = font;
 }
 
 size_t TChrAberr::RowCount() const

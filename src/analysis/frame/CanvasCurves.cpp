@@ -21,6 +21,7 @@ namespace {
 constexpr TPoint Org = FixedCurveBox.Origin;
 constexpr int HalfBox = 110;    // pixels from the zero to either side of the box
 constexpr int BoxHeight = 250;  // pixels from the bottom line to the top
+constexpr int TableStep = 45;   // pixels from one column of the report's table to the next
 
 // The pen of curve i with dashes: 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
 TPenStyle CurvePenStyle(int32_t i)
@@ -122,17 +123,24 @@ void DrawReport(DeviceCanvas& canvas, const TCurveSet& set, const TCurvePicture&
     if (set.Curves.empty()) return;
     const TColor text = canvas.Font.Color;
     const TWavelengthCurve& first = set.Curves.front();
-    for (const TListedRow& r : ListedRows(1, static_cast<int>(first.Samples.size()), 1)) {
+    const std::vector<TListedRow> rows = ListedRows(1, static_cast<int>(first.Samples.size()), 1);
+    std::vector<std::string> cells;
+    for (int s = 1; s <= n; ++s)
+        for (const TCurveSample& k : set.Curves[static_cast<size_t>(s - 1)].Samples) cells.push_back(TableValue(k, unit));
+    const TCanvasFont font = canvas.Font;
+    FitCellFont(canvas, cells, TableStep - 3);
+    for (const TListedRow& r : rows) {
         const int y = 160 + 10 * r.Row;
         const size_t k = static_cast<size_t>(r.Sample - 1);
         canvas.TextOut(ReportLabelX, y, FormatReal(6, 2, first.Samples[k].Arg));
         for (int s = 1; s <= n; ++s) {
             const TWavelengthCurve& c = set.Curves[static_cast<size_t>(s - 1)];
             canvas.Font.Color = c.Color;
-            if (k < c.Samples.size()) canvas.TextOut(110 + 45 * s, y, TableValue(c.Samples[k], unit));
+            if (k < c.Samples.size()) canvas.TextOut(110 + TableStep * s, y, TableValue(c.Samples[k], unit));
         }
         canvas.Font.Color = text;
     }
+    canvas.Font = font;
 }
 
 size_t RowCount(const TCurveSet& set) { return set.Curves.empty() ? 0 : set.Curves.front().Samples.size(); }
