@@ -90,10 +90,7 @@ void TAberrCalcDlg::RecordToControls()
 void TAberrCalcDlg::ControlsToRecord()
 {
     TAberrCalcRec& r = Rec();
-    r.Nr = Cfg.Nr;
-    r.Na = Cfg.Na;
-    r.Rd = Cfg.Rd;
-    r.RayPattern = Cfg.RayPattern;
+    static_cast<TRayPatternFields&>(r) = {Cfg.Nr, Cfg.Na, Cfg.Rd, Cfg.RayPattern};
     r.EdBFL = static_cast<float>(EdBFL);
     r.ComboWL = ComboWL.Index;
     r.ComboFLD = ComboFLD.Index;

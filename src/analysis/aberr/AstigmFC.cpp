@@ -5,7 +5,6 @@
 #include "analysis/aberr/AberrScale.h"
 #include "analysis/aberr/FieldSweep.h"
 #include "analysis/frame/FrameTexts.h"
-#include "base/CheckedMath.h"
 #include "base/FormatReal.h"
 #include "core/CoreGlobals.h"
 #include "core/Settings.h"
@@ -47,15 +46,9 @@ bool Converged(const TFocusOutcome& outcome)
     return outcome.NoImprovement ? OptTools.MeritNominal == 0 : OptTools.OptEps <= 0.01;
 }
 
-std::string TableValue(const TCurveSample& s, bool microns)
-{
-    if (!s.Valid) return NotAvailable(8);
-    return microns ? FormatReal(8, 2, s.Value * 1000.0) : FormatReal(8, 4, s.Value);
-}
-
 }  // namespace
 
-TAstigmFC::TAstigmFC(TFrameHost& host) : TCanvasWindow(WindowDescriptorOf("TFrmAstigmFC"), host) {}
+TAstigmFC::TAstigmFC(TFrameHost& host) : TAberrWindow("TFrmAstigmFC", host, AstigmFCScale, AstigmFCKeys) {}
 
 void TAstigmFC::Compute()
 {
@@ -85,7 +78,9 @@ void TAstigmFC::Compute()
         curve.Color = GetCurveColor(c + 1);
         for (const float w : angles) {
             SetFieldAngle(w);
-            TAstigmFocusSearch search{c + 1, w};
+            TAstigmFocusSearch search;
+            search.Curve = c + 1;
+            search.FieldAngle = w;
             try {
                 search.Focus = AutoFocusAtWavelength(wl, d, &search.Outcome);
                 search.Converged = Converged(search.Outcome);
@@ -105,10 +100,8 @@ void TAstigmFC::Compute()
 TCurvePicture TAstigmFC::Picture() const
 {
     TCurvePicture p;
-    p.XAxisTitle = InMicrons(AstigmFCScale) ? "LA [mc]" : "LA [mm]";
-    p.YAxisTitle = "w [deg]";
-    p.SubTitle = MaxFieldAngleSubTitle(wmax_);
-    p.ArgRange = wmax_;
+    p.XAxisTitle = XAxisTitle();
+    SetFieldSweepAxis(p, wmax_);
     p.ShowLegend = false;
     p.UseDashes = Cfg.UseDashes;
     p.ReportTitle = "Astigmatism and Field Curvature Report";
@@ -121,8 +114,7 @@ TCurvePicture TAstigmFC::Picture() const
 
 void TAstigmFC::Paint(DeviceCanvas& canvas)
 {
-    scales_ = {};
-    scales_ = PaintCurvePicture(canvas, results_, Picture(), CurveScaleSetting(AstigmFCScale));
+    PaintCurves(canvas, Picture());
     if (!Cfg.ShowTable || results_.Curves.size() != Curves.size()) return;
     SaveCanvasColors(canvas);
     PaintTable(canvas);
@@ -140,8 +132,7 @@ void TAstigmFC::PaintTable(DeviceCanvas& canvas) const
         canvas.Font.Color = curve.Color;
         canvas.TextOut(ReportLabelX, 140 + 10 * c, Curves[static_cast<size_t>(c - 1)].Legend);
         canvas.Pen.Color = curve.Color;
-        canvas.Pen.Style = Cfg.UseDashes ? (c == 2 ? TPenStyle::Dash : c == 3 ? TPenStyle::Dot : TPenStyle::Solid)
-                                         : TPenStyle::Solid;
+        canvas.Pen.Style = Cfg.UseDashes ? CurvePenStyle(curve.Wavelength) : TPenStyle::Solid;
         canvas.MoveTo(215, 145 + 10 * c);
         canvas.LineTo(240, 145 + 10 * c);
     }
@@ -149,36 +140,15 @@ void TAstigmFC::PaintTable(DeviceCanvas& canvas) const
     canvas.Font.Color = text;
     canvas.TextOut(ReportLabelX, 190, "w [deg]");
     for (const TAstigmCurve& c : Curves) canvas.TextOut(c.TableHeadX, 190, c.TableHead);
-    const bool microns = InMicrons(AstigmFCScale);
-    std::vector<std::string> cells;
-    for (const TWavelengthCurve& curve : results_.Curves)
-        for (const TCurveSample& s : curve.Samples) cells.push_back(TableValue(s, microns));
-    const TCanvasFont font = canvas.Font;
-    FitCellFont(canvas, cells, ColumnStep - 3);
-    const size_t rows = results_.Curves.front().Samples.size();
-    for (size_t k = 0; k < rows; ++k) {
-        const int y = 195 + 10 * static_cast<int>(k + 1);
-        canvas.Font.Color = text;
-        canvas.TextOut(ReportLabelX, y, FormatReal(5, 2, results_.Curves.front().Samples[k].Arg));
-        for (int c = 1; c <= AstigmFCCurveCount; ++c) {
-            canvas.Font.Color = results_.Curves[static_cast<size_t>(c - 1)].Color;
-            canvas.TextOut(110 + ColumnStep * c, y, cells[static_cast<size_t>(c - 1) * rows + k]);
-        }
-    }
-    canvas.Font = font;
+    DrawTableRows(canvas, results_, ListedRows(1, AstigmFCSampleCount, 1), 195, 5, 110, ColumnStep,
+                  [&](const TCurveSample& s) { return TableCell(s, 2); });
 }
 
 std::vector<std::string> TAstigmFC::ReadoutParts(int x, int y)
 {
-    const TPoint o = Geometry().Origin;
-    const double h = Div(static_cast<double>(x - o.X), scales_.X);
-    const double v = Div(static_cast<double>(o.Y - y), scales_.Y);
-    const std::string la = InMicrons(AstigmFCScale) ? "LA=" + FloatToStrFixed(h * 1000, 4, 1) + "  [mc]"
-                                                    : "LA=" + FloatToStrFixed(h, 4, 4) + "  [mm]";
-    return {la, "w=" + FloatToStrFixed(v, 4, 2) + " [deg]"};
+    const auto [h, v] = ReadoutValues(x, y);
+    return {AberrationReadout(h, 1, "  "), "w=" + FloatToStrFixed(v, 4, 2) + " [deg]"};
 }
-
-bool TAstigmFC::HandleKey(TPlotKey key) { return ApplyAberrKey(AstigmFCKeys, key, AstigmFCScale, Design()); }
 
 std::string TAstigmFC::BuildTextTable()
 {

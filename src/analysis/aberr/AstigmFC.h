@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/frame/CanvasCurves.h"
-#include "analysis/frame/CanvasWindow.h"
+#include "analysis/aberr/AberrWindow.h"
 #include "optics/Autofocus.h"
 
 inline constexpr int AstigmFCCurveCount = 3, AstigmFCSampleCount = 11;
@@ -36,7 +35,7 @@ struct TAstigmFocusSearch {
     bool Converged = false;
 };
 
-class TAstigmFC : public TCanvasWindow {
+class TAstigmFC : public TAberrWindow {
 public:
     explicit TAstigmFC(TFrameHost& host);
 
@@ -44,13 +43,10 @@ public:
     // bind the autofocus result box here); none by default.
     std::function<void(const TAstigmFocusSearch&)> OnFocusSearch;
 
-    // Curves 1 .. 3 (RMS x, RMS y, RMS radius), 11 samples each: focus
-    // minus the back focal distance (mm) against the field angle.
-    const TCurveSet& Results() const { return results_; }
-    const std::string& BFLText() const { return bflText_; }
+    // Results(): curves 1 .. 3 (RMS x, RMS y, RMS radius), 11 samples
+    // each: focus minus the back focal distance (mm) against the field angle.
     const std::string& WavelengthText() const { return wavelengthText_; }
     double MaxFieldAngle() const { return wmax_; }
-    const TCurveScales& Scales() const { return scales_; }
 
     std::string BuildTextTable() override;
     std::vector<std::string> CsvLines() override;
@@ -59,14 +55,11 @@ protected:
     void Compute() override;
     void Paint(DeviceCanvas& canvas) override;
     std::vector<std::string> ReadoutParts(int x, int y) override;
-    bool HandleKey(TPlotKey key) override;
 
 private:
     TCurvePicture Picture() const;
     void PaintTable(DeviceCanvas& canvas) const;
 
-    TCurveSet results_;
-    std::string bflText_, wavelengthText_;
+    std::string wavelengthText_;
     double wmax_ = 0;
-    TCurveScales scales_;
 };

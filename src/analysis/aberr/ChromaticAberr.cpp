@@ -4,7 +4,6 @@
 
 #include "analysis/aberr/AberrScale.h"
 #include "analysis/frame/FrameTexts.h"
-#include "base/CheckedMath.h"
 #include "base/FormatReal.h"
 #include "base/TextHelpers.h"
 #include "core/CoreGlobals.h"
@@ -67,15 +66,9 @@ int32_t AddSampleWavelengths(TDsgDataObj& d, const std::vector<float>& lambdas)
     return first;
 }
 
-std::string TableValue(const TCurveSample& s, bool microns)
-{
-    if (!s.Valid) return NotAvailable(8);
-    return microns ? FormatReal(8, 1, s.Value * 1000.0) : FormatReal(8, 4, s.Value);
-}
-
 }  // namespace
 
-TChrAberr::TChrAberr(TFrameHost& host) : TCanvasWindow(WindowDescriptorOf("TFrmChrAberr"), host) {}
+TChrAberr::TChrAberr(TFrameHost& host) : TAberrWindow("TFrmChrAberr", host, ChrAberrScale, ChrAberrKeys) {}
 
 void TChrAberr::Compute()
 {
@@ -137,7 +130,7 @@ void TChrAberr::Compute()
 TCurvePicture TChrAberr::Picture() const
 {
     TCurvePicture p;
-    p.XAxisTitle = InMicrons(ChrAberrScale) ? "LA [mc]" : "LA [mm]";
+    p.XAxisTitle = XAxisTitle();
     p.YAxisTitle = "Lambda [nm]";
     p.SubTitle = "Entrance Pupil Height " + FloatToStrFixed(halfEPD_, 4, 2) + " [mm]";
     p.ArgRange = wle_ - wls_;
@@ -155,9 +148,7 @@ TCurvePicture TChrAberr::Picture() const
 
 void TChrAberr::Paint(DeviceCanvas& canvas)
 {
-    scales_ = {};
-    const TCurvePicture p = Picture();
-    scales_ = PaintCurvePicture(canvas, results_, p, CurveScaleSetting(ChrAberrScale));
+    PaintCurves(canvas, Picture());
     if (!Cfg.ShowTable || RowCount() == 0) return;
     SaveCanvasColors(canvas);
     PaintTable(canvas);
@@ -175,7 +166,7 @@ void TChrAberr::PaintTable(DeviceCanvas& canvas) const
         const TWavelengthCurve& curve = results_.Curves[static_cast<size_t>(c - 1)];
         if (Cfg.UseDashes) {
             canvas.Pen.Color = curve.Color;
-            canvas.Pen.Style = c == 2 ? TPenStyle::Dash : c == 3 ? TPenStyle::Dot : TPenStyle::Solid;
+            canvas.Pen.Style = CurvePenStyle(curve.Wavelength);
             canvas.MoveTo(120 + ColumnStep * c, 140);
             canvas.LineTo(145 + ColumnStep * c, 140);
         }
@@ -185,24 +176,9 @@ void TChrAberr::PaintTable(DeviceCanvas& canvas) const
     DrawColumnHeads(canvas, 145, heads, 110, 42, "Height");
     canvas.Font.Color = text;
     canvas.TextOut(ReportLabelX, 155, "WL [nm]");
-    canvas.TextOut(195, 155, Picture().XAxisTitle);
-    const bool microns = InMicrons(ChrAberrScale);
-    std::vector<std::string> cells;
-    for (const TWavelengthCurve& curve : results_.Curves)
-        for (const TCurveSample& s : curve.Samples) cells.push_back(TableValue(s, microns));
-    const TCanvasFont font = canvas.Font;
-    FitCellFont(canvas, cells, ColumnStep - 3);
-    const size_t rows = RowCount();
-    for (size_t k = 0; k < rows; ++k) {
-        const int y = 155 + 10 * static_cast<int>(k + 1);
-        canvas.Font.Color = text;
-        canvas.TextOut(ReportLabelX, y, FormatReal(6, 2, results_.Curves.front().Samples[k].Arg));
-        for (int c = 1; c <= ChrZoneCount; ++c) {
-            canvas.Font.Color = results_.Curves[static_cast<size_t>(c - 1)].Color;
-            canvas.TextOut(110 + ColumnStep * c, y, cells[static_cast<size_t>(c - 1) * rows + k]);
-        }
-    }
-    canvas.Font = font;
+    canvas.TextOut(195, 155, XAxisTitle());
+    DrawTableRows(canvas, results_, ListedRows(1, static_cast<int>(RowCount()), 1), 155, 6, 110, ColumnStep,
+                  [&](const TCurveSample& s) { return TableCell(s, 1); });
 }
 
 size_t TChrAberr::RowCount() const
@@ -212,15 +188,9 @@ size_t TChrAberr::RowCount() const
 
 std::vector<std::string> TChrAberr::ReadoutParts(int x, int y)
 {
-    const TPoint o = Geometry().Origin;
-    const double h = Div(static_cast<double>(x - o.X), scales_.X);
-    const double v = Div(static_cast<double>(o.Y - y), scales_.Y) + wls_;
-    const std::string la = InMicrons(ChrAberrScale) ? "LA=" + FloatToStrFixed(h * 1000, 4, 1) + " [mc]"
-                                                    : "LA=" + FloatToStrFixed(h, 4, 4) + " [mm]";
-    return {la, "WL=" + FloatToStrFixed(v, 4, 2) + " [nm]"};
+    const auto [h, v] = ReadoutValues(x, y);
+    return {AberrationReadout(h, 1, " "), "WL=" + FloatToStrFixed(v + wls_, 4, 2) + " [nm]"};
 }
-
-bool TChrAberr::HandleKey(TPlotKey key) { return ApplyAberrKey(ChrAberrKeys, key, ChrAberrScale, Design()); }
 
 std::string TChrAberr::BuildTextTable()
 {

@@ -16,25 +16,22 @@
 #include <string>
 #include <vector>
 
-#include "analysis/frame/CanvasCurves.h"
-#include "analysis/frame/CanvasWindow.h"
+#include "analysis/aberr/AberrWindow.h"
 
 inline constexpr int ChrZoneCount = 3, ChrSampleCount = 21;
 
-class TChrAberr : public TCanvasWindow {
+class TChrAberr : public TAberrWindow {
 public:
     explicit TChrAberr(TFrameHost& host);
 
-    // One curve per zone: the focal shift (mm) against the wavelength (nm).
-    const TCurveSet& Results() const { return results_; }
-    // The zones' pupil heights as the legend and the heads print them.
+    // Results(): one curve per zone, the focal shift (mm) against the
+    // wavelength (nm). The zones' pupil heights as the legend and the heads
+    // print them.
     const std::array<std::string, ChrZoneCount>& ZoneLabels() const { return zoneLabels_; }
     // The wavelength axis from bottom to top (nm).
     float StartWavelength() const { return wls_; }
     float EndWavelength() const { return wle_; }
     double ReferenceFocus() const { return reference_; }
-    const std::string& BFLText() const { return bflText_; }
-    const TCurveScales& Scales() const { return scales_; }
 
     std::string BuildTextTable() override;
     std::vector<std::string> CsvLines() override;
@@ -43,18 +40,15 @@ protected:
     void Compute() override;
     void Paint(DeviceCanvas& canvas) override;
     std::vector<std::string> ReadoutParts(int x, int y) override;
-    bool HandleKey(TPlotKey key) override;
 
 private:
     TCurvePicture Picture() const;
     void PaintTable(DeviceCanvas& canvas) const;
     size_t RowCount() const;
 
-    TCurveSet results_;
     std::array<std::string, ChrZoneCount> zoneLabels_;
     float wls_ = 0, wle_ = 0;
     double reference_ = 0, halfEPD_ = 0;
-    std::string bflText_, primaryText_, fieldText_;
+    std::string primaryText_, fieldText_;
     TColor primaryColor_ = 0;
-    TCurveScales scales_;
 };

@@ -30,13 +30,19 @@ float MeridionalImageY(TDsgDataObj& d, int32_t i, double h)
     return static_cast<float>(d.GetImageRayY());
 }
 
+// The chief ray's image point at wavelength i; the pupil angle 0 for the
+// meridional rays that follow.
+void ChiefImagePoint(TDsgDataObj& d, int32_t i, double& x, double& y)
+{
+    RaySampling.PupilAngle = 0;
+    RaySampling.PupilRadius = 0;
+    TraceChiefRay(i, d, x, y);
+}
+
 std::optional<float> MeridionalComa(TDsgDataObj& d, int32_t i, float)
 {
-    TRaySampling& rs = RaySampling;
-    rs.PupilAngle = 0;
-    rs.PupilRadius = 0;
     double xc = 0, yc = 0;
-    TraceChiefRay(i, d, xc, yc);
+    ChiefImagePoint(d, i, xc, yc);
     const float y1 = MeridionalImageY(d, i, d.EPD / 2);
     const float y2 = MeridionalImageY(d, i, -d.EPD / 2);
     return static_cast<float>((y1 + y2) / 2 - yc);
@@ -51,11 +57,8 @@ std::optional<float> MeridionalComa(TDsgDataObj& d, int32_t i, float)
 // height (EFL 0) the value is 0.
 std::optional<float> Distortion(TDsgDataObj& d, int32_t i, float)
 {
-    TRaySampling& rs = RaySampling;
-    rs.PupilAngle = 0;
-    rs.PupilRadius = 0;
     double hx = 0, hy = 0;
-    TraceChiefRay(i, d, hx, hy);
+    ChiefImagePoint(d, i, hx, hy);
     const TSurfDataObj& start = *d.Surfaces.GetItem(0);
     const float rx = static_cast<float>(Div(start.XCosine, start.ZCosine) * d.EFL);
     const float ry = static_cast<float>(Div(start.YCosine, start.ZCosine) * d.EFL);
@@ -79,7 +82,7 @@ const TFieldAberrKind DistortionKind{"TFrmDistortion", DistortionScale, 1e-6f, D
 }  // namespace
 
 TFieldAberr::TFieldAberr(const TFieldAberrKind& kind, TFrameHost& host)
-    : TCanvasWindow(WindowDescriptorOf(kind.ClassName), host), kind_(kind)
+    : TAberrWindow(kind.ClassName, host, kind.Scale, kind.Keys), kind_(kind)
 {
 }
 
@@ -104,10 +107,8 @@ void TFieldAberr::Compute()
 TCurvePicture TFieldAberr::Picture() const
 {
     TCurvePicture p;
-    p.XAxisTitle = !kind_.Scale.Unit ? "Percent [%]" : InMicrons(kind_.Scale) ? "LA [mc]" : "LA [mm]";
-    p.YAxisTitle = "w [deg]";
-    p.SubTitle = MaxFieldAngleSubTitle(wmax_);
-    p.ArgRange = wmax_;
+    p.XAxisTitle = XAxisTitle();
+    SetFieldSweepAxis(p, wmax_);
     p.LegendStart = kind_.LegendStart;
     p.UseDashes = Cfg.UseDashes;
     p.ReportTitle = kind_.ReportTitle;
@@ -119,25 +120,13 @@ TCurvePicture TFieldAberr::Picture() const
     return p;
 }
 
-void TFieldAberr::Paint(DeviceCanvas& canvas)
-{
-    scales_ = {};
-    scales_ = PaintCurvePicture(canvas, results_, Picture(), CurveScaleSetting(kind_.Scale));
-}
+void TFieldAberr::Paint(DeviceCanvas& canvas) { PaintCurves(canvas, Picture()); }
 
 std::vector<std::string> TFieldAberr::ReadoutParts(int x, int y)
 {
-    const TPoint o = Geometry().Origin;
-    const double h = Div(static_cast<double>(x - o.X), scales_.X);
-    const double v = Div(static_cast<double>(o.Y - y), scales_.Y);
-    std::string la;
-    if (!kind_.Scale.Unit) la = "LA=" + FloatToStrFixed(h, 4, 4) + "  [%]";
-    else if (InMicrons(kind_.Scale)) la = "LA=" + FloatToStrFixed(h * 1000, 4, 1) + "  [mc]";
-    else la = "LA=" + FloatToStrFixed(h, 4, 4) + "  [mm]";
-    return {la, "w=" + FloatToStrFixed(v, 4, 2) + " [deg]"};
+    const auto [h, v] = ReadoutValues(x, y);
+    return {AberrationReadout(h, 1, "  "), "w=" + FloatToStrFixed(v, 4, 2) + " [deg]"};
 }
-
-bool TFieldAberr::HandleKey(TPlotKey key) { return ApplyAberrKey(kind_.Keys, key, kind_.Scale, Design()); }
 
 TCurveTextHeads TFieldAberr::TextHeads() const { return {kind_.DataTitle, bflText_, {}, "Field [deg]   ", "Field [deg] ; "}; }
 

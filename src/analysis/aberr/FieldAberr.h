@@ -15,9 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/aberr/AberrScale.h"
-#include "analysis/frame/CanvasCurves.h"
-#include "analysis/frame/CanvasWindow.h"
+#include "analysis/aberr/AberrWindow.h"
 
 struct TFieldAberrKind {
     const char* ClassName;
@@ -32,12 +30,9 @@ struct TFieldAberrKind {
     std::span<const TAberrKey> Keys;
 };
 
-class TFieldAberr : public TCanvasWindow {
+class TFieldAberr : public TAberrWindow {
 public:
-    const TCurveSet& Results() const { return results_; }
-    const std::string& BFLText() const { return bflText_; }
     double MaxFieldAngle() const { return wmax_; }
-    const TCurveScales& Scales() const { return scales_; }
 
     std::string BuildTextTable() override;
     std::vector<std::string> CsvLines() override;
@@ -48,18 +43,15 @@ protected:
     void Compute() override;
     void Paint(DeviceCanvas& canvas) override;
     std::vector<std::string> ReadoutParts(int x, int y) override;
-    bool HandleKey(TPlotKey key) override;
 
 private:
     TCurvePicture Picture() const;
     TCurveTextHeads TextHeads() const;
 
     const TFieldAberrKind& kind_;
-    TCurveSet results_;
-    std::string bflText_, primaryText_;
+    std::string primaryText_;
     TColor primaryColor_ = 0;
     double wmax_ = 0;
-    TCurveScales scales_;
 };
 
 // The meridional coma window.

@@ -15,10 +15,12 @@ std::vector<float> FieldSweepAngles(double wmax, int count, float start)
     return angles;
 }
 
-std::string MaxFieldAngleSubTitle(double wmax)
+void SetFieldSweepAxis(TCurvePicture& picture, double wmax)
 {
     const char* label = Cfg.AnalysedField == 0   ? "Max. X Half Field Angle "
                         : Cfg.AnalysedField == 1 ? "Max. Y Half Field Angle "
                                                  : "Max. XY Half Field Angle ";
-    return label + FloatToStrFixed(wmax, 4, 2) + " [deg]";
+    picture.YAxisTitle = "w [deg]";
+    picture.SubTitle = label + FloatToStrFixed(wmax, 4, 2) + " [deg]";
+    picture.ArgRange = wmax;
 }

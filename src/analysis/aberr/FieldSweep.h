@@ -19,9 +19,10 @@
 // single precision as the sampling globals hold them.
 std::vector<float> FieldSweepAngles(double wmax, int count, float start = 0);
 
-// "Max. X Half Field Angle ", "Max. Y ..." or "Max. XY ..." by
-// AnalysedField, wmax with 2 decimals and " [deg]".
-std::string MaxFieldAngleSubTitle(double wmax);
+// The vertical axis of a field sweep up to wmax: its title "w [deg]" and
+// the sub-title "Max. X Half Field Angle ", "Max. Y ..." or "Max. XY ..."
+// by AnalysedField, wmax with 2 decimals and " [deg]".
+void SetFieldSweepAxis(TCurvePicture& picture, double wmax);
 
 // One curve per active wavelength i of the design, in list order: at each
 // angle w the field point SetFieldAngle(w) and the sample value(i, w); a

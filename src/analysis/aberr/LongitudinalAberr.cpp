@@ -4,7 +4,6 @@
 
 #include "analysis/aberr/LongitudinalZones.h"
 #include "analysis/frame/FrameTexts.h"
-#include "base/CheckedMath.h"
 #include "base/FormatReal.h"
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
@@ -41,7 +40,7 @@ const char* HalfFieldAngleLabel(uint8_t analysedField)
 }  // namespace
 
 TLongitudinalAberr::TLongitudinalAberr(const TLongitudinalKind& kind, TFrameHost& host)
-    : TCanvasWindow(WindowDescriptorOf(kind.ClassName), host), kind_(kind)
+    : TAberrWindow(kind.ClassName, host, kind.Scale, kind.Keys), kind_(kind)
 {
 }
 
@@ -86,7 +85,7 @@ void TLongitudinalAberr::Compute()
 TCurvePicture TLongitudinalAberr::Picture() const
 {
     TCurvePicture p;
-    p.XAxisTitle = InMicrons(kind_.Scale) ? "LA [mc]" : "LA [mm]";
+    p.XAxisTitle = XAxisTitle();
     p.YAxisTitle = "H [mm]";
     p.SubTitle = "Entrance Pupil Height " + FloatToStrFixed(halfEPD_, 4, 2) + " [mm]";
     p.ArgRange = halfEPD_;
@@ -103,23 +102,13 @@ TCurvePicture TLongitudinalAberr::Picture() const
     return p;
 }
 
-void TLongitudinalAberr::Paint(DeviceCanvas& canvas)
-{
-    scales_ = {};
-    scales_ = PaintCurvePicture(canvas, results_, Picture(), CurveScaleSetting(kind_.Scale));
-}
+void TLongitudinalAberr::Paint(DeviceCanvas& canvas) { PaintCurves(canvas, Picture()); }
 
 std::vector<std::string> TLongitudinalAberr::ReadoutParts(int x, int y)
 {
-    const TPoint o = Geometry().Origin;
-    const double h = Div(static_cast<double>(x - o.X), scales_.X);
-    const double v = Div(static_cast<double>(o.Y - y), scales_.Y);
-    const std::string la = InMicrons(kind_.Scale) ? "LA=" + FloatToStrFixed(h * 1000, 4, kind_.MicronDecimals) + " [mc]"
-                                                  : "LA=" + FloatToStrFixed(h, 4, 4) + " [mm]";
-    return {la, "H=" + FloatToStrFixed(v, 4, 2) + " [mm]"};
+    const auto [h, v] = ReadoutValues(x, y);
+    return {AberrationReadout(h, kind_.MicronDecimals, " "), "H=" + FloatToStrFixed(v, 4, 2) + " [mm]"};
 }
-
-bool TLongitudinalAberr::HandleKey(TPlotKey key) { return ApplyAberrKey(kind_.Keys, key, kind_.Scale, Design()); }
 
 TCurveTextHeads TLongitudinalAberr::TextHeads() const
 {

@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/aberr/AberrScale.h"
-#include "analysis/frame/CanvasCurves.h"
-#include "analysis/frame/CanvasWindow.h"
+#include "analysis/aberr/AberrWindow.h"
 
 struct TLongitudinalKind {
     const char* ClassName;
@@ -27,14 +25,9 @@ struct TLongitudinalKind {
     std::span<const TAberrKey> Keys;
 };
 
-class TLongitudinalAberr : public TCanvasWindow {
+class TLongitudinalAberr : public TAberrWindow {
 public:
-    // The results of the last computation and what the report prints of it.
-    const TCurveSet& Results() const { return results_; }
-    const std::string& BFLText() const { return bflText_; }
     double HalfEPD() const { return halfEPD_; }
-    // Pixels per millimetre of the last painting (0 before one).
-    const TCurveScales& Scales() const { return scales_; }
 
     std::string BuildTextTable() override;
     std::vector<std::string> CsvLines() override;
@@ -45,18 +38,15 @@ protected:
     void Compute() override;
     void Paint(DeviceCanvas& canvas) override;
     std::vector<std::string> ReadoutParts(int x, int y) override;
-    bool HandleKey(TPlotKey key) override;
 
 private:
     TCurvePicture Picture() const;
     TCurveTextHeads TextHeads() const;
 
     const TLongitudinalKind& kind_;
-    TCurveSet results_;
-    std::string bflText_, primaryText_, fieldLabel_;
+    std::string primaryText_, fieldLabel_;
     TColor primaryColor_ = 0;
     double halfEPD_ = 0;
-    TCurveScales scales_;
 };
 
 // The spherical aberration window: each wavelength from its own paraxial focus.

@@ -23,18 +23,6 @@ constexpr int HalfBox = 110;    // pixels from the zero to either side of the bo
 constexpr int BoxHeight = 250;  // pixels from the bottom line to the top
 constexpr int TableStep = 45;   // pixels from one column of the report's table to the next
 
-// The pen of curve i with dashes: 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
-TPenStyle CurvePenStyle(int32_t i)
-{
-    switch (i) {
-    case 1: return TPenStyle::Dash;
-    case 2: return TPenStyle::Dot;
-    case 3: return TPenStyle::DashDot;
-    case 4: return TPenStyle::DashDotDot;
-    default: return TPenStyle::Solid;
-    }
-}
-
 void TextCentredOverBox(DeviceCanvas& canvas, int y, const std::string& text)
 {
     canvas.TextOut(PWLeft + (340 - canvas.TextWidth(text)) / 2, y, text);
@@ -121,31 +109,49 @@ void DrawReport(DeviceCanvas& canvas, const TCurveSet& set, const TCurvePicture&
     canvas.TextOut(ReportLabelX, 155, p.TableHead);
     canvas.TextOut(135 + (45 * n) / 2, 155, p.XAxisTitle);
     if (set.Curves.empty()) return;
-    const TColor text = canvas.Font.Color;
-    const TWavelengthCurve& first = set.Curves.front();
-    const std::vector<TListedRow> rows = ListedRows(1, static_cast<int>(first.Samples.size()), 1);
-    std::vector<std::string> cells;
-    for (int s = 1; s <= n; ++s)
-        for (const TCurveSample& k : set.Curves[static_cast<size_t>(s - 1)].Samples) cells.push_back(TableValue(k, unit));
-    const TCanvasFont font = canvas.Font;
-    FitCellFont(canvas, cells, TableStep - 3);
-    for (const TListedRow& r : rows) {
-        const int y = 160 + 10 * r.Row;
-        const size_t k = static_cast<size_t>(r.Sample - 1);
-        canvas.TextOut(ReportLabelX, y, FormatReal(6, 2, first.Samples[k].Arg));
-        for (int s = 1; s <= n; ++s) {
-            const TWavelengthCurve& c = set.Curves[static_cast<size_t>(s - 1)];
-            canvas.Font.Color = c.Color;
-            if (k < c.Samples.size()) canvas.TextOut(110 + TableStep * s, y, TableValue(c.Samples[k], unit));
-        }
-        canvas.Font.Color = text;
-    }
-    canvas.Font = font;
+    DrawTableRows(canvas, set, ListedRows(1, static_cast<int>(set.Curves.front().Samples.size()), 1), 160, 6, 110,
+                  TableStep, [&](const TCurveSample& k) { return TableValue(k, unit); });
 }
 
 size_t RowCount(const TCurveSet& set) { return set.Curves.empty() ? 0 : set.Curves.front().Samples.size(); }
 
 }  // namespace
+
+void DrawTableRows(DeviceCanvas& canvas, const TCurveSet& set, const std::vector<TListedRow>& rows, int top,
+                   int argWidth, int x0, int step, const std::function<std::string(const TCurveSample&)>& cell)
+{
+    if (set.Curves.empty()) return;
+    const size_t n = std::min<size_t>(set.Curves.size(), ReportColumnCount);
+    std::vector<std::string> cells;
+    for (size_t c = 0; c < n; ++c)
+        for (const TCurveSample& k : set.Curves[c].Samples) cells.push_back(cell(k));
+    const TCanvasFont font = canvas.Font;
+    FitCellFont(canvas, cells, step - 3);
+    const TWavelengthCurve& first = set.Curves.front();
+    for (const TListedRow& r : rows) {
+        const int y = top + 10 * r.Row;
+        const size_t k = static_cast<size_t>(r.Sample - 1);
+        canvas.Font.Color = font.Color;
+        canvas.TextOut(ReportLabelX, y, FormatReal(argWidth, 2, first.Samples[k].Arg));
+        for (size_t c = 0; c < n; ++c) {
+            const TWavelengthCurve& curve = set.Curves[c];
+            canvas.Font.Color = curve.Color;
+            if (k < curve.Samples.size()) canvas.TextOut(x0 + step * static_cast<int>(c + 1), y, cell(curve.Samples[k]));
+        }
+    }
+    canvas.Font = font;
+}
+
+TPenStyle CurvePenStyle(int32_t i)
+{
+    switch (i) {
+    case 1: return TPenStyle::Dash;
+    case 2: return TPenStyle::Dot;
+    case 3: return TPenStyle::DashDot;
+    case 4: return TPenStyle::DashDotDot;
+    default: return TPenStyle::Solid;
+    }
+}
 
 TWavelengthCurve WavelengthCurve(const TDsgDataObj& design, int32_t i)
 {

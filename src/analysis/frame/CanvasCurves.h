@@ -7,6 +7,7 @@
 // Show as Text and of the CSV export. A sample whose search did not
 // converge has no value: a gap in its curve and "n/a" in every table.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct TWavelengthCurve {
     std::string NmText;  // the record's nanometre text
     std::vector<TCurveSample> Samples;
 };
+
+// The pen of curve i (its Wavelength) with dashes: 1 dash, 2 dot,
+// 3 dash-dot, 4 dash-dot-dot, any other solid.
+TPenStyle CurvePenStyle(int32_t i);
 
 // The curve of wavelength record i of the design, without samples.
 TWavelengthCurve WavelengthCurve(const TDsgDataObj& design, int32_t i);
@@ -86,6 +91,14 @@ TCurveScales CurveScales(const TCurveSet& set, const TCurvePicture& picture, con
 // the painting there (after the plot frame when the scale has no value).
 TCurveScales PaintCurvePicture(DeviceCanvas& canvas, const TCurveSet& set, const TCurvePicture& picture,
                                const TCurveScaleSetting& setting);
+
+// The rows of a report table of the first three curves: at y = top +
+// 10 r for each listed row r, the first curve's vertical quantity
+// (argWidth places, 2 decimals) at x 115 and each curve's cell at
+// x0 + step c in the curve's colour, the cells in one font size that lets
+// them fit their columns. The canvas font is put back.
+void DrawTableRows(DeviceCanvas& canvas, const TCurveSet& set, const std::vector<TListedRow>& rows, int top,
+                   int argWidth, int x0, int step, const std::function<std::string(const TCurveSample&)>& cell);
 
 // The texts of Show as Text and the CSV export.
 struct TCurveTextHeads {

@@ -120,7 +120,9 @@ TEST_F(ChrAberr, OneActiveWavelengthWidensTheAxisAndNoneDrawsNoCurve)
     for (const TWavelengthCurve& c : w->Results().Curves)
         for (const TCurveSample& k : c.Samples) {
             EXPECT_EQ(k.Arg, w->StartWavelength());
-            if (k.Valid) EXPECT_EQ(RoundPixel(350 - (k.Arg - w->StartWavelength()) * w->Scales().Y), 350);
+            if (k.Valid) {
+                EXPECT_EQ(RoundPixel(350 - (k.Arg - w->StartWavelength()) * w->Scales().Y), 350);
+            }
         }
     // A mirror has no colour: the zones' spherical aberration alone.
     EXPECT_NEAR(Curve(2).Samples[0].Value, MirrorLA(200, 20), 2e-7);

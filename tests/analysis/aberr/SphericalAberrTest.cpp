@@ -27,34 +27,12 @@ namespace {
 
 using C = TFrameCommand;
 
-class SphAberr : public ::testing::Test {
+class SphAberr : public AberrWindowTest<TSphAberr> {
 protected:
-    std::unique_ptr<TDsgDataObj> global;
-    std::unique_ptr<CurrentDesignScope> scope;
-    TFrameTestHost host;
-    std::unique_ptr<TSphAberr> w;
-
     void Open(std::unique_ptr<TDsgDataObj> design)
     {
-        global = std::move(design);
-        scope = std::make_unique<CurrentDesignScope>(*global);
-        Selection.AnalysisWL[SphAberrSlot] = SelectAll;
-        Globals.DesignTitle = global->Title;
-        Globals.DsgFileName = "TEST.DSG";
-        w = std::make_unique<TSphAberr>(host);
-        host.Window = w.get();
-        w->Shown("1");
+        AberrWindowTest::Open(std::move(design), SphAberrSlot);
         ASSERT_EQ(host.Paints, 1);
-    }
-
-    const TWavelengthCurve& Curve(size_t i = 0) const { return w->Results().Curves.at(i); }
-
-    const std::vector<std::string>& Log() const { return host.Canvas->Log; }
-    bool Logged(const std::string& line) const { return std::find(Log().begin(), Log().end(), line) != Log().end(); }
-    size_t Count(const std::string& prefix) const
-    {
-        return static_cast<size_t>(std::count_if(Log().begin(), Log().end(),
-                                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
 };
 
