@@ -22,19 +22,7 @@ namespace {
 template <class W>
 void DrawAndSave(TDsgDataObj& design, const std::string& name, int slot = -1)
 {
-    CurrentDesignScope scope(design);
-    Globals.DesignTitle = design.Title;
-    Globals.DsgFileName = name + ".dsg";
-    if (slot >= 0) Selection.AnalysisWL[static_cast<size_t>(slot)] = SelectAll;
-    TRasterHost host;
-    W w(host);
-    w.Shown("1");
-    ASSERT_EQ(host.Picture.size(), QSize(640, 420));
-    ASSERT_TRUE(host.Picture.save(QString::fromStdString("viron_" + name + ".png"), "PNG"));
-    const std::set<uint32_t> colours = ColoursOf(host.Picture);
-    ASSERT_FALSE(w.Results().Curves.empty());
-    for (const TWavelengthCurve& c : w.Results().Curves) EXPECT_TRUE(colours.count(Rgb(c.Color))) << c.NmText;
-    EXPECT_EQ(host.Picture.pixel(200, 60) & 0xFFFFFFu, Cfg.BlackBkgr ? 0u : Rgb(Cfg.RWBkColor));
+    DrawAndSavePicture<W>(design, name, slot);
 }
 
 class AberrPictures : public ::testing::Test {
@@ -63,6 +51,8 @@ TEST_F(AberrPictures, AstigmatismAndFieldCurvature)
     Cfg.UseDashes = true;
     auto singlet = ShippedDesign("Singlet.dsg");
     DrawAndSave<TAstigmFC>(*singlet, "astigmfc_singlet", AstigmFCSlot);
+    Cfg.BlackBkgr = true;
+    DrawAndSave<TAstigmFC>(*singlet, "astigmfc_singlet_black", AstigmFCSlot);
 }
 
 TEST_F(AberrPictures, Distortion)
@@ -91,6 +81,8 @@ TEST_F(AberrPictures, ChromaticFocalShift)
     Cfg.UseDashes = true;
     auto singlet = ShippedDesign("Singlet.dsg");
     DrawAndSave<TChrAberr>(*singlet, "chraberr_singlet");
+    Cfg.BlackBkgr = true;
+    DrawAndSave<TChrAberr>(*singlet, "chraberr_singlet_black");
 }
 
 }  // namespace

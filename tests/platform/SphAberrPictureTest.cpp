@@ -18,21 +18,7 @@ namespace {
 
 void DrawAndSave(TDsgDataObj& design, const std::string& name)
 {
-    CurrentDesignScope scope(design);
-    Globals.DesignTitle = design.Title;
-    Globals.DsgFileName = name + ".dsg";
-    Selection.AnalysisWL[SphAberrSlot] = SelectAll;
-    TRasterHost host;
-    TSphAberr w(host);
-    w.Shown("1");
-    ASSERT_EQ(host.Picture.size(), QSize(640, 420));
-    ASSERT_TRUE(host.Picture.save(QString::fromStdString("viron_sphaberr_" + name + ".png"), "PNG"));
-    const std::set<uint32_t> colours = ColoursOf(host.Picture);
-    ASSERT_FALSE(w.Results().Curves.empty());
-    for (const TWavelengthCurve& c : w.Results().Curves) EXPECT_TRUE(colours.count(Rgb(c.Color))) << c.NmText;
-    // The areas in their colours, or black on a black background.
-    EXPECT_EQ(colours.count(Rgb(Cfg.MWBkColor)), Cfg.BlackBkgr ? 0u : 1u);
-    EXPECT_EQ(host.Picture.pixel(200, 60) & 0xFFFFFFu, Cfg.BlackBkgr ? 0u : Rgb(Cfg.RWBkColor));
+    DrawAndSavePicture<TSphAberr>(design, "sphaberr_" + name, SphAberrSlot);
 }
 
 }  // namespace

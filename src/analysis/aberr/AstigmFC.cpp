@@ -12,7 +12,6 @@
 #include "optics/OptToolsState.h"
 #include "optics/common/KeepValue.h"
 #include "optics/plots/CurveGrid.h"
-#include "optics/plots/PlotFrames.h"
 
 namespace {
 
@@ -108,24 +107,18 @@ TCurvePicture TAstigmFC::Picture() const
     p.ReportLines = {{90, "Aberration Type", "Longitudinal", std::nullopt},
                      {100, "Wavelength", wavelengthText_, std::nullopt},
                      {110, "Back Focal Length", bflText_, std::nullopt}};
-    p.ShowTable = false;  // the window's own table
+    p.ShowTable = Cfg.ShowTable;
+    p.OwnTable = [this](DeviceCanvas& canvas) { PaintTable(canvas); };
     return p;
 }
 
-void TAstigmFC::Paint(DeviceCanvas& canvas)
-{
-    PaintCurves(canvas, Picture());
-    if (!Cfg.ShowTable || results_.Curves.size() != Curves.size()) return;
-    SaveCanvasColors(canvas);
-    PaintTable(canvas);
-    RestoreCanvasColors(canvas);
-}
+void TAstigmFC::Paint(DeviceCanvas& canvas) { PaintCurves(canvas, Picture()); }
 
 // The legend of the three curves with a line sample each, the heads and
 // one row per field angle, in the report panel.
 void TAstigmFC::PaintTable(DeviceCanvas& canvas) const
 {
-    SetTextFontBrush(canvas, Cfg.RWFtColor, Cfg.RWBkColor, BlackBkgrMode());
+    if (results_.Curves.size() != Curves.size()) return;
     const TColor text = canvas.Font.Color;
     for (int c = 1; c <= AstigmFCCurveCount; ++c) {
         const TWavelengthCurve& curve = results_.Curves[static_cast<size_t>(c - 1)];

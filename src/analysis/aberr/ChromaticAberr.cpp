@@ -17,7 +17,6 @@
 #include "optics/common/PlotColors.h"
 #include "optics/common/ZoneFocus.h"
 #include "optics/plots/CurveGrid.h"
-#include "optics/plots/PlotFrames.h"
 
 namespace {
 
@@ -142,24 +141,18 @@ TCurvePicture TChrAberr::Picture() const
                      {100, "Primary WL", primaryText_, primaryColor_},
                      {110, "Half Field Angle", fieldText_, std::nullopt},
                      {120, "Back Focal Length", bflText_, std::nullopt}};
-    p.ShowTable = false;  // the window's own table
+    p.ShowTable = Cfg.ShowTable;
+    p.OwnTable = [this](DeviceCanvas& canvas) { PaintTable(canvas); };
     return p;
 }
 
-void TChrAberr::Paint(DeviceCanvas& canvas)
-{
-    PaintCurves(canvas, Picture());
-    if (!Cfg.ShowTable || RowCount() == 0) return;
-    SaveCanvasColors(canvas);
-    PaintTable(canvas);
-    RestoreCanvasColors(canvas);
-}
+void TChrAberr::Paint(DeviceCanvas& canvas) { PaintCurves(canvas, Picture()); }
 
 // The zones' line samples (with dashes), heads and one row per wavelength,
 // in the report panel.
 void TChrAberr::PaintTable(DeviceCanvas& canvas) const
 {
-    SetTextFontBrush(canvas, Cfg.RWFtColor, Cfg.RWBkColor, BlackBkgrMode());
+    if (RowCount() == 0) return;
     const TColor text = canvas.Font.Color;
     std::vector<TReportColumn> heads;
     for (int c = 1; c <= ChrZoneCount; ++c) {

@@ -103,6 +103,10 @@ void DrawReport(DeviceCanvas& canvas, const TCurveSet& set, const TCurvePicture&
 {
     DrawReportPanel(canvas, p.ReportTitle, p.ReportLines);
     if (!p.ShowTable) return;
+    if (p.OwnTable) {
+        p.OwnTable(canvas);
+        return;
+    }
     std::vector<TReportColumn> columns;
     for (const TWavelengthCurve& c : set.Curves) columns.push_back({c.NmText + " nm", c.Color});
     const int n = DrawColumnHeads(canvas, 145, columns);

@@ -74,6 +74,9 @@ struct TCurvePicture {
     std::vector<TReportLine> ReportLines;
     bool ShowTable = true;
     std::string TableHead;  // the vertical quantity's column
+    // The window's own table in place of the wavelength table, drawn in the
+    // panel's text colours when ShowTable is on.
+    std::function<void(DeviceCanvas&)> OwnTable;
 };
 
 // Pixels per unit of the last painting: per millimetre (percent) of

@@ -53,7 +53,9 @@ TEST_F(SphAberr, MirrorZonesAgreeWithTheGeometry)
         // The search meets the chief ray's height to 1e-9 mm; the ray's
         // slope there is about H / 100.
         EXPECT_NEAR(c.Samples[k].Value, closed[k], 2e-7);
-        if (k > 0) EXPECT_NEAR(c.Samples[k].Value, TracedLA(*global, 0, c.Samples[k].Arg), 2e-7);
+        if (k > 0) {
+            EXPECT_NEAR(c.Samples[k].Value, TracedLA(*global, 0, c.Samples[k].Arg), 2e-7);
+        }
     }
     EXPECT_EQ(c.Samples[0].Value, 0);  // the chief ray itself
     EXPECT_NEAR(w->Results().MaxAberration, MirrorLA(R, 20), 2e-7);
