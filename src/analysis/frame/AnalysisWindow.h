@@ -30,10 +30,18 @@ class TDsgDataObj;
 // The keys the windows' key tables name.
 enum class TPlotKey : uint8_t { Escape, F10, Home, End, Up, Down, Left, Right, Insert, Delete, Back, Space, Add, Subtract, PageUp, PageDown, Other };
 
-// The widget side of one window.
-class TFrameHost {
+// The text window of Show as Text and the hourglass: what the report
+// commands of the main window need of the widgets too.
+class TTextViewerHost {
 public:
-    virtual ~TFrameHost() = default;
+    virtual ~TTextViewerHost() = default;
+    virtual void SetBusyCursor(bool busy) = 0;
+    virtual void ShowTextViewer(const std::string& caption, const std::string& text) = 0;
+};
+
+// The widget side of one window.
+class TFrameHost : public TTextViewerHost {
+public:
     // A new bitmap of the size, then draw on its canvas.
     virtual void PaintNewPicture(TPictureSize size, const std::function<void(DeviceCanvas&)>& draw) = 0;
     // Draw over the picture as it is (ruler lines).
@@ -41,7 +49,6 @@ public:
     // The picture, scroll box and window sizes of the state.
     virtual void ApplySizes(const TPlotFrameState& sizes) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
-    virtual void SetBusyCursor(bool busy) = 0;
     // Check marks or enabled states of the menu changed.
     virtual void MenuChanged() = 0;
     // Close the window now; its close question (CloseQuery) follows.
@@ -52,7 +59,6 @@ public:
     virtual bool ExplorerVisible() = 0;
     virtual void SetExplorerVisible(bool visible) = 0;
     virtual void ShowKeyPreview(const std::string& keyText) = 0;
-    virtual void ShowTextViewer(const std::string& caption, const std::string& text) = 0;
     // Print, Save Graphic As, Copy to Clipboard of the picture.
     virtual void PictureCommand(TFrameCommand command) = 0;
     virtual bool ExecuteAnimFocusDlg() = 0;

@@ -24,6 +24,7 @@ void TCanvasWindow::DrawPlot(DeviceCanvas& canvas)
         Paint(canvas);
     } catch (const Exception&) {
         // The picture keeps what was painted up to the error.
+        if (Descriptor().Canvas.ErrorsPass) throw;
     }
 }
 

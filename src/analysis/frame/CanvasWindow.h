@@ -42,8 +42,9 @@ public:
     using TAnalysisWindow::TAnalysisWindow;
 
     // The whole picture: the header, then the computation and the painting
-    // of its results. An error ends both silently; the picture keeps what
-    // was painted up to it.
+    // of its results. An error ends both; the picture keeps what was
+    // painted up to it, and the error passes on only where the descriptor
+    // says so (ErrorsPass).
     void DrawPlot(DeviceCanvas& canvas) final;
     // The header and the painting of the stored results, without computing
     // (a window that keeps no results computes anew); errors pass on.

@@ -1,6 +1,10 @@
+#include "analysis/frame/WindowDescriptor.h"
+
+#include <algorithm>
+#include <iterator>
+
 #include "analysis/frame/CanvasWindow.h"
 #include "analysis/frame/RefreshRouting.h"
-#include "analysis/frame/WindowDescriptor.h"
 #include "base/Exceptions.h"
 
 namespace {
@@ -82,15 +86,31 @@ TWindowDescriptor CanvasWindow()
     return d;
 }
 
-TWindowDescriptor SphAberr()
+// The canvas row of an aberration curve window.
+TWindowDescriptor AberrCurveWindow(const char* className, const char* caption)
 {
     TWindowDescriptor d = CanvasWindow();
-    d.ClassName = "TFrmSphAberr";
-    d.FormName = "FrmSphAberr";
-    d.Caption = " Spherical Aberration";
-    d.Hint = "Spherical aberration curve";
+    d.ClassName = className;
+    d.FormName = std::string(className).substr(1);
+    d.Caption = caption;
     d.Title = d.Caption;
     d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    return d;
+}
+
+// Save Graphic As moved before Copy to Clipboard.
+void SaveGraphicBeforeCopy(TWindowDescriptor& d)
+{
+    const TFrameMenu menu = DescriptorMenu(d);
+    const auto save = std::find_if(menu.begin(), menu.end(), [](const TMenuItemDef& i) { return i.Name == "MiSaveGraphicAs"; });
+    d.MenuEdits.push_back({K::Remove, "MiSaveGraphicAs", ""});
+    d.MenuEdits.push_back({K::InsertAfter, "MiPrint", "", *save});
+}
+
+TWindowDescriptor SphAberr()
+{
+    TWindowDescriptor d = AberrCurveWindow("TFrmSphAberr", " Spherical Aberration");
+    d.Hint = "Spherical aberration curve";
     d.HasCopyRoutine = true;
     d.Keys = {{"Escape", "Close window"},         {"Home", "Restore default"},
               {"Right", "Increase Scale Factor"}, {"Left", "Decrease Scale Factor"},
@@ -147,10 +167,90 @@ TWindowDescriptor FansWF()
     return d;
 }
 
+// The keys of the coma and astigmatism windows.
+constexpr TKeyLine BFLScaleKeys[] = {{"Escape", "Close window"},       {"Home", "Restore default"},
+                                         {"Up", "Scale up"},               {"Down", "Scale down"},
+                                         {"Right", "Increase BFL"},        {"Left", "Decrease BFL"},
+                                         {"Ins", "Use Dashes On"},         {"Del", "Use Dashes Off"},
+                                         {"Back", "Change Scale Unit mm/mc"}, {"Space Bar", "Scale by Max Aberration"}};
+
+TWindowDescriptor Coma()
+{
+    TWindowDescriptor d = AberrCurveWindow("TFrmComa", " Meridional Coma");
+    d.MenuEdits = {{K::Caption, "MiSaveGraphicAs", "&Save Graphic As..."}, {K::ShortCut, "MiSettings", "Ctrl+I"}};
+    d.HasCopyRoutine = true;
+    d.Keys = {std::begin(BFLScaleKeys), std::end(BFLScaleKeys)};
+    d.DialogCaption = "Meridional Coma Settings";
+    d.SettingsBlock = "TComaRec";
+    d.SelectionSlot = 4;
+    return d;
+}
+
+TWindowDescriptor AstigmFC()
+{
+    TWindowDescriptor d = AberrCurveWindow("TFrmAstigmFC", "Astigmatism and Field Curvature");
+    d.MenuEdits = {{K::ShortCut, "MiSettings", "Ctrl+I"}};
+    SaveGraphicBeforeCopy(d);
+    d.HasCopyRoutine = true;
+    d.Keys = {std::begin(BFLScaleKeys), std::end(BFLScaleKeys)};
+    d.DialogCaption = "Astigmatism and Field Curvature Settings";
+    d.SettingsBlock = "TAstigmFCRec";
+    d.SelectionSlot = 5;
+    return d;
+}
+
+TWindowDescriptor Distortion()
+{
+    TWindowDescriptor d = AberrCurveWindow("TFrmDistortion", " Distortion");
+    d.MenuEdits = {{K::ShortCut, "MiSettings", "Ctrl+I"}};
+    d.Canvas.ErrorsPass = true;
+    d.Keys = {{"Escape", "Close window"},  {"Home", "Restore default"}, {"Up", "Scale up"},
+              {"Down", "Scale down"},      {"Right", "Increase BFL"},   {"Left", "Decrease BFL"},
+              {"Ins", "Use Dashes On"},    {"Del", "Use Dashes Off"},   {"Space Bar", "Scale by Max Aberration"}};
+    d.DialogCaption = "Distortion Settings";
+    d.SettingsBlock = "TDistortionRec";
+    d.SelectionSlot = 6;
+    return d;
+}
+
+TWindowDescriptor SphChrAberr()
+{
+    TWindowDescriptor d = AberrCurveWindow("TFrmSphChrAberr", " Spherochromatic Aberration");
+    d.Hint = "Spherochromatic aberration curve";
+    d.MenuOptions.Explorer = true;
+    d.MenuEdits = {{K::Caption, "MiExplorer", "&Explorer"}};
+    d.HasCopyRoutine = true;
+    d.Keys = {{"Escape", "Close window"},          {"Home", "Restore default"},
+              {"Up", "Scale up"},                  {"Down", "Scale down"},
+              {"Right", "Increase Scale Factor"},  {"Left", "Decrease Scale Factor"},
+              {"Ins", "Use Dashes On"},            {"Del", "Use Dashes off"},
+              {"Back", "Change Scale Unit mm/mc"}, {"Space Bar", "Scale by Max Aberration"}};
+    d.DialogCaption = "Spherochromatic Aberration Settings";
+    d.SettingsBlock = "TSphChrAberrRec";
+    d.SelectionSlot = 7;
+    return d;
+}
+
+TWindowDescriptor ChrAberr()
+{
+    TWindowDescriptor d = AberrCurveWindow("TFrmChrAberr", " Chromatic Aberration");
+    d.Hint = "Longitudinal chromatic aberration";
+    d.MenuEdits = {{K::ShortCut, "MiSettings", "Ctrl+I"}};
+    SaveGraphicBeforeCopy(d);
+    d.Keys = {{"Escape", "Close window"},         {"Home", "Restore default"},
+              {"Right", "Increase Scale Factor"}, {"Left", "Decrease Scale Factor"},
+              {"Ins", "Use Dashes On"},           {"Del", "Use Dashes Off"},
+              {"Back", "Change Scale Unit mm/mc"}, {"Space Bar", "Scale by Max Aberration"}};
+    d.DialogCaption = "Longitudinal Chromatic Aberration Settings";
+    d.SettingsBlock = "TChrAberrRec";
+    return d;
+}
+
 const std::vector<TWindowDescriptor>& Table()
 {
     static const std::vector<TWindowDescriptor> table{
-        DetailSD(), RayDistr(), SphAberr(), FansRA(), FansWF(),
+        DetailSD(), RayDistr(), SphAberr(), Coma(),  AstigmFC(),
+        Distortion(), SphChrAberr(), ChrAberr(), FansRA(), FansWF(),
     };
     return table;
 }
