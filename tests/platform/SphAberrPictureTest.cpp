@@ -12,26 +12,12 @@
 #include "analysis/aberr/AberrFixtures.h"
 #include "analysis/aberr/SphAberrDlg.h"
 #include "analysis/aberr/SphericalAberr.h"
-#include "analysis/frame/FrameTestHost.h"
 #include "analysis/spot/SpotFixtures.h"
 #include "core/SelectionSlots.h"
 #include "platform/RasterCanvas.h"
+#include "platform/RasterFrameHost.h"
 
 namespace {
-
-// The test host, drawing each picture on a raster canvas instead.
-class TRasterHost : public TFrameTestHost {
-public:
-    QImage Picture;
-    void PaintNewPicture(TPictureSize size, const std::function<void(DeviceCanvas&)>& draw) override
-    {
-        ++Paints;
-        Picture = QImage(size.Width, size.Height, QImage::Format_RGB32);
-        Picture.fill(Qt::white);
-        RasterCanvas canvas(Picture);
-        draw(canvas);
-    }
-};
 
 std::set<uint32_t> ColoursOf(const QImage& image)
 {

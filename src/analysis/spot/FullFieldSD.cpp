@@ -216,7 +216,9 @@ void TFullFieldSD::PaintReport(DeviceCanvas& canvas)
         canvas.Pen.Color = canvas.Font.Color = wl.Color;
         if (wl.Primary) canvas.TextOut(105, y, "\xBB");
         canvas.TextOut(115, y, wl.Text);
-        if (Cfg.UseSymbols) DrawWavelengthMarker(canvas, 165, y + 5, *copy_, wl.Index);
+        // The marker after the text, at 165 where the text leaves room.
+        const int x = std::max(165, 115 + canvas.TextWidth(wl.Text) + 8);
+        if (Cfg.UseSymbols) DrawWavelengthMarker(canvas, x, y + 5, *copy_, wl.Index);
     }
 }
 
