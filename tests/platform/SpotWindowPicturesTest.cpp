@@ -123,6 +123,26 @@ TEST_P(SpotWindowPictures, TheLargerPicturesWithTheirOptions)
     Picture<TFullFieldSD>("fullfieldsd_black", CanvasPictureSize);
 }
 
+// The comparison circles and the ruler lines follow the cursor over the
+// full-field picture and leave no trail: wiped out, the picture is as drawn.
+TEST_P(SpotWindowPictures, TheCursorFiguresLeaveNoTrail)
+{
+    TRasterHost host;
+    TFullFieldSD w(host);
+    host.Window = &w;
+    w.Shown("1");
+    w.ItemClicked("MiShowVisualLimit");
+    w.ItemClicked("MiShowPhotoLimit");
+    w.Command(TFrameCommand::RulerBoth);
+    const QImage drawn = host.Picture.copy();
+    w.MouseMove(420, 200);
+    EXPECT_NE(host.Picture, drawn);
+    w.MouseMove(480, 260);
+    w.MouseMove(470, 250);
+    w.Command(TFrameCommand::ShowCursor);  // off: everything wiped out where it is
+    EXPECT_EQ(host.Picture, drawn);
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, SpotWindowPictures, ::testing::Values("CookeTriplet", "DoubleGauss"));
 
 }  // namespace

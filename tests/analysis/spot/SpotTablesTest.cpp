@@ -210,4 +210,20 @@ TEST_F(SpotTables, MatrixKeysAndAnEmptyTable)
     EXPECT_TRUE(w->RowValues().empty());
 }
 
+// The matrix's zoom commands sit in a menu named MiRuler; it is no ruler:
+// Show Cursor neither disables it nor draws anew, and Lock disables it.
+TEST_F(SpotTables, TheMatrixZoomMenuIsNoRuler)
+{
+    auto w = Open<TMatrixSD>();
+    const int paints = host.Paints;
+    w->Command(TFrameCommand::ShowCursor);
+    EXPECT_FALSE(w->Menu().Checked("MiShowCursor"));
+    EXPECT_TRUE(w->Menu().Enabled("MiZoomIn"));
+    EXPECT_EQ(host.Paints, paints);
+    w->Command(TFrameCommand::ZoomIn);
+    EXPECT_EQ(host.Paints, paints + 1);
+    w->Command(TFrameCommand::Lock);
+    EXPECT_FALSE(w->Menu().Enabled("MiZoomIn"));
+}
+
 }  // namespace
