@@ -126,23 +126,9 @@ void TCombPlot::DrawDashLegend(TPantoGraph& info)
 
 bool TCombPlot::HandleKey(TPlotKey key)
 {
-    switch (key) {
-    case TPlotKey::Home:
-        Cfg.CSDScale = 0;
-        Cfg.CSDScaleUnit = 0;
-        Cfg.Vignetting = false;
-        Cfg.CSDShowFrame = false;
-        Cfg.CSDShowGrid = false;
-        Cfg.CSDUseSymbols = true;
-        Cfg.CSDUseDashes = false;
-        Cfg.RayPattern = 0;
-        return true;
-    case TPlotKey::Left: Design().ShiftFocusMinus(0.05); return true;
-    case TPlotKey::Right: Design().ShiftFocusPlus(0.05); return true;
-    case TPlotKey::Add:
-    case TPlotKey::Subtract: return true;
-    default: return SpotWindowKey(key, Cfg.CSDScale, Cfg.CSDScaleUnit, AiryDiameter());
-    }
+    static constexpr TSpotKeySettings keys{&TConfig::CSDScale,    &TConfig::CSDScaleUnit,  &TConfig::CSDShowFrame,
+                                           &TConfig::CSDShowGrid, &TConfig::CSDUseSymbols, &TConfig::CSDUseDashes};
+    return DetailSpotKey(key, keys, Design(), AiryDiameter());
 }
 
 std::optional<std::string> TCombPlot::Readout(int x, int y)

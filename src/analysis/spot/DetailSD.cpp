@@ -18,12 +18,6 @@
 #include "optics/plots/PlotHelpers.h"
 #include "optics/plots/SpotDiagram.h"
 
-namespace {
-
-enum : uint8_t { unitMicrons = 0 };
-
-}  // namespace
-
 TDetailSD::TDetailSD(TFrameHost& host) : TPlotterWindow(WindowDescriptorOf("TFrmDetailSD"), host) {}
 
 void TDetailSD::DrawBody(TPlotterViews& v)
@@ -79,22 +73,9 @@ void TDetailSD::DrawInfoEntries(TPantoGraph& info)
 
 bool TDetailSD::HandleKey(TPlotKey key)
 {
-    switch (key) {
-    case TPlotKey::Home:
-        Cfg.DSDScale = 0;
-        Cfg.DSDScaleUnit = unitMicrons;
-        Cfg.Vignetting = false;
-        Cfg.DSDShowFrame = false;
-        Cfg.DSDShowGrid = false;
-        Cfg.DSDUseSymbols = true;
-        Cfg.RayPattern = 0;
-        return true;
-    case TPlotKey::Left: Design().ShiftFocusMinus(0.05); return true;
-    case TPlotKey::Right: Design().ShiftFocusPlus(0.05); return true;
-    case TPlotKey::Add:
-    case TPlotKey::Subtract: return true;
-    default: return SpotWindowKey(key, Cfg.DSDScale, Cfg.DSDScaleUnit, AiryDiameter());
-    }
+    static constexpr TSpotKeySettings keys{&TConfig::DSDScale,    &TConfig::DSDScaleUnit,  &TConfig::DSDShowFrame,
+                                           &TConfig::DSDShowGrid, &TConfig::DSDUseSymbols, nullptr};
+    return DetailSpotKey(key, keys, Design(), AiryDiameter());
 }
 
 std::optional<std::string> TDetailSD::Readout(int x, int y)

@@ -112,6 +112,7 @@ void TFullFieldSD::Paint(DeviceCanvas& canvas)
     SetFramePenBrush(canvas, Cfg.ScaleColor, Cfg.PWBkColor, mode);
     PaintMarker(canvas);
     PaintSpots(canvas);
+    if (wavelengths_.empty()) canvas.TextOut(PWLeft + 110, PWTop + 140, NoWavelengthNote);
     PaintReport(canvas);
     RestoreCanvasColors(canvas);
 }

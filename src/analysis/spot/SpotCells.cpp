@@ -162,3 +162,24 @@ bool SpotWindowKey(TPlotKey key, float& scale, uint8_t& unit, double airyDiamete
     default: return false;
     }
 }
+
+bool DetailSpotKey(TPlotKey key, const TSpotKeySettings& s, TDsgDataObj& design, double airyDiameter)
+{
+    switch (key) {
+    case TPlotKey::Home:
+        Cfg.*s.Scale = 0;
+        Cfg.*s.Unit = 0;
+        Cfg.Vignetting = false;
+        Cfg.*s.ShowFrame = false;
+        Cfg.*s.ShowGrid = false;
+        Cfg.*s.UseSymbols = true;
+        if (s.UseDashes) Cfg.*s.UseDashes = false;
+        Cfg.RayPattern = 0;
+        return true;
+    case TPlotKey::Left: design.ShiftFocusMinus(0.05); return true;
+    case TPlotKey::Right: design.ShiftFocusPlus(0.05); return true;
+    case TPlotKey::Add:
+    case TPlotKey::Subtract: return true;
+    default: return SpotWindowKey(key, Cfg.*s.Scale, Cfg.*s.Unit, airyDiameter);
+    }
+}

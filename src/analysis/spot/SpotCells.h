@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analysis/frame/AnalysisWindow.h"
+#include "core/Settings.h"
 #include "graphics/DeviceCanvas.h"
 
 class TDsgDataObj;
@@ -99,3 +100,18 @@ void DrawFieldRadii(TPantoGraph& info, double x, const TDetailSDCellValues& valu
 // when the key is one of them and changed something to draw (Back finds
 // no Airy disk to turn to in a design without one).
 bool SpotWindowKey(TPlotKey key, float& scale, uint8_t& unit, double airyDiameter);
+
+// The keys of the detail spot diagram and the combination plot on their
+// settings: Home puts the scale to automatic in microns, frame, grid (and
+// dashes) and the vignetting off, symbols on and the regular polar
+// pattern; Left and Right move the design's focus by 0.05 mm; the keypad's
+// + and - draw anew; the rest as SpotWindowKey.
+struct TSpotKeySettings {
+    float TConfig::*Scale;
+    uint8_t TConfig::*Unit;
+    bool TConfig::*ShowFrame;
+    bool TConfig::*ShowGrid;
+    bool TConfig::*UseSymbols;
+    bool TConfig::*UseDashes;  // none in the detail spot diagram
+};
+bool DetailSpotKey(TPlotKey key, const TSpotKeySettings& settings, TDsgDataObj& design, double airyDiameter);
