@@ -42,6 +42,7 @@ enum class TFrameCommand : uint8_t {
     RulerHorizontal,
     RulerBoth,
     Inert,  // an item without a command
+    Own,    // a command of the window itself (TAnalysisWindow::OwnCommand)
 };
 
 struct TMenuItemDef {
