@@ -26,16 +26,6 @@
 
 namespace {
 
-uint32_t Rgb(TColor c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
-
-std::set<uint32_t> ColoursOf(const QImage& image)
-{
-    std::set<uint32_t> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xFFFFFFu);
-    return colours;
-}
-
 class SpotWindowPictures : public ::testing::TestWithParam<const char*> {
 protected:
     std::unique_ptr<TDsgDataObj> global;
