@@ -152,6 +152,7 @@ public:
     void SaveMemoAs(const QPlainTextEdit& memo) override;
     void PopupTextMenu(QWidget* window, const QPoint& globalPos) override;
     TDsgDataObj& CurrentDesign() override { return *currentDesign_; }
+    std::string CurrentFileName() override { return CurrentFile; }
 
 protected:
     bool event(QEvent* event) override;

@@ -56,8 +56,12 @@ void WriteLines(const std::string& fileName, const std::vector<std::string>& lin
 // The mail of the e-mail commands: to the maker, with one attachment.
 TMailRequest MailWith(const std::string& attachment)
 {
-    return {MakerSupportAddress, ProductMailSubject,
-            std::string(MakerMailGreeting) + "\r\n\r\n\r\nbest regards\r\n\r\n\r\n", {attachment}};
+    TMailRequest mail;
+    mail.To = MakerSupportAddress;
+    mail.Subject = ProductMailSubject;
+    mail.Body = std::string(MakerMailGreeting) + "\r\n\r\n\r\nbest regards\r\n\r\n\r\n";
+    mail.Attachments = {attachment};
+    return mail;
 }
 
 }  // namespace

@@ -15,6 +15,10 @@
 #include "app/forms/ui/FormBase.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/forms/ui/TranslateForm.h"
+#include "app/tools/ui/Browser.h"
+#include "app/tools/ui/DsgExplorer.h"
+#include "app/tools/ui/DsgViewer.h"
+#include "app/tools/ui/SendEmailDlg.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/AppendDlg.h"
 #include "app/ui/CalcDlg.h"
@@ -47,6 +51,10 @@ const TFormEntry ProgramForms[] = {
     {"TFrmOverwriteExDlg", [](QWidget* main) { return new TFrmOverwriteExDlg(main); }},
     {"TFrmBase", [](QWidget*) { return CreateBaseForm<TFrmBase>(); }},
     {"TFrmTextViewer", [](QWidget*) { return ShowTextViewer("Log List", "text"); }},
+    {"TFrmDsgViewer", [](QWidget* main) { return new TFrmDsgViewer(main); }},
+    {"TFrmSendEmailDlg", [](QWidget* main) { return new TFrmSendEmailDlg(main); }},
+    {"TFrmBrowser", [](QWidget*) { return ShowBrowser(""); }},
+    {"TFrmDsgExplorer", [](QWidget*) { return ShowDesignExplorer(); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

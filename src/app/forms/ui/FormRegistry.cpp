@@ -5,6 +5,9 @@
 
 #include "app/InstanceNames.h"
 #include "app/WindowList.h"
+#include "base/Messages.h"
+#include "base/UiServices.h"
+#include "core/Settings.h"
 
 namespace {
 
@@ -109,6 +112,11 @@ void CascadeAllWindows()
 }
 
 bool CloseQuerySkipped(const QWidget* form) { return form->property(SkipCloseQueryProperty).toBool(); }
+
+bool CloseWindowAllowed(const QWidget* form)
+{
+    return !Cfg.ShowCloseQueryDlg || CloseQuerySkipped(form) || AskYesNo("Close window?") == mrYes;
+}
 
 QEvent::Type TRefreshEvent::EventType()
 {

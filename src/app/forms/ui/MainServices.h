@@ -43,6 +43,9 @@ public:
 
     // The one current design of the program.
     virtual TDsgDataObj& CurrentDesign() = 0;
+    // The full name of its file (a design never saved has the name it will
+    // be saved under).
+    virtual std::string CurrentFileName() = 0;
     // "Save current file?" before a command replaces the design; false when
     // the user cancelled. Then OpenDesign loads a design file into it.
     virtual bool QuerySaveCurrentFile() = 0;
