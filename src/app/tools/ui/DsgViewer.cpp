@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -73,6 +74,8 @@ TFrmDsgViewer::TFrmDsgViewer(QWidget* parent)
     pcDesign_ = new QTabWidget(this);
     pcDesign_->setObjectName("PcDesign");
     pcDesign_->setTabPosition(QTabWidget::South);
+    // All eight tabs in the window's width.
+    pcDesign_->tabBar()->setStyleSheet("QTabBar::tab { padding: 3px 7px; }");
     SetHint(pcDesign_, "Design manager");
     for (int page = 0; page < DsgViewerTextPages; ++page) BuildPage(page);
     BuildLogPage();
