@@ -94,8 +94,18 @@ bool StoreSurfaceRows(TGridDataController& rows, TDsgDataObj& design)
 
 void RecomputeDesign(TDsgDataObj& design)
 {
-    ApplySolves(design);
+    // The automatic semi-diameters trace real rays, which need the indices
+    // of the glasses just stored (and of new surfaces, which have none yet);
+    // a glass pickup then may change a glass again.
     design.UpdateRefractiveIndices();
+    std::vector<std::string> glasses;
+    for (int i = 0; i < design.Surfaces.Count(); ++i) glasses.push_back(design.Surfaces.GetItem(i)->Glass);
+    ApplySolves(design);
+    for (int i = 0; i < design.Surfaces.Count(); ++i)
+        if (design.Surfaces.GetItem(i)->Glass != glasses[static_cast<size_t>(i)]) {
+            design.UpdateRefractiveIndices();
+            break;
+        }
     UpdateFocalLengths(design.GetPrimaryWLIndex(), design);
     design.UpdateAperture(design.EFL);
 }

@@ -18,7 +18,7 @@ class TDsgDataObj;
 // value changed.
 bool StoreSurfaceRows(TGridDataController& rows, TDsgDataObj& design);
 
-// Solves, refractive indices, the focal lengths at the primary wavelength
+// Refractive indices, solves, the focal lengths at the primary wavelength
 // (the image stays where it is) and the aperture from the new focal length.
 void RecomputeDesign(TDsgDataObj& design);
 

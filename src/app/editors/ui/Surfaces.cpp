@@ -173,6 +173,14 @@ TFrmSurfaces::TFrmSurfaces(QWidget* parent)
     editor_.Start();
 }
 
+TFrmSurfaces::~TFrmSurfaces()
+{
+    // The window goes with the main window, whose design is gone by then:
+    // the focus leaving the table while it closes stores nothing.
+    grSRF_->OnExit = nullptr;
+    destroying_ = true;
+}
+
 void TFrmSurfaces::BuildMenus()
 {
     menuBar()->setObjectName("MenuSurfaces");
@@ -349,7 +357,7 @@ void TFrmSurfaces::changeEvent(QEvent* event)
 {
     TFrmBase::changeEvent(event);
     // Leaving the window writes the table back (FormDeactivate).
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !destroying_)
         Run([this] { StoreSurfaceGrid(); });
 }
 

@@ -25,6 +25,7 @@ public:
     };
 
     explicit TFrmSurfaces(QWidget* parent = nullptr);
+    ~TFrmSurfaces() override;
 
     TxpGrid* Grid() const { return grSRF_; }
     QPlainTextEdit* MemoDescr() const { return memoDescr_; }
@@ -83,6 +84,7 @@ private:
     QToolButton* btPrint_ = nullptr;
     QToolButton* btExport_ = nullptr;
     TSurfaceEditor editor_;
+    bool destroying_ = false;
 };
 
 // Finds or makes the surface editor, shows it in front at the main
