@@ -40,15 +40,7 @@ constexpr TPictureDef Pictures[] = {
     {piDeleteRow, "list-remove"},
     {piRefresh, "view-refresh"},
     {piCloseForm, "process-stop"},
-    {piUndo, "edit-undo"},
-    {piCut, "edit-cut"},
-    {piInsertBefore, "go-up"},
-    {piInsertAfter, "go-down"},
     {piSpreadsheet, "x-office-spreadsheet"},
-    {piFirst, "go-first"},
-    {piPrior, "go-previous"},
-    {piNext, "go-next"},
-    {piLast, "go-last"},
     {piShowSettings, "document-properties"},
 };
 

@@ -40,22 +40,14 @@ enum TPictureIndex : int {
     piRayFan = 33,
     piWavefrontMap = 34,
     piCheckMark = 112,
-    // The surface editor and its dialogs.
+    // The side bar of the surface editor.
     piReport = 200,
     piDescription = 201,
     piAddRow = 202,
     piDeleteRow = 203,
     piRefresh = 204,
     piCloseForm = 205,
-    piUndo = 206,
-    piCut = 207,
-    piInsertBefore = 208,
-    piInsertAfter = 209,
-    piSpreadsheet = 210,
-    piFirst = 211,
-    piPrior = 212,
-    piNext = 213,
-    piLast = 214,
+    piSpreadsheet = 206,
     piShowSettings = 493,
 };
 

@@ -209,6 +209,11 @@ void TFrmPickGlassDlg::ComboFilterChange(int index)
 void TFrmPickGlassDlg::ComboCatalogChange(int index)
 {
     if (comboCatalog_->count() == 0) return;
+    if (index >= 0 && comboCatalog_->currentIndex() != index) {
+        showing_ = true;
+        comboCatalog_->setCurrentIndex(index);
+        showing_ = false;
+    }
     state_.Catalog = index;
     state_.CatalogText = ToCp1252(index >= 0 ? comboCatalog_->itemText(index) : comboCatalog_->currentText());
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -240,9 +245,13 @@ void TFrmPickGlassDlg::FillGlassList()
     lvGLS_->clear();
     QList<QTreeWidgetItem*> items;
     for (int r = 0; r < static_cast<int>(state_.Table.size()); ++r) {
+        // The numbers are written 10 wide; the columns show them without
+        // their blanks, at the right.
         QStringList texts;
-        for (const std::string& t : state_.TableRowTexts(r)) texts << FromCp1252(t);
-        items << new QTreeWidgetItem(texts);
+        for (const std::string& t : state_.TableRowTexts(r)) texts << FromCp1252(t).trimmed();
+        auto* item = new QTreeWidgetItem(texts);
+        for (int c = 3; c <= 5; ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        items << item;
     }
     lvGLS_->addTopLevelItems(items);
     lvGLS_->setUpdatesEnabled(true);

@@ -119,7 +119,8 @@ void TFrmSolveDlg::ShowState()
         vary_[static_cast<size_t>(i)]->setGeometry(10, firstPrm - 5 + RowHeight * i + 4, 18, 18);
     }
     pnVaryPrm_->setVisible(p.Vary);
-    const int height = RowHeight + ButtonPanelHeight + 30 + (y - 5 - RowHeight);
+    // The panels shown and a margin; the frame's caption is the window manager's.
+    const int height = y + 5 + ButtonPanelHeight;
     pnVaryPrm_->setGeometry(width - VaryWidth, 5, VaryWidth, height - ButtonPanelHeight - 5);
     if (p.Vary) pnVaryPrm_->findChild<QLabel*>("LbVaryPrm")->move(2, firstPrm - 5 - RowHeight + 4);
     pnButtons_->setGeometry(0, height - ButtonPanelHeight, width, ButtonPanelHeight);

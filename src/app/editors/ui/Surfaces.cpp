@@ -41,31 +41,32 @@ namespace {
 
 using TRow = TMenuRow<TFrmSurfaces>;
 
-// The Edit menu; the pop-up menu repeats it with the suffix "Ex".
+// The Edit menu; the pop-up menu repeats it with the suffix "Ex". Like
+// every base form's menu, it shows pictures only as check marks.
 const TRow EditMenuTable[] = {
     {0, "MiEdit", "&Edit", "", piNone, nullptr, "Edit menu"},
-    {1, "MiSettings", "&Settings...", "Ctrl+S", piShowSettings, &TFrmSurfaces::MiSettingsClick,
+    {1, "MiSettings", "&Settings...", "Ctrl+S", piNone, &TFrmSurfaces::MiSettingsClick,
      "Surface settings dialog"},
     {1, "LnEdit1", "-"},
-    {1, "MiUndoSurface", "&Undo", "Ctrl+Z", piUndo, &TFrmSurfaces::MiUndoSurfaceClick, "Undo last surface change"},
+    {1, "MiUndoSurface", "&Undo", "Ctrl+Z", piNone, &TFrmSurfaces::MiUndoSurfaceClick, "Undo last surface change"},
     {1, "LnEdit2", "-"},
-    {1, "MiAddSurface", "&Add Surface", "Ctrl+I", piAddRow, &TFrmSurfaces::MiAddSurfaceClick,
+    {1, "MiAddSurface", "&Add Surface", "Ctrl+I", piNone, &TFrmSurfaces::MiAddSurfaceClick,
      "Add new surface after last surface"},
-    {1, "MiDelSurface", "&Delete Surface", "Ctrl+Del", piDeleteRow, &TFrmSurfaces::MiDelSurfaceClick,
+    {1, "MiDelSurface", "&Delete Surface", "Ctrl+Del", piNone, &TFrmSurfaces::MiDelSurfaceClick,
      "&Delete selected surface(s)"},
     {1, "LnEdit3", "-"},
-    {1, "MiInsertSurfaceBefore", "Insert Surface  &before", "Ctrl+Ins", piInsertBefore,
+    {1, "MiInsertSurfaceBefore", "Insert Surface  &before", "Ctrl+Ins", piNone,
      &TFrmSurfaces::MiInsertSurfaceBeforeClick, "Insert before selected surface"},
-    {1, "MiInsertSurfaceAfter", "Insert Surface &after", "Shift+Ins", piInsertAfter,
+    {1, "MiInsertSurfaceAfter", "Insert Surface &after", "Shift+Ins", piNone,
      &TFrmSurfaces::MiInsertSurfaceAfterClick, "Insert after selected surface"},
     {1, "LnEdit4", "-"},
     {1, "MiFlipSurface", "&Flip Surface", "Ctrl+F", piNone, &TFrmSurfaces::MiFlipSurfaceClick,
      "Flip selected surface"},
     {1, "LnEdit5", "-"},
-    {1, "MiCutSurface", "&Cut Surface", "Ctrl+X", piCut, &TFrmSurfaces::MiCutSurfaceClick, "Cut selected surface"},
-    {1, "MiCopySurface", "C&opy Surface", "Ctrl+C", piCopy, &TFrmSurfaces::MiCopySurfaceClick,
+    {1, "MiCutSurface", "&Cut Surface", "Ctrl+X", piNone, &TFrmSurfaces::MiCutSurfaceClick, "Cut selected surface"},
+    {1, "MiCopySurface", "C&opy Surface", "Ctrl+C", piNone, &TFrmSurfaces::MiCopySurfaceClick,
      "Copy selected surface"},
-    {1, "MiPasteSurface", "&Paste Surface", "Ctrl+V", piPaste, &TFrmSurfaces::MiPasteSurfaceClick,
+    {1, "MiPasteSurface", "&Paste Surface", "Ctrl+V", piNone, &TFrmSurfaces::MiPasteSurfaceClick,
      "Paste selected surface"},
 };
 
@@ -210,7 +211,7 @@ void TFrmSurfaces::BuildMenus()
         }
         const auto name = std::find_if(std::begin(PopupNames), std::end(PopupNames),
                                        [&](const auto& p) { return a->objectName() == p.first; });
-        QAction* ex = popupMenuSRF_->addAction(a->icon(), a->text());
+        QAction* ex = popupMenuSRF_->addAction(a->text());
         ex->setObjectName(name->second);
         ex->setShortcut(a->shortcut());
         ex->setShortcutContext(Qt::WidgetShortcut);

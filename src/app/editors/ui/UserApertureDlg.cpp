@@ -15,8 +15,8 @@
 
 namespace {
 // Wider than the table alone: the side bar's buttons carry their captions.
-constexpr int ClientWidth = 320, ClientHeight = 249;
-constexpr int SidebarWidth = 96;
+constexpr int ClientWidth = 336, ClientHeight = 249;
+constexpr int SidebarWidth = 112;
 }  // namespace
 
 TFrmUserApertureDlg::TFrmUserApertureDlg(const std::string& caption, const std::vector<std::string>& points,

@@ -363,6 +363,42 @@ TEST_F(SurfaceEditorFlow, TheUserApertureTableImportsPoints)
     EXPECT_EQ(dlg.Points(), (std::vector<std::string>{"1 0 1", "2 1 0", "2 0.00 0.00", "3 0 -1", "4 -1 0"}));
 }
 
+TEST_F(SurfaceEditorFlow, SideBarReportPrintAndExport)
+{
+    editor_->findChild<QAbstractButton*>("BtReport")->click();
+    bool report = false;
+    for (QWidget* form : ApplicationForms())
+        report = report || form->windowTitle().startsWith("File Data");
+    EXPECT_TRUE(report);
+
+    TestUi().Calls.clear();
+    editor_->findChild<QAbstractButton*>("BtPrint")->click();
+    ASSERT_EQ(TestUi().Calls.size(), 1u);
+    EXPECT_EQ(TestUi().Calls[0].rfind("RunModal ", 0), 0u);
+    EXPECT_EQ(Grid().Print.FooterRight, "[CookeTriplet.dsg]");
+    EXPECT_FALSE(Grid().Print.PageNumbers);
+    EXPECT_FALSE(Grid().Print.HeaderRight.empty());
+
+    TestUi().Calls.clear();
+    TestUi().FileNames.push_back(std::nullopt);
+    editor_->findChild<QAbstractButton*>("BtExport")->click();
+    ASSERT_EQ(TestUi().FileDialogs.size(), 1u);
+    EXPECT_EQ(TestUi().FileDialogs[0].DefaultExt, "xlsx");
+}
+
+TEST_F(SurfaceEditorFlow, LeavingTheWindowWritesTheTableBack)
+{
+    // A cell changed without its event, then the window loses the activation.
+    Grid().SetCellValue(srfConic, 5, std::string("-0.5"));
+    QApplication::setActiveWindow(editor_);
+    QApplication::processEvents();
+    ASSERT_TRUE(editor_->isActiveWindow());
+    QApplication::setActiveWindow(main_.get());
+    QApplication::processEvents();
+    EXPECT_EQ(S(5).Conic, -0.5);
+    EXPECT_TRUE(Globals.DesignModified);
+}
+
 TEST_F(SurfaceEditorFlow, CloseAllLeavesTheEditorAndAnotherDesignRefillsIt)
 {
     main_->MiCloseAllClick();
