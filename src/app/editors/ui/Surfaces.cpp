@@ -441,8 +441,11 @@ TFrmSurfaces* ShowSurfaceEditor()
     QWidget* main = FindMainForm();
     auto* editor = FindFormByClass<TFrmSurfaces>();
     if (!editor) editor = CreateBaseForm<TFrmSurfaces>(main);
-    BringFormToFront(editor);
+    // Placed before it is shown: a window manager places a new window itself.
     if (main) editor->move(main->x() + 5, main->y() + 100);
+    BringFormToFront(editor);
     editor->FillSurfaceGrid();
+    // The design was replaced or changed: the status bar shows its values.
+    if (TMainServices* services = MainServices()) services->UpdateStatusPanels();
     return editor;
 }

@@ -88,5 +88,6 @@ private:
 };
 
 // Finds or makes the surface editor, shows it in front at the main
-// window's left + 5 and top + 100, and fills its rows from the design.
+// window's left + 5 and top + 100, fills its rows from the design and
+// shows the design's values in the main window's status bar.
 TFrmSurfaces* ShowSurfaceEditor();

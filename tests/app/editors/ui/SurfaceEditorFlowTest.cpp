@@ -126,6 +126,7 @@ TEST_F(SurfaceEditorFlow, OpeningADesignShowsTheEditorBelowTheMainWindow)
     EXPECT_EQ(editor_->width(), main_->width() - 10);
     EXPECT_EQ(Grid().View().LevelCaption, "Surfaces - Cooke Triplet 50 mm f/5");
     EXPECT_EQ(Grid().RecordCount(), 8);
+    EXPECT_EQ(main_->StatusPanel(2)->text().toStdString(), "EFL:" + Design().GetEFLText());
     EXPECT_EQ(editor_->PnBottom()->isVisible(), Cfg.ShowDescription);
     EXPECT_EQ(editor_->MemoDescr()->toPlainText().toStdString(),
               "Cooke triplet of SK16 and F2, stop at the rear face of the negative lens.");
