@@ -14,7 +14,10 @@ bool IsPosition(int item, int type) { return item == ItemThickness && type == so
 bool IsFNumber(int item, int type) { return item == ItemRadius && type == solveSpecial; }
 bool IsModel(int item, int type) { return item == ItemGlass && type == solveVariable; }
 // Types whose first parameter is a factor or a position in the solve's second value.
-bool HasScale(int item, int type) { return (IsPickup(type) && item != ItemHeight && item != ItemGlass) || IsPosition(item, type); }
+bool HasScale(int item, int type)
+{
+    return (IsPickup(type) && item != ItemHeight && item != ItemGlass) || IsPosition(item, type);
+}
 
 }  // namespace
 

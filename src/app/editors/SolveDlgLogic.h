@@ -21,10 +21,10 @@ TSolveObj& SolveOfItem(TSurfDataObj& surface, int item, int subItem);
 
 // What the dialog shows for the chosen type.
 struct TSolvePanels {
-    bool FromSurface = false;         // the "From Surface" list
-    int Parameters = 0;               // parameter rows shown, from the first
+    bool FromSurface = false;  // the "From Surface" list
+    int Parameters = 0;        // parameter rows shown, from the first
     std::array<std::string, 3> Labels;
-    bool Vary = false;                // the vary boxes of a model glass
+    bool Vary = false;                  // the vary boxes of a model glass
     std::string Format = "0.00;-0.00";  // of the parameter edits
 };
 
@@ -37,8 +37,8 @@ public:
     TSurfDataObj Surface;  // the private copy
 
     // The controls.
-    int SolveType = 0;   // position in SolveTypeNames
-    int FromSurface = 0; // position in the list 0 .. SurfaceIndex - 1
+    int SolveType = 0;    // position in SolveTypeNames
+    int FromSurface = 0;  // position in the list 0 .. SurfaceIndex - 1
     std::array<double, 3> Parameters{};
     std::array<bool, 3> Vary{};
 

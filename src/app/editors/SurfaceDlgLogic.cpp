@@ -6,11 +6,17 @@
 
 const std::array<const char*, 5> SurfaceTypeTexts = {"Standard", "Even Asphere", "Odd Asphere", "Toroidal",
                                                      "Coord Break"};
-const std::array<const char*, 11> ApertureTypeTexts = {
-    "None",        "Floating",    "Spider",
-    "Circular",    "Circular Obscuration", "Rectangular",
-    "Rectangular Obscuration",    "Elliptical", "Elleptical Obscuration",
-    "User",        "User Obscuration"};
+const std::array<const char*, 11> ApertureTypeTexts = {"None",
+                                                       "Floating",
+                                                       "Spider",
+                                                       "Circular",
+                                                       "Circular Obscuration",
+                                                       "Rectangular",
+                                                       "Rectangular Obscuration",
+                                                       "Elliptical",
+                                                       "Elleptical Obscuration",
+                                                       "User",
+                                                       "User Obscuration"};
 
 namespace {
 bool IsUserAperture(int type) { return type == aperUser || type == aperUserObscuration; }

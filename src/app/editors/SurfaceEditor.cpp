@@ -181,7 +181,8 @@ void TSurfaceEditor::StopChanged(int record)
         if (set) rows.SetCellValue(srfStop, i, i == record && i != 0 && i != n - 1);
         if (set || i == record) {
             const bool stop = rows.GetCellValue(srfStop, i) == TGridValue(true);
-            rows.SetCellValue(srfSurface, i, SurfaceRowCaption(i, n, shown_[static_cast<size_t>(i)].ApertureType, stop));
+            rows.SetCellValue(srfSurface, i,
+                              SurfaceRowCaption(i, n, shown_[static_cast<size_t>(i)].ApertureType, stop));
         }
     }
     rows.EndUpdate();
@@ -254,9 +255,9 @@ void TSurfaceEditor::Delete()
     Change([this, &s](TDsgDataObj& d) {
         Snapshot(true);
         RefuseEnds(s.Selected, d.Surfaces.Count());
-        const std::string question =
-            s.Selected.size() == 1 ? "Delete surface N\xBA " + std::to_string(s.Selected.front()) + "?"
-                                   : "Delete " + std::to_string(s.Selected.size()) + " selected surfaces?";
+        const std::string question = s.Selected.size() == 1
+                                         ? "Delete surface N\xBA " + std::to_string(s.Selected.front()) + "?"
+                                         : "Delete " + std::to_string(s.Selected.size()) + " selected surfaces?";
         if (AskYesNo(question) != mrYes) return false;
         std::vector<int> indices = s.Selected;
         std::sort(indices.rbegin(), indices.rend());

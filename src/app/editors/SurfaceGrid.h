@@ -73,7 +73,7 @@ std::vector<TSurfaceRowValues> RowValuesOf(const TDsgDataObj& design);
 
 // The texts of a surface's value cells as the rows show them.
 std::string ThicknessText(double t, int index, int count);  // "" on the image row
-std::string ParameterText(double p);                         // "" for 0
+std::string ParameterText(double p);                        // "" for 0
 
 // Every row from the design, inside one update of the records.
 void FillSurfaceRows(TGridDataController& rows, const TDsgDataObj& design);

@@ -124,9 +124,9 @@ void TUserApertureState::DeleteRows(TGridDataController& rows, const std::vector
     if (selectedRows.empty()) ShowErrorAndAbort("Row(s) not selected!");
     // The rows' values as they stand; line i is row i from here on.
     StorePointGrid(rows);
-    const std::string question =
-        selectedRows.size() == 1 ? "Delete Row N\xBA " + std::to_string(selectedRows.front() + 1) + "?"
-                                 : "Delete " + std::to_string(selectedRows.size()) + " selected rows?";
+    const std::string question = selectedRows.size() == 1
+                                     ? "Delete Row N\xBA " + std::to_string(selectedRows.front() + 1) + "?"
+                                     : "Delete " + std::to_string(selectedRows.size()) + " selected rows?";
     if (AskYesNo(question) != mrYes) return;
     std::vector<int> doomed = selectedRows;
     std::sort(doomed.rbegin(), doomed.rend());

@@ -159,7 +159,8 @@ TEST_F(DialogLogic, SurfaceTypesAndAperturesTheDialogRefuses)
                                                  "MessageBox Info [ Information] User aperture not supported!"}));
     TestUi().Calls.clear();
     EXPECT_THROW(s.UserApertureCaption(), EAbort);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"MessageBox Error [ Error] User or User Obscuration must be selected!"});
+    EXPECT_EQ(Boxes(),
+              std::vector<std::string>{"MessageBox Error [ Error] User or User Obscuration must be selected!"});
 
     s.ChangeApertureType(aperSpider);
     EXPECT_TRUE(s.Panels().Sizes && s.Panels().Offsets);

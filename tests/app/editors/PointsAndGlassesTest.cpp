@@ -92,7 +92,8 @@ TEST_F(UserPoints, ImportReadsPointFilesAndRefusesBrokenOnes)
         const char* Text;
         const char* Message;
     } broken[] = {
-        {"1 0.5 0.5\n2 x 0.5\n3 0 0\n", "Line 2 of points.txt is not a point (X Y or Nr X Y)!\r\nNo point was imported."},
+        {"1 0.5 0.5\n2 x 0.5\n3 0 0\n",
+         "Line 2 of points.txt is not a point (X Y or Nr X Y)!\r\nNo point was imported."},
         {"1\n2 0 0 0 0\n", "Lines 1, 2 of points.txt are not points (X Y or Nr X Y)!\r\nNo point was imported."},
         {"\n\n", "File points.txt holds no point!"},
     };
@@ -156,8 +157,9 @@ TEST_F(GlassPicker, CatalogsOfTheFolderAndAllOfThem)
     EXPECT_EQ(picker.PickCaption(), "Pick Glass 3/9");
     EXPECT_EQ(picker.TableRow, 2);
     const TGLSDataObj& g = *picker.Set.GetItem(2);
-    EXPECT_EQ(picker.GlassDataTexts(), (std::array<std::string, 4>{g.GetGlassCode(), FormatReal(10, 5, g.Nd),
-                                                                    FormatReal(10, 5, g.Vd), FormatReal(10, 5, g.dPgF)}));
+    EXPECT_EQ(picker.GlassDataTexts(),
+              (std::array<std::string, 4>{g.GetGlassCode(), FormatReal(10, 5, g.Nd), FormatReal(10, 5, g.Vd),
+                                          FormatReal(10, 5, g.dPgF)}));
 
     // No match: empty lists.
     picker.Filter = 1;
@@ -216,7 +218,7 @@ TEST_F(GlassPicker, ColumnClicksSortDescendingFirst)
     picker.SortTable(0);
     EXPECT_EQ(picker.Set.GetItem(picker.Table[static_cast<size_t>(picker.TableRow)])->Name,
               picker.Set.GetItem(4)->Name);
-    // The ID column sorts as text: 9 before 10 would be numbers, not texts.
+    // Two clicks on the ID column: the rows in their numbers again.
     picker.SortTable(0);
     EXPECT_EQ(picker.TableRowTexts(0)[0], "1");
 }

@@ -28,10 +28,7 @@ protected:
         TestUi().Calls.clear();
     }
 
-    void Select(std::vector<int> records)
-    {
-        selection = {true, records.front(), records};
-    }
+    void Select(std::vector<int> records) { selection = {true, records.front(), records}; }
 
     // A text typed into a cell, as the grid stores it: validated (false: a
     // refused text, the cell as it was), stored when changed, then the
@@ -436,7 +433,9 @@ TEST_F(SurfaceEditorTest, OneStopAtMostAndNeverAtTheEnds)
 TEST_F(SurfaceEditorTest, RowsAndSolveCellsTakeTheirStyles)
 {
     TxpGridStyles styles(TxpGridStyles::TSharing::Private);
-    auto color = [&](int record, int column) { return editor.CellStyle(record, column, styles).value_or(TGridStyle{}); };
+    auto color = [&](int record, int column) {
+        return editor.CellStyle(record, column, styles).value_or(TGridStyle{});
+    };
     EXPECT_EQ(color(0, srfRadius).Color, styles.Find("RowObject")->Color);
     EXPECT_EQ(color(7, srfRadius).Color, styles.Find("RowImage")->Color);
     EXPECT_EQ(color(1, srfRadius).Color, styles.Find("RowLens")->Color);
@@ -450,16 +449,16 @@ TEST_F(SurfaceEditorTest, RowsAndSolveCellsTakeTheirStyles)
         int Column;
         uint8_t Type;
         const char* Style;
-    } solves[] = {{srfRadius, 1, "SolveVar"},    {srfRadius, 2, "SolvePickup"}, {srfRadius, 3, "SolveCommon"},
-                  {srfThickness, 3, "SolveCommon"}, {srfGlass, 4, "SolveCommon"}, {srfConic, 2, "SolvePickup"},
-                  {srfPrm1 + 2, 1, "SolveVar"},  {srfTiltY, 2, "SolvePickup"}, {srfDecZ, 1, "SolveVar"},
-                  {srfConic, 3, nullptr},        {srfHeight, 3, nullptr}};
+    } solves[] = {{srfRadius, 1, "SolveVar"},       {srfRadius, 2, "SolvePickup"}, {srfRadius, 3, "SolveCommon"},
+                  {srfThickness, 3, "SolveCommon"}, {srfGlass, 4, "SolveCommon"},  {srfConic, 2, "SolvePickup"},
+                  {srfPrm1 + 2, 1, "SolveVar"},     {srfTiltY, 2, "SolvePickup"},  {srfDecZ, 1, "SolveVar"},
+                  {srfConic, 3, nullptr},           {srfHeight, 3, nullptr}};
     for (const auto& s : solves) {
         SCOPED_TRACE(s.Column);
         TSurfDataObj& surface = S(2);
-        TSolveObj* solve[] = {&surface.RadiusSolve, &surface.ThicknessSolve, &surface.GlassSolve, &surface.ConicSolve,
-                              &surface.PrmSolve[3], &surface.TiltSolve[2], &surface.DecenterSolve[3],
-                              &surface.HeightSolve};
+        TSolveObj* solve[] = {&surface.RadiusSolve,      &surface.ThicknessSolve, &surface.GlassSolve,
+                              &surface.ConicSolve,       &surface.PrmSolve[3],    &surface.TiltSolve[2],
+                              &surface.DecenterSolve[3], &surface.HeightSolve};
         for (TSolveObj* x : solve) x->SolveType = 0;
         const int slot = s.Column == srfRadius      ? 0
                          : s.Column == srfThickness ? 1
@@ -530,7 +529,7 @@ TEST_F(SurfaceEditorTest, SolveAndGlassButtonsRunTheirDialogs)
         return true;
     };
     const std::pair<int, std::vector<int>> buttons[] = {
-        {srfHeight, {3, 0, 0}}, {srfRadius, {3, 1, 0}}, {srfConic, {3, 2, 0}}, {srfPrm1 + 4, {3, 5, 5}},
+        {srfHeight, {3, 0, 0}}, {srfRadius, {3, 1, 0}}, {srfConic, {3, 2, 0}},    {srfPrm1 + 4, {3, 5, 5}},
         {srfTiltZ, {3, 6, 3}},  {srfDecX, {3, 7, 1}},   {srfThickness, {3, 3, 0}}};
     for (const auto& [column, expected] : buttons) {
         solves.clear();

@@ -60,9 +60,12 @@ TFrmPickGlassDlg::TFrmPickGlassDlg(QWidget* parent)
         const char* Caption;
         const char* Hint;
     } buttons[] = {
-        {"BtPrior", "&Prior", "Show previous glass data"}, {"BtNext", "&Next ", "Show next glass data"},
-        {"BtPick", "Pic&k", "Pick current selected glass"}, {"BtFirst", "&First", "Show first glass data"},
-        {"BtLast", "&Last", "Show last glass data"},        {"BtCancel", "&Cancel", ""},
+        {"BtPrior", "&Prior", "Show previous glass data"},
+        {"BtNext", "&Next ", "Show next glass data"},
+        {"BtPick", "Pic&k", "Pick current selected glass"},
+        {"BtFirst", "&First", "Show first glass data"},
+        {"BtLast", "&Last", "Show last glass data"},
+        {"BtCancel", "&Cancel", ""},
         {"BtHelp", "&Help", "Show help about dialog settings"},
     };
     for (size_t k = 0; k < std::size(buttons); ++k) {
@@ -82,7 +85,8 @@ TFrmPickGlassDlg::TFrmPickGlassDlg(QWidget* parent)
     connect(Button("BtNext"), &QPushButton::clicked, this, [this] { Navigate(&TGlassPickerState::Next); });
     connect(Button("BtFirst"), &QPushButton::clicked, this, [this] { Navigate(&TGlassPickerState::First); });
     connect(Button("BtLast"), &QPushButton::clicked, this, [this] { Navigate(&TGlassPickerState::Last); });
-    connect(Button("BtPick"), &QPushButton::clicked, this, [this] { Run([this] { BtPickClick(); }); });
+    connect(Button("BtPick"), &QPushButton::clicked, this,
+            [this] { VironApplication::Run([this] { BtPickClick(); }); });
     // There is no help system yet to show the dialog's help context.
     Button("BtHelp")->setEnabled(false);
 
@@ -93,7 +97,8 @@ TFrmPickGlassDlg::TFrmPickGlassDlg(QWidget* parent)
     comboCatalog_->setEditable(true);
     comboCatalog_->setInsertPolicy(QComboBox::NoInsert);
     comboCatalog_->setGeometry(56, 6, 170, 21);
-    connect(comboCatalog_, &QComboBox::activated, this, [this](int i) { Run([this, i] { ComboCatalogChange(i); }); });
+    connect(comboCatalog_, &QComboBox::activated, this,
+            [this](int i) { VironApplication::Run([this, i] { ComboCatalogChange(i); }); });
     Label(pnSettings_, "LbGlass", "Glass", 236, 9);
     comboGlass_ = new QComboBox(pnSettings_);
     comboGlass_->setObjectName("ComboGlass");
@@ -108,7 +113,8 @@ TFrmPickGlassDlg::TFrmPickGlassDlg(QWidget* parent)
     comboFilter_->setGeometry(366, 6, 94, 21);
     for (const char* f : GlassFilterTexts) comboFilter_->addItem(FromCp1252(f));
     comboFilter_->setCurrentIndex(0);
-    connect(comboFilter_, &QComboBox::activated, this, [this](int i) { Run([this, i] { ComboFilterChange(i); }); });
+    connect(comboFilter_, &QComboBox::activated, this,
+            [this](int i) { VironApplication::Run([this, i] { ComboFilterChange(i); }); });
 
     const struct {
         const char* Name;
@@ -171,19 +177,11 @@ TFrmPickGlassDlg::TFrmPickGlassDlg(QWidget* parent)
     connect(lvGLS_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
         if (!showing_) TableRowChange(RowOf(lvGLS_, item));
     });
-    connect(lvGLS_, &QTreeWidget::itemDoubleClicked, this, [this] { Run([this] { BtPickClick(); }); });
+    connect(lvGLS_, &QTreeWidget::itemDoubleClicked, this,
+            [this] { VironApplication::Run([this] { BtPickClick(); }); });
 }
 
 QPushButton* TFrmPickGlassDlg::Button(const char* name) const { return pnButtons_->findChild<QPushButton*>(name); }
-
-void TFrmPickGlassDlg::Run(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (...) {
-        VironApplication::ShowException(std::current_exception());
-    }
-}
 
 void TFrmPickGlassDlg::FormShow()
 {

@@ -54,7 +54,6 @@ private:
     void FillGlassList();
     void ShowGlass();
     void Navigate(void (TGlassPickerState::*move)());
-    void Run(const std::function<void()>& command);
     bool RunPicker();
 
     TGlassPickerState state_;

@@ -142,22 +142,14 @@ void TFrmSolveDlg::ReadControls()
 
 void TFrmSolveDlg::FormShow()
 {
-    try {
-        state_.Show();
-    } catch (...) {
-        VironApplication::ShowException(std::current_exception());
-    }
+    VironApplication::Run([&] { state_.Show(); });
     ShowState();
 }
 
 void TFrmSolveDlg::ComboSolveTypeChange(int type)
 {
     ReadControls();
-    try {
-        state_.ChangeType(type);
-    } catch (...) {
-        VironApplication::ShowException(std::current_exception());
-    }
+    VironApplication::Run([&] { state_.ChangeType(type); });
     ShowState();
 }
 

@@ -117,13 +117,7 @@ TFrmSurfaceDlg::TFrmSurfaceDlg(const TDsgDataObj& design, int index, QWidget* pa
     btUser->setObjectName("BtUser");
     btUser->setGeometry(2, 5, 240, 25);
     btUser->setAutoDefault(false);
-    connect(btUser, &QPushButton::clicked, this, [this] {
-        try {
-            BtUserClick();
-        } catch (...) {
-            VironApplication::ShowException(std::current_exception());
-        }
-    });
+    connect(btUser, &QPushButton::clicked, this, [this] { VironApplication::Run([&] { BtUserClick(); }); });
     for (QWidget* p : {pnCombo, pnWidth_, pnOffset_, pnButton_}) stack->addWidget(p);
     stack->addStretch(1);
     pgSurface_->addTab(tsAperture, "Aperture");
@@ -131,7 +125,8 @@ TFrmSurfaceDlg::TFrmSurfaceDlg(const TDsgDataObj& design, int index, QWidget* pa
     auto* sidebar = new QWidget(this);
     sidebar->setObjectName("PnSidebar");
     sidebar->setGeometry(258, 0, ClientWidth - 258, ClientHeight);
-    AddButton(sidebar, "BtOK", "&OK", {2, 27, 58, 25}, mrOk, "Press Ok button to store data", [this] { ReadControls(); });
+    AddButton(sidebar, "BtOK", "&OK", {2, 27, 58, 25}, mrOk, "Press Ok button to store data",
+              [this] { ReadControls(); });
     QAbstractButton* cancel = AddButton(sidebar, "BtCancel", "&Cancel", {2, 57, 58, 25}, mrCancel,
                                         "Press Cancel to exit without data storage");
 
@@ -167,21 +162,13 @@ void TFrmSurfaceDlg::FormShow()
 
 void TFrmSurfaceDlg::ComboSurfTypeChange(int position)
 {
-    try {
-        state_.ChangeSurfaceType(position);
-    } catch (...) {
-        VironApplication::ShowException(std::current_exception());
-    }
+    VironApplication::Run([&] { state_.ChangeSurfaceType(position); });
     comboSurfType_->setCurrentIndex(state_.SurfaceType);
 }
 
 void TFrmSurfaceDlg::ComboApertureTypeChange(int position)
 {
-    try {
-        state_.ChangeApertureType(position);
-    } catch (...) {
-        VironApplication::ShowException(std::current_exception());
-    }
+    VironApplication::Run([&] { state_.ChangeApertureType(position); });
     ShowAperture();
 }
 

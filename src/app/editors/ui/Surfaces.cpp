@@ -45,8 +45,7 @@ using TRow = TMenuRow<TFrmSurfaces>;
 // every base form's menu, it shows pictures only as check marks.
 const TRow EditMenuTable[] = {
     {0, "MiEdit", "&Edit", "", piNone, nullptr, "Edit menu"},
-    {1, "MiSettings", "&Settings...", "Ctrl+S", piNone, &TFrmSurfaces::MiSettingsClick,
-     "Surface settings dialog"},
+    {1, "MiSettings", "&Settings...", "Ctrl+S", piNone, &TFrmSurfaces::MiSettingsClick, "Surface settings dialog"},
     {1, "LnEdit1", "-"},
     {1, "MiUndoSurface", "&Undo", "Ctrl+Z", piNone, &TFrmSurfaces::MiUndoSurfaceClick, "Undo last surface change"},
     {1, "LnEdit2", "-"},
@@ -57,15 +56,13 @@ const TRow EditMenuTable[] = {
     {1, "LnEdit3", "-"},
     {1, "MiInsertSurfaceBefore", "Insert Surface  &before", "Ctrl+Ins", piNone,
      &TFrmSurfaces::MiInsertSurfaceBeforeClick, "Insert before selected surface"},
-    {1, "MiInsertSurfaceAfter", "Insert Surface &after", "Shift+Ins", piNone,
-     &TFrmSurfaces::MiInsertSurfaceAfterClick, "Insert after selected surface"},
+    {1, "MiInsertSurfaceAfter", "Insert Surface &after", "Shift+Ins", piNone, &TFrmSurfaces::MiInsertSurfaceAfterClick,
+     "Insert after selected surface"},
     {1, "LnEdit4", "-"},
-    {1, "MiFlipSurface", "&Flip Surface", "Ctrl+F", piNone, &TFrmSurfaces::MiFlipSurfaceClick,
-     "Flip selected surface"},
+    {1, "MiFlipSurface", "&Flip Surface", "Ctrl+F", piNone, &TFrmSurfaces::MiFlipSurfaceClick, "Flip selected surface"},
     {1, "LnEdit5", "-"},
     {1, "MiCutSurface", "&Cut Surface", "Ctrl+X", piNone, &TFrmSurfaces::MiCutSurfaceClick, "Cut selected surface"},
-    {1, "MiCopySurface", "C&opy Surface", "Ctrl+C", piNone, &TFrmSurfaces::MiCopySurfaceClick,
-     "Copy selected surface"},
+    {1, "MiCopySurface", "C&opy Surface", "Ctrl+C", piNone, &TFrmSurfaces::MiCopySurfaceClick, "Copy selected surface"},
     {1, "MiPasteSurface", "&Paste Surface", "Ctrl+V", piNone, &TFrmSurfaces::MiPasteSurfaceClick,
      "Paste selected surface"},
 };
@@ -75,8 +72,7 @@ const TRow OptionsMenuTable[] = {
     {1, "MiShowPrmColumns", "Show &Parameter Columns", "", piNone, &TFrmSurfaces::MiShowPrmColumnsClick,
      "Show/hide all parameter columns"},
     {1, "LnOptions1", "-"},
-    {1, "MiShowDescr", "Show De&scription", "", piNone, &TFrmSurfaces::MiShowDescrClick,
-     "Toggle design description"},
+    {1, "MiShowDescr", "Show De&scription", "", piNone, &TFrmSurfaces::MiShowDescrClick, "Toggle design description"},
 };
 
 // The pop-up's names and its one other hint.
@@ -106,9 +102,7 @@ std::vector<std::string> MemoLines(const QPlainTextEdit& memo)
 }  // namespace
 
 TFrmSurfaces::TFrmSurfaces(QWidget* parent)
-    : TFrmBase(parent, "TFrmSurfaces"),
-      grSRF_(new TxpGrid),
-      editor_(grSRF_->View(), []() -> TDsgDataObj& {
+    : TFrmBase(parent, "TFrmSurfaces"), grSRF_(new TxpGrid), editor_(grSRF_->View(), []() -> TDsgDataObj& {
           TMainServices* main = MainServices();
           if (!main) throw Exception("No main window");
           return main->CurrentDesign();
@@ -199,7 +193,8 @@ void TFrmSurfaces::BuildMenus()
     // The hidden hosts of the refill and the write-back.
     auto* hidden = new QMenu(this);
     hidden->setObjectName("MiHidden");
-    AddMenuItem(hidden, {"MiUpdateSurfaces", "&Update Surfaces", "", "", [this] { Run([this] { FillSurfaceGrid(); }); }});
+    AddMenuItem(hidden, {"MiUpdateSurfaces", "&Update Surfaces", "", "",
+                         [this] { VironApplication::Run([this] { FillSurfaceGrid(); }); }});
     AddMenuItem(hidden, {"MiGetSurfaces", "Get Surfaces", "", "", [this] { MiGetSurfacesClick(); }});
 
     popupMenuSRF_ = new QMenu(this);
@@ -242,7 +237,7 @@ void TFrmSurfaces::BuildSidebar(QWidget* sidebar)
     column->setContentsMargins(3, 4, 4, 4);
     column->setSpacing(2);
     auto click = [this](QToolButton* b, std::function<void()> run) {
-        connect(b, &QToolButton::clicked, this, [this, run] { Run(run); });
+        connect(b, &QToolButton::clicked, this, [run] { VironApplication::Run(run); });
     };
     click(SidebarButton(sidebar, "BtReport", "Report", piReport), [this] { BtReportClick(); });
     btExport_ = SidebarButton(sidebar, "BtExport", "Export", piSpreadsheet);
@@ -252,7 +247,7 @@ void TFrmSurfaces::BuildSidebar(QWidget* sidebar)
     for (QToolButton* b : {btExport_, btPrint_}) {
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(b, &QWidget::customContextMenuRequested, this, [this, b](QPoint) {
-            Run([this, b] { b == btPrint_ ? BtPrintClick(true) : BtExportClick(true); });
+            VironApplication::Run([this, b] { b == btPrint_ ? BtPrintClick(true) : BtExportClick(true); });
         });
     }
     click(SidebarButton(sidebar, "BtDescr", "Description", piDescription),
@@ -307,15 +302,6 @@ void TFrmSurfaces::BindEditor()
     h.UndoEnabledChanged = [this](bool enabled) { Item(this, "MiUndoSurface")->setEnabled(enabled); };
 }
 
-void TFrmSurfaces::Run(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (...) {
-        VironApplication::ShowException(std::current_exception());
-    }
-}
-
 // Fill, store and messages
 
 void TFrmSurfaces::FillSurfaceGrid() { editor_.FillSurfaceGrid(); }
@@ -324,8 +310,9 @@ void TFrmSurfaces::StoreSurfaceGrid() { editor_.StoreSurfaceGrid(); }
 
 void TFrmSurfaces::PostMessage(TMessage message)
 {
-    QMetaObject::invokeMethod(this, [this, message] { Run([this, message] { HandleMessage(message); }); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, message] { VironApplication::Run([this, message] { HandleMessage(message); }); },
+        Qt::QueuedConnection);
 }
 
 void TFrmSurfaces::HandleMessage(TMessage message)
@@ -359,7 +346,7 @@ void TFrmSurfaces::changeEvent(QEvent* event)
     TFrmBase::changeEvent(event);
     // Leaving the window writes the table back (FormDeactivate).
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && !destroying_)
-        Run([this] { StoreSurfaceGrid(); });
+        VironApplication::Run([this] { StoreSurfaceGrid(); });
 }
 
 void TFrmSurfaces::keyPressEvent(QKeyEvent* event)
@@ -373,18 +360,54 @@ void TFrmSurfaces::keyPressEvent(QKeyEvent* event)
 
 // Commands
 
-void TFrmSurfaces::MiSettingsClick() { Run([this] { editor_.Settings(); }); }
-void TFrmSurfaces::MiUndoSurfaceClick() { Run([this] { editor_.Undo(); }); }
-void TFrmSurfaces::MiAddSurfaceClick() { Run([this] { editor_.Add(); }); }
-void TFrmSurfaces::MiDelSurfaceClick() { Run([this] { editor_.Delete(); }); }
-void TFrmSurfaces::MiInsertSurfaceBeforeClick() { Run([this] { editor_.InsertBefore(); }); }
-void TFrmSurfaces::MiInsertSurfaceAfterClick() { Run([this] { editor_.InsertAfter(); }); }
-void TFrmSurfaces::MiFlipSurfaceClick() { Run([this] { editor_.Flip(); }); }
-void TFrmSurfaces::MiCutSurfaceClick() { Run([this] { editor_.Cut(); }); }
-void TFrmSurfaces::MiCopySurfaceClick() { Run([this] { editor_.Copy(); }); }
-void TFrmSurfaces::MiPasteSurfaceClick() { Run([this] { editor_.Paste(); }); }
-void TFrmSurfaces::MiUpdateClick() { Run([this] { FillSurfaceGrid(); }); }
-void TFrmSurfaces::MiGetSurfacesClick() { Run([this] { StoreSurfaceGrid(); }); }
+void TFrmSurfaces::MiSettingsClick()
+{
+    VironApplication::Run([this] { editor_.Settings(); });
+}
+void TFrmSurfaces::MiUndoSurfaceClick()
+{
+    VironApplication::Run([this] { editor_.Undo(); });
+}
+void TFrmSurfaces::MiAddSurfaceClick()
+{
+    VironApplication::Run([this] { editor_.Add(); });
+}
+void TFrmSurfaces::MiDelSurfaceClick()
+{
+    VironApplication::Run([this] { editor_.Delete(); });
+}
+void TFrmSurfaces::MiInsertSurfaceBeforeClick()
+{
+    VironApplication::Run([this] { editor_.InsertBefore(); });
+}
+void TFrmSurfaces::MiInsertSurfaceAfterClick()
+{
+    VironApplication::Run([this] { editor_.InsertAfter(); });
+}
+void TFrmSurfaces::MiFlipSurfaceClick()
+{
+    VironApplication::Run([this] { editor_.Flip(); });
+}
+void TFrmSurfaces::MiCutSurfaceClick()
+{
+    VironApplication::Run([this] { editor_.Cut(); });
+}
+void TFrmSurfaces::MiCopySurfaceClick()
+{
+    VironApplication::Run([this] { editor_.Copy(); });
+}
+void TFrmSurfaces::MiPasteSurfaceClick()
+{
+    VironApplication::Run([this] { editor_.Paste(); });
+}
+void TFrmSurfaces::MiUpdateClick()
+{
+    VironApplication::Run([this] { FillSurfaceGrid(); });
+}
+void TFrmSurfaces::MiGetSurfacesClick()
+{
+    VironApplication::Run([this] { StoreSurfaceGrid(); });
+}
 
 void TFrmSurfaces::MiShowPrmColumnsClick()
 {

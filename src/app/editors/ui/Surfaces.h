@@ -71,8 +71,6 @@ private:
     void BuildSidebar(QWidget* sidebar);
     void BuildGrid();
     void BindEditor();
-    // Runs a command as the event loop would: what it raises is shown.
-    void Run(const std::function<void()>& command);
     void SetPrintTexts();
     QToolButton* SidebarButton(QWidget* sidebar, const char* name, const char* hint, int picture);
 

@@ -21,8 +21,8 @@ constexpr int SidebarWidth = 112;
 
 TFrmUserApertureDlg::TFrmUserApertureDlg(const std::string& caption, const std::vector<std::string>& points,
                                          QWidget* parent)
-    : TFixedDialog("FrmUserApertureDlg", "User Aperture Settings", ClientWidth, ClientHeight,
-                   {mrOk, mrCancel, true}, parent),
+    : TFixedDialog("FrmUserApertureDlg", "User Aperture Settings", ClientWidth, ClientHeight, {mrOk, mrCancel, true},
+                   parent),
       grUA_(new TxpGrid(this))
 {
     SetFormFont(this);
@@ -32,11 +32,15 @@ TFrmUserApertureDlg::TFrmUserApertureDlg(const std::string& caption, const std::
 
     popupMenuUser_ = new QMenu(this);
     popupMenuUser_->setObjectName("PopupMenuUser");
-    AddMenuItem(popupMenuUser_, {"MiAdd", "Add Row", "", "", [this] { Run([this] { MiAddClick(); }); }});
-    AddMenuItem(popupMenuUser_, {"MiInsertRow", "Insert Row", "", "", [this] { Run([this] { MiInsertRowClick(); }); }});
-    AddMenuItem(popupMenuUser_, {"MiDelete", "Delete Row(s)", "", "", [this] { Run([this] { MiDeleteClick(); }); }});
+    AddMenuItem(popupMenuUser_,
+                {"MiAdd", "Add Row", "", "", [this] { VironApplication::Run([this] { MiAddClick(); }); }});
+    AddMenuItem(popupMenuUser_, {"MiInsertRow", "Insert Row", "", "",
+                                 [this] { VironApplication::Run([this] { MiInsertRowClick(); }); }});
+    AddMenuItem(popupMenuUser_,
+                {"MiDelete", "Delete Row(s)", "", "", [this] { VironApplication::Run([this] { MiDeleteClick(); }); }});
     AddMenuItem(popupMenuUser_, {"LnUser", "-"});
-    AddMenuItem(popupMenuUser_, {"MiImport", "Import Nr, X, Y", "", "", [this] { Run([this] { MiImportClick(); }); }});
+    AddMenuItem(popupMenuUser_, {"MiImport", "Import Nr, X, Y", "", "",
+                                 [this] { VironApplication::Run([this] { MiImportClick(); }); }});
 
     grUA_->setObjectName("grUA");
     grUA_->setGeometry(0, 0, ClientWidth - SidebarWidth, ClientHeight);
@@ -55,7 +59,7 @@ TFrmUserApertureDlg::TFrmUserApertureDlg(const std::string& caption, const std::
         b->setObjectName(name);
         b->setGeometry(6, y, SidebarWidth - 12, 25);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, run] { Run(run); });
+        connect(b, &QPushButton::clicked, this, [run] { VironApplication::Run(run); });
         return b;
     };
     AddButton(sidebar, "BtCancel", "&Cancel", {6, 6, SidebarWidth - 12, 25}, mrCancel,
@@ -69,19 +73,10 @@ TFrmUserApertureDlg::TFrmUserApertureDlg(const std::string& caption, const std::
     for (QPushButton* b : {btExport_, btPrint_}) {
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(b, &QWidget::customContextMenuRequested, this, [this, b](QPoint) {
-            Run([this, b] { b == btPrint_ ? BtPrintClick(true) : BtExportClick(true); });
+            VironApplication::Run([this, b] { b == btPrint_ ? BtPrintClick(true) : BtExportClick(true); });
         });
     }
     sidebar->findChild<QWidget*>("BtCancel")->setFocus();
-}
-
-void TFrmUserApertureDlg::Run(const std::function<void()>& command)
-{
-    try {
-        command();
-    } catch (...) {
-        VironApplication::ShowException(std::current_exception());
-    }
 }
 
 void TFrmUserApertureDlg::FormShow() { state_.FillPointGrid(grUA_->View().Data()); }

@@ -15,8 +15,7 @@ class TxpGrid;
 class TFrmUserApertureDlg : public TFixedDialog {
     Q_OBJECT
 public:
-    TFrmUserApertureDlg(const std::string& caption, const std::vector<std::string>& points,
-                        QWidget* parent = nullptr);
+    TFrmUserApertureDlg(const std::string& caption, const std::vector<std::string>& points, QWidget* parent = nullptr);
 
     TxpGrid* Grid() const { return grUA_; }
     QMenu* PopupMenuUser() const { return popupMenuUser_; }
@@ -37,8 +36,6 @@ public:
     static bool EditUserAperture(const std::string& caption, std::vector<std::string>& points);
 
 private:
-    void Run(const std::function<void()>& command);
-
     TUserApertureState state_;
     TxpGrid* grUA_;
     QMenu* popupMenuUser_;

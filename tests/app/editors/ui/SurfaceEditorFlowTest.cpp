@@ -280,6 +280,18 @@ TEST_F(SurfaceEditorFlow, AGlassPickedIsInTheDesignWithItsCatalogsIndex)
         EXPECT_DOUBLE_EQ(S(5).GetNidx(w), glass->IndexAt(Design().Wavelengths.GetItem(w)->Value));
     EXPECT_NEAR(Design().EFL, ParaxialEfl(Design()), 1e-9 * Design().EFL);
 
+    // The record variant of the telescope designers: the whole glass.
+    OnDialog<TFrmPickGlassDlg>([](TFrmPickGlassDlg& d) {
+        d.ComboCatalogChange(d.ComboCatalog()->findText("hoya.gls"));
+        d.TableRowChange(4);
+        return mrOk;
+    });
+    TGLSDataObj record;
+    ASSERT_TRUE(TFrmPickGlassDlg::PickGlassData(Design(), record));
+    EXPECT_EQ(record.Catalog, "hoya.gls");
+    EXPECT_EQ(Design().FindGlass(record.Name)->Catalog, "hoya.gls");
+    EXPECT_NE(record.Nd, 0);
+
     // Pick without a table row: the dialog stays open with a message.
     TestUi().Calls.clear();
     TFrmPickGlassDlg dlg;
@@ -368,8 +380,7 @@ TEST_F(SurfaceEditorFlow, SideBarReportPrintAndExport)
 {
     editor_->findChild<QAbstractButton*>("BtReport")->click();
     bool report = false;
-    for (QWidget* form : ApplicationForms())
-        report = report || form->windowTitle().startsWith("File Data");
+    for (QWidget* form : ApplicationForms()) report = report || form->windowTitle().startsWith("File Data");
     EXPECT_TRUE(report);
 
     TestUi().Calls.clear();
