@@ -128,13 +128,7 @@ bool KnownGlass(const std::string& name, const TDsgDataObj& design)
 void AddSurfaceColumns(TGridView& view)
 {
     for (const TColumnDef& d : ColumnTable) {
-        TGridColumn c;
-        c.Name = d.Name;
-        c.Caption = d.Caption;
-        c.Width = d.Width;
-        c.Visible = d.Visible;
-        c.Kind = d.Kind;
-        c.ValueType = d.Type;
+        TGridColumn c = GridColumn(d.Name, d.Caption, d.Width, d.Visible, d.Type, d.Kind);
         c.ImmediatePost = d.Kind == K::CheckBox || d.Kind == K::Color || d.Kind == K::Memo;
         const int index = view.ColumnCount();
         if (IsPrm(index)) c.Tag = index - srfPrm1 + 1;
@@ -213,11 +207,7 @@ std::string ParameterText(double p) { return FormatRealOrBlank(p == 0, p); }
 
 void FillSurfaceRows(TGridDataController& rows, const TDsgDataObj& design)
 {
-    struct TUpdate {
-        explicit TUpdate(TGridDataController& r) : Rows(r) { Rows.BeginUpdate(); }
-        ~TUpdate() { Rows.EndUpdate(); }
-        TGridDataController& Rows;
-    } update(rows);
+    const TGridUpdate update(rows);
     rows.ClearRows();
     const int n = design.Surfaces.Count();
     for (int i = 0; i < n; ++i) {

@@ -42,26 +42,10 @@ std::string LineNumbers(const std::vector<int>& numbers)
 
 void AddUserApertureColumns(TGridView& view)
 {
-    const struct {
-        const char* Name;
-        const char* Caption;
-        int Width;
-        TGridValueType Type;
-    } columns[] = {
-        {"uaID", "", 20, TGridValueType::Integer},
-        {"uaNr", "#", 20, TGridValueType::String},
-        {"uaX", "X", 75, TGridValueType::String},
-        {"uaY", "Y", 75, TGridValueType::String},
-    };
-    for (const auto& d : columns) {
-        TGridColumn c;
-        c.Name = d.Name;
-        c.Caption = d.Caption;
-        c.Width = d.Width;
-        c.ValueType = d.Type;
-        view.AddColumn(std::move(c));
-    }
-    view.Column(uaID).Visible = false;
+    view.AddColumn(GridColumn("uaID", "", 20, false, TGridValueType::Integer));
+    view.AddColumn(GridColumn("uaNr", "#", 20, true, TGridValueType::String));
+    view.AddColumn(GridColumn("uaX", "X", 75, true, TGridValueType::String));
+    view.AddColumn(GridColumn("uaY", "Y", 75, true, TGridValueType::String));
     view.Column(uaID).Editable = false;
     view.Column(uaNr).Editable = false;
     view.Summaries.push_back({uaX, "Total #### Rows"});
@@ -74,11 +58,7 @@ void AddUserApertureColumns(TGridView& view)
 void TUserApertureState::FillPointGrid(TGridDataController& rows) const
 {
     if (Lines.empty()) return;
-    struct TUpdate {
-        explicit TUpdate(TGridDataController& r) : Rows(r) { Rows.BeginUpdate(); }
-        ~TUpdate() { Rows.EndUpdate(); }
-        TGridDataController& Rows;
-    } update(rows);
+    const TGridUpdate update(rows);
     rows.ClearRows();
     for (size_t i = 0; i < Lines.size(); ++i) {
         const std::vector<std::string> p = Pieces(Lines[i]);
