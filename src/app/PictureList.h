@@ -40,6 +40,14 @@ enum TPictureIndex : int {
     piRayFan = 33,
     piWavefrontMap = 34,
     piCheckMark = 112,
+    // The side bar of the surface editor.
+    piReport = 200,
+    piDescription = 201,
+    piAddRow = 202,
+    piDeleteRow = 203,
+    piRefresh = 204,
+    piCloseForm = 205,
+    piSpreadsheet = 206,
     piShowSettings = 493,
     // The tool windows: browser, design explorer, e-mail dialog, Design Manager.
     piBack = 900,
@@ -47,7 +55,6 @@ enum TPictureIndex : int {
     piStop = 902,
     piHome = 903,
     piBookmark = 904,
-    piRefresh = 905,
     piGoTo = 906,
     piFolder = 907,
     piFolderOpen = 908,

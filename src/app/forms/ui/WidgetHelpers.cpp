@@ -56,3 +56,10 @@ void InsertTextAtCaret(const std::string& text, QPlainTextEdit* memo)
     memo->setTextCursor(cursor);
     memo->setFocus();
 }
+
+void SetFormFont(QWidget* form)
+{
+    QFont font("DejaVu Sans");
+    font.setPixelSize(11);
+    form->setFont(font);
+}

@@ -117,6 +117,7 @@ TFrmBrowser::TFrmBrowser(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt:
     setObjectName(UniqueFormName("FrmBrowser"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Browser");
+    SetFormFont(this);
     resize(ClientWidth, ClientHeight);
     menuBar()->setObjectName("MenuBrowser");
     BuildMenuBar(menuBar(), MenuDefsOf(this, MenuTable));

@@ -19,6 +19,7 @@
 #include "app/forms/ui/WidgetHelpers.h"
 #include "core/Settings.h"
 #include "platform/Cp1252.h"
+#include "platform/VironApplication.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,7 @@ TFrmDsgExplorer::TFrmDsgExplorer(QWidget* parent)
     setObjectName(UniqueFormName("FrmDsgExplorer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Design Explorer");
+    SetFormFont(this);
     resize(ClientWidth, ClientHeight);
 
     auto* central = new QWidget(this);
@@ -112,7 +114,8 @@ TFrmDsgExplorer::TFrmDsgExplorer(QWidget* parent)
         FillFileList();
     });
     connect(fileListBox_, &QListWidget::currentItemChanged, this, [this] { FileListBoxChange(); });
-    connect(fileListBox_, &QListWidget::itemDoubleClicked, this, [this] { FileListBoxDblClick(); });
+    connect(fileListBox_, &QListWidget::itemDoubleClicked, this,
+            [this] { VironApplication::Run([this] { FileListBoxDblClick(); }); });
 
     AddFolderItem(nullptr, "/", "/");
     SetFolder(Cfg.ExamplesPath);

@@ -25,6 +25,7 @@
 #include "optics/plots/PictureServices.h"
 #include "platform/CanvasText.h"
 #include "platform/Cp1252.h"
+#include "platform/VironApplication.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ TFrmDsgViewer::TFrmDsgViewer(QWidget* parent)
     setMinimumSize(300, 200);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
+    SetFormFont(this);
     SetHint(this, "Manage current desgn");
     SetCloseQuery("Close window?");
 
@@ -125,7 +127,8 @@ void TFrmDsgViewer::BuildPage(int page)
     button->setIconSize({24, 24});
     button->setCursor(Qt::PointingHandCursor);
     SetHint(button, p.ButtonHint);
-    connect(button, &QToolButton::clicked, this, [this, page] { ViewWithClick(page); });
+    connect(button, &QToolButton::clicked, this,
+            [this, page] { VironApplication::Run([this, page] { ViewWithClick(page); }); });
     buttons_[page] = button;
 
     lockItems_[page] = FindMenuItem(this, Name("MiLock", page).c_str());
@@ -223,7 +226,7 @@ bool TFrmDsgViewer::eventFilter(QObject* watched, QEvent* event)
         }
         for (int page = 0; page < DsgViewerTextPages; ++page)
             if (watched == memos_[page]->viewport()) {
-                ViewWithClick(page);
+                VironApplication::Run([this, page] { ViewWithClick(page); });
                 return true;
             }
     }

@@ -19,6 +19,7 @@
 #include "core/DsgDataObj.h"
 #include "core/formats/ForeignWriter.h"
 #include "platform/Cp1252.h"
+#include "platform/VironApplication.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void SetIcon(QAbstractButton* button, int picture)
 TFrmSendEmailDlg::TFrmSendEmailDlg(QWidget* parent)
     : TFixedDialog("FrmSendEmailDlg", "Send Email Settings", ClientWidth, ClientHeight, {mrOk, mrCancel, true}, parent)
 {
+    SetFormFont(this);
     SetCloseQuery("Ignore changes?");
     edTo_ = AddEdit("To", "LbTo", "EdTo", 10, "Email recepients");
     edCC_ = AddEdit("CC", "LbCC", "EdCC", 33, "CC recepients");
@@ -57,7 +59,10 @@ TFrmSendEmailDlg::TFrmSendEmailDlg(QWidget* parent)
 
     popupEmail_ = new QMenu(this);
     popupEmail_->setObjectName("PopupEmail");
-    for (const TMenuItemDef& item : MenuDefsOf(this, PopupEmailTable)) AddMenuItem(popupEmail_, item);
+    for (TMenuItemDef item : MenuDefsOf(this, PopupEmailTable)) {
+        if (item.Handler) item.Handler = [run = item.Handler] { VironApplication::Run(run); };
+        AddMenuItem(popupEmail_, item);
+    }
     const auto withPopup = [this](QWidget* control) {
         control->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(control, &QWidget::customContextMenuRequested, this,
@@ -106,7 +111,8 @@ TFrmSendEmailDlg::TFrmSendEmailDlg(QWidget* parent)
         button->setGeometry(3, b.Top, SideButtonSize, SideButtonSize);
         SetIcon(button, b.Picture);
         SetHint(button, b.Hint);
-        connect(button, &QToolButton::clicked, this, [this, click = b.Click] { (this->*click)(); });
+        connect(button, &QToolButton::clicked, this,
+                [this, click = b.Click] { VironApplication::Run([this, click] { (this->*click)(); }); });
     }
     SetIcon(AddButton(sidebar, "BtSend", "", {3, ClientHeight - 78, SideButtonSize, SideButtonSize}, mrOk,
                       "Send Email"),

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 #include "app/forms/ui/MenuTable.h"
 #include "base/Exceptions.h"
@@ -88,6 +89,10 @@ TEST_F(SendEmailDlg, FilesAndPicturesAreAddedFromTheirDialogs)
 
 TEST_F(SendEmailDlg, RemoveFileWantsAnEntryAndAYes)
 {
+    // The button's command ends with its message; nothing reaches the event loop.
+    dlg_.findChild<QToolButton*>("BtRemoveFile")->click();
+    EXPECT_EQ(Messages(), TLog{"MessageBox Error [ Error] Attachment list is empty!"});
+    TestUi().Calls.clear();
     EXPECT_THROW(dlg_.BtRemoveFileClick(), EAbort);
     dlg_.SetRecord({"", "", "", "", "", "/f/a.txt\r\n/f/b.txt", true});
     EXPECT_THROW(dlg_.BtRemoveFileClick(), EAbort);
