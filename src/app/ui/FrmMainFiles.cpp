@@ -85,6 +85,7 @@ void TFrmMain::NewDesign()
     SetDesignConfigDefaults();
     Globals.DesignModified = false;
     SetCurrentFile(Cfg.ExamplesPath + currentDesign_->FileName);
+    EnableDesignCommands(true);
 }
 
 void TFrmMain::OpenDesign(const std::string& fileName)
@@ -95,6 +96,7 @@ void TFrmMain::OpenDesign(const std::string& fileName)
     if (!currentDesign_->ReadLog.empty()) ShowTextViewer("Log List", JoinLines(currentDesign_->ReadLog));
     SetCurrentFile(file);
     AddToHistory(file);
+    EnableDesignCommands(true);
 }
 
 void TFrmMain::AddToHistory(const std::string& fileName)
