@@ -18,6 +18,7 @@
 #include "app/StatusPanels.h"
 #include "app/ToolbarLayout.h"
 #include "app/forms/ui/MainServices.h"
+#include "app/forms/ui/MenuTable.h"
 #include "base/DebugLog.h"
 #include "core/CoreGlobals.h"
 #include "core/Settings.h"
@@ -121,6 +122,13 @@ public:
     // Runs the handler of the main menu's item Name (also a disabled one);
     // false when the table has no such item with a handler.
     bool RunMenuHandler(const char* name);
+    // The item whose command a telescope type or mirror test opens; nullptr
+    // for a code without one.
+    static const char* TelescopeDesignItem(int code);
+    static const char* MirrorTestItem(int code);
+    // The table of a menu: "MainMenu" (the menu bar), "PopupMenuGraph",
+    // "PopupMenuText", "PopupMenuTray", "PopupMenuTI" or "PopupMenuShowDlg".
+    std::vector<TMenuItemDef> MenuDefinitions(const std::string& menu);
 
     // Edit menu.
     void MiDsgWizardClick();

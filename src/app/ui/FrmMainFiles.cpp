@@ -86,6 +86,7 @@ void TFrmMain::NewDesign()
     Globals.DesignModified = false;
     SetCurrentFile(Cfg.ExamplesPath + currentDesign_->FileName);
     EnableDesignCommands(true);
+    ShowHint(QString());  // the status bar's values of the new design
 }
 
 void TFrmMain::OpenDesign(const std::string& fileName)
@@ -97,6 +98,7 @@ void TFrmMain::OpenDesign(const std::string& fileName)
     SetCurrentFile(file);
     AddToHistory(file);
     EnableDesignCommands(true);
+    ShowHint(QString());  // the status bar's values of the new design
 }
 
 void TFrmMain::AddToHistory(const std::string& fileName)

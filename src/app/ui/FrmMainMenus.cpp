@@ -387,18 +387,33 @@ bool TFrmMain::RunMenuHandler(const char* name)
     return false;
 }
 
+const char* TFrmMain::TelescopeDesignItem(int code) { return ItemOfCode(TelescopeDesigners, code); }
+
+const char* TFrmMain::MirrorTestItem(int code) { return ItemOfCode(MirrorTests, code); }
+
 void TFrmMain::DispatchTelescopeDesign(int code)
 {
     // The designers open at once, whatever "Show Settings Dialog" says.
-    const char* item = ItemOfCode(TelescopeDesigners, code);
+    const char* item = TelescopeDesignItem(code);
     if (!item || !RunMenuHandler(item)) ShowInfo(UnknownSelectionText);
 }
 
 void TFrmMain::DispatchMirrorTest(int code)
 {
     // Through the item's handler, so also the test whose item is disabled.
-    const char* item = ItemOfCode(MirrorTests, code);
+    const char* item = MirrorTestItem(code);
     if (!item || !RunMenuHandler(item)) ShowInfo(UnknownSelectionText);
+}
+
+std::vector<TMenuItemDef> TFrmMain::MenuDefinitions(const std::string& menu)
+{
+    if (menu == "MainMenu") return MenuDefsOf(this, MainMenuTable);
+    if (menu == "PopupMenuGraph") return MenuDefsOf(this, PopupMenuGraphTable);
+    if (menu == "PopupMenuText") return MenuDefsOf(this, PopupMenuTextTable);
+    if (menu == "PopupMenuTray") return MenuDefsOf(this, PopupMenuTrayTable);
+    if (menu == "PopupMenuTI") return MenuDefsOf(this, PopupMenuTITable);
+    if (menu == "PopupMenuShowDlg") return MenuDefsOf(this, PopupMenuShowDlgTable);
+    return {};
 }
 
 void TFrmMain::MiDebugingClick(TDebugChoice choice)

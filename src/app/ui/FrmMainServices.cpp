@@ -146,9 +146,10 @@ void TFrmMain::MiSetGradientMenuClick()
 
 void TFrmMain::SetMenuCheckMark(QAction* item, bool checked)
 {
+    // Without the gradient the menus show the check themselves.
     item->setCheckable(true);
     item->setChecked(checked);
-    item->setIcon(checked ? ProgramPicture(piCheckMark) : QIcon());
+    item->setIcon(checked && Cfg.ShowGradientMenu ? ProgramPicture(piCheckMark) : QIcon());
 }
 
 void TFrmMain::ToggleMenuCheckMark(QAction* item) { SetMenuCheckMark(item, !item->isChecked()); }

@@ -371,7 +371,11 @@ TToolbarLayout TFrmMain::ToolbarLayout() const
     // Rows and positions of the toolbars on screen; a hidden one keeps what
     // it had, a floating one the dock of the toolbar before it.
     std::map<int, std::set<int>> lines;  // dock -> line coordinates
-    const auto lineOf = [](const QToolBar* bar, int dock) { return IsHorizontal(dock) ? bar->y() : bar->x(); };
+    // Row 0 lies at the window's edge, the others inwards.
+    const auto lineOf = [](const QToolBar* bar, int dock) {
+        const int line = IsHorizontal(dock) ? bar->y() : bar->x();
+        return dock == tdBottom || dock == tdRight ? -line : line;
+    };
     for (const QToolBar* bar : toolbars_)
         if (bar->isVisible() && !bar->isFloating()) {
             const int dock = DockOfArea(toolBarArea(bar));
