@@ -205,15 +205,17 @@ void TFrmMain::SaveGraphicAs(const QImage& picture)
     SavePictureFile(FromQImage(picture), kind, file);
 }
 
+// The preview belongs to the window it prints for, so that it stands in
+// front of that window even when it stays on top.
 void TFrmMain::PrintImage(const QImage& picture)
 {
-    TPrintPreview preview(picture, this);
+    TPrintPreview preview(picture, QApplication::activeWindow() ? QApplication::activeWindow() : this);
     Ui().RunModal(preview);
 }
 
 void TFrmMain::PrintText(const QString& text)
 {
-    TPrintPreview preview(TextLines(text), this);
+    TPrintPreview preview(TextLines(text), QApplication::activeWindow() ? QApplication::activeWindow() : this);
     Ui().RunModal(preview);
 }
 
