@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -428,6 +429,29 @@ TEST_F(MainMenus, HelpTutorialsHomePageAndMail)
     main_->MiDocTutorialClick();
     EXPECT_EQ(TestUi().Calls,
               TLog{"MessageBox Error [ Error] Cannot find tutorial file " + GetProgramFolder() + "TUTORIAL.DOC !"});
+}
+
+TEST_F(MainMenus, ThePopupMenusOfTheClientAreaAndTheTray)
+{
+    main_->show();
+    // A right click on the client area opens the window's own pop-up menu.
+    QWidget* client = main_->centralWidget();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(50, 50), client->mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(client, &click);
+    EXPECT_TRUE(main_->PopupMenuTray()->isVisible());
+    main_->PopupMenuTray()->hide();
+    // Restore VIRON is there while the window waits in the tray.
+    QAction* restore = Item("MiTIRestore");
+    main_->PopupMenuTI()->popup(QPoint(0, 0));
+    EXPECT_FALSE(restore->isEnabled());
+    main_->PopupMenuTI()->hide();
+    main_->hide();
+    main_->PopupMenuTI()->popup(QPoint(0, 0));
+    EXPECT_TRUE(restore->isEnabled());
+    main_->PopupMenuTI()->hide();
+    restore->trigger();
+    EXPECT_TRUE(main_->isVisible());
+    EXPECT_TRUE(main_->RestoredFromTray);
 }
 
 TEST_F(MainMenus, ReportsOfTheCurrentDesignInTextWindows)
