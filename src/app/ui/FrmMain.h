@@ -20,6 +20,7 @@
 #include "app/forms/ui/MainServices.h"
 #include "app/forms/ui/MenuTable.h"
 #include "base/DebugLog.h"
+#include "base/UiServices.h"
 #include "core/CoreGlobals.h"
 #include "core/Settings.h"
 
@@ -148,7 +149,8 @@ public:
     void MiCloseAllClick();
 
     // View menu: each option toggles its check, becomes the setting and is
-    // written to VIRON.INI at once.
+    // written to VIRON.INI at once. They run through their items, which have
+    // turned their checks already.
     void MiShowTitlebarClick();
     void MiShowToolbarClick();
     void MiShowStatusBarClick();
@@ -322,8 +324,10 @@ private:
     // The first memo of the pop-up's window, and its first picture control.
     QPlainTextEdit* PopupMemo() const;
     TPictureControl* PopupPicture() const;
-    // A mail to the maker (the e-mail commands), with an attachment or none.
+    // A mail to the maker (the e-mail commands), with an attachment or none,
+    // and the one way every mail of the main window goes.
     void MailToMaker(const std::string& attachment);
+    void SendMailOf(const TMailRequest& mail);
 
     QMenu* miFile_ = nullptr;
     QMenu* miWindow_ = nullptr;

@@ -229,7 +229,7 @@ void TFrmMain::MiRestoreDsgClick()
 void TFrmMain::MiDsgCatalogClick()
 {
     // The dialog that fills in the catalog data belongs to the lens catalogs.
-    ShowInfo("Feature under development!");
+    ShowUnfinished();
 }
 
 void TFrmMain::MiClearFileHistoryClick()

@@ -66,17 +66,19 @@ void TFrmMain::MiEmailClick() { MailToMaker(""); }
 
 void TFrmMain::MiBrowserClick() { ShowUnfinished(); }
 
-void TFrmMain::MiSendEmailClick()
-{
-    std::string error;
-    if (!DM().SendMail({}, error)) ShowError(error);
-}
+void TFrmMain::MiSendEmailClick() { SendMailOf({}); }
 
 void TFrmMain::MailToMaker(const std::string& attachment)
 {
     TMailRequest mail{MakerSupportAddress, ProductMailSubject,
                       std::string(MakerMailGreeting) + "\r\n\r\n\r\nbest regards\r\n\r\n\r\n", {}};
     if (!attachment.empty()) mail.Attachments.push_back(attachment);
+    SendMailOf(mail);
+}
+
+// The desktop's mail program shows the mail before it goes.
+void TFrmMain::SendMailOf(const TMailRequest& mail)
+{
     std::string error;
     if (!DM().SendMail(mail, error)) ShowError(error);
 }

@@ -223,7 +223,7 @@ TEST_F(MainMenus, UnfinishedAnalysesAndTheFeaturesForGood)
 {
     OpenExample();
     for (const char* name : {"MiDetailSD", "MiOpt3DLayout", "MiSeidelAberr", "MiZernikeAberr", "MiElementDrawing",
-                             "MiFootprint", "MiPrincipalRay", "MiDsgManager", "MiDsgExplorer", "MiBrowser"}) {
+                             "MiFootprint", "MiPrincipalRay", "MiDsgManager", "MiDsgExplorer", "MiBrowser", "MiDsgCatalog"}) {
         TestUi().Reset();
         Item(name)->trigger();
         EXPECT_EQ(TestUi().Calls, TLog{UnfinishedBox}) << name;
