@@ -130,6 +130,13 @@ constexpr TPictureDef Pictures[] = {
     {piProgramATMOS, nullptr, TOwnPicture::ProgramATMOS},
     {piProgramVOB, nullptr, TOwnPicture::ProgramVOB},
     {piProgramAberrator, nullptr, TOwnPicture::ProgramAberrator},
+    {piReport, "text-x-generic"},
+    {piDescription, "format-justify-left"},
+    {piAddRow, "list-add"},
+    {piDeleteRow, "list-remove"},
+    {piRefresh, "view-refresh"},
+    {piCloseForm, "process-stop"},
+    {piSpreadsheet, "x-office-spreadsheet"},
     {piShowSettings, "document-properties"},
 };
 

@@ -139,6 +139,14 @@ enum TPictureIndex : int {
     piProgramATMOS,
     piProgramVOB,
     piProgramAberrator,
+    // The side bar of the surface editor.
+    piReport = 200,
+    piDescription = 201,
+    piAddRow = 202,
+    piDeleteRow = 203,
+    piRefresh = 204,
+    piCloseForm = 205,
+    piSpreadsheet = 206,
     piShowSettings = 493,
 };
 

@@ -283,6 +283,7 @@ public:
     void EnableDesignCommands(bool enabled) override;
     void PlaceLensCalcWindow(QWidget* lensCalc) override;
     TDsgDataObj& CurrentDesign() override { return *currentDesign_; }
+    void UpdateStatusPanels() override;
 
 protected:
     bool event(QEvent* event) override;

@@ -3,6 +3,7 @@
 // table, FrmMainMenus.cpp).
 #include <string>
 
+#include "app/editors/ui/Surfaces.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/ui/CalcDlg.h"
 #include "app/ui/FrmMain.h"
@@ -33,7 +34,7 @@ void TFrmMain::MiDsgManagerClick() { ShowUnfinished(); }
 
 void TFrmMain::MiDsgExplorerClick() { ShowUnfinished(); }
 
-void TFrmMain::MiSurfacesClick() { ShowUnfinished(); }
+void TFrmMain::MiSurfacesClick() { ShowSurfaceEditor(); }
 
 // The aberration tables take the settings of the aberration calculation,
 // whose dialog is not built yet: they are shown at once.
@@ -62,6 +63,7 @@ void TFrmMain::MiCalcFocusClick()
 {
     UpdateFocalLengths(currentDesign_->GetPrimaryWLIndex(), *currentDesign_);
     Globals.DesignModified = true;
+    ShowSurfaceEditor();
 }
 
 void TFrmMain::MiCalculatorClick() { ShowCalculator(); }

@@ -65,6 +65,8 @@ void TFrmMain::ShowHint(const QString& hint)
     }
 }
 
+void TFrmMain::UpdateStatusPanels() { ShowHint(StatusPanel(0)->text()); }
+
 void TFrmMain::MiSetTitlebarClick()
 {
     // The caption bar goes; the blue line then moves the window. A new
