@@ -101,9 +101,10 @@ TFrmSendEmailDlg::TFrmSendEmailDlg(QWidget* parent)
         int Top;
         void (TFrmSendEmailDlg::*Click)();
     } sideButtons[] = {
-        {"BtAddFile", "Add Files", piAddFile, 10, &TFrmSendEmailDlg::BtAddFileClick},
-        {"BtAddGraphic", "Add Graphics", piAddPicture, 44, &TFrmSendEmailDlg::BtAddGraphicClick},
-        {"BtRemoveFile", "Remove File", piRemove, 78, &TFrmSendEmailDlg::BtRemoveFileClick},
+        {"BtHelp", "Help", piAbout, 10, nullptr},
+        {"BtAddFile", "Add Files", piAddFile, 44, &TFrmSendEmailDlg::BtAddFileClick},
+        {"BtAddGraphic", "Add Graphics", piAddPicture, 78, &TFrmSendEmailDlg::BtAddGraphicClick},
+        {"BtRemoveFile", "Remove File", piRemove, 112, &TFrmSendEmailDlg::BtRemoveFileClick},
     };
     for (const auto& b : sideButtons) {
         auto* button = new QToolButton(sidebar);
@@ -111,8 +112,11 @@ TFrmSendEmailDlg::TFrmSendEmailDlg(QWidget* parent)
         button->setGeometry(3, b.Top, SideButtonSize, SideButtonSize);
         SetIcon(button, b.Picture);
         SetHint(button, b.Hint);
-        connect(button, &QToolButton::clicked, this,
-                [this, click = b.Click] { VironApplication::Run([this, click] { (this->*click)(); }); });
+        // There is no help viewer: the Help button stays disabled.
+        button->setEnabled(b.Click != nullptr);
+        if (b.Click)
+            connect(button, &QToolButton::clicked, this,
+                    [this, click = b.Click] { VironApplication::Run([this, click] { (this->*click)(); }); });
     }
     SetIcon(AddButton(sidebar, "BtSend", "", {3, ClientHeight - 78, SideButtonSize, SideButtonSize}, mrOk,
                       "Send Email"),
