@@ -1,5 +1,6 @@
 #include "app/tools/DsgViewerPages.h"
 
+#include "app/PictureList.h"
 #include "app/tools/ExternalPrograms.h"
 #include "base/Exceptions.h"
 #include "core/formats/CodeVWriter.h"
@@ -12,13 +13,13 @@ namespace {
 
 // The CODE V button's hint and lock caption are the program's own.
 const TDsgViewerPage Pages[DsgViewerTextPages] = {
-    {"VIRON", "VIRON", "Lock &VIRON", "View with VIRON", ekVIRON, GetDsgText},
-    {"ZEMAX", "ZEMAX", "Lock &ZEMAX", "View with ZEMAX", ekZEMAX, GetZmxText},
-    {"OSLO", "OSLO", "Lock &OSLO", "View with OSLO", ekOSLO, GetLenText},
-    {"OpTaliX", "OpTaliX", "Lock OpTali&X", "View with OpTaliX", ekOpTaliX, GetOtxText},
-    {"CODE V", "CODEV", "Look CODE V", "View with OpTaliX", ekCODEV, GetSeqText},
-    {"VOB", "VOB", "Lock &VOB", "View with VOB", ekVOB, nullptr},
-    {"ATMOS", "ATMOS", "Lock &ATMOS", "View with ATMOS", ekATMOS, nullptr},
+    {"VIRON", "VIRON", "Lock &VIRON", "View with VIRON", ekVIRON, piProgramVIRON, GetDsgText},
+    {"ZEMAX", "ZEMAX", "Lock &ZEMAX", "View with ZEMAX", ekZEMAX, piProgramZEMAX, GetZmxText},
+    {"OSLO", "OSLO", "Lock &OSLO", "View with OSLO", ekOSLO, piProgramOSLO, GetLenText},
+    {"OpTaliX", "OpTaliX", "Lock OpTali&X", "View with OpTaliX", ekOpTaliX, piProgramOpTaliX, GetOtxText},
+    {"CODE V", "CODEV", "Look CODE V", "View with OpTaliX", ekCODEV, piProgramCODEV, GetSeqText},
+    {"VOB", "VOB", "Lock &VOB", "View with VOB", ekVOB, piProgramVOB, nullptr},
+    {"ATMOS", "ATMOS", "Lock &ATMOS", "View with ATMOS", ekATMOS, piProgramATMOS, nullptr},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ struct TDsgViewerPage {
     const char* LockCaption;  // the page's item of the Lock menu
     const char* ButtonHint;
     int Kind;                 // outside-program kind of "View with" (app/tools/ExternalPrograms.h)
+    int Picture;              // of the button: the program's (app/PictureList.h)
     void (*GetText)(const TDsgDataObj&, std::string&);  // nullptr: the page is always empty
 };
 

@@ -123,8 +123,7 @@ void TFrmDsgViewer::BuildPage(int page)
     button->setObjectName(QString::fromStdString(Name("Bt", page)));
     button->setGeometry(5, (ButtonPanelHeight - ButtonSize) / 2, ButtonSize, ButtonSize);
     button->setAutoRaise(true);
-    button->setIcon(ProgramPicture(piGoTo));
-    button->setIconSize({24, 24});
+    button->setIcon(ProgramPicture(p.Picture));
     button->setCursor(Qt::PointingHandCursor);
     SetHint(button, p.ButtonHint);
     connect(button, &QToolButton::clicked, this,
