@@ -5,10 +5,12 @@
 
 #include "base/Exceptions.h"
 #include "base/FormatReal.h"
+#include "base/SameText.h"
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/ForeignGlasses.h"
 #include "core/formats/FormatTexts.h"
+#include "core/formats/GlassCatalogFile.h"
 #include "core/formats/TextDecoding.h"
 
 std::vector<double> TForeignReader::Reals()
@@ -82,6 +84,15 @@ void TForeignReader::LoadGlasses(const std::vector<std::string>& catalogNames)
             s.Glass = successor->second;
         }
         Warn(text);
+    }
+    // A catalog the file names stays the design's, also where this program
+    // lacks it, so that saving the design names it again.
+    for (const std::string& name : lookup.MissingCatalogs) {
+        if (!IsBareFileName(name)) continue;
+        const std::string file = name.find('.') == std::string::npos ? name + ".gls" : name;
+        auto& catalogs = Design.GlassSet.Catalogs;
+        if (std::none_of(catalogs.begin(), catalogs.end(), [&](const std::string& c) { return SameText(c, file); }))
+            catalogs.push_back(file);
     }
 }
 

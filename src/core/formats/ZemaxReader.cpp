@@ -38,6 +38,7 @@ private:
     std::vector<TFLDDataObj*> NewFields(size_t n);
 
     void Dbdt();
+    void Mode();
     void Name();
     void Note() { Design.Notes.push_back(TextBehindNumber()); }
     void Gcat();
@@ -91,7 +92,8 @@ private:
 const std::vector<TZmxReader::S>& TZmxReader::Table()
 {
     static const std::vector<S> table = {
-        {"VERS", nullptr},           {"DBDT", &TZmxReader::Dbdt},      {"NAME", &TZmxReader::Name},
+        {"VERS", nullptr},           {"MODE", &TZmxReader::Mode},      {"BLNK", nullptr},
+        {"DBDT", &TZmxReader::Dbdt},      {"NAME", &TZmxReader::Name},
         {"NOTE", &TZmxReader::Note}, {"GCAT", &TZmxReader::Gcat},      {"UNIT", &TZmxReader::UnitWord},
         {"ENPD", &TZmxReader::Enpd}, {"FNUM", &TZmxReader::Fnum},      {"OBNA", &TZmxReader::Obna},
         {"FLOA", &TZmxReader::Floa}, {"FTYP", &TZmxReader::Ftyp},      {"XFLD", &TZmxReader::Xfld},
@@ -142,6 +144,13 @@ void TZmxReader::Dbdt()
     } else if (n == 1) {
         Design.ElementCount = IntegerOr(Design.ElementCount);
     }
+}
+
+// Sequential systems only; the file's own "MODE SEQ" needs no word.
+void TZmxReader::Mode()
+{
+    const std::string word = Word();
+    if (word != "SEQ") Warn("Mode " + word + " is not supported; the file is read as a sequential system");
 }
 
 void TZmxReader::Name()
