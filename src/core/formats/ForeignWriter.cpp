@@ -19,8 +19,8 @@ bool IsModelGlass(const std::string& glass) { return !Trim(glass).empty() && IsN
 std::string ObjectDistanceText(const TDsgDataObj& d)
 {
     const double t = d.Surfaces.Count() > 0 ? d.Surfaces.GetItem(0)->Thickness : 0;
-    return d.FieldType == fieldObjectHeight && t < InfiniteThickness ? FormatReal(12, 8, t)
-                                                                     : FormatRealOrBlank(false, InfiniteThickness);
+    const bool infinite = t >= InfiniteThickness || (t == 0 && d.FieldType != fieldObjectHeight);
+    return infinite ? FormatRealOrBlank(false, InfiniteThickness) : FormatReal(12, 8, t);
 }
 
 std::string SphereFallbackComment(const TSurfDataObj& s)

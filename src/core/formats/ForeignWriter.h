@@ -13,9 +13,11 @@ bool IsCatalogDesign(const TDsgDataObj& design);
 // A glass given by its index (a model glass) rather than by a catalog name.
 bool IsModelGlass(const std::string& glass);
 
-// The object distance: the stored thickness in FormatReal(12, 8) for object
-// heights, and 1e10 in the full exponent form from 1e10 on and for fields
-// that place the object at infinity (angles, image heights).
+// The object distance: the stored thickness in FormatReal(12, 8) for a
+// finite object, whatever the field type; 1e10 in the full exponent form
+// from 1e10 on, and for a distance of 0 in front of field angles or image
+// heights, which is the program's object at infinity (its rays start in the
+// plane of surface 1).
 std::string ObjectDistanceText(const TDsgDataObj& design);
 
 // Formats that know spheres, conics and even aspheres only: the comment

@@ -110,18 +110,26 @@ TEST_F(OsloFile, OtherSurfaceTypesAreWrittenAsSpheres)
 
 TEST_F(OsloFile, InfiniteObjectDistance)
 {
-    // Field angles and image heights place the object at infinity.
+    // From 1e10 on, and at distance 0 in front of field angles or image
+    // heights (the program's object at infinity), the object is infinitely
+    // far; a finite object keeps its distance whatever the field type.
     const struct {
         uint8_t fieldType;
         double thickness;
-    } cases[] = {{fieldObjectHeight, 1e12}, {fieldAngle, 0}, {fieldImageHeight, 300}};
+        const char* line;
+    } cases[] = {{fieldObjectHeight, 1e12, "TH  1.00000000000000E+0010"},
+                 {fieldAngle, 0, "TH  1.00000000000000E+0010"},
+                 {fieldImageHeight, 0, "TH  1.00000000000000E+0010"},
+                 {fieldImageHeight, 300, "TH 300.00000000"},
+                 {fieldAngle, 250, "TH 250.00000000"},
+                 {fieldObjectHeight, 0, "TH   0.00000000"}};
     for (const auto& c : cases) {
         d.NewDefault();
         d.FieldType = c.fieldType;
         S(0).Thickness = c.thickness;
         std::string text;
         GetLenText(d, text);
-        EXPECT_TRUE(HasLine(TextLines(text), "TH  1.00000000000000E+0010")) << int(c.fieldType);
+        EXPECT_TRUE(HasLine(TextLines(text), c.line)) << int(c.fieldType) << " " << c.thickness;
     }
 }
 
