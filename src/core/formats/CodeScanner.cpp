@@ -51,6 +51,8 @@ void TCodeScanner::Reset()
     ScanLineIndex = -1;
     ScanPos = 1;
     ScanLine.clear();
+    CutLines.clear();
+    lineCut_ = false;
 }
 
 void TCodeScanner::Start(std::vector<std::string> lines)
@@ -68,10 +70,27 @@ bool TCodeScanner::AtEndOfText() const
 
 int TCodeScanner::ReadNextLine()
 {
+    if (lineCut_) CutLines.push_back(ScanLineIndex);
     ++ScanLineIndex;
-    ScanLine = ScanLines[static_cast<size_t>(ScanLineIndex)].substr(0, MaxTokenLength);
+    const std::string& line = ScanLines[static_cast<size_t>(ScanLineIndex)];
+    ScanLine = line.substr(0, MaxTokenLength);
+    lineCut_ = line.size() > ScanLine.size();
     ScanPos = 1;
     return 0;
+}
+
+std::string TCodeScanner::TakeRestOfLine()
+{
+    if (!HasMoreTokens()) return "";
+    const std::string& line = ScanLines[static_cast<size_t>(ScanLineIndex)];
+    const size_t from = static_cast<size_t>(ScanPos) - 1;
+    std::string text = from < line.size() ? line.substr(from) : std::string();
+    lineCut_ = false;
+    // Past the line's end: the scanner reads the next line as a new statement.
+    ScanPos = static_cast<uint16_t>(ScanLine.size() + 1);
+    ScanDelim = ' ';
+    SkipSeparators();
+    return text;
 }
 
 int TCodeScanner::SkipSeparators()
@@ -284,6 +303,20 @@ std::string TCodeScanner::ReadUnknownStatementText()
 bool TCodeScanner::NextIsQuotedText() const
 {
     return HasMoreTokens() && !PastLineEnd() && CharAt(ScanPos) == '|';
+}
+
+std::string TCodeScanner::ReadName(TScanMode mode)
+{
+    std::string name;
+    ReadToken(name, mode);
+    if (!ScanIsString) return name;
+    // ScanErrRow is the line the last part began on.
+    while (ScanDelim == ',' && NextIsQuotedText() && ScanLineIndex > ScanErrRow) {
+        std::string part;
+        ReadToken(part, smText);
+        name += part;
+    }
+    return name;
 }
 
 std::string TCodeScanner::ReadFreeText()

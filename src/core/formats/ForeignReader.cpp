@@ -13,25 +13,41 @@
 #include "core/formats/GlassCatalogFile.h"
 #include "core/formats/TextDecoding.h"
 
+std::vector<std::string> TForeignReader::Words()
+{
+    std::vector<std::string> words;
+    if (!Scan.LineIsCut()) {
+        while (More()) words.push_back(Word());
+        return words;
+    }
+    // Other programs write a list on one line, however long: the words of
+    // the whole line (up to a comment), not of the scanner's cut line.
+    std::string rest = Scan.TakeRestOfLine();
+    rest = rest.substr(0, rest.find(';'));
+    std::string word;
+    for (const char c : rest + " ") {
+        if (c == ' ' || c == '\t' || c == ',') {
+            if (!word.empty()) words.push_back(UpperCase(word));
+            word.clear();
+        } else {
+            word.push_back(c);
+        }
+    }
+    return words;
+}
+
 std::vector<double> TForeignReader::Reals()
 {
     std::vector<double> values;
+    if (Scan.LineIsCut()) {
+        for (const std::string& word : Words()) values.push_back(StrToDouble(word));
+        return values;
+    }
     while (More()) values.push_back(Real());
     return values;
 }
 
-std::string TForeignReader::RestOfLine()
-{
-    if (!More()) return "";
-    const std::string& line = Scan.ScanLines[static_cast<size_t>(Scan.ScanLineIndex)];
-    const size_t from = static_cast<size_t>(Scan.ScanPos) - 1;
-    std::string text = from < line.size() ? line.substr(from) : std::string();
-    // Past the line's end: the scanner reads the next line as a new statement.
-    Scan.ScanPos = static_cast<uint16_t>(Scan.ScanLine.size() + 1);
-    Scan.ScanDelim = ' ';
-    Scan.SkipSeparators();
-    return Trim(OneLineText(text));
-}
+std::string TForeignReader::RestOfLine() { return OneLineText(Scan.TakeRestOfLine()); }
 
 std::string TForeignReader::TextBehindNumber()
 {
@@ -44,7 +60,7 @@ void TForeignReader::AddWavelengths(const std::vector<double>& values)
 {
     for (const double v : values) {
         auto w = std::make_unique<TWLDataObj>();
-        w->ID = Design.Wavelengths.GetMaxID() + 1;
+        w->ID = NewWavelengthID();
         w->Value = v;
         Design.Wavelengths.Add(std::move(w));
     }
@@ -111,9 +127,9 @@ std::string OneLineText(const std::string& text)
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one break
-        out.push_back(c == '\r' || c == '\n' || c == '\t' ? ' ' : c);
+        out.push_back(static_cast<unsigned char>(c) < 32 || c == '\x7F' ? ' ' : c);
     }
-    return out;
+    return Trim(out);
 }
 
 double RadiusOfCurvature(double curvature, double unit) { return curvature == 0 ? 0 : (1 / curvature) * unit; }
