@@ -9,6 +9,7 @@
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeScanner.h"
+#include "core/formats/FiniteValues.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/ForeignWriter.h"
 #include "core/formats/FormatTexts.h"
@@ -78,11 +79,11 @@ void SystemLines(const TDsgDataObj& d, std::vector<std::string>& lines)
         wtw.push_back(Trim(FormatReal(0, 0, w.Weight)));
     }
     ListLines("WL ", wl, lines);
-    lines.push_back("REF " + std::to_string(d.PrimaryWL));
+    lines.push_back("REF " + std::to_string(d.GetPrimaryWLIndex() + 1));  // the one the program uses
     ListLines("WTW ", wtw, lines);
     // Field angles, object heights or paraxial image heights.
     static const char* const FieldWords[][2] = {{"XAN ", "YAN "}, {"XOB ", "YOB "}, {"XIM ", "YIM "}};
-    const auto& words = FieldWords[d.FieldType <= fieldImageHeight ? d.FieldType : 0];
+    const auto& words = FieldWords[TracedFieldType(d)];
     std::vector<std::string> x, y;
     for (int i = 0; i < d.Fields.Count(); ++i) {
         x.push_back(FormatExactReal(d.Fields.GetItem(i)->XField));
@@ -220,8 +221,10 @@ std::string CodeVGlassName(const std::string& glass, const std::string& catalog,
     return maker.empty() ? name : name + "_" + maker;
 }
 
-void GetSeqText(const TDsgDataObj& d, std::string& text)
+void GetSeqText(const TDsgDataObj& design, std::string& text)
 {
+    std::unique_ptr<TDsgDataObj> finite;
+    const TDsgDataObj& d = WithFiniteValues(design, finite);
     std::vector<std::string> lines = {"RDM;LEN", "DIM M"};
     SystemLines(d, lines);
     for (int i = 0; i < d.Surfaces.Count(); ++i) SurfaceLines(d, i, lines);

@@ -1,5 +1,6 @@
 #pragma once
 // What the writers of other programs' design files share.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,22 @@ bool IsModelGlass(const std::string& glass);
 // plane of surface 1).
 std::string ObjectDistanceText(const TDsgDataObj& design);
 
+// The field type as the trace takes it: one it does not know is angles.
+uint8_t TracedFieldType(const TDsgDataObj& design);
+
+// The curvature of a radius in a lens unit of `unit` millimetres ("0" for a
+// flat surface), as the readers take it back (RadiusOfCurvature).
+std::string CurvatureText(double radius, double unit);
+
 // Formats that know spheres, conics and even aspheres only: the comment
 // (behind the format's comment prefix) that says a surface of another type
 // was written as a sphere, or "" for a surface the format carries.
 std::string SphereFallbackComment(const TSurfDataObj& surface);
+
+// A name (a glass, a catalog, a stock number) as one word of a format
+// whose reader takes it as a word in capitals: in capitals, with "_" for
+// each character that would end the word or that the scanner changes.
+std::string FileWord(const std::string& name);
 
 // The lines joined by CR LF, the whole text trimmed.
 std::string JoinLines(const std::vector<std::string>& lines);

@@ -8,6 +8,7 @@
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeScanner.h"
+#include "core/formats/FiniteValues.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/ForeignWriter.h"
 #include "core/formats/FormatTexts.h"
@@ -18,7 +19,7 @@ namespace {
 
 class TZmxWriter {
 public:
-    TZmxWriter(const TDsgDataObj& d) : d_(d), unit_(MillimetresPerUnit(d.LensUnit)) {}
+    TZmxWriter(const TDsgDataObj& d) : d_(d), unit_(MillimetresPerUnit(d.LensUnit)), fieldType_(TracedFieldType(d)) {}
 
     std::vector<std::string> Lines;
 
@@ -31,7 +32,12 @@ private:
     void ValuesLine(const std::string& head, const std::vector<std::string>& values);
     // A length of the design in the file's lens unit, in full precision as
     // ZEMAX writes its numbers.
-    std::string Length(double mm) const { return FormatExactReal(mm / unit_); }
+    std::string Length(double mm) const { return Scaled(mm, unit_); }
+    // x / factor, which the reader multiplies by the factor again.
+    static std::string Scaled(double x, double factor)
+    {
+        return ReversibleReal(x, [factor](double v) { return v / factor; }, [factor](double v) { return v * factor; });
+    }
     void GlassCatalogs();
     std::string Distance(int s) const;
     void Parameters(const TSurfDataObj& s);
@@ -40,6 +46,7 @@ private:
 
     const TDsgDataObj& d_;
     double unit_;
+    uint8_t fieldType_;
 };
 
 void TZmxWriter::ValuesLine(const std::string& head, const std::vector<std::string>& values)
@@ -53,7 +60,7 @@ void TZmxWriter::General()
 {
     Line("VERS 30106 0");
     if (IsCatalogDesign(d_)) {
-        Line("DBDT 0 " + d_.StockNumber + " " + FormatReal(10, 5, d_.LensFocalLength) + " " +
+        Line("DBDT 0 " + FileWord(d_.StockNumber) + " " + FormatReal(10, 5, d_.LensFocalLength) + " " +
              FormatReal(10, 5, d_.LensDiameter) + " " + std::to_string(d_.ElementCount) + " " +
              OneLineText(d_.Keyword));
         Line("DBDT 1 " + std::to_string(d_.ElementCount) + " 0 0 0 0 0");
@@ -81,8 +88,9 @@ void TZmxWriter::GlassCatalogs()
 {
     std::vector<std::string> names;
     const auto add = [&names](const std::string& file) {
-        const std::string name = UpperCase(ExtractFileBaseName(file));
-        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        if (ExtractFileBaseName(file).empty()) return;
+        const std::string name = FileWord(ExtractFileBaseName(file));
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     };
     for (const std::string& file : d_.GlassSet.Catalogs) add(file);
     for (int i = 0; i < d_.Surfaces.Count(); ++i) add(d_.Surfaces.GetItem(i)->Catalog);
@@ -94,15 +102,15 @@ void TZmxWriter::GlassCatalogs()
 // and one statement per wavelength (slot, micrometres, weight).
 void TZmxWriter::FieldsAndWavelengths()
 {
-    Line("FTYP " + std::to_string(d_.FieldType) + " 0 " + std::to_string(d_.Fields.Count()) + " " +
+    Line("FTYP " + std::to_string(fieldType_) + " 0 " + std::to_string(d_.Fields.Count()) + " " +
          std::to_string(d_.Wavelengths.Count()) + " 0 0 0");
     // Heights are lengths; angles are not.
-    const double fieldUnit = d_.FieldType == fieldAngle ? 1.0 : unit_;
+    const double fieldUnit = fieldType_ == fieldAngle ? 1.0 : unit_;
     std::vector<std::string> x, y, weights;
     for (int i = 0; i < d_.Fields.Count(); ++i) {
         const TFLDDataObj& f = *d_.Fields.GetItem(i);
-        x.push_back(FormatExactReal(f.XField / fieldUnit));
-        y.push_back(FormatExactReal(f.YField / fieldUnit));
+        x.push_back(Scaled(f.XField, fieldUnit));
+        y.push_back(Scaled(f.YField, fieldUnit));
         weights.push_back(FormatExactReal(f.Weight));
     }
     ValuesLine("XFLN ", x);
@@ -112,7 +120,7 @@ void TZmxWriter::FieldsAndWavelengths()
         const TWLDataObj& w = *d_.Wavelengths.GetItem(i);
         Line("WAVM " + std::to_string(i + 1) + " " + FormatExactReal(w.Value) + " " + FormatExactReal(w.Weight));
     }
-    Line("PWAV " + std::to_string(d_.PrimaryWL));
+    Line("PWAV " + std::to_string(d_.GetPrimaryWLIndex() + 1));  // the one the program uses
 }
 
 // ZEMAX has no axial decenter in a coordinate break: the break's z shift
@@ -124,7 +132,7 @@ std::string TZmxWriter::Distance(int s) const
 {
     const TSurfDataObj& surf = *d_.Surfaces.GetItem(s);
     double t = surf.Thickness;
-    if (t >= InfiniteThickness || (s == 0 && t == 0 && d_.FieldType != fieldObjectHeight)) return "INFINITY";
+    if (t >= InfiniteThickness || (s == 0 && t == 0 && fieldType_ != fieldObjectHeight)) return "INFINITY";
     if (s + 1 < d_.Surfaces.Count()) {
         const TSurfDataObj& next = *d_.Surfaces.GetItem(s + 1);
         if (next.SurfaceType == surfCoordBreak) t += next.DecenterZ;
@@ -141,7 +149,7 @@ void TZmxWriter::Parameters(const TSurfDataObj& s)
             v = field ? s.*field : 0.0;
         }
         if (v != 0)
-            Line("  PARM " + std::to_string(k) + " " + FormatExactReal(v / ZemaxParameterScale(s.SurfaceType, k, unit_)));
+            Line("  PARM " + std::to_string(k) + " " + Scaled(v, ZemaxParameterScale(s.SurfaceType, k, unit_)));
     }
 }
 
@@ -162,24 +170,29 @@ void TZmxWriter::Glass(const TSurfDataObj& s)
     const bool pickup = s.GlassSolve.SolveType == solvePickup;  // its values name a surface
     if (IsModelGlass(s.Glass)) {
         const double nd = s.GlassSolve.Prm1 != 0 && !pickup ? s.GlassSolve.Prm1 : StrToDouble(s.Glass);
-        Line("  GLAS ___BLANK 1 0 " + (pickup ? data(nd, 0, 0) : data(nd, s.GlassSolve.Prm2, s.GlassSolve.Prm3)));
-        return;
+        // ZEMAX's model glass has an index; without one the name stands alone.
+        if (nd > 0) {
+            Line("  GLAS ___BLANK 1 0 " + (pickup ? data(nd, 0, 0) : data(nd, s.GlassSolve.Prm2, s.GlassSolve.Prm3)));
+            return;
+        }
     }
     const auto glass = d_.FindGlass(s.Glass);
     if (glass->Found != 0)
-        Line("  GLAS " + s.Glass + " 0 0 " + data(glass->Nd, glass->Vd, glass->dPgF));
+        Line("  GLAS " + FileWord(s.Glass) + " 0 0 " + data(glass->Nd, glass->Vd, glass->dPgF));
     else if (!pickup && s.GlassSolve.Prm1 > 1)
-        Line("  GLAS " + s.Glass + " 0 0 " + data(s.GlassSolve.Prm1, s.GlassSolve.Prm2, s.GlassSolve.Prm3));
+        Line("  GLAS " + FileWord(s.Glass) + " 0 0 " + data(s.GlassSolve.Prm1, s.GlassSolve.Prm2, s.GlassSolve.Prm3));
     else
-        Line("  GLAS " + s.Glass + " 0 0 " + data(0, 0, 0));
+        Line("  GLAS " + FileWord(s.Glass) + " 0 0 " + data(0, 0, 0));
 }
 
 void TZmxWriter::Aperture(const TSurfDataObj& s)
 {
-    if (s.ApertureType == aperNone) return;
-    // A spider's first value is its number of vanes.
-    const double first = s.ApertureType == aperSpider ? s.AperPrm1 : s.AperPrm1 / unit_;
-    Line("  " + ZemaxApertureKeyword(s.ApertureType) + " " + FormatExactReal(first) + " " + Length(s.AperPrm2));
+    if (ZemaxApertureKeyword(s.ApertureType).empty()) return;  // none, or a type the program does not know
+    // A spider's first value is its number of vanes; a user aperture has its
+    // points instead.
+    const bool user = s.ApertureType == aperUser || s.ApertureType == aperUserObscuration;
+    const std::string first = s.ApertureType == aperSpider ? FormatExactReal(s.AperPrm1) : Length(s.AperPrm1);
+    Line("  " + ZemaxApertureKeyword(s.ApertureType) + " " + (user ? "0 0" : first + " " + Length(s.AperPrm2)));
     // An offset along one axis only is an offset too.
     if (s.ApertureType > aperFloating && (s.AperPrm3 != 0 || s.AperPrm4 != 0))
         Line("  OBDC " + Length(s.AperPrm3) + " " + Length(s.AperPrm4));
@@ -194,8 +207,8 @@ void TZmxWriter::Surface(int index)
     if (s.Stop) Line("  STOP");
     static const char* const TypeWords[] = {"STANDARD", "EVENASPH", "ODDASPHE", "TOROIDAL", "COORDBRK"};
     Line(std::string("  TYPE ") + TypeWords[s.SurfaceType <= surfCoordBreak ? s.SurfaceType : 0]);
-    if (!s.Comment.empty()) Line("  COMM " + OneLineText(s.Comment));
-    Line("  CURV " + FormatExactReal(s.Radius == 0 ? 0 : unit_ / s.Radius));
+    if (!OneLineText(s.Comment).empty()) Line("  COMM " + OneLineText(s.Comment));
+    Line("  CURV " + CurvatureText(s.Radius, unit_));
     if (s.Conic != 0) Line("  CONI " + FormatExactReal(s.Conic));
     Parameters(s);
     if (s.RadiusSolve.SolveType == solveVariable) Line("  VCUR");
@@ -209,8 +222,10 @@ void TZmxWriter::Surface(int index)
 
 }  // namespace
 
-void GetZmxText(const TDsgDataObj& d, std::string& text)
+void GetZmxText(const TDsgDataObj& design, std::string& text)
 {
+    std::unique_ptr<TDsgDataObj> finite;
+    const TDsgDataObj& d = WithFiniteValues(design, finite);
     TZmxWriter w(d);
     w.General();
     w.FieldsAndWavelengths();

@@ -45,10 +45,11 @@ TEST_F(OsloFile, WriterLines)
     const std::vector<std::string> expected = {
         "// OSLO 6.3",
         "LEN NEW \"My 'best' lens\"",
+        "SNO1 \"\"",  // a blank note keeps its place
         "SNO2 \"second note\"",
         "UNI 1.0",
         "EBR 6.25",
-        "ANG 14",
+        "OBH 14",  // an object height, not an angle
         "DES \"Jane Doe\"",
         "WV 0.555 ",
         "WW 1 ",
@@ -131,6 +132,15 @@ TEST_F(OsloFile, InfiniteObjectDistance)
         GetLenText(d, text);
         EXPECT_TRUE(HasLine(TextLines(text), c.line)) << int(c.fieldType) << " " << c.thickness;
     }
+}
+
+// An object height comes and goes as one, a length of the lens unit.
+TEST_F(OsloFile, ObjectHeights)
+{
+    Read(Crlf({"UNI 10.0", "OBH 2", "EBR 1", "RD 5", "NXT", "END 1"}));
+    EXPECT_EQ(d.FieldType, fieldObjectHeight);
+    ASSERT_EQ(d.Fields.Count(), 1);
+    EXPECT_DOUBLE_EQ(d.Fields.GetItem(0)->YField, 20);
 }
 
 TEST_F(OsloFile, UnitWords)

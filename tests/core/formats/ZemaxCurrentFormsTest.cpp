@@ -133,7 +133,9 @@ TEST_F(ZemaxCurrentForms, StatementsHaveTheFormsOfCurrentFiles)
             seen.insert(kind);
             if (notInTheFiles.count(kind)) continue;
             ASSERT_TRUE(forms.count(kind)) << line;
-            if (fixedLength.count(kind)) EXPECT_TRUE(forms.at(kind).count(words.size() - 1)) << line;
+            if (fixedLength.count(kind)) {
+                EXPECT_TRUE(forms.at(kind).count(words.size() - 1)) << line;
+            }
         }
     }
     // The older forms are not written.

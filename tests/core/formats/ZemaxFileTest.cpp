@@ -378,7 +378,7 @@ TEST_F(ZemaxWriter, WritesTheGeneralLines)
     EXPECT_TRUE(HasLine(lines, "FWGN 0.333 "));
     EXPECT_EQ(CountLines(lines, "WAVM 1 "), 1);
     for (const char* old : {"XFLD", "YFLD", "FWGT", "WAVL", "WWGT"}) EXPECT_EQ(CountLines(lines, old), 0) << old;
-    EXPECT_TRUE(HasLine(lines, "PWAV 0"));
+    EXPECT_TRUE(HasLine(lines, "PWAV 1"));  // the design's 0 is the wavelength the program uses, 1
     EXPECT_FALSE(HasLine(lines, "DBDT 1 0 0 0 0 0 0"));
 }
 
