@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test fuzz-smoke bench clean
 
 all: build
 
@@ -23,6 +23,12 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-smoke
+
+# A short run of every fuzz harness over its seed corpus (a replay of the
+# seeds where clang's libFuzzer is not installed).
+fuzz-smoke: build
+	BUILD_DIR=$(abspath $(BUILD_DIR)) JOBS=$(JOBS) sh tests/fuzz/run.sh
 
 bench: build
 	$(BUILD_DIR)/bin/viron_bench
