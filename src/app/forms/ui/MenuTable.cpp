@@ -1,9 +1,11 @@
-#include "app/ui/MenuTable.h"
+#include "app/forms/ui/MenuTable.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/forms/ui/ImageList16.h"
+#include "app/forms/ui/ShortCutKeys.h"
 #include "platform/Cp1252.h"
 
 namespace {
@@ -21,6 +23,7 @@ void Describe(QAction* action, const TMenuItemDef& entry)
     action->setObjectName(entry.Name);
     action->setStatusTip(FromCp1252(entry.Hint));
     action->setToolTip(FromCp1252(entry.Hint));
+    if (entry.Picture >= 0) action->setIcon(ProgramPicture(entry.Picture));
 }
 
 }  // namespace
@@ -34,7 +37,7 @@ QAction* AddMenuItem(QMenu* menu, const TMenuItemDef& entry)
         action = menu->addMenu(SubMenu(menu, entry));
     } else {
         action = menu->addAction(FromCp1252(entry.Caption));
-        if (*entry.Shortcut) action->setShortcut(QKeySequence(entry.Shortcut));
+        if (*entry.Shortcut) action->setShortcut(TextToKeySequence(entry.Shortcut));
         if (entry.Handler) QObject::connect(action, &QAction::triggered, menu, entry.Handler);
     }
     Describe(action, entry);
