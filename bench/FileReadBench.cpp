@@ -114,9 +114,9 @@ void BM_ReadDsgSurfaces(benchmark::State& state)
 {
     ReadBench(state, "surfaces.dsg", SaveDsg, [](TDsgDataObj& d, const std::string& f) { ReadDsg(d, f, ""); }, 1,
               Surfaces);
-    const auto d = Design(1, 2);
-    d->UpdateRefractiveIndices();
-    const TSurfDataObj& s = *d->Surfaces.GetItem(0);
+    // The record, its index table of three wavelengths and the list's pointer to it.
+    TSurfDataObj s;
+    s.Nidx.Fill(3, 1.0);
     state.counters["bytes_per_surface"] =
         static_cast<double>(sizeof(TSurfDataObj) + s.Nidx.size() * sizeof(double) + sizeof(void*));
 }
