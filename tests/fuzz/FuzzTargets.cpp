@@ -116,8 +116,11 @@ std::string ReadStatements(const TFormat& f, const TDsgDataObj& d)
 {
     std::string text, kept;
     f.Text(d, text);
+    bool unread = false;  // the line goes on with a statement that is not read
     for (const std::string& line : SplitTextLines(text)) {
-        if (line.rfind(f.Unread, 0) == 0) continue;
+        const bool skip = unread || line.rfind(f.Unread, 0) == 0;
+        unread = skip && !line.empty() && line.back() == ',';  // a "," at the end continues the statement
+        if (skip) continue;
         kept += line + "\n";
         // The texts of a number that is not finite, as the number forms
         // write them, outside the statements of free texts.

@@ -53,6 +53,7 @@ void TCodeScanner::Reset()
     ScanLine.clear();
     CutLines.clear();
     lineCut_ = false;
+    tokenEndLine_ = -1;
 }
 
 void TCodeScanner::Start(std::vector<std::string> lines)
@@ -81,14 +82,22 @@ int TCodeScanner::ReadNextLine()
 
 std::string TCodeScanner::TakeRestOfLine()
 {
-    if (!HasMoreTokens()) return "";
-    const std::string& line = ScanLines[static_cast<size_t>(ScanLineIndex)];
-    const size_t from = static_cast<size_t>(ScanPos) - 1;
-    std::string text = from < line.size() ? line.substr(from) : std::string();
+    // From the end of the last token on: the separators behind it ("," "="
+    // ":" or a ";") belong to the text.
+    if (tokenEndLine_ < 0 || tokenEndLine_ >= static_cast<int32_t>(ScanLines.size())) return "";
+    const std::string& line = ScanLines[static_cast<size_t>(tokenEndLine_)];
+    const size_t from = std::min(static_cast<size_t>(tokenEndPos_) - 1, line.size());
+    const size_t start = std::min(line.find_first_not_of(" \t", from), line.size());
+    std::string text = line.substr(start);
+    // The scanner may have left the line already (its rest was a comment):
+    // it goes on behind the line, which counts as read whole.
+    if (!CutLines.empty() && CutLines.back() == tokenEndLine_) CutLines.pop_back();
+    ScanLineIndex = tokenEndLine_;
+    ScanLine = line.substr(0, MaxTokenLength);
     lineCut_ = false;
-    // Past the line's end: the scanner reads the next line as a new statement.
     ScanPos = static_cast<uint16_t>(ScanLine.size() + 1);
     ScanDelim = ' ';
+    tokenEndLine_ = -1;
     SkipSeparators();
     return text;
 }
@@ -143,6 +152,8 @@ int TCodeScanner::ScanToken(std::string& dest, int limit, bool keepCase)
     } else {
         result = ScanWord(dest, limit, keepCase);
     }
+    tokenEndLine_ = ScanLineIndex;
+    tokenEndPos_ = ScanPos;
     const int skipped = SkipSeparators();
     return result != scanOk ? result : skipped;
 }

@@ -97,8 +97,9 @@ public:
     // text). The statement may go on behind it.
     std::string ReadName(TScanMode mode);
 
-    // The current line from the scanner's column on, as written, also
-    // beyond the cut; the scanner moves on to the next line.
+    // The rest of the last token's line behind it as written (without the
+    // blanks in front), also beyond the cut; the scanner moves on to the
+    // line after it.
     std::string TakeRestOfLine();
 
     // The current line is longer than ScanLine holds.
@@ -117,6 +118,9 @@ private:
     int ScanWord(std::string& dest, int limit, bool keepCase);
 
     bool lineCut_ = false;  // the current line is longer than ScanLine
+    // Where the last token ended (line, 1-based column), before the separators behind it.
+    int32_t tokenEndLine_ = -1;
+    uint16_t tokenEndPos_ = 1;
 };
 
 // A free text as one quoted token (or several joined by ",", one per line,

@@ -105,7 +105,9 @@ void TForeignReader::LoadGlasses(const std::vector<std::string>& catalogNames)
     // lacks it, so that saving the design names it again.
     for (const std::string& name : lookup.MissingCatalogs) {
         if (!IsBareFileName(name)) continue;
-        const std::string file = name.find('.') == std::string::npos ? name + ".gls" : name;
+        // The file of the name, whose base name the writers write again.
+        const bool gls = name.size() > 4 && SameText(name.substr(name.size() - 4), ".gls");
+        const std::string file = gls ? name : name + ".gls";
         auto& catalogs = Design.GlassSet.Catalogs;
         if (std::none_of(catalogs.begin(), catalogs.end(), [&](const std::string& c) { return SameText(c, file); }))
             catalogs.push_back(file);

@@ -197,7 +197,7 @@ void TZmxWriter::Aperture(const TSurfDataObj& s)
     if (s.ApertureType > aperFloating && (s.AperPrm3 != 0 || s.AperPrm4 != 0))
         Line("  OBDC " + Length(s.AperPrm3) + " " + Length(s.AperPrm4));
     if (s.ApertureType == aperUser || s.ApertureType == aperUserObscuration)
-        for (const std::string& point : s.UserAperture) Line("  UDAD " + point);
+        for (const std::string& point : s.UserAperture) Line("  UDAD " + OneLineText(point));  // as read back
 }
 
 void TZmxWriter::Surface(int index)

@@ -38,8 +38,12 @@ std::string ReadLines(const TRoundTripFormat& f, const TDsgDataObj& d)
 {
     std::string text, kept;
     f.Text(d, text);
-    for (const std::string& line : TextLines(text))
-        if (line.rfind(f.Unread, 0) != 0) kept += line + "\n";
+    bool unread = false;  // the line goes on with a statement that is not read
+    for (const std::string& line : TextLines(text)) {
+        const bool skip = unread || line.rfind(f.Unread, 0) == 0;
+        unread = skip && !line.empty() && line.back() == ',';  // a "," at the end continues the statement
+        if (!skip) kept += line + "\n";
+    }
     return kept;
 }
 
@@ -273,14 +277,18 @@ TEST_F(RoundTrip, ADesignOfOneSurface)
 }
 
 // Blank notes and comment lines keep their places; a title whose bytes
-// happen to be valid UTF-8 keeps them.
+// happen to be valid UTF-8 keeps them, texts that begin with a separator of
+// the scanner keep it.
 TEST_F(RoundTrip, BlankLinesAndSingleByteTexts)
 {
     Singlet(d);
-    d.Notes = {"first", "", "third", ""};
+    d.Notes = {"first", "", "third", "", ", a comma first", "; a semicolon first", "= an equals sign first"};
     d.Title = "\xC3\x98" "50.0mm UVFS Asphere";
     d.Description = {"one", "", "three"};
     d.Surfaces.GetItem(1)->Comment = "front\r\n\r\nface";
+    CheckAll(d);
+    d.Title = ": a colon first";
+    d.Surfaces.GetItem(1)->Comment = ";front";
     CheckAll(d);
 }
 
