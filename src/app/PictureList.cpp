@@ -34,6 +34,13 @@ constexpr TPictureDef Pictures[] = {
     {piRayFan, nullptr, TOwnPicture::RayFan},
     {piWavefrontMap, nullptr, TOwnPicture::WavefrontMap},
     {piCheckMark, nullptr, TOwnPicture::CheckMark},
+    {piReport, "text-x-generic"},
+    {piDescription, "format-justify-left"},
+    {piAddRow, "list-add"},
+    {piDeleteRow, "list-remove"},
+    {piRefresh, "view-refresh"},
+    {piCloseForm, "process-stop"},
+    {piSpreadsheet, "x-office-spreadsheet"},
     {piShowSettings, "document-properties"},
 };
 

@@ -40,6 +40,14 @@ enum TPictureIndex : int {
     piRayFan = 33,
     piWavefrontMap = 34,
     piCheckMark = 112,
+    // The side bar of the surface editor.
+    piReport = 200,
+    piDescription = 201,
+    piAddRow = 202,
+    piDeleteRow = 203,
+    piRefresh = 204,
+    piCloseForm = 205,
+    piSpreadsheet = 206,
     piShowSettings = 493,
 };
 

@@ -61,6 +61,8 @@ public:
     void MiRestoreDsgClick();
     // Edit > Design Catalog: adds the design to a design catalog.
     void MiDsgCatalogClick();
+    // Edit > Surfaces: the surface editor.
+    void MiSurfacesClick();
     // Options > Clear File History List.
     void MiClearFileHistoryClick();
     // A new default design, named noname.dsg in the examples folder.
@@ -152,6 +154,7 @@ public:
     void SaveMemoAs(const QPlainTextEdit& memo) override;
     void PopupTextMenu(QWidget* window, const QPoint& globalPos) override;
     TDsgDataObj& CurrentDesign() override { return *currentDesign_; }
+    void UpdateStatusPanels() override;
 
 protected:
     bool event(QEvent* event) override;

@@ -7,6 +7,7 @@
 
 #include "app/PictureList.h"
 #include "app/forms/ui/MenuTable.h"
+#include "app/editors/ui/Surfaces.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/CalcDlg.h"
 #include "app/ui/FrmMain.h"
@@ -33,6 +34,7 @@ const TRow MainMenuTable[] = {
     {1, "N1", "-"},
     {0, "MiEdit", "&Edit"},
     {1, "MiDsgCatalog", "Design &Catalog...", "Alt+F6", piDsgCatalog, &TFrmMain::MiDsgCatalogClick},
+    {1, "MiSurfaces", "&Surfaces...", "Alt+S", piSurfaces, &TFrmMain::MiSurfacesClick},
     {1, "MiRestoreDsg", "&Restore Design", "Alt+F10", piRestore, &TFrmMain::MiRestoreDsgClick},
     {0, "MiTools", "&Tools"},
     {1, "MiATMTools", "ATM Tools"},
@@ -70,5 +72,7 @@ void TFrmMain::MiDebugingClick(TDebugChoice choice)
 }
 
 void TFrmMain::MiCalculatorClick() { ShowCalculator(); }
+
+void TFrmMain::MiSurfacesClick() { ShowSurfaceEditor(); }
 
 void TFrmMain::MiAboutClick() { ShowAboutBox(); }

@@ -64,6 +64,8 @@ void TFrmMain::ShowHint(const QString& hint)
     }
 }
 
+void TFrmMain::UpdateStatusPanels() { ShowHint(panels_[0]->text()); }
+
 void TFrmMain::MiSetTitlebarClick()
 {
     // The caption bar goes; the blue line then moves the window. A new

@@ -2,7 +2,8 @@
 // What the main window offers every other window. Windows stand below the
 // main window and never include it; they reach it through this interface,
 // which the main window implements: the Window menu, the menu style, the
-// picture and text services, and the current design.
+// picture and text services, the current design and its values in the
+// status bar.
 #include <QString>
 #include <string>
 
@@ -43,6 +44,8 @@ public:
 
     // The one current design of the program.
     virtual TDsgDataObj& CurrentDesign() = 0;
+    // The status bar's design values again, after an editor changed the design.
+    virtual void UpdateStatusPanels() = 0;
     // "Save current file?" before a command replaces the design; false when
     // the user cancelled. Then OpenDesign loads a design file into it.
     virtual bool QuerySaveCurrentFile() = 0;
