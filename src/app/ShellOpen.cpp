@@ -50,13 +50,13 @@ int MissingFileCode(const std::string& fileName)
     return !folder.empty() && !fs::is_directory(folder, ec) ? ShellPathNotFound : ShellFileNotFound;
 }
 
+}  // namespace
+
 bool IsExecutableFile(const std::string& fileName)
 {
     std::error_code ec;
     return fs::is_regular_file(fileName, ec) && access(fileName.c_str(), X_OK) == 0;
 }
-
-}  // namespace
 
 int ShellExecuteTarget(const std::string& fileName, const std::vector<std::string>& params)
 {

@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
@@ -290,6 +291,17 @@ void QtUiServices::PlaySoundFile(const std::string& path)
 
 void QtUiServices::Beep() { QApplication::beep(); }
 
+void QtUiServices::MinimizeApplication(bool minimized)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog) continue;
+        if (minimized && window->isVisible())
+            window->showMinimized();
+        else if (!minimized && window->isMinimized())
+            window->showNormal();
+    }
+}
+
 bool QtUiServices::StartProcess(const std::string& program, const std::vector<std::string>& args,
                                 std::string& error)
 {
@@ -309,12 +321,35 @@ bool QtUiServices::ShellOpen(const std::string& target, std::string& error)
     return false;
 }
 
+QStringList XdgEmailArguments(const TMailRequest& mail)
+{
+    static const QRegularExpression separators("[\\r\\n,;]");
+    QStringList args{"--utf8"};
+    // Each address behind its option, so no address is taken for an option;
+    // xdg-email refuses an empty subject or body.
+    const auto add = [&args](const char* option, const std::string& text) {
+        for (const QString& a : Q(text).split(separators, Qt::SkipEmptyParts))
+            if (!a.trimmed().isEmpty()) args << option << a.trimmed();
+    };
+    add("--to", mail.To);
+    add("--cc", mail.Cc);
+    add("--bcc", mail.Bcc);
+    if (!mail.Subject.empty()) args << "--subject" << Q(mail.Subject);
+    if (!mail.Body.empty()) args << "--body" << Q(mail.Body);
+    for (const auto& a : mail.Attachments) args << "--attach" << QPath(a);
+    return args;
+}
+
 bool QtUiServices::SendMail(const TMailRequest& mail, std::string& error)
 {
-    QStringList args{"--utf8", "--subject", Q(mail.Subject), "--body", Q(mail.Body)};
-    for (const auto& a : mail.Attachments) args << "--attach" << QPath(a);
-    args << Q(mail.To);
-    if (QProcess::startDetached("xdg-email", args)) return true;
+    // xdg-email gives up on a missing attachment after it has been started.
+    for (const auto& a : mail.Attachments)
+        if (!QFileInfo(QPath(a)).isFile()) {
+            error = "Cannot find the attachment " + a;
+            return false;
+        }
+    // The desktop's mail programs always show the mail before it goes.
+    if (QProcess::startDetached("xdg-email", XdgEmailArguments(mail))) return true;
     error = "Cannot hand the mail to the desktop's mail program (xdg-email)";
     return false;
 }

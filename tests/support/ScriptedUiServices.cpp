@@ -175,12 +175,18 @@ void ScriptedUiServices::PlaySoundFile(const std::string& path) { Calls.push_bac
 
 void ScriptedUiServices::Beep() { Calls.push_back("Beep"); }
 
+void ScriptedUiServices::MinimizeApplication(bool minimized)
+{
+    Calls.push_back(std::string("MinimizeApplication ") + (minimized ? "1" : "0"));
+}
+
 bool ScriptedUiServices::StartProcess(const std::string& program, const std::vector<std::string>& args,
                                       std::string& error)
 {
     std::string line = "StartProcess " + program;
     for (const auto& a : args) line += " [" + a + "]";
     Calls.push_back(line);
+    Started.push_back({program, args});
     if (!StartProcessSucceeds) error = "Cannot start " + program;
     return StartProcessSucceeds;
 }
@@ -195,6 +201,7 @@ bool ScriptedUiServices::ShellOpen(const std::string& target, std::string& error
 bool ScriptedUiServices::SendMail(const TMailRequest& mail, std::string&)
 {
     Calls.push_back("SendMail " + mail.To + " [" + mail.Subject + "]");
+    Mails.push_back(mail);
     return true;
 }
 

@@ -29,6 +29,13 @@ public:
     std::vector<std::string> DebugLines;
     uint32_t Tick = 0;
     std::chrono::system_clock::time_point Clock{};  // the epoch unless a test sets it
+    // Every program start and every mail as it was asked.
+    struct TStartedProcess {
+        std::string Program;
+        std::vector<std::string> Args;
+    };
+    std::vector<TStartedProcess> Started;
+    std::vector<TMailRequest> Mails;
     bool StartProcessSucceeds = true;
     bool ShellOpenSucceeds = true;
 
@@ -53,6 +60,7 @@ public:
     bool PrintText(const std::vector<std::string>& lines, const std::string& jobName) override;
     void PlaySoundFile(const std::string& path) override;
     void Beep() override;
+    void MinimizeApplication(bool minimized) override;
     bool StartProcess(const std::string& program, const std::vector<std::string>& args,
                       std::string& error) override;
     bool ShellOpen(const std::string& target, std::string& error) override;

@@ -190,6 +190,10 @@ public:
     void TrayIconDblClick();
     // Exit of the tray menu: the shut-down road, also from the tray.
     void MiTIExitClick();
+    // The tray menu's outside programs (app/tools/ExternalPrograms.h), each
+    // started on the current design.
+    template <int Kind>
+    void MiTIProgramClick();
 
     void ShowBackgroundImage();
     void InitSysData();
@@ -283,6 +287,7 @@ public:
     void EnableDesignCommands(bool enabled) override;
     void PlaceLensCalcWindow(QWidget* lensCalc) override;
     TDsgDataObj& CurrentDesign() override { return *currentDesign_; }
+    std::string CurrentFileName() override { return CurrentFile; }
     void UpdateStatusPanels() override;
 
 protected:

@@ -9,8 +9,15 @@
 #include "app/PictureList.h"
 #include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/MenuUtils.h"
+#include "app/tools/ExternalPrograms.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
+
+template <int Kind>
+void TFrmMain::MiTIProgramClick()
+{
+    RunExternalProgram(Kind, true);
+}
 
 namespace {
 
@@ -304,14 +311,14 @@ const TRow PopupMenuTITable[] = {
     {0, "LnTI1", "-"},
     {0, "MiTIConfiguration", "&Configuration...", "", piConfig, Unfinished, "Program settings"},
     {0, "LnTI2", "-"},
-    {0, "MiTIVIRON", "&VIRON...", "", piProgramVIRON, Unfinished, "Start VIRON on the design"},
-    {0, "MiTIZEMAX", "&ZEMAX...", "", piProgramZEMAX, Unfinished, "Start ZEMAX on the design"},
-    {0, "MiTIOpTaliX", "OpTali&X...", "", piProgramOpTaliX, Unfinished, "Start OpTaliX on the design"},
-    {0, "MiTIATMOS", "&ATMOS...", "", piProgramATMOS, Unfinished, "Start ATMOS on the design"},
-    {0, "MiTICODEV", "CODE V...", "", piProgramCODEV, Unfinished, "Start CODE V on the design"},
-    {0, "MiTIOSLO", "OS&LO...", "", piProgramOSLO, Unfinished, "Start OSLO on the design"},
-    {0, "MiTIVOB", "&VOB...", "", piProgramVOB, Unfinished, "Start VOB on the design"},
-    {0, "MiTIAberrator", "Abe&rrator...", "", piProgramAberrator, Unfinished, "Start Aberrator on the design"},
+    {0, "MiTIVIRON", "&VIRON...", "", piProgramVIRON, &M::MiTIProgramClick<ekVIRON>, "Start VIRON on the design"},
+    {0, "MiTIZEMAX", "&ZEMAX...", "", piProgramZEMAX, &M::MiTIProgramClick<ekZEMAX>, "Start ZEMAX on the design"},
+    {0, "MiTIOpTaliX", "OpTali&X...", "", piProgramOpTaliX, &M::MiTIProgramClick<ekOpTaliX>, "Start OpTaliX on the design"},
+    {0, "MiTIATMOS", "&ATMOS...", "", piProgramATMOS, &M::MiTIProgramClick<ekATMOS>, "Start ATMOS on the design"},
+    {0, "MiTICODEV", "CODE V...", "", piProgramCODEV, &M::MiTIProgramClick<ekCODEV>, "Start CODE V on the design"},
+    {0, "MiTIOSLO", "OS&LO...", "", piProgramOSLO, &M::MiTIProgramClick<ekOSLO>, "Start OSLO on the design"},
+    {0, "MiTIVOB", "&VOB...", "", piProgramVOB, &M::MiTIProgramClick<ekVOB>, "Start VOB on the design"},
+    {0, "MiTIAberrator", "Abe&rrator...", "", piProgramAberrator, &M::MiTIProgramClick<ekAberrator>, "Start Aberrator on the design"},
     {0, "LnTI3", "-"},
     {0, "MiTIExit", "&Exit", "", piExit, &M::MiTIExitClick, "Close VIRON"},
 };
