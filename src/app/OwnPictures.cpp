@@ -99,6 +99,35 @@ void DrawWavefrontMap(DeviceCanvas& c)
     c.Ellipse(1, 1, 16, 16);
 }
 
+// Field points: the axis point and two off-axis points, each in its colour.
+void DrawFields(DeviceCanvas& c)
+{
+    Pen(c, Ink);
+    Line(c, 1, 14, 16, 14);
+    Line(c, 2, 15, 2, 0);
+    const TColor colors[] = {RayBlue, RayGreen, Ray};
+    for (int i = 0; i < 3; ++i) {
+        Pen(c, colors[i]);
+        c.Brush = {colors[i], TBrushStyle::Solid};
+        c.Ellipse(4 + 4 * i, 9 - 4 * i, 8 + 4 * i, 13 - 4 * i);
+    }
+}
+
+// The visible spectrum, violet to red.
+void DrawWavelengths(DeviceCanvas& c)
+{
+    const TColor bands[] = {RGB(117, 80, 123), RGB(52, 101, 164), RGB(78, 154, 6),
+                            RGB(237, 212, 0),  RGB(245, 121, 0),  RGB(204, 0, 0)};
+    c.Pen = {clBlack, TPenStyle::Clear};
+    for (int i = 0; i < 6; ++i) {
+        c.Brush = {bands[i], TBrushStyle::Solid};
+        c.FillRect({1 + 2 * i + (i > 2), 2, 3 + 2 * i + (i > 2) + 1, 14});
+    }
+    Pen(c, Ink);
+    c.Brush = {clWhite, TBrushStyle::Clear};
+    c.Rectangle(0, 1, 16, 15);
+}
+
 }  // namespace
 
 void DrawOwnPicture(TOwnPicture picture, DeviceCanvas& canvas)
@@ -111,5 +140,7 @@ void DrawOwnPicture(TOwnPicture picture, DeviceCanvas& canvas)
     case TOwnPicture::SpotDiagram: DrawSpotDiagram(canvas); break;
     case TOwnPicture::RayFan: DrawRayFan(canvas); break;
     case TOwnPicture::WavefrontMap: DrawWavefrontMap(canvas); break;
+    case TOwnPicture::Fields: DrawFields(canvas); break;
+    case TOwnPicture::Wavelengths: DrawWavelengths(canvas); break;
     }
 }

@@ -4,7 +4,7 @@
 // has filled (the picture list makes it transparent).
 #include "graphics/DeviceCanvas.h"
 
-enum class TOwnPicture { None, CheckMark, Lens, Layout2D, SpotDiagram, RayFan, WavefrontMap };
+enum class TOwnPicture { None, CheckMark, Lens, Layout2D, SpotDiagram, RayFan, WavefrontMap, Fields, Wavelengths };
 
 inline constexpr int OwnPictureSize = 16;
 

@@ -33,7 +33,14 @@ constexpr TPictureDef Pictures[] = {
     {piSpotDiagram, nullptr, TOwnPicture::SpotDiagram},
     {piRayFan, nullptr, TOwnPicture::RayFan},
     {piWavefrontMap, nullptr, TOwnPicture::WavefrontMap},
+    {piFields, nullptr, TOwnPicture::Fields},
+    {piWavelengths, nullptr, TOwnPicture::Wavelengths},
+    {piPrograms, "application-x-executable"},
     {piCheckMark, nullptr, TOwnPicture::CheckMark},
+    {piFiles, "text-x-generic"},
+    {piInterface, "preferences-desktop"},
+    {piAnalysisSettings, "utilities-system-monitor"},
+    {piGraphic, "applications-graphics"},
     {piShowSettings, "document-properties"},
 };
 

@@ -39,6 +39,13 @@ enum TPictureIndex : int {
     piSpotDiagram = 32,
     piRayFan = 33,
     piWavefrontMap = 34,
+    piFields = 35,
+    piWavelengths = 36,
+    piPrograms = 72,
+    piFiles = 127,
+    piInterface = 143,
+    piAnalysisSettings = 150,
+    piGraphic = 176,
     piCheckMark = 112,
     piShowSettings = 493,
 };

@@ -9,14 +9,9 @@
 
 namespace {
 
-struct TColourName {
-    const char* Name;
-    uint32_t Value;
-};
-
 constexpr uint32_t SystemColour(uint32_t index) { return 0xFF000000u | index; }
 
-constexpr std::array<TColourName, 52> ColourNames{{
+constexpr std::array<TColourName, 52> ColourTable{{
     {"clBlack", 0x000000},
     {"clMaroon", 0x000080},
     {"clGreen", 0x008000},
@@ -243,14 +238,16 @@ uint32_t IniTextToColour(std::string_view text)
 
 std::optional<uint32_t> ColourFromName(std::string_view name)
 {
-    for (const auto& c : ColourNames)
+    for (const auto& c : ColourTable)
         if (SameText(name, c.Name)) return c.Value;
     return std::nullopt;
 }
 
 std::optional<std::string> ColourName(uint32_t value)
 {
-    for (const auto& c : ColourNames)
+    for (const auto& c : ColourTable)
         if (c.Value == value) return std::string(c.Name);
     return std::nullopt;
 }
+
+std::span<const TColourName> ColourNames() { return ColourTable; }

@@ -13,6 +13,7 @@
 
 #include "app/Texts.h"
 #include "app/forms/ui/FormBase.h"
+#include "app/forms/ui/InterpolateColorsDlg.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/forms/ui/TranslateForm.h"
 #include "app/ui/AboutDlg.h"
@@ -23,6 +24,7 @@
 #include "app/ui/MsgDlg.h"
 #include "app/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
+#include "config/ui/ConfigDlg.h"
 #include "support/TestData.h"
 
 namespace {
@@ -47,6 +49,8 @@ const TFormEntry ProgramForms[] = {
     {"TFrmOverwriteExDlg", [](QWidget* main) { return new TFrmOverwriteExDlg(main); }},
     {"TFrmBase", [](QWidget*) { return CreateBaseForm<TFrmBase>(); }},
     {"TFrmTextViewer", [](QWidget*) { return ShowTextViewer("Log List", "text"); }},
+    {"TFrmConfigDlg", [](QWidget* main) { return new TFrmConfigDlg(main); }},
+    {"TFrmInterpolateColorsDlg", [](QWidget* main) { return new TFrmInterpolateColorsDlg(main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

@@ -1,4 +1,4 @@
-#include "app/ui/FixedDialog.h"
+#include "app/forms/ui/FixedDialog.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
