@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QInputDialog>
@@ -203,6 +204,9 @@ bool QtUiServices::FontDialog(TFontDef& font)
     auto* chooser = new QFontDialog(initial, &dlg);
     chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     chooser->setWindowFlags(Qt::Widget);
+    // The style the font has ("Book" for a plain DejaVu Sans), not the first of the list.
+    initial.setStyleName(QFontInfo(initial).styleName());
+    chooser->setCurrentFont(initial);
     uint32_t color = font.Color;
     auto* colorButton = new QPushButton(&dlg);
     const auto showColor = [&] {

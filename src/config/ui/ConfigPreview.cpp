@@ -1,6 +1,7 @@
 #include "config/ui/ConfigPreview.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -60,17 +61,23 @@ void Circle(DeviceCanvas& c, TColor outline, TColor fill, int x, int y, int r)
 
 TColor WLColor(int i) { return Cfg.*(std::array{&TConfig::WL1Color, &TConfig::WL2Color, &TConfig::WL3Color}[i]); }
 
-// A spot of a few rings of rays, one colour per wavelength, each a little
-// larger than the last.
-void Spot(DeviceCanvas& c, int x, int y, int size)
+// A spot diagram: the rays of a hexapolar pattern, one colour per
+// wavelength, each wavelength's spot a little larger and drifting aside
+// (some colour error and coma).
+void Spot(DeviceCanvas& c, int x, int y, int radius)
 {
-    static constexpr int Dirs[][2] = {{0, 10}, {7, 7}, {10, 0}, {7, -7}, {0, -10}, {-7, -7}, {-10, 0}, {-7, 7}};
-    for (int wl = 0; wl < 3; ++wl)
-        for (int ring = 1; ring <= 3; ++ring)
-            for (const auto& d : Dirs) {
-                const int r = size * ring * (wl + 2);
-                c.SetPixel(x + d[0] * r / 120, y + d[1] * r / 120, WLColor(wl));
+    constexpr double Pi = 3.14159265358979323846;
+    for (int wl = 0; wl < 3; ++wl) {
+        const double scale = radius * (0.7 + 0.15 * wl);
+        for (int ring = 1; ring <= 4; ++ring)
+            for (int j = 0; j < 6 * ring; ++j) {
+                const double a = 2 * Pi * j / (6 * ring), r = scale * ring / 4;
+                const int px = x + static_cast<int>(std::lround(r * std::cos(a) + 0.1 * r * r / scale * (wl - 1)));
+                const int py = y + static_cast<int>(std::lround(r * std::sin(a)));
+                c.SetPixel(px, py, WLColor(wl));
+                c.SetPixel(px + 1, py, WLColor(wl));
             }
+    }
 }
 
 // Both rulers: a cursor's horizontal and vertical line across an area.
@@ -130,8 +137,8 @@ void DrawThroughFocus(DeviceCanvas& c)
     Line(c, Cfg.AxesColor, left, axisY, right, axisY);
     Line(c, Cfg.AxesColor, LWLeft + LWWidth / 2, LWTop + 30, LWLeft + LWWidth / 2, LWTop + LWHeight - 30);
     for (int i = 0; i < 5; ++i) {
-        const int x = left + 35 + i * (right - left - 70) / 4;
-        Spot(c, x, axisY, 4 + 3 * std::abs(i - 2));
+        const int x = left + 45 + i * (right - left - 90) / 4;
+        Spot(c, x, axisY, 8 + 9 * std::abs(i - 2));
     }
     Circle(c, Cfg.VignColor, Cfg.PWBkColor, LWLeft + LWWidth - 40, LWTop + 30, 6);
     Rulers(c, LWLeft, LWTop, LWLeft + LWWidth, LWTop + LWHeight, LWLeft + 150, LWTop + 80);
@@ -151,7 +158,7 @@ void DrawDetailPlot(DeviceCanvas& c)
     DrawPlotFrame(c);
     const int cx = PWLeft + PWHalfWidth, cy = PWTop + PWHalfHeight;
     Circle(c, Cfg.VignColor, Cfg.PWBkColor, cx, cy, 70);
-    Spot(c, cx, cy, 12);
+    Spot(c, cx, cy, 45);
     Rulers(c, PWLeft, PWTop, PWLeft + PWWidth, PWTop + PWHeight, cx, cy);
     Line(c, Cfg.ScaleColor, PWLeft + 20, PWTop + PWHeight - 20, PWLeft + 100, PWTop + PWHeight - 20);
     Line(c, Cfg.ScaleColor, PWLeft + 20, PWTop + PWHeight - 24, PWLeft + 20, PWTop + PWHeight - 15);
@@ -173,15 +180,16 @@ void DrawCurvePlot(DeviceCanvas& c)
         c.Pen = {WLColor(wl), TPenStyle::Solid, 1};
         c.MoveTo(CWLeft, CWTop + 20 + wl * 12);
         for (int x = 0; x <= CWWidth; x += 10) {
+            // The spot size has its least value at the wavelength's focus.
             const int d = x - CWWidth / 2 - (wl - 1) * 15;
-            c.LineTo(CWLeft + x, bottom - 15 - (CWHeight - 40) * (CWWidth * CWWidth / 4 - d * d) / (CWWidth * CWWidth / 4));
+            c.LineTo(CWLeft + x, bottom - 15 - (CWHeight - 40) * d * d / (CWWidth * CWWidth / 4));
         }
     }
     const int limitY = bottom - 35;
     Line(c, Cfg.LimitColor, CWLeft + 1, limitY, CWLeft + CWWidth - 1, limitY);
-    Text(c, CWLeft + CWWidth - 40, limitY - 15, "Limit", LabelTextColor, Cfg.CWBkColor);
     Rulers(c, CWLeft, CWTop, CWLeft + CWWidth, bottom, CWLeft + 140, CWTop + 60);
     c.ClearClipRect();
+    Text(c, CWLeft + CWWidth + 6, limitY - 7, "Limit", LabelTextColor, Cfg.PWBkColor);
     AxisLabels(c, {CWLeft + CWWidth / 2 - 45, bottom + 12, CWLeft + CWWidth / 2 + 45, bottom + 26},
                {CWLeft - 30, CWTop + CWHalfHeight - 40, CWLeft - 14, CWTop + CWHalfHeight + 40}, Cfg.PWBkColor,
                "Focus [mm]", "RMS [mm]");

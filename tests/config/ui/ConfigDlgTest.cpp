@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 #include <set>
@@ -32,7 +33,11 @@
 #include "config/ConfigDlgLogic.h"
 #include "config/ConfigTemplates.h"
 #include "config/SettingsRecords.h"
+#include "config/ui/ConfigPreview.h"
 #include "config/ui/SettingBinder.h"
+#include "core/DsgDataObj.h"
+#include "platform/QtUiServices.h"
+#include "platform/RasterCanvas.h"
 #include "core/CoreGlobals.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestData.h"
@@ -570,9 +575,12 @@ TEST_F(ConfigDlgTest, ScreenshotsOfEveryPage)
     WriteFileText(Cfg.ConfigPath + "Print.tpl", "[Template]\r\n");
     auto dlg = Open();
     dlg->show();
+    // The window with its frame when a window manager draws one.
     const auto shoot = [&](const std::string& name) {
         QApplication::processEvents();
-        QPixmap shot = dlg->grab();
+        const QRect area = dlg->frameGeometry().adjusted(-2, -2, 2, 2);
+        QPixmap shot = dlg->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        if (shot.isNull()) shot = dlg->grab();
         EXPECT_TRUE(shot.save(QString(folder) + "/" + QString::fromStdString(name) + ".png"));
     };
     for (const char* node : {"Interface", "Programs", "Folders", "Files", "Graphic", "Surfaces", "Fields",
@@ -588,6 +596,32 @@ TEST_F(ConfigDlgTest, ScreenshotsOfEveryPage)
         graph->SetCurrentIndex(i);
         windows->SetCurrentIndex(i % 3);
         shoot(std::string("config-graphic-") + subPages[i]);
+    }
+    // The dialogs the window opens: colours to interpolate, a text colour.
+    TFrmInterpolateColorsDlg colors(dlg.get());
+    colors.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(colors.grab().save(QString(folder) + "/interpolate-colors.png"));
+    colors.hide();
+    QTimer::singleShot(500, [folder] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        EXPECT_TRUE(modal->grab().save(QString(folder) + "/font-dialog.png"));
+        modal->close();
+    });
+    TFontDef font;
+    font.Color = 0x0000FF;
+    QtUiServices().FontDialog(font);
+
+    // The preview sheets at the size of a plot picture.
+    TDsgDataObj design;
+    MakePreviewDesign(design);
+    const char* sheets[] = {"through-focus", "detail-plot", "curve-plot"};
+    for (int i = 0; i < 3; ++i) {
+        QImage picture(PreviewWidth, PreviewHeight, QImage::Format_RGB32);
+        RasterCanvas canvas(picture);
+        DrawConfigPreview(canvas, static_cast<TPreviewSheet>(i), Rec(), design);
+        EXPECT_TRUE(picture.save(QString(folder) + "/preview-" + sheets[i] + ".png"));
     }
 }
 

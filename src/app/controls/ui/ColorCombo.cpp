@@ -1,5 +1,8 @@
 #include "app/controls/ui/ColorCombo.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -30,6 +33,7 @@ TColorCombo::TColorCombo(QWidget* parent) : QComboBox(parent)
         AddColorItem(c.Value, FromCp1252(c.Name + 2));             // without the "cl"
     }
     setMaxVisibleItems(16);
+    view()->viewport()->installEventFilter(this);
 }
 
 void TColorCombo::AddColorItem(TColor color, const QString& text) { addItem(Swatch(color), text, uint(color)); }
@@ -46,8 +50,27 @@ void TColorCombo::SetColor(TColor color)
     setCurrentIndex(index);
 }
 
+void TColorCombo::mousePressEvent(QMouseEvent* event)
+{
+    lastPress_.start();
+    QComboBox::mousePressEvent(event);
+}
+
 void TColorCombo::mouseDoubleClickEvent(QMouseEvent* event)
 {
     emit DoubleClicked();
     QComboBox::mouseDoubleClickEvent(event);
+}
+
+bool TColorCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && watched == view()->viewport() && lastPress_.isValid() &&
+        lastPress_.elapsed() < QApplication::doubleClickInterval()) {
+        lastPress_.invalidate();
+        hidePopup();
+        emit DoubleClicked();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }

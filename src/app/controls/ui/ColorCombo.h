@@ -4,6 +4,7 @@
 // any colour value; a value without a name gets an item of its own, shown
 // in the "$" form of the settings file.
 #include <QComboBox>
+#include <QElapsedTimer>
 
 #include "base/Color.h"
 
@@ -17,11 +18,18 @@ public:
     void SetColor(TColor color);
 
 signals:
+    // A double click on the combo. Its first click opens the list, so the
+    // second lands in the list: a press there within the double-click time
+    // closes the list and counts as the double click.
     void DoubleClicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void AddColorItem(TColor color, const QString& text);
+
+    QElapsedTimer lastPress_;
 };

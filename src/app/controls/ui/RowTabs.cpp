@@ -12,8 +12,9 @@ constexpr int TabHeight = 20;
 // page below it.
 constexpr const char* TabStyle =
     "QToolButton { border: 1px solid palette(mid); border-bottom: none; border-top-left-radius: 3px;"
-    " border-top-right-radius: 3px; background: palette(button); padding: 1px 6px; }"
-    "QToolButton:checked { background: palette(window); }";
+    " border-top-right-radius: 3px; background: palette(button); color: palette(button-text); padding: 1px 6px; }"
+    "QToolButton:!checked { background: palette(midlight); margin-top: 2px; }"
+    "QToolButton:checked { background: palette(window); border-top: 2px solid palette(highlight); }";
 
 }  // namespace
 
