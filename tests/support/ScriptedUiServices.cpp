@@ -90,7 +90,7 @@ bool ScriptedUiServices::SaveFileDialog(TFileDialogRequest& r)
 
 bool ScriptedUiServices::SelectFolderDialog(const std::string& title, std::string& folder)
 {
-    Calls.push_back("SelectFolderDialog [" + title + "]");
+    Calls.push_back("SelectFolderDialog [" + title + "] " + folder);
     const auto name = NextFileName();
     if (!name) return false;
     folder = *name;

@@ -228,11 +228,14 @@ void TFrmConfigDlg::BrowseProgramFile(const char* editName)
 
 void TFrmConfigDlg::BrowseFolder(const char* editName)
 {
+    // A folder is chosen in the folder dialog: an open dialog takes only
+    // files that exist, so a made-up file name in the wanted folder cannot
+    // be confirmed there.
     auto* edit = Control<QLineEdit>(editName);
-    TFileDialogRequest& dlg = PrepareDialog(DM().OpenDlg, "", "", BrowseStartFolder(edit->text().toStdString()), "", 1);
-    dlg.FileName = "dummy.tmp";
-    if (!TDM::ExecuteOpen(dlg)) return;
-    edit->setText(QString::fromStdString(FolderOfFile(dlg.FileName)));
+    std::string folder = BrowseStartFolder(edit->text().toStdString());
+    if (!Ui().SelectFolderDialog("", folder)) return;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    edit->setText(QString::fromStdString(folder));
 }
 
 void TFrmConfigDlg::BuildFilesPage(QWidget* page)

@@ -296,21 +296,20 @@ TEST_F(ConfigDlgTest, AProgramPathThatIsNotAnExecutableIsRefused)
     EXPECT_EQ(dlg->result(), mrOk);
 }
 
-TEST_F(ConfigDlgTest, FoldersAreChosenThroughAFileOfTheFolder)
+TEST_F(ConfigDlgTest, FoldersAreChosenInTheFolderDialog)
 {
     auto dlg = Open();
     Click(*dlg, "BtDelExamples");
     EXPECT_EQ(dlg->Control<QLineEdit>("EdExamples")->text(), "");
-    TestUi().FileNames = {"/data/designs/dummy.tmp"};
+    TestUi().FileNames = {"/data/designs", std::nullopt, "/x/y/"};
     Click(*dlg, "BtBrowseExamples");
-    const TFileDialogRequest& asked = TestUi().FileDialogs.back();
-    EXPECT_EQ(asked.InitialDir, GetProgramFolder());
-    EXPECT_EQ(asked.FileName, "dummy.tmp");
-    EXPECT_EQ(asked.Filter, "");
+    EXPECT_EQ(TestUi().Calls.back(), "SelectFolderDialog [] " + GetProgramFolder());
     EXPECT_EQ(dlg->Control<QLineEdit>("EdExamples")->text(), "/data/designs/");
-    TestUi().FileNames = {"/x/y/dummy.tmp"};
+    Click(*dlg, "BtBrowseExamples");  // cancelled
+    EXPECT_EQ(TestUi().Calls.back(), "SelectFolderDialog [] /data/designs/");
+    EXPECT_EQ(dlg->Control<QLineEdit>("EdExamples")->text(), "/data/designs/");
     Click(*dlg, "BrBrowseMacros");
-    EXPECT_EQ(TestUi().FileDialogs.back().InitialDir, Cfg.MacrosPath);
+    EXPECT_EQ(TestUi().Calls.back(), "SelectFolderDialog [] " + Cfg.MacrosPath);
     EXPECT_EQ(dlg->Control<QLineEdit>("EdMacros")->text(), "/x/y/");
 }
 
