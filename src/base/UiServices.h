@@ -91,6 +91,8 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardPicture(const TPixelImage& picture) = 0;
+    // The clipboard's picture; empty when it holds none.
+    virtual TPixelImage ClipboardImage() = 0;
 
     // Drag sources: start a copy drag of a text or a picture.
     virtual bool DragText(const std::string& text) = 0;

@@ -16,7 +16,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPixmap>
@@ -31,6 +30,7 @@
 #include "base/Exceptions.h"
 #include "platform/CanvasText.h"
 #include "platform/Cp1252.h"
+#include "platform/PrintPages.h"
 
 namespace {
 
@@ -261,6 +261,8 @@ void QtUiServices::SetClipboardText(const std::string& text) { QApplication::cli
 
 std::string QtUiServices::ClipboardText() { return ToCp1252(QApplication::clipboard()->text()); }
 
+TPixelImage QtUiServices::ClipboardImage() { return FromQImage(QApplication::clipboard()->image()); }
+
 void QtUiServices::SetClipboardPicture(const TPixelImage& picture)
 {
     QApplication::clipboard()->setImage(ToQImage(picture));
@@ -292,14 +294,10 @@ bool QtUiServices::PrintPicture(const TPixelImage& picture, const std::string& j
 {
     QPrinter printer;
     printer.setDocName(Q(jobName));
+    SetupPicturePrinter(printer);
     QPrintDialog dlg(&printer, DialogParent());
     if (dlg.exec() != QDialog::Accepted) return false;
-    QPainter painter(&printer);
-    const QImage image = ToQImage(picture);
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), size), image);
+    PaintPicturePage(printer, ToQImage(picture));
     return true;
 }
 
@@ -307,21 +305,10 @@ bool QtUiServices::PrintText(const std::vector<std::string>& lines, const std::s
 {
     QPrinter printer;
     printer.setDocName(Q(jobName));
+    SetupTextPrinter(printer);
     QPrintDialog dlg(&printer, DialogParent());
     if (dlg.exec() != QDialog::Accepted) return false;
-    QPainter painter(&printer);
-    painter.setFont(QFont("DejaVu Sans Mono", 9));
-    const int lineHeight = painter.fontMetrics().lineSpacing();
-    const int pageHeight = painter.viewport().height();
-    int y = lineHeight;
-    for (const std::string& line : lines) {
-        if (y > pageHeight) {
-            printer.newPage();
-            y = lineHeight;
-        }
-        painter.drawText(0, y, Q(line));
-        y += lineHeight;
-    }
+    PaintTextPages(printer, lines);
     return true;
 }
 

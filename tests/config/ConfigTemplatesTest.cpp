@@ -65,7 +65,9 @@ TEST_F(ConfigTemplates, SavedAndLoadedAgainGivesTheSameRecordAndSettings)
     LoadConfigTemplate(folder_ + "look.tpl", loaded, Cfg);
     EXPECT_EQ(RecordValues(loaded), RecordValues(rec));
     for (const TTemplateKey& key : TemplateKeys())
-        if (key.Setting) EXPECT_EQ(Setting(Cfg, key.Key), Setting(saved, key.Key)) << key.Key;
+        if (key.Setting) {
+            EXPECT_EQ(Setting(Cfg, key.Key), Setting(saved, key.Key)) << key.Key;
+        }
 }
 
 TEST_F(ConfigTemplates, SavingIntoAFileKeepsItsOtherLines)

@@ -144,6 +144,8 @@ void ScriptedUiServices::SetClipboardText(const std::string& text)
 
 std::string ScriptedUiServices::ClipboardText() { return Clipboard; }
 
+TPixelImage ScriptedUiServices::ClipboardImage() { return ClipboardPicture; }
+
 void ScriptedUiServices::SetClipboardPicture(const TPixelImage& picture)
 {
     Calls.push_back("SetClipboardPicture " + std::to_string(picture.Width) + "x" + std::to_string(picture.Height));

@@ -49,12 +49,10 @@ struct TSettingsNode {
     int Picture;
 };
 
-// Surfaces, Fields and Wavelengths show the program's pictures of them:
-// the numbers the window once used name print, copy and paste here.
 constexpr TSettingsNode Nodes[] = {
-    {"Interface", 1, piInterface}, {"Programs", 2, piPrograms}, {"Folders", 2, piOpen},
-    {"Files", 2, piFiles},         {"Graphic", 2, piGraphic},   {"Surfaces", 2, piSurfaces},
-    {"Fields", 2, piFields},       {"Wavelengths", 2, piWavelengths}, {"Analysis", 1, piAnalysisSettings},
+    {"Interface", 1, piConfig},       {"Programs", 2, piProgramVIRON}, {"Folders", 2, piOpen},
+    {"Files", 2, piSystemSummary},    {"Graphic", 2, piSaveGraphic},   {"Surfaces", 2, piSurfaces},
+    {"Fields", 2, piFields},          {"Wavelengths", 2, piWavelengths}, {"Analysis", 1, piSpotDiagram},
 };
 
 struct TButtonDef {
@@ -83,9 +81,7 @@ TFrmConfigDlg::TFrmConfigDlg(QWidget* parent)
 {
     SetHint(this, "Program configuration settings");
     SetCloseQuery("Ignore changes?");
-    QFont font("DejaVu Sans");
-    font.setPixelSize(11);
-    setFont(font);
+    SetFormFont(this);
     MakePreviewDesign(*previewDesign_);
     DM().OpenDlg.InitialDir = GetProgramFolder();
     DM().SaveDlg.InitialDir = GetProgramFolder();

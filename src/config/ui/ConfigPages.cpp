@@ -338,7 +338,7 @@ void TFrmConfigDlg::BuildUserColorsPage(QWidget* page, const char* list, const c
 void TFrmConfigDlg::SetUserColors(const char* list, const std::array<TColor, 12>& colors)
 {
     for (int i = 1; i <= UserColorCount; ++i)
-        Control<TColorCombo>((Name("Combo", list) + QByteArray::number(i)).constData())->SetColor(colors[i - 1]);
+        Control<TColorCombo>((Name("Combo", list) + QByteArray::number(i)).constData())->Select(colors[i - 1]);
 }
 
 void TFrmConfigDlg::InterpolateUserColors(const char* list)
@@ -421,9 +421,9 @@ void TFrmConfigDlg::ConnectColorButton(const char* comboName, bool onDoubleClick
 {
     auto* combo = Control<TColorCombo>(comboName);
     const auto run = [combo, also] {
-        TColor color = combo->Color();
+        TColor color = combo->CurrentColor().value_or(clBlack);
         if (!DM().ExecuteColor(color)) return;
-        combo->SetColor(color);
+        combo->Select(color);
         if (also) also(color);
     };
     connect(Control<QPushButton>(ColorButtonName(comboName).constData()), &QPushButton::clicked, this, run);

@@ -191,7 +191,7 @@ void TFrmConfigDlg::BuildGraphicPage(QWidget* page)
     for (const TComboRow& row : Tools) ConnectRecordColorButton(row.Combo, {}, false);
     auto* plotBack = Control<TColorCombo>("ComboPlotWinBkgr");
     connect(plotBack, &QComboBox::activated, this, [this, plotBack] {
-        Rec().PWBkColor = Rec().TWBkColor = plotBack->Color();
+        Rec().PWBkColor = Rec().TWBkColor = plotBack->CurrentColor().value_or(clBlack);
         UpdatePreview();
     });
 
@@ -234,7 +234,7 @@ void TFrmConfigDlg::WorkRecordToControls()
     for (QWidget* control : BoundControls(Control<QWidget>("TsGraphic"))) {
         const TWorkField* field = FindWorkField(BoundKey(control).toStdString());
         if (auto* combo = qobject_cast<TColorCombo*>(control))
-            combo->SetColor(WorkValue(Rec(), *field));
+            combo->Select(WorkValue(Rec(), *field));
         else if (auto* check = qobject_cast<QCheckBox*>(control))
             check->setChecked(WorkValue(Rec(), *field) != 0);
     }
@@ -246,9 +246,9 @@ void TFrmConfigDlg::ConnectRecordColorButton(const char* comboName, std::vector<
     auto* combo = Control<TColorCombo>(comboName);
     const TWorkField* field = FindWorkField(BoundKey(combo).toStdString());
     const auto run = [this, combo, field, fields, presetFromRecord] {
-        TColor color = presetFromRecord ? WorkValue(Rec(), *field) : combo->Color();
+        TColor color = presetFromRecord ? WorkValue(Rec(), *field) : combo->CurrentColor().value_or(clBlack);
         if (!DM().ExecuteColor(color)) return;
-        combo->SetColor(color);
+        combo->Select(color);
         SetWorkValue(Rec(), *field, color);
         for (auto f : fields) Rec().*f = color;
         UpdatePreview();

@@ -50,7 +50,7 @@ void SettingToControl(QWidget* control, const TConfig& cfg)
     if (auto* check = qobject_cast<QCheckBox*>(control))
         check->setChecked(BoolSetting(cfg, key));
     else if (auto* colour = qobject_cast<TColorCombo*>(control))
-        colour->SetColor(ColourSetting(cfg, key));
+        colour->Select(ColourSetting(cfg, key));
     else if (auto* list = qobject_cast<QComboBox*>(control)) {
         const int32_t index = IntSetting(cfg, key);
         list->setCurrentIndex(index < list->count() ? index : -1);
@@ -65,9 +65,9 @@ void ControlToSetting(const QWidget* control, TConfig& cfg)
     const TSettingKey& key = KeyOf(control);
     if (const auto* check = qobject_cast<const QCheckBox*>(control))
         SetBoolSetting(cfg, key, check->isChecked());
-    else if (const auto* colour = qobject_cast<const TColorCombo*>(control))
-        SetColourSetting(cfg, key, colour->Color());
-    else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+    else if (const auto* colour = qobject_cast<const TColorCombo*>(control)) {
+        if (const auto c = colour->CurrentColor()) SetColourSetting(cfg, key, *c);
+    } else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
         if (list->currentIndex() >= 0) SetIntSetting(cfg, key, list->currentIndex());
     } else if (const auto* spin = qobject_cast<const QSpinBox*>(control))
         SetIntSetting(cfg, key, spin->value());

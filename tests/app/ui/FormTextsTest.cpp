@@ -12,6 +12,11 @@
 #include <set>
 
 #include "app/Texts.h"
+#include "app/editors/ui/PickGlassDlg.h"
+#include "app/editors/ui/SolveDlg.h"
+#include "app/editors/ui/SurfaceDlg.h"
+#include "app/editors/ui/Surfaces.h"
+#include "app/editors/ui/UserApertureDlg.h"
 #include "app/forms/ui/FormBase.h"
 #include "app/forms/ui/InterpolateColorsDlg.h"
 #include "app/forms/ui/TextViewer.h"
@@ -25,9 +30,18 @@
 #include "app/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
 #include "config/ui/ConfigDlg.h"
+#include "core/DsgDataObj.h"
 #include "support/TestData.h"
 
 namespace {
+
+// The main window's design, as a new design has it (dialogs edit its surface 1).
+TDsgDataObj& DefaultDesign(QWidget* main)
+{
+    TDsgDataObj& design = static_cast<TFrmMain*>(main)->CurrentDesign();
+    if (design.GetSurfaceCount() < 3) design.NewDefault();
+    return design;
+}
 
 // The forms the program can create, each made as the program makes it (the
 // main window first; it owns the others). A new form class goes here: the
@@ -51,6 +65,12 @@ const TFormEntry ProgramForms[] = {
     {"TFrmTextViewer", [](QWidget*) { return ShowTextViewer("Log List", "text"); }},
     {"TFrmConfigDlg", [](QWidget* main) { return new TFrmConfigDlg(main); }},
     {"TFrmInterpolateColorsDlg", [](QWidget* main) { return new TFrmInterpolateColorsDlg(main); }},
+    {"TFrmSurfaces", [](QWidget* main) { return CreateBaseForm<TFrmSurfaces>(main); }},
+    {"TFrmSolveDlg", [](QWidget* main) { return new TFrmSolveDlg(DefaultDesign(main), 1, 1, 0, main); }},
+    {"TFrmSurfaceDlg", [](QWidget* main) { return new TFrmSurfaceDlg(DefaultDesign(main), 1, main); }},
+    {"TFrmUserApertureDlg",
+     [](QWidget* main) { return new TFrmUserApertureDlg("User Aperture Settings", {"1 0.5 0.5"}, main); }},
+    {"TFrmPickGlassDlg", [](QWidget* main) { return new TFrmPickGlassDlg(main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

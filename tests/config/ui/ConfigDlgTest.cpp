@@ -167,10 +167,13 @@ TEST_F(ConfigDlgTest, EveryControlShowsItsKeyAndGivesItBack)
     SettingsToWorkRecord(Cfg, Rec());
     SetConfigDefaults();
     dlg->ControlsToSettings();
+
     const std::vector<std::string> back = SettingTexts();
     for (size_t k = 0; k < odd.size(); ++k) {
         const std::string key = odd[k].substr(0, odd[k].find('='));
-        if (keys.count(key)) EXPECT_EQ(back[k], odd[k]);
+        if (keys.count(key)) {
+            EXPECT_EQ(back[k], odd[k]);
+        }
     }
 }
 
@@ -397,18 +400,18 @@ TEST_F(ConfigDlgTest, InterpolateAndRainbowSetAllTwelveCombos)
     auto dlg = Open();
     TestUi().OnModal = [](TModalDialog& dialog) {
         auto& colors = dynamic_cast<TFrmInterpolateColorsDlg&>(dialog);
-        colors.ComboStartColor()->SetColor(0x000000);
-        colors.ComboEndColor()->SetColor(0xFFFFFF);
+        colors.ComboStartColor()->Select(0x000000);
+        colors.ComboEndColor()->Select(0xFFFFFF);
     };
     TestUi().ModalResults = {mrOk, mrCancel};
     Click(*dlg, "BtInterpolateWL");
     const auto expected = InterpolatedUserColors(0x000000, 0xFFFFFF);
     for (int i = 1; i <= 12; ++i)
-        EXPECT_EQ(dlg->Control<TColorCombo>(("ComboWL" + std::to_string(i)).c_str())->Color(), expected[i - 1]);
+        EXPECT_EQ(dlg->Control<TColorCombo>(("ComboWL" + std::to_string(i)).c_str())->CurrentColor(), expected[i - 1]);
     Click(*dlg, "BtInterpolateFLD");  // cancelled: nothing changes
-    EXPECT_EQ(dlg->Control<TColorCombo>("ComboFLD1")->Color(), Cfg.FLD1Color);
+    EXPECT_EQ(dlg->Control<TColorCombo>("ComboFLD1")->CurrentColor(), Cfg.FLD1Color);
     Click(*dlg, "BtRainbowFLD");
-    EXPECT_EQ(dlg->Control<TColorCombo>("ComboFLD12")->Color(), RainbowUserColors()[11]);
+    EXPECT_EQ(dlg->Control<TColorCombo>("ComboFLD12")->CurrentColor(), RainbowUserColors()[11]);
     EXPECT_EQ(Cfg.FLD12Color, 0x00FFFFu);  // the setting follows on OK only
     dlg->ControlsToSettings();
     EXPECT_EQ(Cfg.FLD12Color, RainbowUserColors()[11]);
@@ -447,10 +450,10 @@ TEST_F(ConfigDlgTest, LoadAndRestoreShowTheirSettingsAndSaveAsksBeforeOverwritin
     Click(*dlg, "BtLoad");
     EXPECT_EQ(TestUi().FileDialogs.back().Title, "Open Configuration");
     EXPECT_EQ(TestUi().FileDialogs.back().Filter, "VIRON Configuration File *.ini|*.ini");
-    EXPECT_EQ(dlg->Control<TColorCombo>("ComboMainWinBkgr")->Color(), 0x0000FFu);
+    EXPECT_EQ(dlg->Control<TColorCombo>("ComboMainWinBkgr")->CurrentColor(), 0x0000FFu);
     EXPECT_EQ(Rec().MWBkColor, 0x0000FFu);
     Click(*dlg, "BtRestore");
-    EXPECT_EQ(dlg->Control<TColorCombo>("ComboMainWinBkgr")->Color(), 0x00FFE9D2u);
+    EXPECT_EQ(dlg->Control<TColorCombo>("ComboMainWinBkgr")->CurrentColor(), 0x00FFE9D2u);
 
     dlg->Control<QCheckBox>("CbModifyDlg")->click();
     TestUi().FileNames = {other, other};
@@ -482,7 +485,7 @@ TEST_F(ConfigDlgTest, PlotBackgroundButtonAlsoSetsTheTextWindowSet)
 TEST_F(ConfigDlgTest, BorderButtonsStartFromTheRecord)
 {
     auto dlg = Open();
-    dlg->Control<TColorCombo>("ComboCurveWinBorder")->SetColor(0x00ABCDEF);  // chosen from the list
+    dlg->Control<TColorCombo>("ComboCurveWinBorder")->Select(0x00ABCDEF);  // chosen from the list
     TestUi().Colors = {std::nullopt};
     Click(*dlg, "BtCurveWinBorder");
     EXPECT_EQ(TestUi().ColorPresets.back(), Rec().CWFrColor);
@@ -494,12 +497,12 @@ TEST_F(ConfigDlgTest, BorderButtonsStartFromTheRecord)
 TEST_F(ConfigDlgTest, LabelColourButtonsTakeOnlyTheColourAndPutTheRecordBack)
 {
     auto dlg = Open();
-    dlg->Control<TColorCombo>("ComboRulerColor")->SetColor(0x00ABCDEF);  // not through its button
+    dlg->Control<TColorCombo>("ComboRulerColor")->Select(0x00ABCDEF);  // not through its button
     TestUi().FontColors = {0x00112233};
     Click(*dlg, "BtDesignerFont");
     EXPECT_EQ(TestUi().FontColorPresets.back(), Cfg.DesignerFontColor);
     EXPECT_EQ(Rec().DesignerFontColor, 0x00112233u);
-    EXPECT_EQ(dlg->Control<TColorCombo>("ComboRulerColor")->Color(), Rec().RulerColor);
+    EXPECT_EQ(dlg->Control<TColorCombo>("ComboRulerColor")->CurrentColor(), Rec().RulerColor);
     TestUi().FontColors = {0x00445566};
     Click(*dlg, "BtRptFont");
     EXPECT_EQ(Rec().RWFtColor, 0x00445566u);
@@ -546,7 +549,7 @@ TEST_F(ConfigDlgTest, TemplatesAreSavedListedLoadedAndDeleted)
     list->setCurrentRow(0);
     Click(*dlg, "BtLoadTmpl");
     EXPECT_EQ(Rec().RulerColor, 0x00010203u);
-    EXPECT_EQ(dlg->Control<TColorCombo>("ComboRulerColor")->Color(), 0x00010203u);
+    EXPECT_EQ(dlg->Control<TColorCombo>("ComboRulerColor")->CurrentColor(), 0x00010203u);
 
     // A name the save dialog gives outside the folder is refused.
     TestUi().FileNames = {GetProgramFolder() + "Elsewhere.tpl"};

@@ -1,6 +1,7 @@
 #include "app/forms/ui/FixedDialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -25,7 +26,15 @@ TFixedDialog::TFixedDialog(const char* componentName, const char* caption, int c
 
 std::string TFixedDialog::DialogName() const { return objectName().toStdString(); }
 
-int TFixedDialog::ExecModal() { return exec(); }
+int TFixedDialog::ExecModal()
+{
+    // A window manager keeps a dialog with the window it belongs to: one
+    // opened from another stay-on-top window (the surface editor) belongs
+    // to that window, or it would open behind it.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != this && active != parentWidget()) setParent(active, windowFlags());
+    return exec();
+}
 
 void TFixedDialog::done(int result)
 {

@@ -26,7 +26,8 @@ public:
     TFixedDialog(const char* componentName, const char* caption, int clientWidth, int clientHeight,
                  TKeys keys, QWidget* parent = nullptr);
 
-    // TModalDialog: the component name, and a real modal run.
+    // TModalDialog: the component name, and a real modal run in front of
+    // the active window.
     std::string DialogName() const override;
     int ExecModal() override;
 

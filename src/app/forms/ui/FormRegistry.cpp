@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QToolBar>
 
 #include "app/InstanceNames.h"
 #include "app/WindowList.h"
@@ -69,8 +70,11 @@ QList<QWidget*> ApplicationForms()
     QWidget* main = FindMainForm();
     if (!main) return forms;
     forms << main;
+    // Its pop-up menus and floating toolbars are windows too, but no forms.
     for (QObject* child : main->children())
-        if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow()) forms << w;
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow() && w->windowType() != Qt::Popup &&
+                                                      w->windowType() != Qt::ToolTip && !qobject_cast<QToolBar*>(w))
+            forms << w;
     return forms;
 }
 

@@ -18,7 +18,7 @@ TColorCombo* AddColorRow(QWidget* parent, const char* labelName, const char* cap
     auto* combo = new TColorCombo(parent);
     combo->setObjectName(comboName);
     combo->setGeometry(90, top, 130, 22);
-    combo->SetColor(color);
+    combo->Select(color);
     return combo;
 }
 
@@ -37,7 +37,7 @@ bool ExecuteInterpolateColorsDlg(TColor& startColor, TColor& endColor)
 {
     TFrmInterpolateColorsDlg dlg;
     if (Ui().RunModal(dlg) != mrOk) return false;
-    startColor = dlg.ComboStartColor()->Color();
-    endColor = dlg.ComboEndColor()->Color();
+    startColor = dlg.ComboStartColor()->CurrentColor().value_or(clBlack);
+    endColor = dlg.ComboEndColor()->CurrentColor().value_or(clBlack);
     return true;
 }

@@ -28,3 +28,10 @@ void SetEditEnabled(QWidget* edit, bool enabled)
         pal.setColor(group, QPalette::Base, colour);
     edit->setPalette(pal);
 }
+
+void SetFormFont(QWidget* form)
+{
+    QFont font("DejaVu Sans");
+    font.setPixelSize(11);
+    form->setFont(font);
+}

@@ -5,6 +5,10 @@ class QWidget;
 // The widget's hint, shown as tool tip and in the status bar.
 void SetHint(QWidget* widget, const char* hint);
 
+// The forms' font, the 8-point sans serif the forms' sizes are made for
+// (11 pixels high).
+void SetFormFont(QWidget* form);
+
 // Moves a window to the middle of its screen.
 void CenterOnScreen(QWidget* window);
 

@@ -20,21 +20,23 @@ void Press(QWidget* widget, QEvent::Type type = QEvent::MouseButtonPress)
     QApplication::sendEvent(widget, &event);
 }
 
-// The combo holds any colour: named ones by their item, others in an item
-// of their own, system colours too.
+// The list without an empty entry holds any colour: named ones by their
+// entry, others (system colours too) in an entry of their own.
 TEST(ColorCombo, HoldsEveryColourValue)
 {
-    TColorCombo combo;
-    const int named = combo.count();
+    TColorCombo combo(nullptr);
+    const int entries = combo.count();
     for (TColor c : {0x0000FFu, 0xFF00000Fu, 0x00FFC8C8u, 0x00FFC8C8u, 0x00000000u}) {
-        combo.SetColor(c);
-        EXPECT_EQ(combo.Color(), c);
+        combo.Select(c);
+        EXPECT_EQ(combo.CurrentColor(), c);
     }
-    EXPECT_EQ(combo.count(), named + 1);  // one item for the colour without a name
-    EXPECT_EQ(combo.itemText(named), "$00FFC8C8");
-    combo.SetColor(0x0000FF);
+    EXPECT_EQ(combo.count(), entries + 2);
+    EXPECT_EQ(combo.itemText(combo.count() - 1), "Custom...");
+    combo.Select(0x00FFC8C8);
+    EXPECT_EQ(combo.currentText(), "$00FFC8C8");
+    combo.Select(0x0000FF);
     EXPECT_EQ(combo.currentText(), "Red");
-    combo.SetColor(0xFF00000F);
+    combo.Select(0xFF00000F);
     EXPECT_EQ(combo.currentText(), "BtnFace");
 }
 
@@ -42,7 +44,7 @@ TEST(ColorCombo, HoldsEveryColourValue)
 // the double click, and the list closes.
 TEST(ColorCombo, ASecondClickInTheOpenListIsADoubleClick)
 {
-    TColorCombo combo;
+    TColorCombo combo(nullptr);
     combo.show();
     int doubleClicks = 0;
     QObject::connect(&combo, &TColorCombo::DoubleClicked, [&] { ++doubleClicks; });
@@ -53,6 +55,13 @@ TEST(ColorCombo, ASecondClickInTheOpenListIsADoubleClick)
     EXPECT_FALSE(combo.view()->isVisible());
     Press(&combo, QEvent::MouseButtonDblClick);
     EXPECT_EQ(doubleClicks, 2);
+
+    // Where no one listens for double clicks, a quick pick stays a pick.
+    TColorCombo grid(nullptr, "Color not selected", clBlack);
+    grid.show();
+    Press(&grid);
+    Press(grid.view()->viewport());
+    EXPECT_TRUE(grid.view()->isVisible());
 }
 
 TEST(RowTabs, TabsThatDoNotFitOneRowWrap)
