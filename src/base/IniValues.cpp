@@ -9,9 +9,14 @@
 
 namespace {
 
+struct TColourName {
+    const char* Name;
+    uint32_t Value;
+};
+
 constexpr uint32_t SystemColour(uint32_t index) { return 0xFF000000u | index; }
 
-constexpr std::array<TColourName, 52> ColourTable{{
+constexpr std::array<TColourName, 52> ColourNames{{
     {"clBlack", 0x000000},
     {"clMaroon", 0x000080},
     {"clGreen", 0x008000},
@@ -238,16 +243,14 @@ uint32_t IniTextToColour(std::string_view text)
 
 std::optional<uint32_t> ColourFromName(std::string_view name)
 {
-    for (const auto& c : ColourTable)
+    for (const auto& c : ColourNames)
         if (SameText(name, c.Name)) return c.Value;
     return std::nullopt;
 }
 
 std::optional<std::string> ColourName(uint32_t value)
 {
-    for (const auto& c : ColourTable)
+    for (const auto& c : ColourNames)
         if (c.Value == value) return std::string(c.Name);
     return std::nullopt;
 }
-
-std::span<const TColourName> ColourNames() { return ColourTable; }

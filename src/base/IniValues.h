@@ -4,7 +4,6 @@
 // raise EConvertError with the conversion message otherwise.
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,12 +38,3 @@ uint32_t IniTextToColour(std::string_view text);
 // letter case, and the name of a value.
 std::optional<uint32_t> ColourFromName(std::string_view name);
 std::optional<std::string> ColourName(uint32_t value);
-
-// Every colour name of the file with its value, in one fixed order: the
-// standard colours, the extended ones, clNone and clDefault, the system
-// colours.
-struct TColourName {
-    const char* Name;
-    uint32_t Value;
-};
-std::span<const TColourName> ColourNames();
