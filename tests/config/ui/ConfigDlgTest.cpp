@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -577,6 +578,10 @@ TEST_F(ConfigDlgTest, ScreenshotsOfEveryPage)
     WriteFileText(Cfg.ConfigPath + "Print.tpl", "[Template]\r\n");
     auto dlg = Open();
     dlg->show();
+    // Let a window manager map and frame the window before the first picture.
+    QElapsedTimer mapped;
+    mapped.start();
+    while (mapped.elapsed() < 500) QApplication::processEvents();
     // The window with its frame when a window manager draws one.
     const auto shoot = [&](const std::string& name) {
         QApplication::processEvents();
