@@ -20,7 +20,6 @@ inline constexpr int ShellUnknownError = 1;
 int ShellExecuteTarget(const std::string& fileName, const std::vector<std::string>& params);
 
 // A regular file (or a link to one) that the user may run.
-bool IsExecutableFile(const std::string& fileName);
 
 // The message for a failed result code.
 std::string ShellErrorText(int result);

@@ -4,19 +4,24 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDrag>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
@@ -193,15 +198,51 @@ bool QtUiServices::FontDialog(TFontDef& font)
     initial.setItalic(font.Italic);
     initial.setUnderline(font.Underline);
     initial.setStrikeOut(font.StrikeOut);
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, DialogParent());
-    if (!ok) return false;
+    // The font dialog with effects has a text colour: Qt's has none, so the
+    // dialog here is Qt's font chooser with a colour button beneath it.
+    QDialog dlg(DialogParent());
+    dlg.setWindowTitle("Font");
+    auto* chooser = new QFontDialog(initial, &dlg);
+    chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    chooser->setWindowFlags(Qt::Widget);
+    // The style the font has ("Book" for a plain DejaVu Sans), not the first of the list.
+    initial.setStyleName(QFontInfo(initial).styleName());
+    chooser->setCurrentFont(initial);
+    uint32_t color = font.Color;
+    auto* colorButton = new QPushButton(&dlg);
+    const auto showColor = [&] {
+        QPixmap swatch(40, 14);
+        swatch.fill(ToQColor(color));
+        colorButton->setIcon(QIcon(swatch));
+        colorButton->setIconSize(swatch.size());
+    };
+    colorButton->setText("Color...");
+    showColor();
+    QObject::connect(colorButton, &QPushButton::clicked, &dlg, [&] {
+        const QColor c = QColorDialog::getColor(ToQColor(color), &dlg);
+        if (!c.isValid()) return;
+        color = ArgbToColor(c.rgb());
+        showColor();
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(colorButton);
+    bottom->addStretch();
+    bottom->addWidget(buttons);
+    auto* layout = new QVBoxLayout(&dlg);
+    layout->addWidget(chooser);
+    layout->addLayout(bottom);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    const QFont f = chooser->currentFont();
     font.Name = ToCp1252(f.family());
     font.Size = f.pointSize();
     font.Bold = f.bold();
     font.Italic = f.italic();
     font.Underline = f.underline();
     font.StrikeOut = f.strikeOut();
+    font.Color = color;
     return true;
 }
 

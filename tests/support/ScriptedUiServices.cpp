@@ -90,7 +90,7 @@ bool ScriptedUiServices::SaveFileDialog(TFileDialogRequest& r)
 
 bool ScriptedUiServices::SelectFolderDialog(const std::string& title, std::string& folder)
 {
-    Calls.push_back("SelectFolderDialog [" + title + "]");
+    Calls.push_back("SelectFolderDialog [" + title + "] " + folder);
     const auto name = NextFileName();
     if (!name) return false;
     folder = *name;
@@ -100,16 +100,21 @@ bool ScriptedUiServices::SelectFolderDialog(const std::string& title, std::strin
 bool ScriptedUiServices::ColorDialog(uint32_t& color)
 {
     Calls.push_back("ColorDialog");
+    ColorPresets.push_back(color);
     const auto c = Pop(Colors);
     if (!c) return false;
     color = *c;
     return true;
 }
 
-bool ScriptedUiServices::FontDialog(TFontDef&)
+bool ScriptedUiServices::FontDialog(TFontDef& font)
 {
     Calls.push_back("FontDialog");
-    return false;
+    FontColorPresets.push_back(font.Color);
+    const auto c = Pop(FontColors);
+    if (!c) return false;
+    font.Color = *c;
+    return true;
 }
 
 bool ScriptedUiServices::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)

@@ -18,6 +18,9 @@ public:
     std::deque<int> ModalResults;                      // RunModal
     std::deque<std::optional<std::string>> FileNames;  // file and folder dialogs, InputQuery; nullopt = Cancel
     std::deque<std::optional<uint32_t>> Colors;        // ColorDialog
+    std::deque<std::optional<uint32_t>> FontColors;    // FontDialog: the colour chosen; nullopt = Cancel
+    std::vector<uint32_t> ColorPresets;                // the colour each colour dialog started from
+    std::vector<uint32_t> FontColorPresets;            // the colour each font dialog started from
     std::function<void(TModalDialog&)> OnModal;        // runs before a scripted modal result is returned
     std::function<void()> OnProcessMessages;
     // Answers ProgramResource when set; otherwise the program's own resource

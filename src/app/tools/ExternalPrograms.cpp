@@ -5,6 +5,7 @@
 #include "app/DataModule.h"
 #include "app/DesignFileOps.h"
 #include "app/ShellOpen.h"
+#include "base/ExecutableFile.h"
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 #include "base/TempFolder.h"

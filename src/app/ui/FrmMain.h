@@ -135,6 +135,9 @@ public:
     void MiDsgWizardClick();
     void MiDsgManagerClick();
     void MiDsgExplorerClick();
+    // Options > Configuration (with the toolbar button), and the pop-up and tray items.
+    void MiConfigClick();
+    void MiPopupConfigClick();
     void MiSurfacesClick();
     // Analysis menu: the ray and wave aberration tables in text windows.
     void MiRayAberrClick();

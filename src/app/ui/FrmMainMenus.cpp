@@ -248,7 +248,7 @@ const TRow MainMenuTable[] = {
     {2, "MiItalian", "&Italian", "", piNone, &M::MiLanguageItemClick<4>, "Italian texts from the next start", 0, mfDisabled},
     {2, "MiRussian", "&Russian", "", piNone, &M::MiLanguageItemClick<5>, "Russian texts from the next start", 0, mfDisabled},
     {1, "LnOptions1", "-"},
-    {1, "MiConfig", "&Configuration...", "Ctrl+F7", piConfig, Unfinished, "Program settings", 5030},
+    {1, "MiConfig", "&Configuration...", "Ctrl+F7", piConfig, &M::MiConfigClick, "Program settings", 5030},
     {1, "MiClearFileHistory", "Clear File &History List", "Ctrl+F9", piNone, &M::MiClearFileHistoryClick, "Empty the list of recent files", 5040},
 
     {0, "MiHelp", "&Help"},
@@ -299,7 +299,7 @@ const TRow PopupMenuTextTable[] = {
 };
 
 const TRow PopupMenuTrayTable[] = {
-    {0, "MiPopupConfig", "&Configuration...", "", piConfig, Unfinished, "Program settings"},
+    {0, "MiPopupConfig", "&Configuration...", "", piConfig, &M::MiPopupConfigClick, "Program settings"},
     {0, "MiSendEmail", "Send E&mail...", "", piEmail, &M::MiSendEmailClick, "Write an e-mail"},
     {0, "MiSendToTray", "Send to &Tray", "", piSendToTray, &M::MiSendToTrayClick, "Keep VIRON in the notification area"},
     {0, "LnPopupTray", "-"},
@@ -309,7 +309,7 @@ const TRow PopupMenuTrayTable[] = {
 const TRow PopupMenuTITable[] = {
     {0, "MiTIRestore", "&Restore VIRON", "", piNone, &M::TrayIconDblClick, "Show VIRON again"},
     {0, "LnTI1", "-"},
-    {0, "MiTIConfiguration", "&Configuration...", "", piConfig, Unfinished, "Program settings"},
+    {0, "MiTIConfiguration", "&Configuration...", "", piConfig, &M::MiPopupConfigClick, "Program settings"},
     {0, "LnTI2", "-"},
     {0, "MiTIVIRON", "&VIRON...", "", piProgramVIRON, &M::MiTIProgramClick<ekVIRON>, "Start VIRON on the design"},
     {0, "MiTIZEMAX", "&ZEMAX...", "", piProgramZEMAX, &M::MiTIProgramClick<ekZEMAX>, "Start ZEMAX on the design"},

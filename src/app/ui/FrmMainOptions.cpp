@@ -15,6 +15,7 @@
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
 #include "config/ConfigFile.h"
+#include "config/ui/ConfigDlg.h"
 #include "platform/Cp1252.h"
 
 void TFrmMain::MiLanguageClick(int tag)
@@ -119,4 +120,18 @@ void TFrmMain::MiTIExitClick()
     // does not end the event loop: it comes back first, then closes.
     TrayIconDblClick();
     close();
+}
+
+void TFrmMain::MiConfigClick()
+{
+    if (!ExecuteConfigDlg()) return;
+    EnableDesignCommands(true);
+    ShowBackgroundImage();
+    MiSetSolveColorsClick();
+    MiSetRowColorsClick();
+}
+
+void TFrmMain::MiPopupConfigClick()
+{
+    if (ExecuteConfigDlg()) EnableDesignCommands(true);
 }

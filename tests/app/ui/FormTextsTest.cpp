@@ -18,6 +18,7 @@
 #include "app/editors/ui/Surfaces.h"
 #include "app/editors/ui/UserApertureDlg.h"
 #include "app/forms/ui/FormBase.h"
+#include "app/forms/ui/InterpolateColorsDlg.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/forms/ui/TranslateForm.h"
 #include "app/tools/ui/Browser.h"
@@ -32,6 +33,7 @@
 #include "app/ui/MsgDlg.h"
 #include "app/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
+#include "config/ui/ConfigDlg.h"
 #include "core/DsgDataObj.h"
 #include "support/TestData.h"
 
@@ -69,6 +71,8 @@ const TFormEntry ProgramForms[] = {
     {"TFrmSendEmailDlg", [](QWidget* main) { return new TFrmSendEmailDlg(main); }},
     {"TFrmBrowser", [](QWidget*) { return ShowBrowser(""); }},
     {"TFrmDsgExplorer", [](QWidget*) { return ShowDesignExplorer(); }},
+    {"TFrmConfigDlg", [](QWidget* main) { return new TFrmConfigDlg(main); }},
+    {"TFrmInterpolateColorsDlg", [](QWidget* main) { return new TFrmInterpolateColorsDlg(main); }},
     {"TFrmSurfaces", [](QWidget* main) { return CreateBaseForm<TFrmSurfaces>(main); }},
     {"TFrmSolveDlg", [](QWidget* main) { return new TFrmSolveDlg(DefaultDesign(main), 1, 1, 0, main); }},
     {"TFrmSurfaceDlg", [](QWidget* main) { return new TFrmSurfaceDlg(DefaultDesign(main), 1, main); }},
