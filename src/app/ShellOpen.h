@@ -19,8 +19,6 @@ inline constexpr int ShellUnknownError = 1;
 // is started with Params as its arguments. Returns a result code as above.
 int ShellExecuteTarget(const std::string& fileName, const std::vector<std::string>& params);
 
-// A regular file (or a link to one) that the user may run.
-
 // The message for a failed result code.
 std::string ShellErrorText(int result);
 
