@@ -29,6 +29,7 @@ public:
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     std::string ClipboardText() override { return clipboard_; }
     void SetClipboardPicture(const TPixelImage&) override {}
+    TPixelImage ClipboardImage() override { return {}; }
     bool DragText(const std::string&) override { return false; }
     bool DragPicture(const TPixelImage&) override { return false; }
     bool PrintPicture(const TPixelImage&, const std::string&) override { return false; }

@@ -50,6 +50,7 @@ struct TFileDialogRequest {
     std::string InitialDir;
     int FilterIndex = 1;
     bool AllowMultiSelect = false;
+    bool OverwritePrompt = false;        // a save dialog asks before it names an existing file
     std::vector<std::string> FileNames;  // filled on OK when multi-select is on
 };
 
@@ -90,6 +91,8 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardPicture(const TPixelImage& picture) = 0;
+    // The clipboard's picture; empty when it holds none.
+    virtual TPixelImage ClipboardImage() = 0;
 
     // Drag sources: start a copy drag of a text or a picture.
     virtual bool DragText(const std::string& text) = 0;

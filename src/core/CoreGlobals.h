@@ -87,6 +87,14 @@ struct TCoreGlobals {
     std::array<uint32_t, 3> SavedCanvasColors{};
 
     TThumbnailValues Thumbnail;
+
+    // What the selection dialogs chose: the telescope type (1 Newtonian, 2 to
+    // 6 the two-mirror family, 9 to 14 the catadioptric cameras and
+    // Cassegrains, 15 to 17 the refractors, 19 Stevick-Paul) and the mirror
+    // test (1 Foucault, 2 Ronchi, 4 Mosby, 5 Terebizh, 6 to 9 the knife-edge
+    // readings of Texereau, Sinnott, Maksutov and Millies-Lacroix).
+    uint8_t TelDsgType = 0;
+    uint8_t MirrorTestType = 0;
 };
 
 extern TCoreGlobals Globals;

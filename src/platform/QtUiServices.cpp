@@ -13,7 +13,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -26,6 +25,7 @@
 #include "base/Exceptions.h"
 #include "platform/CanvasText.h"
 #include "platform/Cp1252.h"
+#include "platform/PrintPages.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ int QtUiServices::SystemMessageBox(const TMsgBoxRequest& r)
 {
     QMessageBox box(DialogParent());
     box.setWindowTitle(Q(r.Caption.empty() ? DefaultCaption(r.Kind) : r.Caption));
-    box.setText(Q(r.Text));
+    box.setText(FromMessageText(r.Text));
     QAbstractButton* search = nullptr;
     switch (r.Kind) {
     case TMsgBoxKind::Info:
@@ -157,6 +157,7 @@ bool QtUiServices::SaveFileDialog(TFileDialogRequest& r)
 {
     QFileDialog dlg(DialogParent(), Q(r.Title), QPath(r.InitialDir), ToQtFilter(r.Filter));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !r.OverwritePrompt);
     const QStringList names = dlg.nameFilters();
     if (r.FilterIndex >= 1 && r.FilterIndex <= names.size()) dlg.selectNameFilter(names[r.FilterIndex - 1]);
     if (!r.DefaultExt.empty()) dlg.setDefaultSuffix(QPath(r.DefaultExt).remove(0, r.DefaultExt[0] == '.' ? 1 : 0));
@@ -219,6 +220,8 @@ void QtUiServices::SetClipboardText(const std::string& text) { QApplication::cli
 
 std::string QtUiServices::ClipboardText() { return ToCp1252(QApplication::clipboard()->text()); }
 
+TPixelImage QtUiServices::ClipboardImage() { return FromQImage(QApplication::clipboard()->image()); }
+
 void QtUiServices::SetClipboardPicture(const TPixelImage& picture)
 {
     QApplication::clipboard()->setImage(ToQImage(picture));
@@ -250,14 +253,10 @@ bool QtUiServices::PrintPicture(const TPixelImage& picture, const std::string& j
 {
     QPrinter printer;
     printer.setDocName(Q(jobName));
+    SetupPicturePrinter(printer);
     QPrintDialog dlg(&printer, DialogParent());
     if (dlg.exec() != QDialog::Accepted) return false;
-    QPainter painter(&printer);
-    const QImage image = ToQImage(picture);
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), size), image);
+    PaintPicturePage(printer, ToQImage(picture));
     return true;
 }
 
@@ -265,21 +264,10 @@ bool QtUiServices::PrintText(const std::vector<std::string>& lines, const std::s
 {
     QPrinter printer;
     printer.setDocName(Q(jobName));
+    SetupTextPrinter(printer);
     QPrintDialog dlg(&printer, DialogParent());
     if (dlg.exec() != QDialog::Accepted) return false;
-    QPainter painter(&printer);
-    painter.setFont(QFont("DejaVu Sans Mono", 9));
-    const int lineHeight = painter.fontMetrics().lineSpacing();
-    const int pageHeight = painter.viewport().height();
-    int y = lineHeight;
-    for (const std::string& line : lines) {
-        if (y > pageHeight) {
-            printer.newPage();
-            y = lineHeight;
-        }
-        painter.drawText(0, y, Q(line));
-        y += lineHeight;
-    }
+    PaintTextPages(printer, lines);
     return true;
 }
 

@@ -42,6 +42,7 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
     void SetClipboardPicture(const TPixelImage& picture) override;
+    TPixelImage ClipboardImage() override;
     bool DragText(const std::string& text) override;
     bool DragPicture(const TPixelImage& picture) override;
     bool PrintPicture(const TPixelImage& picture, const std::string& jobName) override;

@@ -17,12 +17,21 @@ RasterCanvas::RasterCanvas(QImage& image) : image_(image)
 
 // ---- pixels ----
 
+namespace {
+
+// The pixel a pen or brush of colour src leaves on dst.
+uint32_t Combined(uint32_t src, uint32_t dst, TPenMode mode)
+{
+    return mode == TPenMode::Copy ? src : 0xFF000000u | (~(src ^ dst) & 0x00FFFFFFu);
+}
+
+}  // namespace
+
 void RasterCanvas::Put(int x, int y, TColor color, TPenMode mode)
 {
     if (!clip_.Contains(x, y)) return;
     auto* px = reinterpret_cast<uint32_t*>(image_.scanLine(y)) + x;
-    const uint32_t src = ColorToArgb(color);
-    *px = mode == TPenMode::Copy ? src : 0xFF000000u | (~(src ^ *px) & 0x00FFFFFFu);
+    *px = Combined(ColorToArgb(color), *px, mode);
 }
 
 namespace {
@@ -52,10 +61,20 @@ void RasterCanvas::PutBrush(int x, int y, TPenMode mode)
 
 void RasterCanvas::FillSpan(int y, int x0, int x1, TPenMode mode)
 {
-    if (y < clip_.Top || y >= clip_.Bottom) return;
+    if (y < clip_.Top || y >= clip_.Bottom || Brush.Style == TBrushStyle::Clear) return;
     x0 = std::max(x0, clip_.Left);
     x1 = std::min(x1, clip_.Right);
-    for (int x = x0; x < x1; ++x) PutBrush(x, y, mode);
+    if (x0 >= x1) return;
+    // One row pointer for the whole span: asking the image for its scan line
+    // per pixel made the fills of the plot boxes most of a drawing's time.
+    auto* row = reinterpret_cast<uint32_t*>(image_.scanLine(y));
+    const uint32_t src = ColorToArgb(Brush.Color);
+    if (mode == TPenMode::Copy && Brush.Style == TBrushStyle::Solid) {
+        std::fill(row + x0, row + x1, src);
+        return;
+    }
+    for (int x = x0; x < x1; ++x)
+        if (HatchHit(Brush.Style, x, y)) row[x] = Combined(src, row[x], mode);
 }
 
 void RasterCanvas::SetPixel(int x, int y, TColor color) { Put(x, y, color, TPenMode::Copy); }

@@ -12,6 +12,7 @@
 class ScriptedUiServices : public UiServices {
 public:
     std::vector<std::string> Calls;
+    std::vector<TFileDialogRequest> FileDialogs;  // each file dialog as it was asked
 
     std::deque<int> MessageResults;                    // MessageBox
     std::deque<int> ModalResults;                      // RunModal
@@ -45,6 +46,7 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
     void SetClipboardPicture(const TPixelImage& picture) override;
+    TPixelImage ClipboardImage() override;
     bool DragText(const std::string& text) override;
     bool DragPicture(const TPixelImage& picture) override;
     bool PrintPicture(const TPixelImage& picture, const std::string& jobName) override;

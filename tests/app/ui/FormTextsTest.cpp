@@ -12,6 +12,13 @@
 #include <set>
 
 #include "app/Texts.h"
+#include "app/editors/ui/PickGlassDlg.h"
+#include "app/editors/ui/SolveDlg.h"
+#include "app/editors/ui/SurfaceDlg.h"
+#include "app/editors/ui/Surfaces.h"
+#include "app/editors/ui/UserApertureDlg.h"
+#include "app/forms/ui/FormBase.h"
+#include "app/forms/ui/TextViewer.h"
 #include "app/forms/ui/TranslateForm.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/AppendDlg.h"
@@ -21,9 +28,18 @@
 #include "app/ui/MsgDlg.h"
 #include "app/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
+#include "core/DsgDataObj.h"
 #include "support/TestData.h"
 
 namespace {
+
+// The main window's design, as a new design has it (dialogs edit its surface 1).
+TDsgDataObj& DefaultDesign(QWidget* main)
+{
+    TDsgDataObj& design = static_cast<TFrmMain*>(main)->CurrentDesign();
+    if (design.GetSurfaceCount() < 3) design.NewDefault();
+    return design;
+}
 
 // The forms the program can create, each made as the program makes it (the
 // main window first; it owns the others). A new form class goes here: the
@@ -43,6 +59,14 @@ const TFormEntry ProgramForms[] = {
     {"TFrmMsgDlg", [](QWidget* main) { return new TFrmMsgDlg({TMsgBoxKind::YesNoCancel, "", "Text"}, main); }},
     {"TFrmOverwriteDlg", [](QWidget* main) { return new TFrmOverwriteDlg(main); }},
     {"TFrmOverwriteExDlg", [](QWidget* main) { return new TFrmOverwriteExDlg(main); }},
+    {"TFrmBase", [](QWidget*) { return CreateBaseForm<TFrmBase>(); }},
+    {"TFrmTextViewer", [](QWidget*) { return ShowTextViewer("Log List", "text"); }},
+    {"TFrmSurfaces", [](QWidget* main) { return CreateBaseForm<TFrmSurfaces>(main); }},
+    {"TFrmSolveDlg", [](QWidget* main) { return new TFrmSolveDlg(DefaultDesign(main), 1, 1, 0, main); }},
+    {"TFrmSurfaceDlg", [](QWidget* main) { return new TFrmSurfaceDlg(DefaultDesign(main), 1, main); }},
+    {"TFrmUserApertureDlg",
+     [](QWidget* main) { return new TFrmUserApertureDlg("User Aperture Settings", {"1 0.5 0.5"}, main); }},
+    {"TFrmPickGlassDlg", [](QWidget* main) { return new TFrmPickGlassDlg(main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

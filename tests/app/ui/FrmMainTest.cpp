@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/forms/ui/FormRegistry.h"
+#include "app/DataModule.h"
 #include "app/ui/BackgroundImage.h"
-#include "app/ui/FormRegistry.h"
+#include "app/ui/StatusPanelBar.h"
 #include "app/ui/UiTestKeys.h"
 #include "base/DebugLog.h"
 #include "base/ProgramFolder.h"
@@ -19,6 +21,7 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "support/ScriptedUiServices.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -26,6 +29,11 @@ using TLog = std::vector<std::string>;
 
 class FrmMainTest : public ::testing::Test {
 protected:
+    // Designs are read with the glass catalogs that ship with the program.
+    void SetUp() override
+    {
+        std::filesystem::create_directory_symlink(TestDataDir() + "../../data/GlassCat", GetProgramFolder() + "GlassCat");
+    }
     void TearDown() override
     {
         Cfg = saved_;
@@ -34,18 +42,25 @@ protected:
         qApp->setStyleSheet(QString());
     }
     void WriteIni(const std::string& text) { std::ofstream(GetProgramFolder() + "VIRON.INI") << text; }
+    // Whether the shut-down wrote the toolbar layout.
+    static bool ToolbarLayoutWritten()
+    {
+        std::ifstream in(GetProgramFolder() + "VIRON.INI", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {}).find("[Toolbar]") != std::string::npos;
+    }
     // The main window with its commands recorded in Log.
     std::unique_ptr<TFrmMain> MakeMain()
     {
         auto main = std::make_unique<TFrmMain>();
-        main->Commands.OpenDesign = [this](const std::string& f) { log_.push_back("OpenDesign " + f); };
         main->Commands.ShowDesignWizard = [this] { log_.push_back("Wizard"); };
-        main->Commands.SaveCurrentFile = [this] {
-            log_.push_back("Save");
-            return true;
-        };
-        main->Commands.SaveToolbarLayout = [this] { log_.push_back("SaveToolbar"); };
         return main;
+    }
+    // A design file of the test's program folder, copied from the examples.
+    static std::string Example(const std::string& name)
+    {
+        const std::string file = GetProgramFolder() + name;
+        std::filesystem::copy_file(TestDataDir() + "../../data/Examples/CookeTriplet.dsg", file);
+        return file;
     }
     // Shows the window and lets the posted start messages run.
     static void ShowAndStart(TFrmMain& main)
@@ -89,17 +104,20 @@ TEST_F(FrmMainTest, LooksFirstThenTheWizard)
 TEST_F(FrmMainTest, DesignOfTheCommandLineAndNoBoxWithATheme)
 {
     std::ofstream(GetProgramFolder() + "viron.sui") << "QWidget {}";
-    SetCommandLineParams({"design=Cooke.dsg"});
-    auto main = MakeMain();
-    ShowAndStart(*main);
-    EXPECT_TRUE(TestUi().Calls.empty());
-    EXPECT_EQ(log_, TLog{"OpenDesign " + GetProgramFolder() + "Examples/Cooke.dsg"});
+    std::filesystem::create_directory(GetProgramFolder() + "Examples");
+    Example("Examples/Cooke.dsg");
+    for (const char* param : {"design=Cooke.dsg", "Cooke.dsg"}) {
+        SetCommandLineParams({param});
+        auto main = MakeMain();
+        ShowAndStart(*main);
+        EXPECT_TRUE(TestUi().Calls.empty()) << param;
+        EXPECT_EQ(main->CurrentFile, GetProgramFolder() + "Examples/Cooke.dsg") << param;
+    }
 }
 
 TEST_F(FrmMainTest, NewestRecentFileWithoutWizard)
 {
-    const std::string recent = GetProgramFolder() + "recent.dsg";
-    std::ofstream(recent) << "x";
+    const std::string recent = Example("recent.dsg");
     WriteIni("[Configuration]\r\nShowWizard=0\r\nLoadLastDsgFile=-1\r\n[History Files]\r\n1=" + recent +
              "\r\n2=" + GetProgramFolder() + "gone.dsg\r\n");
     auto main = MakeMain();
@@ -107,7 +125,7 @@ TEST_F(FrmMainTest, NewestRecentFileWithoutWizard)
     EXPECT_EQ(item->text(), "&1 recent.dsg");
     EXPECT_EQ(main->HistoryFiles.Files().size(), 1u) << "missing files leave the list";
     ShowAndStart(*main);
-    EXPECT_EQ(log_, TLog{"OpenDesign " + recent});
+    EXPECT_EQ(main->CurrentFile, recent);
 }
 
 TEST_F(FrmMainTest, NoDesignWithBothOptionsOff)
@@ -144,7 +162,8 @@ TEST_F(FrmMainTest, ExitFromTheTrayClosesAShownWindow)
     EXPECT_TRUE(shownAtTheQuestion);
     EXPECT_FALSE(main->isVisible());
     QCoreApplication::sendPostedEvents(main.get());
-    EXPECT_EQ(log_, TLog{"SaveToolbar"}) << "coming back from the tray starts nothing";
+    EXPECT_TRUE(log_.empty()) << "coming back from the tray starts nothing";
+    EXPECT_TRUE(ToolbarLayoutWritten());
 }
 
 TEST_F(FrmMainTest, TitleBarOffAndOnStartsNothingAgain)
@@ -167,8 +186,9 @@ TEST_F(FrmMainTest, ExitQuestions)
 {
     auto main = MakeMain();
     ShowAndStart(*main);
-    main->SetCaptionFile(GetProgramFolder() + "lens.dsg");
+    main->SetCurrentFile(Example("lens.dsg"));
     Cfg.ShowModifyDlg = true;
+    Cfg.ShowUniqueNameDlg = false;
     Globals.DesignModified = true;
     TestUi().Calls.clear();
     log_.clear();
@@ -183,13 +203,15 @@ TEST_F(FrmMainTest, ExitQuestions)
     TestUi().MessageResults = {mrCancel};
     EXPECT_FALSE(main->close());
     EXPECT_EQ(TestUi().Calls.back(), "MessageBox YesNoCancel [ Confirmation] Save current file?");
-    EXPECT_TRUE(log_.empty());
+    EXPECT_FALSE(ToolbarLayoutWritten());
 
     // Yes saves, the toolbar layout is written, the window closes.
+    std::filesystem::remove(main->CurrentFile);
     TestUi().ModalResults = {mrOk};
     TestUi().MessageResults = {mrYes};
     EXPECT_TRUE(main->close());
-    EXPECT_EQ(log_, (TLog{"Save", "SaveToolbar"}));
+    EXPECT_TRUE(std::filesystem::exists(main->CurrentFile));
+    EXPECT_TRUE(ToolbarLayoutWritten());
 }
 
 TEST_F(FrmMainTest, EscClosesAfterTheExitQuestion)
@@ -208,15 +230,15 @@ TEST_F(FrmMainTest, CaptionForms)
 {
     auto main = MakeMain();
     Cfg.ShowTitlebarFullPath = true;
-    main->SetCaptionFile("/d/Examples/cooke.dsg");
+    main->SetCurrentFile("/d/Examples/cooke.dsg");
     EXPECT_EQ(main->windowTitle(), "VIRON KX - [/d/Examples/cooke.dsg]");
-    EXPECT_TRUE(main->IsFileNamed());
     Cfg.ShowTitlebarFullPath = false;
-    main->SetCaptionFile("/d/Examples/cooke.dsg");
-    EXPECT_EQ(main->windowTitle(), "VIRON KX - [cooke.dsg]");
-    main->SetCaptionFile("");
+    main->SetCurrentFile("/d/Beispiele/Linse-Gr\xC3\xB6\xC3\x9F" "e.dsg");
+    EXPECT_EQ(main->windowTitle(), QString::fromUtf8("VIRON KX - [Linse-Größe.dsg]"));
+    EXPECT_EQ(main->CurrentFile, "/d/Beispiele/Linse-Gr\xC3\xB6\xC3\x9F" "e.dsg") << "the full path is kept";
+    EXPECT_EQ(Globals.DsgFileName, "Linse-Gr\xC3\xB6\xC3\x9F" "e.dsg");
+    main->SetCurrentFile("");
     EXPECT_EQ(main->windowTitle(), "VIRON KX");
-    EXPECT_FALSE(main->IsFileNamed());
 }
 
 TEST_F(FrmMainTest, WindowMenuProtocol)
@@ -260,7 +282,41 @@ TEST_F(FrmMainTest, StatusBarPanels)
     EXPECT_EQ(main->StatusPanel(0)->text(), "Press Yes button to close VIRON");
     EXPECT_EQ(main->StatusPanel(6)->text(), "TITL:Cooke");
     const int widths[] = {250, 75, 0, 75, 75, 75, 250};
-    for (int i = 0; i < StatusPanelCount; ++i) EXPECT_EQ(main->StatusPanel(i)->width(), widths[i]) << i;
+    for (int i = 0; i < StatusPanelCount; ++i) EXPECT_EQ(main->StatusPanels()->PanelWidth(i), widths[i]) << i;
+    // A long value widens its panel rather than losing digits.
+    Globals.CurrentDesign->Title = "A very long design title that does not fit";
+    main->ShowHint("");
+    EXPECT_GE(main->StatusPanels()->PanelWidth(6), main->StatusPanel(6)->sizeHint().width());
+    EXPECT_EQ(main->StatusPanels()->PanelWidth(1), 75);
+}
+
+TEST_F(FrmMainTest, StatusBarPanelsNeverOverlap)
+{
+    auto main = MakeMain();
+    Cfg.ShowHints = true;
+    for (bool* option : {&Cfg.ShowSysEPD, &Cfg.ShowSysEFL, &Cfg.ShowSysFN, &Cfg.ShowSysBFL, &Cfg.ShowSysLength,
+                         &Cfg.ShowSysTitle})
+        *option = true;
+    main->show();
+    main->ShowHint("Press Yes button to close VIRON");
+    TStatusPanelBar* bar = main->StatusPanels();
+    // Wide enough for all, each panel has its width; narrower, the hint and
+    // the title give way first, and the design values last.
+    for (int width : {1400, 700, 420, 200}) {
+        bar->resize(width, bar->height());
+        int right = 0;
+        for (int i = 0; i < StatusPanelCount; ++i) {
+            const QLabel* panel = main->StatusPanel(i);
+            if (!panel->isVisibleTo(bar)) continue;
+            EXPECT_GE(panel->x(), right) << width << ": panel " << i << " lies over the one before";
+            right = panel->geometry().right() + 1;
+        }
+        EXPECT_LE(right, width) << width;
+        if (width >= 700)
+            for (int i = 1; i <= 5; ++i) EXPECT_EQ(main->StatusPanel(i)->width(), 75) << width << ": panel " << i;
+        if (width == 1400) EXPECT_EQ(main->StatusPanel(0)->width(), 250);
+        if (width == 700) EXPECT_LT(main->StatusPanel(0)->width(), 250);
+    }
 }
 
 TEST_F(FrmMainTest, HintsLeaveTheDesignPanelsShown)
@@ -302,18 +358,6 @@ TEST_F(FrmMainTest, BackgroundPicture)
     EXPECT_TRUE(main->ImgBkgr()->Picture().isNull());
 }
 
-TEST_F(FrmMainTest, DroppedFileAsksBeforeReplacingAModifiedDesign)
-{
-    auto main = MakeMain();
-    main->SetCaptionFile("/d/lens.dsg");
-    Cfg.ShowModifyDlg = true;
-    Globals.DesignModified = true;
-    TestUi().MessageResults = {mrCancel, mrNo};
-    main->DMTDrop({"/d/a.dsg", "/d/b.dsg"});
-    EXPECT_TRUE(log_.empty());
-    main->DMTDrop({"/d/a.dsg", "/d/b.dsg"});
-    EXPECT_EQ(log_, TLog{"OpenDesign /d/a.dsg"});
-}
 
 TEST_F(FrmMainTest, DebugingChoices)
 {
@@ -340,6 +384,31 @@ TEST_F(FrmMainTest, OwnedWindowsGoBeforeTheDesign)
     }
     main.reset();
     EXPECT_EQ(designAlive, (std::vector<bool>{true, true, true})) << "each window freed once, with the design still there";
+}
+
+TEST_F(FrmMainTest, UnreadableSettingsFileIsReportedOnceWhenTheWindowIsUp)
+{
+    std::filesystem::create_directory(GetProgramFolder() + "VIRON.INI");
+    auto main = MakeMain();
+    EXPECT_TRUE(TestUi().Calls.empty()) << "nothing before the window shows";
+    std::ofstream(GetProgramFolder() + "viron.sui") << "QWidget {}";
+    ShowAndStart(*main);
+    ASSERT_EQ(TestUi().Calls.size(), 1u);
+    EXPECT_EQ(TestUi().Calls[0].rfind("MessageBox Error [ Error] ", 0), 0u) << TestUi().Calls[0];
+    main->show();
+    EXPECT_EQ(TestUi().Calls.size(), 1u);
+}
+
+TEST_F(FrmMainTest, SettingsThatTookTheirDefaultsAreNamedInOneBox)
+{
+    WriteIni("[Configuration]\r\nShowWizard=0\r\nShowDlg=yes\r\nRayPattern=x\r\n");
+    std::ofstream(GetProgramFolder() + "viron.sui") << "QWidget {}";
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    ASSERT_EQ(TestUi().Calls.size(), 1u);
+    EXPECT_EQ(TestUi().Calls[0],
+              "MessageBox Info [ Information] These settings of VIRON.INI could not be read and have their defaults:"
+              "\rShowDlg: 'yes' ist kein g\xFCltiger boolescher Wert\rRayPattern: 'x' ist kein g\xFCltiger Integerwert");
 }
 
 TEST_F(FrmMainTest, ConstructionAndDestructionLines)

@@ -1,0 +1,17 @@
+#pragma once
+// Small helpers every form of the program uses.
+class QWidget;
+
+// The widget's hint, shown as tool tip and in the status bar.
+void SetHint(QWidget* widget, const char* hint);
+
+// The forms' font, the 8-point sans serif the forms' sizes are made for
+// (11 pixels high).
+void SetFormFont(QWidget* form);
+
+// Moves a window to the middle of its screen.
+void CenterOnScreen(QWidget* window);
+
+// Enables or disables an edit (or spin edit) and gives it the window colour
+// when enabled, the button-face colour when disabled.
+void SetEditEnabled(QWidget* edit, bool enabled);
