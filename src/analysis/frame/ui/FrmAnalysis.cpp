@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/frame/ui/AnimFocusDlg.h"
 #include "analysis/frame/ui/FormEvents.h"
@@ -176,7 +177,8 @@ void TFrmAnalysis::ApplySizes(const TPlotFrameState& sizes)
     const QSize box(sizes.ScrollBox.Width, sizes.ScrollBox.Height);
     int around = menuBar()->sizeHint().height();
     for (int i = 0; i + 1 < body_->count(); ++i)
-        if (QWidget* panel = body_->itemAt(i)->widget()) around += panel->sizeHint().height();
+        if (QWidget* panel = body_->itemAt(i)->widget())
+            around += std::max(panel->sizeHint().height(), panel->minimumHeight());  // a fixed-height panel has no hint
     if (auto* status = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) around += status->sizeHint().height();
     setSize(box + QSize(0, around));
     // Shown, the layout tells what the box got.

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int LeftLabel = 5, LeftControl = 125, LeftWidth = 85;
-constexpr int RightLabel = 225, RightControl = 300, RightWidth = 100;
+constexpr int LeftLabel = 5, LeftControl = 125, LeftWidth = 95;
+constexpr int RightLabel = 230, RightControl = 305, RightWidth = 130;
 
 void ShowList(QComboBox* combo, const TComboList& list)
 {
@@ -27,7 +27,7 @@ void ShowList(QComboBox* combo, const TComboList& list)
 }  // namespace
 
 TFrmDetailSDDlg::TFrmDetailSDDlg(const TDsgDataObj& design, QWidget* parent)
-    : TAnalysisDlgFrame("FrmDetailSDDlg", " Detail Spot Diagram Settings", 410, 240, logic_, TButtons::Records, parent),
+    : TAnalysisDlgFrame("FrmDetailSDDlg", " Detail Spot Diagram Settings", 445, 240, logic_, TButtons::Records, parent),
       logic_(design)
 {
     QWidget* p = PnSettings();
@@ -56,7 +56,7 @@ TFrmDetailSDDlg::TFrmDetailSDDlg(const TDsgDataObj& design, QWidget* parent)
                                      "Select scale bar position");
     cbShowFrame_ = AddCheckBox(p, "CbShowFrame", "Show Frame", {5, 110, 110, 17}, "Show frame around the plot");
     cbShowGrid_ = AddCheckBox(p, "CbShowGrid", "Show Grid", {125, 110, 95, 17}, "Show grid in each cell");
-    cbUseSymbols_ = AddCheckBox(p, "CbUseSymbols", "Use Symbols", {225, 110, 110, 17}, "Draw rays as symbols");
+    cbUseSymbols_ = AddCheckBox(p, "CbUseSymbols", "Use Symbols", {230, 110, 110, 17}, "Draw rays as symbols");
     auto* rayDistr = new QPushButton("Ray Pattern", p);
     rayDistr->setObjectName("BtRayDistr");
     rayDistr->setGeometry(5, 140, 95, 25);

@@ -39,8 +39,8 @@ TFrmRayDistr::TFrmRayDistr(QWidget* parent) : TFrmAnalysis(RayDistr, parent)
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(0, 0, 350, 2);
-    cbPupil_ = AddCheckBox(toolbar, "CbPupil", "Pupil", {221, 5, 48, 17}, "Show entrance pupipil");
-    cbObstr_ = AddCheckBox(toolbar, "CbObstr", "Obstruction", {271, 5, 78, 17}, "Show central obstruction");
+    cbPupil_ = AddCheckBox(toolbar, "CbPupil", "Pupil", {196, 5, 58, 17}, "Show entrance pupipil");
+    cbObstr_ = AddCheckBox(toolbar, "CbObstr", "Obstruction", {256, 5, 92, 17}, "Show central obstruction");
     connect(cbPupil_, &QCheckBox::toggled, this, [this](bool on) { Run([&] { Pattern().SetPupil(on); }); });
     connect(cbObstr_, &QCheckBox::toggled, this, [this](bool on) { Run([&] { Pattern().SetObstruction(on); }); });
 

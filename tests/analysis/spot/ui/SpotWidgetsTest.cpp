@@ -58,7 +58,8 @@ TEST_F(SpotWidgets, TheDetailDialogShowsTheSettingsAndF10StoresTheControls)
     WhenShown(
         [&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), " Detail Spot Diagram Settings");
-            EXPECT_EQ(d.size(), QSize(410, 240));
+            // Wider than the designed 410 so that the unit and colour lists show their whole texts.
+            EXPECT_EQ(d.size(), QSize(445, 240));
             EXPECT_EQ(Control<TNumberEdit>(d, "EdScale")->text(), "20.0");
             EXPECT_EQ(Control<TNumberEdit>(d, "EdBFL")->text(), QString::number(bfl, 'f', 5));
             QComboBox* fields = Control<QComboBox>(d, "ComboFLD");
