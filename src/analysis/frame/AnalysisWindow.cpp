@@ -122,7 +122,7 @@ void TAnalysisWindow::Closed() { sizes_.Closed(); }
 void TAnalysisWindow::Command(TFrameCommand command)
 {
     Run([=, this] {
-        const TMenuItemDef* item = menu_.FindCommand(command);
+        const TFrameMenuItem* item = menu_.FindCommand(command);
         if (item && menu_.Enabled(item->Name)) Execute(command);
     });
 }
