@@ -6,16 +6,16 @@
 
 #include "analysis/frame/KeyTable.h"
 #include "app/forms/ui/FormRegistry.h"
-#include "platform/Cp1252.h"
+#include "app/forms/ui/WidgetHelpers.h"
 
 namespace {
 
 constexpr int ButtonPanelHeight = 35;
 
-QString MemoText(const std::string& keyText)
+// The table without the line break after its last line.
+QString KeyTableText(const std::string& keyText)
 {
-    QString text = FromCp1252(keyText);
-    text.replace("\r\n", "\n");
+    QString text = MemoText(keyText);
     if (text.endsWith('\n')) text.chop(1);
     return text;
 }
@@ -41,7 +41,7 @@ TFrmKeyPreviewDlg::TFrmKeyPreviewDlg(const std::string& keyText, QWidget* parent
     QFont font("DejaVu Sans Mono");
     font.setPixelSize(12);
     memo_->setFont(font);
-    memo_->setPlainText(MemoText(keyText));
+    memo_->setPlainText(KeyTableText(keyText));
     memo_->setGeometry(0, 0, layout.Width, layout.Height - ButtonPanelHeight);
     // The table in the middle of the memo.
     const int textWidth = QFontMetrics(font).horizontalAdvance(QString(KeyTableWidth, 'W'));
