@@ -22,6 +22,8 @@
 #include "analysis/spot/ui/RayDistrWindow.h"
 #include "app/Texts.h"
 #include "app/dialogs/ui/MeritFuncDlg.h"
+#include "app/optimize/ui/MeritFunction.h"
+#include "app/optimize/ui/OperandDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -105,6 +107,13 @@ const TFormEntry ProgramForms[] = {
      [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
     {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
     {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
+    {"TFrmMeritFunction", [](QWidget* main) { return CreateBaseForm<TFrmMeritFunction>(main); }},
+    {"TFrmOperandDlg",
+     [](QWidget* main) {
+         TMeritFuncObj& merit = DefaultDesign(main).MeritFunc;
+         if (merit.Count() == 0) merit.Add(std::make_unique<TOperandObj>());
+         return new TFrmOperandDlg(merit, 0, main);
+     }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.
