@@ -24,6 +24,8 @@
 #include "app/dialogs/ui/MeritFuncDlg.h"
 #include "app/optimize/ui/MeritFunction.h"
 #include "app/optimize/ui/OperandDlg.h"
+#include "app/optimize/ui/OptimizeDlg.h"
+#include "app/optimize/ui/ToleranceDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -113,6 +115,16 @@ const TFormEntry ProgramForms[] = {
          TMeritFuncObj& merit = DefaultDesign(main).MeritFunc;
          if (merit.Count() == 0) merit.Add(std::make_unique<TOperandObj>());
          return new TFrmOperandDlg(merit, 0, main);
+     }},
+    {"TFrmOptimizeDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmOptimizeDlg(main);
+     }},
+    {"TFrmToleranceDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmToleranceDlg(main);
      }},
 };
 

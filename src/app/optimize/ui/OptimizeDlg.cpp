@@ -20,6 +20,7 @@
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
+#include "optics/ArraySystemSync.h"
 #include "optics/MeritFunctions.h"
 #include "optics/Optimizer.h"
 #include "optics/ReportValueTexts.h"
@@ -177,6 +178,8 @@ void TFrmOptimizeDlg::BuildThumbnails()
 
 void TFrmOptimizeDlg::FormShow()
 {
+    // The Airy disk and the variable flags read the arrays: they describe the design first.
+    FillArraySystem(Design());
     state_.SettingsToControls();
     FillComboList(ComboFLD(), state_.ComboFLD);
     FillComboList(ComboWL(), state_.ComboWL);
