@@ -21,6 +21,11 @@
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
 #include "app/Texts.h"
+#include "app/dialogs/ui/AFMsgDlg.h"
+#include "app/dialogs/ui/InitDlg.h"
+#include "app/dialogs/ui/RayTraceDlg.h"
+#include "app/dialogs/ui/ScaleDialogs.h"
+#include "app/dialogs/ui/SpeedDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -103,10 +108,16 @@ const TFormEntry ProgramForms[] = {
     {"TFrmKeyPreviewDlg",
      [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
     {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
+    {"TFrmAFMsgDlg", [](QWidget* main) { return new TFrmAFMsgDlg(*static_cast<TFrmMain*>(main), main); }},
+    {"TFrmMakeFocalDlg", [](QWidget* main) { return new TFrmMakeFocalDlg(*static_cast<TFrmMain*>(main), main); }},
+    {"TFrmScaleSystemDlg", [](QWidget* main) { return new TFrmScaleSystemDlg(*static_cast<TFrmMain*>(main), main); }},
+    {"TFrmSpeedDlg", [](QWidget* main) { return new TFrmSpeedDlg(*static_cast<TFrmMain*>(main), main); }},
+    {"TFrmRayTraceDlg", [](QWidget* main) { return new TFrmRayTraceDlg(main); }},
+    {"TFrmInitDlg", [](QWidget* main) { return new TFrmInitDlg(main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.
-const std::set<std::string> FormFrames = {"TFrmOverwriteFrame"};
+const std::set<std::string> FormFrames = {"TFrmOverwriteFrame", "TFrmDesignScaleDlg"};
 
 std::string ReadText(const std::filesystem::path& path)
 {
