@@ -323,7 +323,14 @@ TEST_F(ToolWidgets, RealRayListsTheRayChosenInTheRayTraceSettings)
     // Cancel stores nothing and opens no listing.
     CloseAllChildWindows();
     Settle();
-    WhenShown([](QDialog& d) { Control<QRadioButton>(d, "RbRect")->click(); }, mrCancel);
+    Cfg.ShowCloseQueryDlg = false;
+    WhenShown(
+        [](QDialog& d) {
+            Control<QRadioButton>(d, "RbRect")->click();
+            Click(d, "BtCancel");
+            EXPECT_EQ(d.result(), mrCancel);
+        },
+        mrCancel);
     Run("MiRealRay");
     EXPECT_EQ(Cfg.RayPattern, 0);
     EXPECT_EQ(FindFormByClass<TFrmTextViewer>(), nullptr);
