@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "app/dialogs/TextReports.h"
+#include "app/dialogs/ui/AFMsgDlg.h"
+#include "app/dialogs/ui/MeritFuncDlg.h"
 #include "app/dialogs/ui/RayTraceDlg.h"
 #include "app/editors/ui/Surfaces.h"
 #include "app/forms/ui/TextViewer.h"
@@ -31,4 +33,9 @@ void TFrmMain::SetBusyCursor(bool busy)
 void TFrmMain::MiRealRayClick()
 {
     RunRealRayCommand(*this, [] { return ExecuteRayTraceDlg(); });
+}
+
+void TFrmMain::MiAutoFocusClick()
+{
+    if (ExecuteMeritFuncDlg("Merit function Settings - Autofocus")) ExecuteAFMsgDlg(*this);
 }

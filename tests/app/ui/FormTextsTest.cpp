@@ -23,6 +23,7 @@
 #include "app/Texts.h"
 #include "app/dialogs/ui/AFMsgDlg.h"
 #include "app/dialogs/ui/InitDlg.h"
+#include "app/dialogs/ui/MeritFuncDlg.h"
 #include "app/dialogs/ui/RayTraceDlg.h"
 #include "app/dialogs/ui/ScaleDialogs.h"
 #include "app/dialogs/ui/SpeedDlg.h"
@@ -114,6 +115,7 @@ const TFormEntry ProgramForms[] = {
     {"TFrmSpeedDlg", [](QWidget* main) { return new TFrmSpeedDlg(*static_cast<TFrmMain*>(main), main); }},
     {"TFrmRayTraceDlg", [](QWidget* main) { return new TFrmRayTraceDlg(main); }},
     {"TFrmInitDlg", [](QWidget* main) { return new TFrmInitDlg(main); }},
+    {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.
