@@ -7,13 +7,21 @@
 #include "app/dialogs/ui/MeritFuncDlg.h"
 #include "app/dialogs/ui/RayTraceDlg.h"
 #include "app/editors/ui/Surfaces.h"
+#include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/ui/FrmMain.h"
 
 void TFrmMain::ShowChangedDesign()
 {
     Globals.DesignModified = true;
-    UpdateStatusPanels();
+    // Under a tool's open dialog the shown editor is refilled where it
+    // stands: brought forward, the stay-on-top editor would cover the dialog.
+    auto* editor = FindFormByClass<TFrmSurfaces>();
+    if (editor && editor->isVisible() && QApplication::activeModalWidget()) {
+        editor->FillSurfaceGrid();
+        UpdateStatusPanels();
+        return;
+    }
     ::ShowSurfaceEditor();
 }
 
