@@ -47,7 +47,10 @@ TZorNode* TZorChecker::CallSymbol(TZorSymbol& s, const std::vector<TZorExprPtr>&
 {
     switch (s.Kind) {
     case TZorSymKind::Routine: return CallRoutine(s.Routine, args, pos);
-    case TZorSymKind::Native: return CallNative(s.Native, nullptr, args, pos);
+    case TZorSymKind::Native:
+        for (TZorNativeBinding* b : s.Overloads)
+            if (b->Params.size() == args.size()) return CallNative(b, nullptr, args, pos);
+        return CallNative(s.Native, nullptr, args, pos);
     case TZorSymKind::Intrinsic: return Intrinsic(s.Intr, args, pos);
     case TZorSymKind::Refused: Fail(pos, s.Refusal + ": '" + s.Name + "'");
     default: Fail(pos, "'" + s.Name + "' is not a procedure or function");

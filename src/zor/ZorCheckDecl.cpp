@@ -4,6 +4,7 @@
 
 #include "base/SameText.h"
 #include "zor/ZorCheckerImpl.h"
+#include "zor/ZorParser.h"
 
 namespace {
 
@@ -112,6 +113,12 @@ void TZorChecker::RegisterSystem()
 void TZorChecker::RegisterHost()
 {
     for (const auto& c : reg_.Classes) Declare(c->Name, 0, TZorSymKind::Type).Type = ClassType(c.get());
+    for (const std::string& decl : reg_.Types) {
+        TZorProgramAst ast;
+        const TZorParseResult r = ZorParse("type " + decl + "; begin end.", ast);
+        if (!r.Ok) Fail(0, "Registered type '" + decl + "': " + r.Error);
+        Declarations(ast.Decls, true);
+    }
     for (const TZorConstantDef& c : reg_.Constants) {
         const TZorType* type = T.Builtin(UpperCase(c.Type));
         if (!type) Fail(0, "Unknown type '" + c.Type + "' of the registered constant " + c.Name);
@@ -128,7 +135,12 @@ void TZorChecker::RegisterHost()
     }
     for (const TZorRoutineDef& r : reg_.Routines) {
         TZorNativeBinding* b = Bind(r.Decl, &r.Fn, nullptr);
-        Declare(b->Name, 0, TZorSymKind::Native).Native = b;
+        auto& scope = scopes_.back();
+        const auto it = scope.find(UpperCase(b->Name));
+        TZorSymbol& s = it != scope.end() && it->second->Kind == TZorSymKind::Native ? *it->second
+                                                                                     : Declare(b->Name, 0, TZorSymKind::Native);
+        if (!s.Native) s.Native = b;
+        s.Overloads.push_back(b);
     }
     for (const TZorVariableDef& v : reg_.Variables) {
         TZorSymbol* t = Find(v.Type);

@@ -23,6 +23,7 @@ struct TZorSymbol {
     TZorNode* Value = nullptr;           // Const
     TZorRoutine* Routine = nullptr;
     TZorNativeBinding* Native = nullptr;
+    std::vector<TZorNativeBinding*> Overloads;  // Native: all routines of the name
     TZorIntrinsic Intr{};
     std::string Refusal;                 // Refused: the message
     bool Used = false;

@@ -30,6 +30,8 @@ struct TZorError {
     TZorErrorCode Code = TZorErrorCode::None;
     std::string Param;           // message for Custom, detail for the others
     TZorPtr<TZorHeap> Object;    // the exception object, once one exists
+    int Pos = -1;                // where it happened (offset in the preprocessed text)
+    int ProcNo = -1;             // the routine it happened in
 };
 
 // The engine's text of a code with its parameter: "Division by zero",

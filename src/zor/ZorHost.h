@@ -24,6 +24,13 @@ public:
     virtual void Destroy() {}
 };
 
+// An exception object: Exception and its descendants.
+class TZorExceptionObj : public TZorObject {
+public:
+    TZorExceptionObj(const TZorClass* cls, std::string message) : TZorObject(cls), Message(std::move(message)) {}
+    std::string Message;
+};
+
 // The arguments, the result and Self of one call of a host routine.
 class TZorCall {
 public:
@@ -110,13 +117,16 @@ public:
     const TZorClass* FindClass(const std::string& name) const;
     void AddRoutine(std::string decl, TZorNativeFn fn) { Routines.push_back({std::move(decl), std::move(fn)}); }
     void AddVariable(std::string name, std::string type) { Variables.push_back({std::move(name), std::move(type)}); }
+    // A type as a macro declares it: "TFloatFormat = (ffGeneral, ffFixed)".
+    void AddType(std::string decl) { Types.push_back(std::move(decl)); }
     void AddConstant(std::string name, std::string type, TZorValue value)
     {
         Constants.push_back({std::move(name), std::move(type), std::move(value)});
     }
 
     std::vector<std::unique_ptr<TZorClass>> Classes;
-    std::vector<TZorRoutineDef> Routines;
+    std::vector<std::string> Types;
+    std::vector<TZorRoutineDef> Routines;  // several of one name: chosen by their number of parameters
     std::vector<TZorVariableDef> Variables;
     std::vector<TZorConstantDef> Constants;
 };
