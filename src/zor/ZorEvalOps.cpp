@@ -249,7 +249,7 @@ bool IsNumber(TZorVarType t)
     return t == TZorVarType::Integer || t == TZorVarType::Int64 || t == TZorVarType::Float || t == TZorVarType::Boolean ||
            t == TZorVarType::Unassigned;
 }
-bool IsText(TZorVarType t) { return t == TZorVarType::String || t == TZorVarType::Char; }
+bool IsText(TZorVarType t) { return t == TZorVarType::String; }
 
 std::string VarText(const TZorValue& v, const TZorTypeTable*) { return ZorVariantText(v); }
 

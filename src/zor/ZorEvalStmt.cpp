@@ -122,8 +122,11 @@ TZorFlow ForX(const TZorNode& n, TZorFrame& f)
     const bool plain = t->Kind == TZorTypeKind::Integer && (t->Bits == 64 || (t->Bits == 32 && !t->Unsigned));
     const TZorNode& body = *n.D;
     const bool down = n.I != 0;
+    // An empty body has no statement of its own to pass the hook.
+    const bool idle = body.Op == TZorOp::SBlock && body.List.empty();
     if (down ? from < to : from > to) return TZorFlow::Normal;
     for (int64_t i = from;; down ? --i : ++i) {
+        if (idle) ZorLine(n, f);
         cell.I = plain ? i : ZorWrap(t, i);
         const TZorFlow flow = body.EX(body, f);
         if (flow == TZorFlow::Break) break;

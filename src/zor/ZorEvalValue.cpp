@@ -233,8 +233,8 @@ TZorValue ZorToVariant(const TZorType* from, const TZorValue& v)
         out.VType = TZorVarType::Boolean;
         break;
     case TZorTypeKind::Char:
-        out.I = v.I;
-        out.VType = TZorVarType::Char;
+        ZorSetStr(out, std::string(1, static_cast<char>(v.I)));
+        out.VType = TZorVarType::String;
         break;
     case TZorTypeKind::String:
         out.P = v.P;
@@ -256,7 +256,6 @@ const char* VarTypeName(TZorVarType t)
     case TZorVarType::Float: return "Double";
     case TZorVarType::Boolean: return "Boolean";
     case TZorVarType::String: return "String";
-    case TZorVarType::Char: return "Char";
     }
     return "?";
 }
@@ -281,7 +280,6 @@ void ZorFromVariant(const TZorValue& v, const TZorType* to, TZorValue& out)
         case TZorVarType::Unassigned: break;
         case TZorVarType::Integer:
         case TZorVarType::Int64: x = static_cast<long double>(v.I); break;
-        case TZorVarType::Char: CannotConvert(t, to);
         case TZorVarType::Boolean: x = v.I ? -1 : 0; break;
         case TZorVarType::Float: x = v.F; break;
         case TZorVarType::String:
@@ -319,8 +317,7 @@ void ZorFromVariant(const TZorValue& v, const TZorType* to, TZorValue& out)
         default: CannotConvert(t, to);
         }
     case TZorTypeKind::Char:
-        if (t == TZorVarType::Char) out.I = v.I;
-        else if (t == TZorVarType::String && ZorStr(v).size() == 1) out.I = static_cast<unsigned char>(ZorStr(v)[0]);
+        if (t == TZorVarType::String && ZorStr(v).size() == 1) out.I = static_cast<unsigned char>(ZorStr(v)[0]);
         else CannotConvert(t, to);
         return;
     case TZorTypeKind::String:
@@ -330,7 +327,6 @@ void ZorFromVariant(const TZorValue& v, const TZorType* to, TZorValue& out)
         case TZorVarType::Int64: ZorSetStr(out, std::to_string(v.I)); return;
         case TZorVarType::Float: ZorSetStr(out, ZorFloatToStr(v.F)); return;
         case TZorVarType::Boolean: ZorSetStr(out, v.I ? "True" : "False"); return;
-        case TZorVarType::Char: ZorSetStr(out, std::string(1, static_cast<char>(v.I))); return;
         case TZorVarType::String: out.P = v.P; return;
         default: CannotConvert(t, to);
         }
@@ -340,7 +336,11 @@ void ZorFromVariant(const TZorValue& v, const TZorType* to, TZorValue& out)
 
 std::string ZorVariantText(const TZorValue& v)
 {
-    static const TZorType text{TZorTypeKind::String, "String"};
+    static const TZorType text = [] {
+        TZorType t;
+        t.Kind = TZorTypeKind::String;
+        return t;
+    }();
     TZorValue out;
     ZorFromVariant(v, &text, out);
     return ZorStr(out);

@@ -65,7 +65,7 @@ TZorStmtPtr TZorParser::Statement()
     }
     TZorExprPtr target = Designator();
     if (Is(TZorTok::Assign)) {
-        auto s = MakeStmt(TZorStmtKind::Assign, tok_.Pos);
+        auto s = MakeStmt(TZorStmtKind::Assign, pos);
         Advance();
         s->A = std::move(target);
         s->B = Expression();

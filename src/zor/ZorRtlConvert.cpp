@@ -20,15 +20,31 @@ struct TDigits {
     int Exp = 0;
 };
 
+// Digits as the 18 significant digits of an extended real, rounded half
+// up from there, so a tie of the decimal text rounds away from zero.
 TDigits Significant(long double v, int count)
 {
     char buf[128];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, count - 1);
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 17);
     const std::string s(buf, r.ptr);
     const size_t e = s.find('e');
     TDigits d;
-    d.Digits = s.substr(0, 1) + (e > 2 ? s.substr(2, e - 2) : "");
+    d.Digits = s.substr(0, 1) + s.substr(2, e - 2);
     d.Exp = std::atoi(s.c_str() + e + 1);
+    count = std::clamp(count, 1, 18);
+    const bool up = d.Digits[static_cast<size_t>(count)] >= '5';
+    d.Digits.resize(static_cast<size_t>(count));
+    if (up) {
+        int i = count - 1;
+        while (i >= 0 && d.Digits[static_cast<size_t>(i)] == '9') d.Digits[static_cast<size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++d.Digits[static_cast<size_t>(i)];
+        } else {
+            d.Digits.insert(0, "1");
+            d.Digits.pop_back();
+            ++d.Exp;
+        }
+    }
     return d;
 }
 
@@ -76,12 +92,31 @@ std::string General(long double v, int precision, int expDigits)
 std::string Fixed(long double v, int decimals)
 {
     if (const char* s = Special(v)) return s;
-    char buf[512];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, std::clamp(decimals, 0, 18));
-    if (r.ec != std::errc()) return General(v, 18, 0);
-    std::string s(buf, r.ptr);
-    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);  // no "-0.00"
-    return s;
+    decimals = std::clamp(decimals, 0, 18);
+    std::string digits = "0";
+    int point = 1;  // digits before the decimal point
+    if (v != 0) {
+        TDigits d = Significant(v, 18);
+        const int keep = d.Exp + 1 + decimals;
+        if (keep > 0) {
+            d = Significant(v, std::min(keep, 18));
+            digits = d.Digits;
+            point = d.Exp + 1;
+        } else if (keep == 0 && d.Digits[0] >= '5') {
+            digits = "1";
+            point = 1 - decimals;
+        }
+    }
+    // Lay the digits out around the point.
+    if (point <= 0) {
+        digits.insert(0, static_cast<size_t>(1 - point), '0');
+        point = 1;
+    }
+    if (static_cast<int>(digits.size()) < point + decimals) digits.append(static_cast<size_t>(point + decimals) - digits.size(), '0');
+    std::string out = digits.substr(0, static_cast<size_t>(point));
+    if (decimals > 0) out += "." + digits.substr(static_cast<size_t>(point), static_cast<size_t>(decimals));
+    const bool zero = out.find_first_not_of("0.") == std::string::npos;
+    return (v < 0 && !zero ? "-" : "") + out;
 }
 
 std::string Exponent(long double v, int precision, int expDigits)
@@ -247,7 +282,7 @@ std::string FormatText(const std::string& fmt, const TZorValue& args)
         const TZorValue& v = a.Take(spec);
         const bool isInt = v.VType == TZorVarType::Integer || v.VType == TZorVarType::Int64;
         const bool isFloat = v.VType == TZorVarType::Float;
-        const bool isText = v.VType == TZorVarType::String || v.VType == TZorVarType::Char;
+        const bool isText = v.VType == TZorVarType::String;
         auto bad = [&]() -> std::string { throw EConvertError("Format '" + spec + "' invalid or incompatible with argument"); };
         std::string piece;
         switch (type) {
@@ -280,7 +315,7 @@ std::string FormatText(const std::string& fmt, const TZorValue& args)
         }
         case 's': {
             if (!isText) bad();
-            piece = v.VType == TZorVarType::Char ? std::string(1, static_cast<char>(v.I)) : ZorStr(v);
+            piece = ZorStr(v);
             if (prec >= 0 && static_cast<int>(piece.size()) > prec) piece.resize(static_cast<size_t>(prec));
             break;
         }

@@ -59,7 +59,7 @@ private:
 };
 
 // Tags of a Variant's content.
-enum class TZorVarType : uint8_t { Unassigned, Null, Integer, Int64, Float, Boolean, String, Char };
+enum class TZorVarType : uint8_t { Unassigned, Null, Integer, Int64, Float, Boolean, String };
 
 struct TZorValue {
     union {
