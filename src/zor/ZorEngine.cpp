@@ -62,7 +62,9 @@ bool TZorEngine::Load(std::string& error)
     for (const TZorType* t : program_->GlobalTypes) globals.push_back(ZorDefault(t));
     TZorFrame f{nullptr, globals.data(), exec_.get()};
     for (const auto& [slot, init] : program_->GlobalInits) init->EV(*init, f, globals[static_cast<size_t>(slot)]);
-    for (const auto& [name, slot] : program_->HostVariables) {
+    for (const auto& variable : program_->HostVariables) {
+        const std::string& name = variable.first;
+        const int slot = variable.second;
         const auto it = std::find_if(bound_.begin(), bound_.end(), [&](const auto& b) { return SameText(b.first, name); });
         if (it == bound_.end() || !it->second) {
             error = "variable '" + name + "' is not bound";

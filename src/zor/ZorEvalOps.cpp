@@ -54,11 +54,23 @@ int64_t DivI(const TZorNode& n, TZorFrame& f) { return DivideI(n, f, false); }
 int64_t ModI(const TZorNode& n, TZorFrame& f) { return DivideI(n, f, true); }
 int64_t ModI32(const TZorNode& n, TZorFrame& f)
 {
-    const int64_t a = n.A->EI(*n.A, f);
-    const int64_t b = n.B->EI(*n.B, f);
+    const auto a = static_cast<int32_t>(n.A->EI(*n.A, f));
+    const auto b = static_cast<int32_t>(n.B->EI(*n.B, f));
     if (b == 0) ZorThrow(TZorErrorCode::DivByZero);
     if (b == -1) return 0;
-    return static_cast<int32_t>(a % b);
+    return a % b;
+}
+
+// The same with a constant right operand (not 0 or -1: the checker folded
+// nothing away, the linker chose this only for such constants).
+int64_t ModI32K(const TZorNode& n, TZorFrame& f)
+{
+    return static_cast<int32_t>(n.A->EI(*n.A, f)) % static_cast<int32_t>(n.B->I);
+}
+template <IOp O>
+int64_t Int32OpK(const TZorNode& n, TZorFrame& f)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(Apply<O>(U(n.A, f), static_cast<uint64_t>(n.B->I))));
 }
 
 int64_t ShiftI(const TZorNode& n, TZorFrame& f, bool left)
@@ -104,6 +116,28 @@ long double DivF(const TZorNode& n, TZorFrame& f)
     return ZorCheckFloat(a / b, a, b);
 }
 long double NegF(const TZorNode& n, TZorFrame& f) { return -FA(n, f); }
+
+// With a constant right operand (finite, and not 0 for a division).
+long double AddFK(const TZorNode& n, TZorFrame& f)
+{
+    const long double a = FA(n, f), b = n.B->F;
+    return ZorCheckFloat(a + b, a, b);
+}
+long double SubFK(const TZorNode& n, TZorFrame& f)
+{
+    const long double a = FA(n, f), b = n.B->F;
+    return ZorCheckFloat(a - b, a, b);
+}
+long double MulFK(const TZorNode& n, TZorFrame& f)
+{
+    const long double a = FA(n, f), b = n.B->F;
+    return ZorCheckFloat(a * b, a, b);
+}
+long double DivFK(const TZorNode& n, TZorFrame& f)
+{
+    const long double a = FA(n, f), b = n.B->F;
+    return ZorCheckFloat(a / b, a, b);
+}
 
 // comparisons
 template <class T>
@@ -411,6 +445,9 @@ void AsClassV(const TZorNode& n, TZorFrame& f, TZorValue& out)
 bool ZorLinkOps(TZorNode& n)
 {
     const bool i32 = n.Type && n.Type->Kind == TZorTypeKind::Integer && n.Type->Bits == 32 && !n.Type->Unsigned;
+    // Constant right operands are read from the node, saving a call.
+    const bool kI = i32 && n.B && n.B->Op == TZorOp::KonstI && n.B->I >= INT32_MIN && n.B->I <= INT32_MAX;
+    const bool kF = n.B && n.B->Op == TZorOp::KonstF && std::isfinite(n.B->F);
     const bool i64 = n.Type && n.Type->Kind == TZorTypeKind::Integer && n.Type->Bits == 64;
     auto intOp = [&](TZorEvalI f32, TZorEvalI f64, TZorEvalI any) {
         n.EI = i32 ? f32 : i64 ? f64 : any;
@@ -425,14 +462,14 @@ bool ZorLinkOps(TZorNode& n)
         n.EV = ZorEvFromF;
     };
     switch (n.Op) {
-    case TZorOp::AddI: intOp(Int32Op<IOp::Add>, Int64Op<IOp::Add>, IntOp<IOp::Add>); return true;
-    case TZorOp::SubI: intOp(Int32Op<IOp::Sub>, Int64Op<IOp::Sub>, IntOp<IOp::Sub>); return true;
-    case TZorOp::MulI: intOp(Int32Op<IOp::Mul>, Int64Op<IOp::Mul>, IntOp<IOp::Mul>); return true;
+    case TZorOp::AddI: intOp(kI ? Int32OpK<IOp::Add> : Int32Op<IOp::Add>, Int64Op<IOp::Add>, IntOp<IOp::Add>); return true;
+    case TZorOp::SubI: intOp(kI ? Int32OpK<IOp::Sub> : Int32Op<IOp::Sub>, Int64Op<IOp::Sub>, IntOp<IOp::Sub>); return true;
+    case TZorOp::MulI: intOp(kI ? Int32OpK<IOp::Mul> : Int32Op<IOp::Mul>, Int64Op<IOp::Mul>, IntOp<IOp::Mul>); return true;
     case TZorOp::AndI: intOp(Int32Op<IOp::And>, Int64Op<IOp::And>, IntOp<IOp::And>); return true;
     case TZorOp::OrI: intOp(Int32Op<IOp::Or>, Int64Op<IOp::Or>, IntOp<IOp::Or>); return true;
     case TZorOp::XorI: intOp(Int32Op<IOp::Xor>, Int64Op<IOp::Xor>, IntOp<IOp::Xor>); return true;
     case TZorOp::DivI: ei(DivI); return true;
-    case TZorOp::ModI: ei(i32 ? ModI32 : ModI); return true;
+    case TZorOp::ModI: ei(!i32 ? ModI : kI && n.B->I != 0 && n.B->I != -1 ? ModI32K : ModI32); return true;
     case TZorOp::ShlI: ei(ShlI); return true;
     case TZorOp::ShrI: ei(ShrI); return true;
     case TZorOp::NegI: ei(NegI); return true;
@@ -441,10 +478,10 @@ bool ZorLinkOps(TZorNode& n)
     case TZorOp::AndB: ei(AndB); return true;
     case TZorOp::OrB: ei(OrB); return true;
     case TZorOp::XorB: ei(XorB); return true;
-    case TZorOp::AddF: ef(AddF); return true;
-    case TZorOp::SubF: ef(SubF); return true;
-    case TZorOp::MulF: ef(MulF); return true;
-    case TZorOp::DivF: ef(DivF); return true;
+    case TZorOp::AddF: ef(kF ? AddFK : AddF); return true;
+    case TZorOp::SubF: ef(kF ? SubFK : SubF); return true;
+    case TZorOp::MulF: ef(kF ? MulFK : MulF); return true;
+    case TZorOp::DivF: ef(kF && n.B->F != 0 ? DivFK : DivF); return true;
     case TZorOp::NegF: ef(NegF); return true;
     case TZorOp::CmpI: ei(ByRelation<PickI>(static_cast<TZorTok>(n.I))); return true;
     case TZorOp::CmpF: ei(ByRelation<PickF>(static_cast<TZorTok>(n.I))); return true;

@@ -43,17 +43,11 @@ long double RefF(const TZorNode& n, TZorFrame& f) { return f.L[n.I].R->F; }
 void RefV(const TZorNode& n, TZorFrame& f, TZorValue& out) { out = *f.L[n.I].R; }
 TZorValue* RefR(const TZorNode& n, TZorFrame& f, TZorPtr<TZorHeap>&) { return f.L[n.I].R; }
 
-// The block of a record or array value; an absent block is an empty array.
-TZorArrObj* Block(TZorValue& v)
-{
-    return ZorArr(v);
-}
-
 TZorValue* FieldR(const TZorNode& n, TZorFrame& f, TZorPtr<TZorHeap>& keep)
 {
     TZorValue tmp;
     TZorValue* base = ZorCell(*n.A, f, keep, tmp);
-    TZorArrObj* r = Block(*base);
+    TZorArrObj* r = ZorArr(*base);
     if (!r) ZorThrow(TZorErrorCode::NullPointer);
     keep = base->P;
     return &r->Items[static_cast<size_t>(n.I)];
@@ -61,7 +55,7 @@ TZorValue* FieldR(const TZorNode& n, TZorFrame& f, TZorPtr<TZorHeap>& keep)
 
 TZorValue* ElemAt(TZorValue* base, int64_t index, TZorPtr<TZorHeap>& keep)
 {
-    TZorArrObj* a = Block(*base);
+    TZorArrObj* a = ZorArr(*base);
     if (!a || index < 0 || index >= static_cast<int64_t>(a->Items.size()))
         ZorThrow(TZorErrorCode::OutOfRange, "index " + std::to_string(index));
     keep = base->P;

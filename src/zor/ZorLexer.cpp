@@ -78,14 +78,7 @@ std::string ZorTokName(TZorTok kind)
 
 std::string ZorTokDescribe(const TZorToken& token)
 {
-    switch (token.Kind) {
-    case TZorTok::Ident: return "identifier '" + token.Text + "'";
-    case TZorTok::IntLit:
-    case TZorTok::FloatLit:
-    case TZorTok::StrLit:
-    case TZorTok::Eof: return ZorTokName(token.Kind);
-    default: return ZorTokName(token.Kind);
-    }
+    return token.Kind == TZorTok::Ident ? "identifier '" + token.Text + "'" : ZorTokName(token.Kind);
 }
 
 bool TZorLexer::Fail(int pos, std::string message)

@@ -44,7 +44,6 @@ TZorTypeTable::TZorTypeTable()
     TZorType* ca = New(TZorTypeKind::OpenArray, "array of const");
     ca->Elem = nullptr;
     ConstArray = ca;
-    TObjectNil = Nil;
 }
 
 TZorType* TZorTypeTable::New(TZorTypeKind kind, std::string name)

@@ -70,7 +70,7 @@ public:
     const TZorType* Builtin(const std::string& upperName) const;
 
     const TZorType *Void, *Integer, *Int64, *Cardinal, *Byte, *Word, *ShortInt, *SmallInt, *Boolean, *Char,
-        *String, *Single, *Double, *Extended, *Currency, *Variant, *Nil, *ConstArray, *TObjectNil;
+        *String, *Single, *Double, *Extended, *Currency, *Variant, *Nil, *ConstArray;
 
     const std::vector<std::pair<std::string, const TZorType*>>& Builtins() const { return builtins_; }
 

@@ -3,33 +3,25 @@
 #include <cstdlib>
 #include <string>
 
-#include "zor/ZorCompiler.h"
-
-namespace {
-const TZorRegistry& Host()
-{
-    static const TZorRegistry reg = [] {
-        TZorRegistry r;
-        r.AddRoutine("procedure WriteLn(s: String);", [](TZorCall&) {});
-        r.AddClass("TObject");
-        TZorClass& e = r.AddClass("Exception", "TObject");
-        e.Methods.push_back({"constructor Create(Msg: String)", [](TZorCall&) {}});
-        e.Properties.push_back({"Message", "String", "", [](TZorCall&) {}, nullptr});
-        return r;
-    }();
-    return reg;
-}
-}  // namespace
+#include "zor/ZorConsole.h"
+#include "zor/ZorEngine.h"
 
 int ZorFuzzOne(const uint8_t* data, size_t size)
 {
+    // The engine as the console has it: the SYSTEM library, WriteLn, ReadLn.
+    static TZorEngine* engine = [] {
+        auto* e = new TZorEngine;
+        ZorRegisterConsoleRoutines(e->Registry(), [](const std::string&) {});
+        return e;
+    }();
     TZorSourceRequest req;
     req.MainText.assign(reinterpret_cast<const char*>(data), size);
     // Includes are not followed: the fuzzer must not read the disk.
     req.ReadFile = [](const std::string&, std::string&) { return false; };
-    const TZorCompileResult r = ZorCompile(req, Host());
+    const bool ok = engine->Compile(req);
     // A failed compile always says why.
-    if (!r.Ok && !FirstError(r.Messages)) std::abort();
+    if (!ok && !FirstError(engine->Messages())) std::abort();
+    engine->Unload();
     return 0;
 }
 

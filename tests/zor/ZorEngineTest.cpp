@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "ZorRunSupport.h"
+#include "support/ScriptedUiServices.h"
 #include "support/TestData.h"
+#include "zor/ZorConsole.h"
 #include "zor/ZorStrings.h"
 
 namespace {
@@ -68,10 +70,44 @@ TEST(ZorEngine, TheHookSeesEveryStatementAndTheEngineIsFreeAfterwards)
 TEST(ZorEngine, ReadLnAnsweredAndCancelled)
 {
     TZorTestConsole console;
-    console.Answers = {"Ada"};
+    TestUi().FileNames = {std::string("Ada"), std::nullopt};
     const Lines out = console.Written("var a, b: String; begin a := ReadLn('Name?'); b := ReadLn('Again?'); WriteLn(a + '|' + b + '|') end.");
     EXPECT_EQ(out, (Lines{"Ada||"}));
-    EXPECT_EQ(console.Questions, (Lines{"Name?", "Again?"}));
+    EXPECT_EQ(TestUi().Calls, (Lines{"InputQuery [ZOR - ReadLn] Name?", "InputQuery [ZOR - ReadLn] Again?"}));
+}
+
+TEST(ZorEngine, TheConsoleHookPumpsEveryFifteenLinesAcrossRuns)
+{
+    TZorTestConsole console;
+    int pumps = 0;
+    TestUi().OnProcessMessages = [&] { ++pumps; };
+    int counter = 0;
+    console.Engine.SetLineHook(ZorEventPumpHook(counter));
+    // 1 + 20 + 1 statements: one pump, and 7 lines counted towards the next.
+    console.Run("var i, s: Integer; begin for i := 1 to 20 do s := s + i; WriteLn(IntToStr(s)) end.");
+    EXPECT_EQ(pumps, 1);
+    EXPECT_EQ(counter, 7);
+    console.Run("var i, s: Integer; begin for i := 1 to 20 do s := s + i; WriteLn(IntToStr(s)) end.");
+    EXPECT_EQ(pumps, 2);
+    EXPECT_EQ(counter, 14);
+    TestUi().OnProcessMessages = nullptr;
+}
+
+TEST(ZorEngine, StopFromPumpedEventsEndsTheRun)
+{
+    TZorTestConsole console;
+    int counter = 0;
+    console.Engine.SetLineHook(ZorEventPumpHook(counter));
+    int pumps = 0;
+    // The user presses Stop while the events run.
+    TestUi().OnProcessMessages = [&] {
+        if (++pumps == 100) console.Engine.Stop();
+    };
+    const Lines out = console.Run("var x: Extended; begin x := 0; repeat x := x + 1 until x < 0 end.");
+    TestUi().OnProcessMessages = nullptr;
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1], "[Runtime Error] : Stopped by the user in 0 at 1:39");
+    EXPECT_EQ(pumps, 100);
 }
 
 TEST(ZorEngine, NaNIsTheQuietNaNWithTheSignBitSet)

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "zor/ZorConsole.h"
+
 TZorTestConsole::TZorTestConsole()
 {
-    Engine.Registry().AddRoutine("procedure WriteLn(s: String);", [this](TZorCall& c) { Output.push_back(c.Str(0)); });
-    Engine.Registry().AddRoutine("function ReadLn(Question: String): String;", [this](TZorCall& c) {
-        Questions.push_back(c.Str(0));
-        if (Answers.empty()) return c.ReturnStr("");
-        c.ReturnStr(Answers.front());
-        Answers.erase(Answers.begin());
-    });
+    ZorRegisterConsoleRoutines(Engine.Registry(), [this](const std::string& line) { Output.push_back(line); });
 }
 
 std::vector<std::string> TZorTestConsole::Run(const std::string& text)

@@ -1,5 +1,6 @@
 #pragma once
-// Runs macros as the console does, with WriteLn into a list of lines.
+// Runs macros as the console does: WriteLn into a list of lines, ReadLn
+// through the scripted UiServices.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,4 @@ public:
 
     TZorEngine Engine;
     std::vector<std::string> Output;
-    std::vector<std::string> Answers;   // ReadLn answers, in order; none left: cancelled
-    std::vector<std::string> Questions;
 };
