@@ -18,13 +18,23 @@ configure: $(BUILD_DIR)/build.ninja
 build: deps configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The program and its data only: the tests and benchmarks are built by their targets.
+run: deps configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target viron viron_data
 	$(BUILD_DIR)/bin/viron
 
+# One process per test first (ctest), then each test program once as a whole
+# process in a shuffled order, so that no test depends on what ran before it.
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@seed=$$(( $$(date +%s) % 99999 + 1 )); \
+	for t in $(BUILD_DIR)/bin/viron_*_tests; do \
+		echo "$$t, shuffled with seed $$seed (--gtest_shuffle --gtest_random_seed=$$seed)"; \
+		QT_QPA_PLATFORM=offscreen $$t --gtest_shuffle --gtest_random_seed=$$seed --gtest_brief=1 || exit 1; \
+	done
 
-bench: build
+bench: deps configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target viron_bench
 	$(BUILD_DIR)/bin/viron_bench
 
 clean:

@@ -1,7 +1,8 @@
 // Speed of the real-ray trace: a dense uniform pupil grid (about a million
 // rays) on axis through a Cooke triplet and an F/2 double Gauss, once
-// through the kernel on the flat model and once through TraceRealRay with
-// the sampling globals and the surface records. Items processed are
+// through the kernel on the flat model (each ray started by the field's
+// beam, as the batch kernels start theirs) and once through TraceRealRay
+// with the sampling globals and the surface records. Items processed are
 // ray-surface intersections; each benchmark reports the RMS spot radius
 // it found (mm, about the axial image point).
 #include <benchmark/benchmark.h>
@@ -46,7 +47,9 @@ constexpr int Chunk = 64;
 void BM_TraceKernel(benchmark::State& state, TReferenceLens (*lensOf)())
 {
     const TReferenceLens lens = lensOf();
-    const TTraceModel model = BuildTraceModel(*DesignOf(lens)).Flat;
+    const TDesignTraceModel design = BuildTraceModel(*DesignOf(lens));
+    const TTraceModel& model = design.Flat;
+    const TBeamStart beam(design, 0, 0);
     const size_t n = static_cast<size_t>(model.Count());
     std::vector<TRayState> starts(Chunk), out(Chunk * n);
     std::vector<TPupilRef> pupils(Chunk);
@@ -70,7 +73,7 @@ void BM_TraceKernel(benchmark::State& state, TReferenceLens (*lensOf)())
     for (auto _ : state) {
         spot = {};
         ForPupilGrid(lens.EPD, [&](double x, double y) {
-            starts[static_cast<size_t>(pending)] = {x, y, 0, 0, 0, 1};
+            starts[static_cast<size_t>(pending)] = beam.At(x, y).State;
             pupils[static_cast<size_t>(pending)] = {false, 0};
             if (++pending == Chunk) flush();
         });

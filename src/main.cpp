@@ -9,6 +9,7 @@
 
 #include <QFont>
 
+#include "app/Texts.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/MsgDlg.h"
 #include "app/ui/ProgramStart.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
         VironApplication::ShowException(std::current_exception());
         rc = 1;
     }
+    FinalizeStringTable();
     InstallUiServices(nullptr);
     return rc;
 }

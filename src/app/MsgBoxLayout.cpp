@@ -24,7 +24,7 @@ const TMsgBoxLayout SearchLayout{" Confirmation", TMsgIcon::Error, {70, Hidden, 
 
 const TMsgButtonDef& MsgButtonDef(TMsgButton button) { return Buttons[button]; }
 
-bool IsProgramMessageBox(TMsgBoxKind kind) { return kind != TMsgBoxKind::OkCancel; }
+bool IsProgramMessageBox(TMsgBoxKind kind) { return kind != TMsgBoxKind::OkCancel && kind != TMsgBoxKind::Plain; }
 
 const TMsgBoxLayout& MsgBoxLayout(TMsgBoxKind kind)
 {
@@ -34,9 +34,10 @@ const TMsgBoxLayout& MsgBoxLayout(TMsgBoxKind kind)
     case TMsgBoxKind::YesNo: return YesNoLayout;
     case TMsgBoxKind::YesNoCancel: return YesNoCancelLayout;
     case TMsgBoxKind::SearchOrCancel: return SearchLayout;
-    case TMsgBoxKind::OkCancel: break;
+    case TMsgBoxKind::OkCancel:
+    case TMsgBoxKind::Plain: break;
     }
-    throw std::logic_error("The OK/Cancel box is the system's message box");
+    throw std::logic_error("The OK/Cancel and the plain box are the system's message boxes");
 }
 
 std::string MsgBoxCaption(const TMsgBoxRequest& request)

@@ -35,7 +35,8 @@ struct TMsgBoxLayout {
     const char* OkCaption = nullptr;                            // relabels BtOk and drops its glyph
 };
 
-// The layout of a kind; the logger's OK/Cancel box is the system's, not ours.
+// The layout of a kind; the logger's OK/Cancel box and the framework's plain
+// box are the system's, not ours.
 bool IsProgramMessageBox(TMsgBoxKind kind);
 const TMsgBoxLayout& MsgBoxLayout(TMsgBoxKind kind);
 

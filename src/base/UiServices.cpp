@@ -13,7 +13,8 @@ public:
         std::fprintf(stderr, "%s: %s\n", r.Caption.c_str(), r.Text.c_str());
         switch (r.Kind) {
         case TMsgBoxKind::Info:
-        case TMsgBoxKind::Error: return mrOk;
+        case TMsgBoxKind::Error:
+        case TMsgBoxKind::Plain: return mrOk;
         case TMsgBoxKind::YesNo: return mrNo;
         default: return mrCancel;
         }
@@ -58,6 +59,8 @@ public:
     std::chrono::system_clock::time_point Now() override { return std::chrono::system_clock::now(); }
     void ProcessMessages() override {}
     void DebugOutput(const std::string& line) override { std::fprintf(stderr, "%s\n", line.c_str()); }
+    // The resources are the Qt layer's; without it the program has none.
+    bool ProgramResource(const std::string&, std::string&) override { return false; }
 
 private:
     std::string clipboard_;

@@ -1,7 +1,7 @@
 #pragma once
 // The one seam between the engine and everything outside it: message boxes,
 // common dialogs, modal runs, clipboard, printing, sound, processes, the
-// shell, mail, the clock and the message pump. The program installs the Qt
+// shell, mail, the clock, the message pump and the program's resources. The program installs the Qt
 // implementation; tests install a scripted double; without either, a console
 // fallback answers every question with its safe default.
 #include <chrono>
@@ -31,6 +31,7 @@ enum class TMsgBoxKind {
     YesNoCancel,     // " Confirmation", Yes / No / Cancel
     SearchOrCancel,  // " Confirmation", Search (1) / Cancel (2)
     OkCancel,        // plain OK / Cancel box (the debug logger's box)
+    Plain,           // the framework's plain box: OK only, no picture, the program's title
 };
 
 struct TMsgBoxRequest {
@@ -117,6 +118,11 @@ public:
 
     // The debugger output channel of the debug logger.
     virtual void DebugOutput(const std::string& line) = 0;
+
+    // A resource built into the program (the language table "STRINGS"):
+    // false when the program has none of that name; raises when it cannot
+    // be read.
+    virtual bool ProgramResource(const std::string& name, std::string& data) = 0;
 };
 
 // The installed services (the console fallback until something is installed).

@@ -4,8 +4,20 @@
 
 #include "base/CheckedMath.h"
 #include "core/ArraySystem.h"
+#include "optics/trace/TraceModel.h"
 
 namespace {
+
+// The design's surface type that array surface k stands for in the
+// paraxial trace.
+uint8_t SurfaceKindOf(size_t k)
+{
+    switch (ArraySys.SurfType[k]) {
+    case stToroidal: return surfToroidal;
+    case stNoIntersection: return surfCoordBreak;
+    default: return surfEvenAsphere;
+    }
+}
 
 // One paraxial ray from surface 1 (height h, slope u in front of it) to
 // surface last; record(k, h, u) receives the height at surface k and the
@@ -18,7 +30,7 @@ void TraceRay(int32_t row, double h, double u, int32_t last, Record&& record)
     record(1, h, u);
     for (int32_t k = 1; k < last; ++k) {
         const size_t s = static_cast<size_t>(k);
-        const double c = a.SurfRadius[s] == 0 ? 0.0 : 1 / a.SurfRadius[s];
+        const double c = ArrayVertexCurvature(s);
         u = Div(n[s] * u + c * h * (n[s + 1] - n[s]), n[s + 1]);
         h -= u * a.SurfThickness[s + 1];
         record(k + 1, h, u);
@@ -46,6 +58,18 @@ double ChiefStartHeight(int32_t row, double u)
 }
 
 }  // namespace
+
+int ArraySquareTermParameter(size_t k)
+{
+    return SquareTermParameter(SurfaceKindOf(k));
+}
+
+double ArrayVertexCurvature(size_t k)
+{
+    const TArraySystem& a = ArraySys;
+    const int p = ArraySquareTermParameter(k);
+    return VertexCurvatureOf(SurfaceKindOf(k), a.SurfRadius[k], p > 0 ? a.SurfParam[static_cast<size_t>(p)][k] : 0.0);
+}
 
 TArrayFocalLengths ArrayFocalLengths(int32_t row)
 {

@@ -4,7 +4,7 @@
 // positive for a ray running towards the axis after a converging surface,
 //   refraction at surface k:  u' = (n u + c h (n' - n)) / n',
 //   transfer to surface k+1:  h' = h - u' SurfThickness[k+1],
-// with c = 1 / SurfRadius[k] (0 for a plane), n = SurfIndex[row][k] and
+// with c the vertex curvature of surface k (ArrayVertexCurvature), n = SurfIndex[row][k] and
 // n' = SurfIndex[row][k+1]. Surfaces 1 .. L-1 refract (L = SurfaceCount is
 // the image surface); the object is at infinity, as in the design's
 // paraxial traces, so SurfThickness[1] is not read.
@@ -24,7 +24,19 @@
 // arrays back to a design keeps a copy of that column.
 //
 // A zero index raises a math error; nothing is written past SurfaceCount.
+#include <cstddef>
 #include <cstdint>
+
+// The parameter (1..8) of array surface k that is the coefficient of r^2
+// (of y^2 for a toroid), 0 for a coordinate break. The arrays hold every
+// rotational surface's parameters as the coefficients of an even asphere,
+// as their write-back to a design makes them.
+int ArraySquareTermParameter(size_t k);
+
+// The curvature a paraxial ray meets at the vertex of array surface k: that
+// of SurfRadius[k] (0 for a plane) plus twice the r^2 term, by the rule of
+// the design's paraxial trace.
+double ArrayVertexCurvature(size_t k);
 
 struct TArrayFocalLengths {
     double EFL = 0;  // |h1 / u| of a ray parallel to the axis

@@ -51,10 +51,13 @@ double StepOfKind(uint8_t kind, double previous);
 
 // MeritSlope and MeritCurvature, the first and second difference quotients
 // of MeritMinus, MeritNominal and MeritPlus for the step `step`; both 0 for
-// a step of 0.
+// a step of 0 and when a side's merit is not finite (its rays failed).
 void SetTrialQuotients(double step);
 
 // The vertex of the trial's parabola: the change of the variable that
 // reaches it and the merit change it predicts there. False, with both 0,
 // when the second difference is 0 (the trial says nothing about a minimum).
+// A side whose merit is not finite counts as worse than any: the change is
+// then the step to the other side when that side is better than the
+// nominal merit (and 0 otherwise).
 bool TrialVertex(double& correction, double& predicted);

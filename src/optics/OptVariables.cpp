@@ -1,6 +1,7 @@
 #include "optics/OptVariables.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "base/Exceptions.h"
@@ -85,7 +86,7 @@ void UpdateArrayBFL(const TDsgDataObj& design)
     a.SurfThickness[static_cast<size_t>(LastSurface())] = a.GlobalBFL;
 }
 
-void TryVariable(TDsgDataObj& design, int32_t k, bool roundToSingle)
+void TryVariable(TDsgDataObj& design, int32_t k, bool roundToSingle, TFailedTrial failed)
 {
     TOptToolsState& o = OptTools;
     double& value = o.OptVarValues.at(static_cast<size_t>(k));
@@ -96,13 +97,19 @@ void TryVariable(TDsgDataObj& design, int32_t k, bool roundToSingle)
     // is to see them.
     ApplyVariables(design);
     o.MeritNominal = CalcMerit(design);
+    const auto meritAt = [&](double v) -> double {
+        value = v;
+        try {
+            ApplyVariables(design);
+            return CalcMerit(design);
+        } catch (const EMathError&) {
+            if (failed == TFailedTrial::Raise) throw;
+            return std::numeric_limits<double>::infinity();
+        }
+    };
     try {
-        value = original + o.VarStep;
-        ApplyVariables(design);
-        o.MeritPlus = CalcMerit(design);
-        value = saved - o.VarStep;
-        ApplyVariables(design);
-        o.MeritMinus = CalcMerit(design);
+        o.MeritPlus = meritAt(original + o.VarStep);
+        o.MeritMinus = meritAt(saved - o.VarStep);
     } catch (...) {
         value = saved;
         try {

@@ -30,12 +30,18 @@ void ApplyVariables(TDsgDataObj& design);
 // EZeroDivide.
 void UpdateArrayBFL(const TDsgDataObj& design);
 
+// How a trial value whose rays fail (miss a surface, are totally
+// reflected, do not converge) counts: the error is raised, or the merit
+// there is infinite, worse than any.
+enum class TFailedTrial : uint8_t { Raise, Worse };
+
 // The central-difference trial of variable k (1-based) with the step
 // OptTools.VarStep: the list is written back, then MeritNominal, MeritPlus,
-// MeritMinus, and MeritSlope and MeritCurvature. The variable goes back to its value and is written back,
-// also on an error; with roundToSingle that value is first rounded to
-// single precision (the optimizer's trial).
-void TryVariable(TDsgDataObj& design, int32_t k, bool roundToSingle);
+// MeritMinus, and MeritSlope and MeritCurvature. The variable goes back to
+// its value and is written back, also on an error; with roundToSingle that
+// value is first rounded to single precision (the optimizer's trial). A
+// nominal merit that fails always raises.
+void TryVariable(TDsgDataObj& design, int32_t k, bool roundToSingle, TFailedTrial failed = TFailedTrial::Raise);
 
 // The design that optimization and tolerancing runs work on: the current
 // design. Raises when there is none.

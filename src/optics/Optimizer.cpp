@@ -10,6 +10,7 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "optics/ArraySystemSync.h"
+#include "optics/MeritFunctions.h"
 #include "optics/OptReportTexts.h"
 #include "optics/OptToolsState.h"
 #include "optics/OptVariables.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr double EpsLimit = 0.01;
+
+// A change whose rays fail is tried again at half its size, so many times.
+constexpr int MaxStepHalvings = 20;
 
 // Passes after the first by Cfg.Iteration; -1 for none.
 int32_t PassLimit()
@@ -54,6 +58,20 @@ struct TPassOutcome {
     std::string Elapsed;
 };
 
+// The pass's trials at the values of the list. A merit at those values
+// that fails (rays lost) gives false, except at the starting values, where
+// the error ends the run.
+bool TryPass(TDsgDataObj& design, std::vector<double>& corrections, std::vector<double>& predicted, bool& changes)
+{
+    try {
+        changes = TryVariables(design, corrections, predicted);
+        return true;
+    } catch (const EMathError&) {
+        if (OptTools.OptIteration == 0) throw;
+        return false;
+    }
+}
+
 TPassOutcome RunPasses(TDsgDataObj& design, TOptRunView& view, std::vector<double>& accepted)
 {
     TOptToolsState& o = OptTools;
@@ -63,10 +81,25 @@ TPassOutcome RunPasses(TDsgDataObj& design, TOptRunView& view, std::vector<doubl
     const uint32_t start = Ui().TickCount();
     TPassOutcome out;
     int32_t chosen = 0;
+    int halvings = 0;
     for (;;) {
         if (o.OptIteration > 0) ShowOptimizationProgress(chosen, view);
         if (o.OptEps < 1.0) o.PrevMerit = o.MeritNominal;
-        const bool changes = TryVariables(design, corrections, predicted);
+        bool changes = false;
+        if (!TryPass(design, corrections, predicted, changes)) {
+            // The last change lost rays: a worse merit. The search goes on
+            // from the last good values with half that change.
+            o.OptVarValues = accepted;
+            if (++halvings > MaxStepHalvings) {
+                o.OptEps = 0;
+                out.Status = TRunStatus::NoImprovement;
+                break;
+            }
+            o.OptCorrection /= 2;
+            o.OptVarValues[static_cast<size_t>(chosen)] += o.OptCorrection;
+            continue;
+        }
+        halvings = 0;
         accepted = o.OptVarValues;
         // Also a pass that ends the run with no improvement has taken time.
         out.Elapsed = ElapsedTimeText(std::chrono::milliseconds(Ui().TickCount() - start));
@@ -93,6 +126,22 @@ TPassOutcome RunPasses(TDsgDataObj& design, TOptRunView& view, std::vector<doubl
     return out;
 }
 
+// The list's values into the design; when they lose rays (the change of
+// the last pass is not tried before the run ends), the last good values.
+void ApplyLastValues(TDsgDataObj& design, TRunStatus status, const std::vector<double>& accepted)
+{
+    if (status != TRunStatus::NoImprovement) {
+        try {
+            ApplyVariables(design);
+            CalcMerit(design);
+            return;
+        } catch (const EMathError&) {
+            OptTools.OptVarValues = accepted;
+        }
+    }
+    ApplyVariables(design);
+}
+
 }  // namespace
 
 bool TryVariables(TDsgDataObj& design, std::vector<double>& corrections, std::vector<double>& predicted)
@@ -105,7 +154,7 @@ bool TryVariables(TDsgDataObj& design, std::vector<double>& corrections, std::ve
     for (int32_t k = 1; k <= o.OptVarCount; ++k) {
         const size_t e = static_cast<size_t>(k);
         o.VarStep = StepOfKind(o.OptVarKind[e], o.VarStep);
-        TryVariable(design, k, true);
+        TryVariable(design, k, true, TFailedTrial::Worse);
         changes = TrialVertex(corrections[e], predicted[e]) || changes;
     }
     return changes;
@@ -147,7 +196,7 @@ TRunStatus RunOptimization(TOptRunView& view)
     try {
         outcome = RunPasses(design, view, accepted);
         AddOptimizationResult(outcome.Status, outcome.Elapsed);
-        ApplyVariables(design);
+        ApplyLastValues(design, outcome.Status, accepted);
     } catch (...) {
         o.OptVarValues = accepted;
         try {

@@ -33,8 +33,14 @@ double FindMinimumIndex(const std::vector<double>& Values, int32_t Count, int32_
 // The Optimize button's run. Pass limit by Cfg.Iteration (0: 1, 1: 5,
 // 2: 10 passes after the first; any other value none); Globals.OptTerminate
 // and the message loop are polled between passes. The report goes to
-// Globals.OptReport. On an error the variables go back to the last values
-// whose merit was computed, are written back, and the error is raised.
+// Globals.OptReport. Values whose rays fail (a miss, a total reflection, an
+// iteration without convergence) count as a worse merit: a trial side so
+// counts in its parabola, and a chosen change that loses rays is taken back
+// and tried again from the last good values at half its size (the run ends
+// with no improvement after 20 halvings); the run ends with values whose
+// rays pass. Only when the starting values fail, or on any other error, the
+// variables go back to the last values whose merit was computed, are
+// written back, and the error is raised.
 TRunStatus RunOptimization(TOptRunView& view);
 
 // The read-out of the variable chosen in the previous pass (nothing before

@@ -36,7 +36,6 @@ TPupilTracer::TPupilTracer(TDsgDataObj& design, int32_t slot, TSilentEnd silentE
 
 TPupilTracer::TStart TPupilTracer::StartOf(const TPupilSample& sample)
 {
-    const TDesignTraceModel& model = cached_->Model;
     TStart t;
     t.Pupil = {sample.Polar, sample.Radius};
     t.Px = sample.X;
@@ -53,20 +52,14 @@ TPupilTracer::TStart TPupilTracer::StartOf(const TPupilSample& sample)
         t.Px = sin_ * sample.Radius;
         t.Py = cos_ * sample.Radius;
     }
-    if (model.FieldType == fieldObjectHeight) {
-        const TStartRay start = StartRayOf(model, t.Px, t.Py, fieldX_, fieldY_);
-        t.State = start.State;
-        t.Traceable = start.Traceable;
-    } else {
-        // The field's direction, worked out at the first ray as the trace does.
-        if (!hasDirection_) {
-            direction_ = FieldDirectionOf(model, fieldX_, fieldY_);
-            hasDirection_ = true;
-        }
-        t.State = direction_;
-        t.State.x = t.Px;
-        t.State.y = t.Py;
+    // The field's beam, worked out at the first ray as the trace does.
+    if (!hasBeam_) {
+        beam_ = TBeamStart(cached_->Model, fieldX_, fieldY_);
+        hasBeam_ = true;
     }
+    const TStartRay start = beam_.At(t.Px, t.Py);
+    t.State = start.State;
+    t.Traceable = start.Traceable;
     const TRayState& s = t.State;
     t.Finite = std::isfinite(s.x + s.y + s.X + s.Y + s.Z);
     return t;

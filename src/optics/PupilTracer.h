@@ -70,8 +70,8 @@ private:
     int32_t slot_;
     TSilentEnd silentEnd_;
     float fieldX_, fieldY_;
-    bool hasDirection_ = false;
-    TRayState direction_;  // of the field's rays for an object at infinity
+    bool hasBeam_ = false;
+    TBeamStart beam_;  // of the field's rays
     TImageRay last_;       // what the image record would hold
     float angle_ = std::numeric_limits<float>::quiet_NaN();  // of the last polar sample
     double sin_ = 0, cos_ = 1;                                // of angle_

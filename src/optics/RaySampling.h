@@ -4,7 +4,10 @@
 // behind about the last ray. Callers set the pupil and field values before
 // each trace; whoever changes a value for a computation puts it back. The
 // pupil pattern kind is the setting Cfg.RayPattern (0 regular polar,
-// 1 hexapolar: polar pupil values; 2 rectangular: PupilX and PupilY).
+// 1 hexapolar: polar pupil values; 2 rectangular: PupilX and PupilY). The
+// pupil point lies in the plane of the paraxial entrance pupil (Paraxial.h),
+// the image of the stop; without a stop behind surface 1 that is the plane
+// of surface 1's vertex.
 #include <cstdint>
 
 #include "optics/trace/TraceModelCache.h"
@@ -13,7 +16,7 @@ struct TRaySampling {
     float PupilAngle = 0;           // degrees from +y towards +x: x = r sin(angle), y = r cos(angle)
     float PupilRadius = 0;          // mm
     double PupilX = 0, PupilY = 0;  // mm, the pupil point of the rectangular pattern
-    float FieldX = 0, FieldY = 0;   // degrees (object at infinity) or mm (finite object)
+    float FieldX = 0, FieldY = 0;   // by the design's field type: degrees, object or image heights (mm)
 
     bool RayVignetted = false;                // an aperture blocked the last traced ray
     double RayDX = 0, RayDY = 0;              // chief-ray image point minus ray image point (kernels)

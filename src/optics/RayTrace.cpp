@@ -65,25 +65,18 @@ void TraceSkewRay(int32_t WLIndex, TDsgDataObj& Design)
         px = std::sin(a) * rs.PupilRadius;
         py = std::cos(a) * rs.PupilRadius;
     }
-    TStartRay start;
-    if (cached.Model.FieldType == fieldObjectHeight) {
-        start = StartRayOf(cached.Model, px, py, rs.FieldX, rs.FieldY);
-    } else {
-        // Rays of one field share their direction; it is worked out once.
-        if (!(cached.FieldX == rs.FieldX && cached.FieldY == rs.FieldY)) {
-            cached.FieldDirection = FieldDirectionOf(cached.Model, rs.FieldX, rs.FieldY);
-            cached.FieldX = rs.FieldX;
-            cached.FieldY = rs.FieldY;
-        }
-        start.State = cached.FieldDirection;
-        start.State.x = px;
-        start.State.y = py;
+    // Rays of one field share their beam; it is worked out once.
+    if (!(cached.FieldX == rs.FieldX && cached.FieldY == rs.FieldY)) {
+        cached.Beam = TBeamStart(cached.Model, rs.FieldX, rs.FieldY);
+        cached.FieldX = rs.FieldX;
+        cached.FieldY = rs.FieldY;
     }
+    const TStartRay start = cached.Beam.At(px, py);
     const TRayState& s0 = start.State;
     if (!std::isfinite(s0.x + s0.y + s0.X + s0.Y + s0.Z)) throw EInvalidOp();
 
     TSurfDataObj* const* records = cached.Records.data();
-    if (cached.Model.FieldType == fieldObjectHeight) {
+    if (cached.Model.FromObject) {
         StorePoint(*records[0], s0.x, s0.y);
         if (n > 1) StorePoint(*records[1], px, py);
         if (!start.Traceable) return;

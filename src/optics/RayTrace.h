@@ -1,9 +1,10 @@
 #pragma once
 // The real skew-ray trace of a design. The ray is described by the
 // ray-sampling globals (RaySampling, with the pattern kind Cfg.RayPattern)
-// and the wavelength slot; the trace leaves the ray's point and direction at
-// every surface in the surface records (XCoord .. ZCosine) and sets
-// RaySampling.RayVignetted. A ray that misses a surface, is totally
+// and the wavelength slot, and starts as TBeamStart starts it, aimed at the
+// entrance pupil (DesignTraceModel.h). The trace leaves the ray's point and
+// direction at every surface in the surface records (XCoord .. ZCosine) and
+// sets RaySampling.RayVignetted. A ray that misses a surface, is totally
 // reflected or does not converge raises EInvalidOp, a ray parallel to a
 // surface EZeroDivide; the surfaces it reached keep its values, the others
 // their previous ones. A wavelength slot without indices ends the trace

@@ -19,18 +19,25 @@ namespace {
 // The columns a pass scales, put back on every way out of it.
 class TScaledColumnsKept {
 public:
-    TScaledColumnsKept() : radius_(ArraySys.SurfRadius), thickness_(ArraySys.SurfThickness), height_(ArraySys.SurfHeight) {}
+    TScaledColumnsKept()
+        : radius_(ArraySys.SurfRadius), thickness_(ArraySys.SurfThickness), height_(ArraySys.SurfHeight),
+          square_{ArraySys.SurfParam[1], ArraySys.SurfParam[2]}
+    {
+    }
     ~TScaledColumnsKept()
     {
         ArraySys.SurfRadius = radius_;
         ArraySys.SurfThickness = thickness_;
         ArraySys.SurfHeight = height_;
+        ArraySys.SurfParam[1] = square_[0];
+        ArraySys.SurfParam[2] = square_[1];
     }
     TScaledColumnsKept(const TScaledColumnsKept&) = delete;
     TScaledColumnsKept& operator=(const TScaledColumnsKept&) = delete;
 
 private:
     TArraySystem::Column radius_, thickness_, height_;
+    TArraySystem::Column square_[2];  // the parameters that hold r^2 terms
 };
 
 // A divisor of 0 gives 0 (the image radii only).
@@ -123,6 +130,8 @@ TSeidelPass RunSeidelPass(int32_t row, bool chromatic)
     pass.F = last >= 2 ? ArrayFocalLengths(row).EFL : a.GlobalEFL;
     for (size_t k = 1; k < static_cast<size_t>(last); ++k) {
         if (a.SurfRadius[k] != 0) a.SurfRadius[k] = Div(a.SurfRadius[k], pass.F);
+        // A coefficient of r^2 is a curvature: it grows with the scale.
+        if (const int p = ArraySquareTermParameter(k)) a.SurfParam[static_cast<size_t>(p)][k] *= pass.F;
         a.SurfThickness[k + 1] = Div(a.SurfThickness[k + 1], pass.F);
     }
     if (last >= 1) {

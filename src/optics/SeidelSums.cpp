@@ -4,6 +4,7 @@
 
 #include "base/CheckedMath.h"
 #include "core/ArraySystem.h"
+#include "optics/ArrayParaxial.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ TSeidelSums SeidelSums(int32_t row)
         const double u = a.SurfMarginalAngle[k], u1 = a.SurfMarginalAngle[k + 1];
         const double v = a.SurfChiefAngle[k], v1 = a.SurfChiefAngle[k + 1];
         const double h = a.SurfHeight[k], e = a.SurfConic[k];
-        // A plane surface takes its refraction quotient from the ray in front of it.
-        const bool plane = a.SurfRadius[k] == 0;
+        // A plane surface takes its refraction quotient from the ray in front
+        // of it; an asphere's r^2 term bends it like a curvature.
+        const bool plane = ArrayVertexCurvature(k) == 0;
         const double dN = plane ? n : n1 - n;
         const double dU = plane ? u : u1 - u;
         const double dV = plane ? v : v1 - v;
@@ -58,7 +60,7 @@ TChromaticSums ChromaticSums()
     TChromaticSums s;
     double ratio = 0;  // partial-dispersion ratio of the last glass passed
     ForSurfaces([&](size_t k) {
-        const bool plane = sys.SurfRadius[k] == 0;
+        const bool plane = ArrayVertexCurvature(k) == 0;
         const double dU = plane ? sys.SurfMarginalAngle[k] : sys.SurfMarginalAngle[k + 1] - sys.SurfMarginalAngle[k];
         const double dI = plane ? Div(1.0, b[k]) : Div(1.0, b[k + 1]) - Div(1.0, b[k]);
         const double D = Div(a[k + 1] - c[k + 1], b[k + 1]) - Div(a[k] - c[k], b[k]);

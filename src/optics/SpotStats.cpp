@@ -80,8 +80,9 @@ double CalcRmsSpotRadius(int32_t WLIndex, uint8_t PatternKind, TDsgDataObj& Desi
     TraceSpot(WLIndex, Design, PatternKind, [&s](const TSpotRay& r) {
         if (!r.Vignetted) s.Add(r);
     });
+    // A beam vignetted whole has no spot; the chief ray alone makes none.
+    if (s.N == 0) throw EZeroDivide();
     const int32_t n = s.N + (PatternKind == 1 ? 1 : 0);
-    if (n == 0) throw EZeroDivide();
     const double v = (s.X2 + s.Y2) / n - (s.Y / n) * (s.Y / n);
     return v > 0 ? std::sqrt(v) : 0.0;
 }

@@ -17,8 +17,8 @@ class TDsgDataObj;
 // sqrt(sum (dX^2 + dY^2)/N - (sum dY/N)^2) over the unvignetted rays of
 // pattern kind (0..2), which also sets the pupil values of the trace; only
 // the y centroid is removed. The hexapolar count starts at 1, for the chief
-// ray as a ray without aberration. A kind outside 0..2 gives 0; no ray to
-// count raises EZeroDivide.
+// ray as a ray without aberration. A kind outside 0..2 gives 0; no
+// unvignetted ray of the pattern raises EZeroDivide, whatever the pattern.
 double CalcRmsSpotRadius(int32_t WLIndex, uint8_t PatternKind, TDsgDataObj& Design);
 // The mean over the field's active wavelengths (0 with none active).
 double CalcRmsSpotRadiusAtField(int32_t FieldIndex, uint8_t PatternKind, TDsgDataObj& Design);

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDrag>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -22,6 +23,7 @@
 
 #include "app/MsgBoxLayout.h"
 #include "base/Color.h"
+#include "base/Exceptions.h"
 #include "platform/CanvasText.h"
 #include "platform/Cp1252.h"
 
@@ -38,7 +40,8 @@ const char* DefaultCaption(TMsgBoxKind kind)
     switch (kind) {
     case TMsgBoxKind::Info: return " Information";
     case TMsgBoxKind::Error: return " Error";
-    case TMsgBoxKind::OkCancel: return "VIRON";
+    case TMsgBoxKind::OkCancel:
+    case TMsgBoxKind::Plain: return "VIRON";
     default: return " Confirmation";
     }
 }
@@ -119,6 +122,9 @@ int QtUiServices::SystemMessageBox(const TMsgBoxRequest& r)
     case TMsgBoxKind::OkCancel:
         box.setIcon(QMessageBox::Information);
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case TMsgBoxKind::Plain:
+        box.setStandardButtons(QMessageBox::Ok);
         break;
     }
     const int r2 = box.exec();
@@ -332,3 +338,14 @@ std::chrono::system_clock::time_point QtUiServices::Now() { return std::chrono::
 void QtUiServices::ProcessMessages() { QCoreApplication::processEvents(); }
 
 void QtUiServices::DebugOutput(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+bool QtUiServices::ProgramResource(const std::string& name, std::string& data)
+{
+    // The resources are compiled into the program (src/CMakeLists.txt).
+    QFile file(":/" + QString::fromStdString(name));
+    if (!file.exists()) return false;
+    if (!file.open(QIODevice::ReadOnly)) throw Exception("Failed to load resource");
+    const QByteArray bytes = file.readAll();
+    data.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return true;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The program's UiServices on Qt: message boxes, common dialogs, clipboard,
-// printing, sound, processes, shell and mail hand-off, clock and event pump.
+// printing, sound, processes, shell and mail hand-off, clock, event pump and
+// the resources compiled into the program.
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
@@ -55,6 +56,7 @@ public:
     std::chrono::system_clock::time_point Now() override;
     void ProcessMessages() override;
     void DebugOutput(const std::string& line) override;
+    bool ProgramResource(const std::string& name, std::string& data) override;
 
 protected:
     // Parent for dialogs: the active window, if any.

@@ -58,9 +58,10 @@ TEST(MsgBoxLayout, GivenCaptionReplacesTheDefault)
     EXPECT_EQ(MsgBoxCaption({TMsgBoxKind::Error, "VIRON", "x"}), "VIRON");
 }
 
-TEST(MsgBoxLayout, LoggerBoxIsTheSystemBox)
+TEST(MsgBoxLayout, LoggerBoxAndPlainBoxAreTheSystemBox)
 {
     EXPECT_FALSE(IsProgramMessageBox(TMsgBoxKind::OkCancel));
+    EXPECT_FALSE(IsProgramMessageBox(TMsgBoxKind::Plain));
     EXPECT_TRUE(IsProgramMessageBox(TMsgBoxKind::YesNo));
 }
 

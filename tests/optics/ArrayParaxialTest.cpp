@@ -9,6 +9,7 @@
 #include "optics/ArraySystemSync.h"
 #include "optics/CodeVListing.h"
 #include "optics/DesignFixtures.h"
+#include "optics/Paraxial.h"
 
 namespace {
 
@@ -41,6 +42,38 @@ TEST(ArrayParaxial, FocalLengthsOfClosedForms)
         const TArrayFocalLengths f = ArrayFocalLengths(0);
         EXPECT_NEAR(f.EFL, c.EFL, 1e-9) << c.Name;
         EXPECT_NEAR(f.BFL, c.BFL, 1e-9) << c.Name;
+    }
+}
+
+// The r^2 term of an asphere (the y^2 term of a toroid's profile) bends a
+// paraxial ray like a curvature of twice its coefficient, in the arrays as
+// in the design: a plano-convex lens of index 1.5, the curved face first.
+TEST(ArrayParaxial, SquareTermsCountAsTheDesignCountsThem)
+{
+    const struct {
+        const char* Name;
+        uint8_t Type;
+        double Radius;
+        int Parameter;
+        double Term, EFL;
+    } cases[] = {
+        {"even asphere", surfEvenAsphere, 100, 1, 0.001, 1 / (0.5 * 0.012)},  // 166.667, not 200
+        {"plane even asphere", surfEvenAsphere, 0, 1, 0.005, 200},            // no power without it
+        {"toroid", surfToroidal, 100, 2, 0.001, 1 / (0.5 * 0.012)},
+        {"sphere", surfStandard, 100, 1, 0, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto d = DesignOf({{0, 0, {1}}, {c.Radius, 5, {1.5}}, {0, 150, {1}}, {0, 0, {1}}}, {0.55}, 20);
+        TSurfDataObj& s = *d->Surfaces.GetItem(1);
+        s.SurfaceType = c.Type;
+        s.ToroidRadius1 = c.Radius;
+        s.Prm[c.Parameter] = c.Term;
+        CalcFocalLengths(0, *d, false);
+        EXPECT_NEAR(d->EFL, c.EFL, 1e-9);
+        FillArraySystem(*d);
+        EXPECT_NEAR(ArrayFocalLengths(0).EFL, c.EFL, 1e-9);
+        EXPECT_NEAR(ArraySys.GlobalEFL, c.EFL, 1e-4);
     }
 }
 

@@ -50,12 +50,16 @@ TEST(DoubleGauss, FirstOrderDataOfTheListing)
     EXPECT_NEAR(rev->EFL, 100.0038, FirstOrderTolerance);
 }
 
-// The design with a plane in the entrance pupil (57.9120 behind surface 1)
-// as surface 1, where the principal ray of CalcExitPupil starts.
+// The listing's entrance pupil: 57.9120 behind surface 1, 50 across.
+constexpr double ListedPupilDistance = 57.9120;
+
+// The design with a plane in the listed entrance pupil as surface 1 and
+// its stop: there the principal ray of CalcExitPupil starts.
 std::unique_ptr<TDsgDataObj> FromTheEntrancePupil(size_t lastSurface)
 {
     TReferenceLens lens = DoubleGauss();
-    std::vector<TLensRow> rows = {{0, 0, 1}, {0, -57.9120, 1}};
+    lens.StopSurface = 1;
+    std::vector<TLensRow> rows = {{0, 0, 1}, {0, -ListedPupilDistance, 1}};
     rows.insert(rows.end(), lens.Rows.begin() + 1, lens.Rows.begin() + static_cast<long>(lastSurface) + 1);
     rows.push_back({0, 0, 1});
     lens.Rows = rows;
@@ -64,6 +68,16 @@ std::unique_ptr<TDsgDataObj> FromTheEntrancePupil(size_t lastSurface)
 
 TEST(DoubleGauss, PupilsOfTheListing)
 {
+    // The image of the stop through surfaces 1 to 5, and the principal ray
+    // from its centre through the whole lens.
+    auto lens = DesignOf(DoubleGauss());
+    const TEntrancePupil ep = CalcEntrancePupil(0, *lens);
+    EXPECT_NEAR(ep.Distance, ListedPupilDistance, FirstOrderTolerance);
+    EXPECT_EQ(ep.Diameter, 50);
+    CalcExitPupil(0, *lens, 1);
+    EXPECT_NEAR(lens->ExitPupilDistance + lens->GetBFL(), -53.1569, FirstOrderTolerance);
+    EXPECT_NEAR(lens->ExitPupilDiameter, 57.3201, FirstOrderTolerance);
+
     // The entrance pupil is the image of the stop: from it, the principal
     // ray crosses the axis at the stop (the image plane of this design).
     auto toStop = FromTheEntrancePupil(5);
@@ -183,15 +197,16 @@ TEST(DoubleGauss, RealRaysOfTheListing)
     const TRaySampling keptSampling = RaySampling;
     auto d = DesignOf(DoubleGauss());
     Cfg.RayPattern = 2;
+    const double pupil = CalcEntrancePupil(0, *d).Distance;
     for (const TListedRay& ray : ListedRays) {
         SCOPED_TRACE(ray.Name);
-        // The ray's point in the vertex plane of surface 1, from its point on
-        // that surface and its direction in object space.
+        // The ray's point in the plane of the entrance pupil, from its point
+        // on surface 1 and its direction in object space.
         const double tanY = std::tan(ray.FieldY * M_PI / 180);
         RaySampling.FieldX = 0;
         RaySampling.FieldY = static_cast<float>(ray.FieldY);
         RaySampling.PupilX = ray.P[0][0];
-        RaySampling.PupilY = ray.P[0][1] - ray.P[0][2] * tanY;
+        RaySampling.PupilY = ray.P[0][1] + (pupil - ray.P[0][2]) * tanY;
         TraceRealRay(0, *d);
         for (int s = 1; s <= 11; ++s) {
             const TSurfDataObj& r = *d->Surfaces.GetItem(s);

@@ -207,20 +207,95 @@ TEST_F(Optimizer, VariablesThatDoNotChangeTheMeritEndWithNoImprovement)
     EXPECT_EQ(view.Readouts["LbTimeVal"], "00:00:00");
 }
 
-TEST_F(Optimizer, AnErrorLeavesTheLastComputedSystem)
+// The paraboloid before a ball of radius 0.005 mm as its image, the image
+// distance the one variable: a ray farther from the axis than that misses
+// the image.
+class OptimizerMisses : public Optimizer {
+protected:
+    TDsgDataObj& OnABall(double defocus)
+    {
+        auto p = ParaboloidDesign(defocus);
+        p->Surfaces.GetItem(2)->Radius = 0.005;
+        TDsgDataObj& d = Current(std::move(p));
+        OnlyDistanceVariable(d, 2);
+        Cfg.RayPattern = 1;
+        return d;
+    }
+};
+
+TEST_F(OptimizerMisses, StartingValuesThatLoseRaysEndTheRunWithTheError)
 {
-    // A small curved image: a trial step of the image distance makes the
-    // outer rays miss it.
-    auto p = ParaboloidDesign(0);
-    p->Surfaces.GetItem(2)->Radius = 0.005;
-    TDsgDataObj& d = Current(std::move(p));
-    OnlyDistanceVariable(d, 2);
-    Cfg.RayPattern = 1;
+    // Out of focus the outer rays miss the ball already.
+    TDsgDataObj& d = OnABall(0.5);
     TRecordingRunView view;
     EXPECT_THROW(RunOptimization(view), EMathError);
-    EXPECT_EQ(d.GetBFL(), -ParabolaFocus);
+    EXPECT_EQ(d.GetBFL(), -ParabolaFocus - 0.5);
     EXPECT_EQ(Cfg.RayPattern, 1);
     EXPECT_TRUE(SameButtons(view.Buttons.back(), {true, true, false, false}));
+}
+
+TEST_F(OptimizerMisses, TrialsThatLoseRaysCountAsWorse)
+{
+    // In focus every ray meets the ball; both trial steps of the image
+    // distance make the outer rays miss it, which no merit beats.
+    TDsgDataObj& d = OnABall(0);
+    TRecordingRunView view;
+    EXPECT_EQ(RunOptimization(view), TRunStatus::Completed);
+    EXPECT_EQ(d.GetBFL(), -ParabolaFocus);
+    EXPECT_TRUE(SameButtons(view.Buttons.back(), {true, true, false, true}));
+}
+
+// Records the corrections the read-out shows.
+class TCorrectionsView : public TRecordingRunView {
+public:
+    std::vector<std::string> Corrections;
+    void SetReadout(const std::string& name, const std::string& text) override
+    {
+        if (name == "LbCorrVal") Corrections.push_back(text);
+        TRecordingRunView::SetReadout(name, text);
+    }
+};
+
+TEST_F(Optimizer, AChangeThatLosesRaysIsTriedAgainAtHalfItsSize)
+{
+    // A plano-convex lens of index 1.5 in front of an image ball of radius
+    // 1 mm, 100 mm behind it: rays farther than 1 mm from the axis there
+    // miss the image. Its back radius -60 leaves a blur of about 0.8 mm;
+    // -50 brings the focus onto the ball. The merit, the square of the
+    // blur, is far from a parabola in the radius: from -60 the parabola's
+    // vertex lies near -40, where the blur of 1.2 mm misses the ball.
+    const auto lens = [](double r2) {
+        return DesignOf({{0, 0, {1}}, {0, 2, {1.5}}, {r2, 100, {1}}, {1, 0, {1}}}, {0.55}, 10);
+    };
+    Cfg.MeritFunction = mkSpotRadius;
+    EXPECT_THROW(CalcMerit(*lens(-41)), EMathError);
+    TDsgDataObj& d = Current(lens(-60));
+    const float start = CalcMerit(d);
+    FillArraySystem(d);
+    ClearFlags();
+    ArraySys.VarRadius[2] = 1;
+    Cfg.Iteration = 2;
+    TCorrectionsView view;
+    EXPECT_NO_THROW(RunOptimization(view));
+    EXPECT_LT(CalcMerit(d), 0.01 * start);
+    EXPECT_NEAR(d.Surfaces.GetItem(2)->Radius, -50, 1);
+    // The second read-out repeats the first pass at half its change.
+    ASSERT_GE(view.Corrections.size(), 2u);
+    EXPECT_NEAR(std::stod(view.Corrections[1]), std::stod(view.Corrections[0]) / 2, 1e-6);
+
+    // Stopped right after that first pass, the run does not leave the
+    // change it has not traced: the design keeps its last good values.
+    TDsgDataObj& stopped = Current(lens(-60));
+    FillArraySystem(stopped);
+    ClearFlags();
+    ArraySys.VarRadius[2] = 1;
+    Cfg.Iteration = 3;
+    TestUi().OnProcessMessages = [] { Globals.OptTerminate = true; };
+    TRecordingRunView once;
+    EXPECT_EQ(RunOptimization(once), TRunStatus::Terminated);
+    EXPECT_EQ(OptTools.OptIteration, 1);
+    EXPECT_EQ(stopped.Surfaces.GetItem(2)->Radius, -60);
+    EXPECT_EQ(CalcMerit(stopped), start);
 }
 
 TEST_F(Optimizer, ProgressShowsThePreviousPass)

@@ -128,6 +128,19 @@ TEST_F(RayTraceReports, ApertureRayTableHasTheParaxialMarginalRay)
     EXPECT_EQ(ValueAfter(tail, "Back Focal Length   BFL = "), 61.0873);
 }
 
+TEST_F(RayTraceReports, ApertureRayTableCountsTheSquareTermOfAnAsphere)
+{
+    // A plano-convex lens of index 1.5, radius 100 and a1 = 0.001: the
+    // vertex curvature 0.012 gives 166.667, the radius alone 200.
+    auto d = DesignOf({{0, 0, {1}}, {100, 5, {1.5}}, {0, 150, {1}}, {0, 0, {1}}}, {0.55}, 20);
+    d->Surfaces.GetItem(1)->SurfaceType = surfEvenAsphere;
+    d->Surfaces.GetItem(1)->Prm[1] = 0.001;
+    CurrentDesignScope current(*d);
+    std::string text;
+    RayTraceReport(0, text);
+    EXPECT_EQ(ValueAfter(LinesOf(text), "Focal Length        F   = "), 166.6667);
+}
+
 // The exit pupil of the listing's "INFINITE CONJUGATES": 53.1569 in front of
 // the last surface, 57.3201 across, with the principal ray through the
 // centre of the stop.

@@ -7,6 +7,7 @@
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
+#include "optics/DesignFixtures.h"
 #include "optics/FlatSystems.h"
 #include "optics/KeptGlobals.h"
 #include "optics/RaySampling.h"
@@ -72,7 +73,7 @@ TRayState FreshImage(const TDsgDataObj& d, double px, double py, int32_t slot = 
 {
     const TDesignTraceModel m = BuildTraceModel(d);
     std::vector<TRayState> states(static_cast<size_t>(m.Flat.Count()));
-    const TStartRay start = StartRayOf(m, px, py, RaySampling.FieldX, RaySampling.FieldY);
+    const TStartRay start = TBeamStart(m, RaySampling.FieldX, RaySampling.FieldY).At(px, py);
     EXPECT_EQ(TraceKernel(m.Flat, start.State, slot, {false, 0}, states.data()).Status, TTraceStatus::Ok);
     return states.back();
 }
@@ -93,12 +94,15 @@ TEST_F(RayTrace, TraceRealRayAndTheKernelGiveTheSameNumbers)
     RaySampling.FieldY = 10;
     const TDesignTraceModel m = BuildTraceModel(*d);
     const int n = d->Surfaces.Count();
+    const TBeamStart beam(m, 0, 10);
     std::vector<TRayState> starts;
     std::vector<TPupilRef> pupils;
+    std::vector<std::pair<double, double>> points;
     for (double py = -25; py <= 25; py += 5)
         for (double px = -25; px <= 25; px += 5) {
-            starts.push_back(StartRayOf(m, px, py, 0, 10).State);
+            starts.push_back(beam.At(px, py).State);
             pupils.push_back({false, 0});
+            points.emplace_back(px, py);
         }
     std::vector<TRayState> batch(starts.size() * static_cast<size_t>(n));
     std::vector<TKernelResult> outcomes(starts.size());
@@ -107,10 +111,10 @@ TEST_F(RayTrace, TraceRealRayAndTheKernelGiveTheSameNumbers)
     int traced = 0, vignetted = 0;
     for (size_t i = 0; i < starts.size(); ++i) {
         if (outcomes[i].Status != TTraceStatus::Ok) {
-            EXPECT_THROW(TraceAt(*d, starts[i].x, starts[i].y), EMathError);
+            EXPECT_THROW(TraceAt(*d, points[i].first, points[i].second), EMathError);
             continue;
         }
-        TraceAt(*d, starts[i].x, starts[i].y);
+        TraceAt(*d, points[i].first, points[i].second);
         EXPECT_EQ(RaySampling.RayVignetted, outcomes[i].Vignetted);
         for (int s = 0; s < n; ++s) ExpectSameState(StateOf(Surf(*d, s)), batch[i * static_cast<size_t>(n) + s]);
         ++traced;
@@ -144,6 +148,27 @@ TEST_F(RayTrace, ModelFollowsEveryChangeOfTheDesign)
     d->FieldType = fieldObjectHeight;
     Surf(*d, 0).Thickness = 500;
     expectFresh("field type");
+}
+
+TEST_F(RayTrace, ModelFollowsTheStopAndThePrimaryWavelength)
+{
+    // Off axis the beams move with the entrance pupil, which the stop flag
+    // and the indices at the primary wavelength place, whatever slot is
+    // traced.
+    auto d = DoubleGaussDesign();  // primary 587.6 nm (slot 1), stop 6
+    RaySampling.FieldY = 10;
+    double y = ExpectFresh(*d, 3, 7, "first trace");
+    const auto changed = [&](const char* what) {
+        const double now = ExpectFresh(*d, 3, 7, what);
+        EXPECT_NE(now, y) << what;
+        y = now;
+    };
+    d->SetStopSurface(5);
+    changed("stop");
+    d->PrimaryWL = 3;
+    changed("primary wavelength");
+    Surf(*d, 1).SetNidx(2, 1.7);
+    changed("index at the primary wavelength");
 }
 
 TEST_F(RayTrace, ChangesTheTraceDoesNotReadKeepTheModel)
@@ -270,9 +295,13 @@ TEST_F(RayTrace, InfiniteObjectDistanceIsNotTravelled)
     TraceAt(*reference, 0, 2);
     TraceAt(*infinite, 0, 2);
     EXPECT_EQ(infinite->GetImageRayY(), reference->GetImageRayY());
-    // A finite distance in front of surface 1 is travelled as before.
+    // A finite distance in front of surface 1 is an object distance: the
+    // rays spread from the object point whose ray through the pupil centre
+    // has the field angle, 5 tan(10 deg) below the axis, so the ray to the
+    // pupil point 2 climbs 2 mm more per 5 mm than the parallel one.
     TraceAt(*near, 0, 2);
-    EXPECT_NEAR(near->GetImageRayY(), reference->GetImageRayY() + 5 * std::tan(M_PI / 18), 1e-12);
+    EXPECT_NEAR(near->GetImageRayY(), reference->GetImageRayY() + 10 * 2 / 5.0, 1e-12);
+    EXPECT_NEAR(Surf(*near, 0).YCoord, -5 * std::tan(M_PI / 18), 1e-14);
 }
 
 TEST_F(RayTrace, FiniteObjectRaysRunFromTheObjectPointToThePupilPoint)

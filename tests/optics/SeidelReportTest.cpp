@@ -140,6 +140,28 @@ TEST_F(SeidelReport, EmptySelections)
     EXPECT_EQ(ReportLines(*d).size(), 6u);
 }
 
+// A plano-convex lens of index 1.5 whose power lies partly or wholly in
+// the r^2 term of an even asphere: the report's focal length is the
+// design's, and a plane with such a term is no plane to the sums.
+TEST_F(SeidelReport, SquareTermsOfAspheresGiveTheirFocalLength)
+{
+    const struct {
+        double Radius, Term;
+        const char* Focal;
+    } cases[] = {{100, 0.001, "Focallength        F    =   166.67"}, {0, 0.005, "Focallength        F    =   200.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Focal);
+        auto d = DesignOf({{0, 0, {1}}, {c.Radius, 5, {1.5}}, {0, 150, {1}}, {0, 0, {1}}}, {0.55}, 20);
+        d->Surfaces.GetItem(1)->SurfaceType = surfEvenAsphere;
+        d->Surfaces.GetItem(1)->Prm[1] = c.Term;
+        std::vector<std::string> lines;
+        ASSERT_NO_THROW(lines = ReportLines(*d));
+        EXPECT_EQ(lines[4], c.Focal);
+        // The sums see the lens's power: its spherical aberration is not 0.
+        EXPECT_NE(ValueAfter(lines, "Coefficient for spherical aberration    SI    = "), 0);
+    }
+}
+
 TEST_F(SeidelReport, TheArraysAreRestoredAfterTheReportAndAfterAnError)
 {
     auto d = DoubleGaussDesign();

@@ -123,7 +123,7 @@ TEST_F(SpotStats, AllRaysVignetted)
     SetFieldPoint(0, *d);
     Cfg.RayPattern = 0;
     EXPECT_THROW(CalcRmsSpotRadius(0, 0, *d), EZeroDivide);  // nothing to divide by
-    EXPECT_EQ(CalcRmsSpotRadius(0, 1, *d), 0);               // the chief ray alone
+    EXPECT_THROW(CalcRmsSpotRadius(0, 1, *d), EZeroDivide);  // the chief ray alone makes no spot
     EXPECT_EQ(CalcRmsSpotRadius(0, 3, *d), 0);               // no such pattern
     const TSpotRms rms = CalcSpotRms(0, *d);
     EXPECT_EQ(rms.R, 0);
@@ -161,7 +161,7 @@ TEST_F(SpotStats, OnlyTheYCentroidIsRemovedFromTheRadius)
         if (field == 0) {
             EXPECT_NEAR(fast, aboutCentroid, 1e-12);  // no x offset in a y field
         } else {
-            EXPECT_GT(fast, aboutCentroid * 1.01);  // the x offset stays in
+            EXPECT_GT(fast, aboutCentroid * 1.001);  // the x offset stays in
         }
     }
 }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <fstream>
+#include <iterator>
+
+#include "support/TestData.h"
 
 TEST(QtUiServices, FilterOfPipeSeparatedPairs)
 {
@@ -35,4 +39,17 @@ TEST(QtUiServices, PictureConversionKeepsEveryPixel)
     const TPixelImage back = FromQImage(rgb);
     EXPECT_EQ(back.Pixels, (std::vector<uint32_t>{0xFF010203u, 0xFFFAFBFCu}));
     EXPECT_TRUE(ToQImage(TPixelImage()).isNull());
+}
+
+TEST(QtUiServices, TheLanguageTableIsCompiledIntoTheProgram)
+{
+    QtUiServices services;
+    std::string table;
+    ASSERT_TRUE(services.ProgramResource("STRINGS", table));
+    std::ifstream f(SourceTreeDir() + "src/app/texts/STRINGS.bin", std::ios::binary);
+    const std::string shipped{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(table == shipped) << "the resource is the shipped table";
+    std::string other = "untouched";
+    EXPECT_FALSE(services.ProgramResource("NOSUCH", other));
+    EXPECT_EQ(other, "untouched");
 }

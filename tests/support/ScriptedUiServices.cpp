@@ -1,5 +1,8 @@
 #include "support/ScriptedUiServices.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 const char* KindName(TMsgBoxKind kind)
@@ -11,6 +14,7 @@ const char* KindName(TMsgBoxKind kind)
     case TMsgBoxKind::YesNoCancel: return "YesNoCancel";
     case TMsgBoxKind::SearchOrCancel: return "SearchOrCancel";
     case TMsgBoxKind::OkCancel: return "OkCancel";
+    case TMsgBoxKind::Plain: return "Plain";
     }
     return "?";
 }
@@ -19,11 +23,21 @@ int DefaultAnswer(TMsgBoxKind kind)
 {
     switch (kind) {
     case TMsgBoxKind::Info:
-    case TMsgBoxKind::Error: return mrOk;
+    case TMsgBoxKind::Error:
+    case TMsgBoxKind::Plain: return mrOk;
     case TMsgBoxKind::YesNo: return mrNo;
     default: return mrCancel;
     }
 }
+
+// The files the program compiles in as its resources (src/CMakeLists.txt).
+struct TResourceFile {
+    const char* Name;
+    const char* File;
+};
+const TResourceFile ResourceFiles[] = {
+    {"STRINGS", VIRON_STRING_TABLE_FILE},
+};
 
 template <class T>
 std::optional<T> Pop(std::deque<std::optional<T>>& q)
@@ -190,3 +204,16 @@ void ScriptedUiServices::ProcessMessages()
 }
 
 void ScriptedUiServices::DebugOutput(const std::string& line) { DebugLines.push_back(line); }
+
+bool ScriptedUiServices::ProgramResource(const std::string& name, std::string& data)
+{
+    if (OnProgramResource) return OnProgramResource(name, data);
+    for (const TResourceFile& r : ResourceFiles) {
+        if (name != r.Name) continue;
+        std::ifstream f(r.File, std::ios::binary);
+        if (!f) return false;
+        data.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        return true;
+    }
+    return false;
+}

@@ -19,6 +19,9 @@ public:
     std::deque<std::optional<uint32_t>> Colors;        // ColorDialog
     std::function<void(TModalDialog&)> OnModal;        // runs before a scripted modal result is returned
     std::function<void()> OnProcessMessages;
+    // Answers ProgramResource when set; otherwise the program's own resource
+    // files of the source tree are read, as the program reads them.
+    std::function<bool(const std::string& name, std::string& data)> OnProgramResource;
 
     std::string Clipboard;
     TPixelImage ClipboardPicture;
@@ -56,6 +59,7 @@ public:
     std::chrono::system_clock::time_point Now() override;
     void ProcessMessages() override;
     void DebugOutput(const std::string& line) override;
+    bool ProgramResource(const std::string& name, std::string& data) override;
 
 private:
     std::optional<std::string> NextFileName();

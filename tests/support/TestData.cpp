@@ -11,6 +11,8 @@ namespace fs = std::filesystem;
 
 std::string TestDataDir() { return std::string(VIRON_TEST_DATA_DIR) + "/"; }
 
+std::string SourceTreeDir() { return std::string(VIRON_SOURCE_DIR) + "/"; }
+
 std::string SharedDir()
 {
     std::error_code ec;

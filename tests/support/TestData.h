@@ -7,6 +7,9 @@
 // tests/data of the source tree, ending with "/".
 std::string TestDataDir();
 
+// The source tree (the repository), ending with "/".
+std::string SourceTreeDir();
+
 // The shared developer data folder, ending with "/", or "" when absent.
 std::string SharedDir();
 

@@ -7,16 +7,20 @@
 #endif
 
 #include "base/ProgramFolder.h"
+#include "support/ProcessState.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestData.h"
 
 namespace {
 ScriptedUiServices* Services = nullptr;
 
-// Every test starts with a clean double and an empty program folder of its own.
+// Every test starts with a clean double, an empty program folder of its own
+// and the process-wide state of a program that has not run yet; what a test
+// leaves there is put back after it.
 class FreshServices : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
+        RestorePristineProcessState();
         Services->Reset();
         folder_ = MakeTempFolder();
         SetProgramFolder(folder_);
@@ -25,6 +29,7 @@ class FreshServices : public ::testing::EmptyTestEventListener {
     {
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
+        RestorePristineProcessState();
     }
     std::string folder_;
 };
@@ -39,6 +44,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     VironApplication app(argc, argv);  // the program's own, so its notify is under test too
 #endif
+    KeepPristineProcessState();
     ScriptedUiServices services;
     Services = &services;
     InstallUiServices(&services);

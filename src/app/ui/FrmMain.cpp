@@ -21,6 +21,7 @@
 #include "app/MainCaption.h"
 #include "app/SaveQuestion.h"
 #include "app/WindowList.h"
+#include "app/forms/ui/TranslateForm.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/BackgroundImage.h"
 #include "app/ui/CalcDlg.h"
@@ -128,6 +129,7 @@ void TFrmMain::FormCreate()
     qApp->installEventFilter(this);
     setWindowState(Qt::WindowMaximized);
     RestoredFromTray = false;
+    TranslateForm(this, true);
     SetToolbarLine();
 
     HistoryFiles.MustExist = Cfg.FileMustExists;

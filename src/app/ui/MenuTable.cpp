@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/forms/ui/ShortCutKeys.h"
 #include "platform/Cp1252.h"
 
 namespace {
@@ -34,7 +35,7 @@ QAction* AddMenuItem(QMenu* menu, const TMenuItemDef& entry)
         action = menu->addMenu(SubMenu(menu, entry));
     } else {
         action = menu->addAction(FromCp1252(entry.Caption));
-        if (*entry.Shortcut) action->setShortcut(QKeySequence(entry.Shortcut));
+        if (*entry.Shortcut) action->setShortcut(TextToKeySequence(entry.Shortcut));
         if (entry.Handler) QObject::connect(action, &QAction::triggered, menu, entry.Handler);
     }
     Describe(action, entry);

@@ -13,7 +13,7 @@ class QWidget;
 struct TMenuItemDef {
     const char* Name;
     const char* Caption;
-    const char* Shortcut = "";  // in QKeySequence's portable text form, e.g. "Alt+X"
+    const char* Shortcut = "";  // in the framework's text form, e.g. "Alt+X", "Ctrl+Del"
     const char* Hint = "";
     std::function<void()> Handler = {};
     std::vector<TMenuItemDef> Items = {};  // a submenu when not empty

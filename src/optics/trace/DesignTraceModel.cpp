@@ -6,6 +6,7 @@
 
 #include "base/CheckedMath.h"
 #include "core/DsgDataObj.h"
+#include "optics/Paraxial.h"
 #include "optics/common/MathHelpers.h"
 
 namespace {
@@ -18,6 +19,7 @@ template <class Input, class F>
 void VisitTraceFields(Input& input, const TSurfDataObj& s, bool usedOnly, F&& f)
 {
     f(input.SurfaceType, s.SurfaceType);
+    f(input.Stop, s.Stop);
     f(input.Thickness, s.Thickness);
     f(input.ApertureType, s.ApertureType);
     const TSurfaceStep step = StepOf(input.SurfaceType, input.Conic);
@@ -65,34 +67,6 @@ int32_t SlotsOf(const TDsgDataObj& design)
     return std::min<int32_t>(design.Wavelengths.Count(), MaxWavelengthSlots);
 }
 
-double IndexAt(const TTraceSurfaceInput& input, int32_t slot)
-{
-    return slot >= 0 && static_cast<size_t>(slot) < input.Nidx.size() ? input.Nidx[static_cast<size_t>(slot)]
-                                                                     : 0.0;
-}
-
-// Paraxial height on the image surface of the ray through the vertex of
-// surface 1 with slope 1 (n'u' = nu - y c (n' - n)); 0 when it has none.
-double ParaxialImageHeightPerTangent(const std::vector<TTraceSurfaceInput>& inputs, int32_t slot)
-{
-    const size_t n = inputs.size();
-    if (n < 3) return 0;
-    double y = 0, u = 1;
-    for (size_t s = 1; s + 1 < n; ++s) {
-        const TTraceSurfaceInput& sp = inputs[s];
-        const double n0 = IndexAt(inputs[s - 1], slot), n1 = IndexAt(sp, slot);
-        if (sp.SurfaceType != surfCoordBreak) {
-            const int k = SquareTermParameter(sp.SurfaceType);
-            const double c = VertexCurvatureOf(sp.SurfaceType,
-                                               sp.SurfaceType == surfToroidal ? sp.ToroidRadius1 : sp.Radius,
-                                               k > 0 ? sp.Prm[static_cast<size_t>(k - 1)] : 0.0);
-            u = (n0 * u - y * c * (n1 - n0)) / n1;
-        }
-        y += u * sp.Thickness;
-    }
-    return std::isfinite(y) ? y : 0.0;
-}
-
 }  // namespace
 
 void GatherTraceInputs(const TDsgDataObj& design, std::vector<TTraceSurfaceInput>& inputs)
@@ -112,17 +86,32 @@ void MakeDesignTraceModel(const TDsgDataObj& design, const std::vector<TTraceSur
                           TDesignTraceModel& model)
 {
     model.Flat = MakeTraceModel(inputs, SlotsOf(design));
+    model.FieldType = design.FieldType;
+    model.FromObject = HasFiniteObject(design);
     // Rays from an object at infinity start in the plane of surface 1 when
     // the object distance is infinite (files of other programs write it so):
     // carried over 1e10 mm they would miss, or lose every digit on axis.
-    if (design.FieldType != fieldObjectHeight && model.Flat.Surfaces.size() > 1 &&
-        inputs[0].Thickness >= InfiniteThickness)
+    if (!model.FromObject && model.Flat.Surfaces.size() > 1 && inputs[0].Thickness >= InfiniteThickness)
         model.Flat.Surfaces[1].T = 0;
-    model.FieldType = design.FieldType;
     model.ObjectThickness = inputs.empty() ? 0.0 : inputs[0].Thickness;
-    model.PrimarySlot = design.GetPrimaryWLIndex();
-    model.ImageHeightPerTangent =
-        design.FieldType == fieldImageHeight ? ParaxialImageHeightPerTangent(inputs, model.PrimarySlot) : 0.0;
+    const int32_t w = model.PrimarySlot = design.GetPrimaryWLIndex();
+    model.PrimaryWL = design.PrimaryWL;
+    model.WavelengthCount = design.Wavelengths.Count();
+    model.PupilDistance = model.ImageHeightScale = 0;
+    model.ReadsPrimarySlot = false;
+    // Without wavelengths there is no index to image the stop with.
+    if (model.Flat.Slots == 0) return;
+    const int stop = StopSurfaceOf(design);
+    model.ReadsPrimarySlot = design.FieldType == fieldImageHeight || stop > 1;
+    const double z = model.PupilDistance = CalcEntrancePupil(w, design).Distance;
+    if (design.FieldType != fieldImageHeight) return;
+    // The principal ray crosses the axis in the pupil, z behind surface 1:
+    // of unit slope from infinity, or from a unit object height s = t0 + z
+    // in front of the pupil.
+    const double s = model.ObjectThickness + z;
+    const double h = model.FromObject ? ParaxialImageHeight(w, design, z / s, 1 / s)
+                                      : ParaxialImageHeight(w, design, z == 0 ? 0.0 : -z, -1);
+    model.ImageHeightScale = std::isfinite(h) ? h : 0.0;
 }
 
 TDesignTraceModel BuildTraceModel(const TDsgDataObj& design)
@@ -136,9 +125,9 @@ TDesignTraceModel BuildTraceModel(const TDsgDataObj& design)
 
 bool TraceModelFitsDesign(const TDesignTraceModel& model, size_t surfaceCount, const TDsgDataObj& design)
 {
-    return static_cast<size_t>(design.Surfaces.Count()) == surfaceCount &&
-           design.FieldType == model.FieldType && SlotsOf(design) == model.Flat.Slots &&
-           (design.FieldType != fieldImageHeight || design.GetPrimaryWLIndex() == model.PrimarySlot);
+    // The wavelength count also fixes the slots.
+    return static_cast<size_t>(design.Surfaces.Count()) == surfaceCount && design.FieldType == model.FieldType &&
+           design.Wavelengths.Count() == model.WavelengthCount && design.PrimaryWL == model.PrimaryWL;
 }
 
 bool TraceInputMatches(const TTraceSurfaceInput& input, const TSurfDataObj& surface)
@@ -155,39 +144,36 @@ bool TraceInputIsPlain(const TTraceSurfaceInput& input)
     return (step == TSurfaceStep::Sphere || step == TSurfaceStep::Conic) && !ApertureHasParameters(input.ApertureType);
 }
 
-TRayState FieldDirectionOf(const TDesignTraceModel& model, double fx, double fy)
+TBeamStart::TBeamStart(const TDesignTraceModel& model, double fx, double fy)
 {
+    const double z = model.PupilDistance;
+    fromObject_ = model.FromObject;
     if (model.FieldType == fieldImageHeight) {
-        const double tx = Div(fx, model.ImageHeightPerTangent), ty = Div(fy, model.ImageHeightPerTangent);
-        const double k = 1 / std::sqrt(1 + tx * tx + ty * ty);
-        return {0, 0, 0, tx * k, ty * k, k};
+        fx = Div(fx, model.ImageHeightScale);
+        fy = Div(fy, model.ImageHeightScale);
     }
-    // Field angles; the sign of X is the program's convention.
-    const double ax = DegToRad(fx), ay = DegToRad(fy);
-    return {0, 0, 0, -std::sin(ax), std::sin(ay) * std::cos(ax), std::cos(ay) * std::cos(ax)};
-}
-
-TStartRay StartRayOf(const TDesignTraceModel& model, double px, double py, double fx, double fy)
-{
-    TStartRay r;
-    switch (model.FieldType) {
-    case fieldObjectHeight: {
-        // From the object point to the pupil point.
-        const double dx = px - fx, dy = py - fy, t0 = model.ObjectThickness;
-        const double d = std::sqrt(dx * dx + dy * dy + t0 * t0);
-        r.State = {fx, fy, 0, 0, 0, 0};
-        r.Traceable = d != 0;
-        if (r.Traceable) {
-            r.State.X = dx / d;
-            r.State.Y = dy / d;
-            r.State.Z = t0 / d;
-        }
-        break;
+    if (fromObject_) {
+        pupilZ_ = model.ObjectThickness + z;
+        base_ = {fx, fy, 0, 0, 0, 0};
+        if (model.FieldType != fieldAngle) return;
     }
-    default:
-        r.State = FieldDirectionOf(model, fx, fy);
-        r.State.x = px;
-        r.State.y = py;
+    if (model.FieldType == fieldImageHeight) {
+        const double k = 1 / std::sqrt(1 + fx * fx + fy * fy);
+        base_ = {0, 0, 0, fx * k, fy * k, k};
+    } else {
+        // Field angles; the sign of X is the program's convention.
+        const double ax = DegToRad(fx), ay = DegToRad(fy);
+        base_ = {0, 0, 0, -std::sin(ax), std::sin(ay) * std::cos(ax), std::cos(ay) * std::cos(ax)};
     }
-    return r;
+    if (fromObject_) {
+        // The object point whose ray through the pupil's centre runs in the
+        // field's direction.
+        base_ = {-pupilZ_ * base_.X / base_.Z, -pupilZ_ * base_.Y / base_.Z, 0, 0, 0, 0};
+        return;
+    }
+    aimed_ = z != 0;
+    if (aimed_) {
+        shiftX_ = -z * base_.X / base_.Z;
+        shiftY_ = -z * base_.Y / base_.Z;
+    }
 }

@@ -16,6 +16,7 @@ inline constexpr uint8_t surfEvenAsphereOld = 10;
 // One surface in design terms: what the model is built from.
 struct TTraceSurfaceInput {
     uint8_t SurfaceType = surfStandard;
+    uint8_t Stop = 0;  // the stop flag, which places the entrance pupil
     double Radius = 0;  // 0: flat
     double Conic = 0;
     double Thickness = 0;              // to the next surface's vertex

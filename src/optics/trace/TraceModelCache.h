@@ -1,9 +1,10 @@
 #pragma once
 // The flat models TraceRealRay traces on, one per design state. Validity is
 // checked on every trace, by comparing with the design each value the
-// trace reads (TTraceSnapshot): the surface count, field type and
-// wavelength count, and per surface its type, thickness, aperture kind,
-// radius, conic and index at the slot being traced, and the values of its
+// trace reads (TTraceSnapshot): the surface count, field type, wavelength
+// count and primary wavelength, and per surface its type, stop flag,
+// thickness, aperture kind, radius, conic and index at the slot being
+// traced (and at the primary slot where the entrance pupil depends on it), and the values of its
 // kind of surface (aspheric parameters, toroid radii or decenters and
 // tilts) and its aperture parameters where it has them. Any difference
 // rebuilds the model, so nothing has to announce a change, and a change
@@ -24,9 +25,9 @@ struct TCachedTraceModel {
     TTraceSnapshot Snapshot;
     std::vector<TRayState> Results;      // the kernel's buffer for one ray
     std::vector<TSurfDataObj*> Records;  // the design's surfaces, as of the last For
-    // The field point of the last ray and its direction (object at infinity).
+    // The field point of the last ray and the start of its rays.
     double FieldX = std::nan(""), FieldY = std::nan("");
-    TRayState FieldDirection;
+    TBeamStart Beam;
 };
 
 class TTraceModelCache {

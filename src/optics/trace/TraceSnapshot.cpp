@@ -12,9 +12,9 @@ uint64_t Bits(double x)
     return std::bit_cast<uint64_t>(x);
 }
 
-uint32_t TypesOf(uint8_t surfaceType, uint8_t apertureType)
+uint32_t TypesOf(uint8_t surfaceType, uint8_t apertureType, uint8_t stop)
 {
-    return surfaceType | static_cast<uint32_t>(apertureType) << 8;
+    return surfaceType | static_cast<uint32_t>(apertureType) << 8 | static_cast<uint32_t>(stop) << 16;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void TTraceSnapshot::Take(const TDsgDataObj& design, const std::vector<TTraceSur
         k.Thickness = Bits(input.Thickness);
         k.Radius = Bits(input.Radius);
         k.Conic = Bits(input.Conic);
-        k.Types = TypesOf(input.SurfaceType, input.ApertureType);
+        k.Types = TypesOf(input.SurfaceType, input.ApertureType, input.Stop);
         k.Plain = TraceInputIsPlain(input);
         plain_ = plain_ && k.Plain;
         // Without wavelengths the one column holds what the surface has in
@@ -44,8 +44,7 @@ void TTraceSnapshot::Take(const TDsgDataObj& design, const std::vector<TTraceSur
                 Bits(static_cast<size_t>(w) < input.Nidx.size() ? input.Nidx[static_cast<size_t>(w)]
                                                                : surface.Nidx[static_cast<size_t>(w)]);
     }
-    const bool second = model.FieldType == fieldImageHeight && model.PrimarySlot >= 0 &&
-                        model.PrimarySlot < model.Flat.Slots;
+    const bool second = model.ReadsPrimarySlot && model.PrimarySlot >= 0 && model.PrimarySlot < model.Flat.Slots;
     slot2_ = second ? model.PrimarySlot : -1;
 }
 
@@ -66,7 +65,7 @@ bool TTraceSnapshot::Matches(const TDsgDataObj& design, const std::vector<TTrace
         const TSurfaceKey& key = keys_[k];
         diff |= (std::bit_cast<uintptr_t>(p) ^ std::bit_cast<uintptr_t>(records[k])) |
                 (Bits(p->Thickness) ^ key.Thickness) | (Bits(p->Radius) ^ key.Radius) |
-                (Bits(p->Conic) ^ key.Conic) | (TypesOf(p->SurfaceType, p->ApertureType) ^ key.Types) |
+                (Bits(p->Conic) ^ key.Conic) | (TypesOf(p->SurfaceType, p->ApertureType, p->Stop) ^ key.Types) |
                 (Bits(p->Nidx[static_cast<size_t>(c)]) ^ index[k]);
     }
     if (diff != 0) return false;

@@ -1,8 +1,9 @@
 #pragma once
 // The design values a cached trace model was made from, laid out for the
 // comparison TraceRealRay makes before every trace. The values every
-// surface has (its record, type, aperture kind, thickness, radius, conic
-// and the index at the traced slot) sit in one compact row per surface and
+// surface has (its record, type, aperture kind, stop flag, thickness,
+// radius, conic, the index at the traced slot and, where the entrance
+// pupil or image-height fields read it, at the primary slot) sit in one compact row per surface and
 // are compared as bits, without a branch per value; only surfaces whose
 // kind reads more (aspheres, toroids, coordinate breaks, apertures with
 // parameters) compare those values as well, one by one.
@@ -14,7 +15,7 @@
 class TTraceSnapshot {
 public:
     // Records the design's present values (as gathered for the model) and the
-    // slot whose index an image-height field also reads.
+    // primary slot when the model also reads its indices.
     void Take(const TDsgDataObj& design, const std::vector<TTraceSurfaceInput>& inputs,
               const TDesignTraceModel& model);
 
@@ -27,7 +28,7 @@ public:
 private:
     struct TSurfaceKey {
         uint64_t Thickness = 0, Radius = 0, Conic = 0;  // bits
-        uint32_t Types = 0;                             // surface type and aperture kind
+        uint32_t Types = 0;                             // surface type, aperture kind and stop flag
         bool Plain = true;                              // nothing else is read (TraceInputIsPlain)
     };
 

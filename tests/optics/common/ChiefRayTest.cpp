@@ -7,6 +7,7 @@
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
+#include "optics/Paraxial.h"
 #include "optics/KeptGlobals.h"
 #include "optics/RaySampling.h"
 #include "optics/ReferenceLenses.h"
@@ -32,6 +33,17 @@ void SetPolar(float radius, float angle)
     RaySampling.PupilAngle = angle;
 }
 
+// The ray left in the records, carried from surface 1 along its direction
+// in object space to the plane of the entrance pupil, crosses the axis there.
+void ExpectThroughThePupilCentre(const TDsgDataObj& d)
+{
+    const TSurfDataObj &s0 = *d.Surfaces.GetItem(0), &s1 = *d.Surfaces.GetItem(1);
+    const double back = CalcEntrancePupil(0, d).Distance - s1.ZCoord;
+    EXPECT_GT(back, 5);  // the stop lies deep in the lens
+    EXPECT_NEAR(s1.XCoord + back * s0.XCosine / s0.ZCosine, 0, 1e-12);
+    EXPECT_NEAR(s1.YCoord + back * s0.YCosine / s0.ZCosine, 0, 1e-12);
+}
+
 TEST_F(ChiefRay, ChiefRayLeavesThePupilValuesAsTheyWere)
 {
     auto d = DesignOf(CookeTriplet());
@@ -48,7 +60,7 @@ TEST_F(ChiefRay, ChiefRayLeavesThePupilValuesAsTheyWere)
         EXPECT_EQ(RaySampling.PupilAngle, 40);
         EXPECT_EQ(RaySampling.PupilX, 1);
         EXPECT_EQ(RaySampling.PupilY, 2);
-        EXPECT_EQ(d->Surfaces.GetItem(1)->YCoord, 0);  // through the pupil centre
+        ExpectThroughThePupilCentre(*d);
         EXPECT_EQ(x, 0);
         EXPECT_GT(y, 4);
     }

@@ -11,6 +11,7 @@
 #include "graphics/GraphicsPrimitivesLibrary.h"
 #include "graphics/RecordingCanvas.h"
 #include "optics/KeptGlobals.h"
+#include "optics/RaySampling.h"
 #include "optics/plots/PlotTestDesigns.h"
 
 using Log = std::vector<std::string>;

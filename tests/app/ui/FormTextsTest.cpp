@@ -1,0 +1,122 @@
+// Every reference "@<id>" that a form of the program holds has its text in
+// the language table: no form shows a raw reference.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <set>
+
+#include "app/Texts.h"
+#include "app/forms/ui/TranslateForm.h"
+#include "app/ui/AboutDlg.h"
+#include "app/ui/AppendDlg.h"
+#include "app/ui/CalcDlg.h"
+#include "app/ui/ExitDlg.h"
+#include "app/ui/FrmMain.h"
+#include "app/ui/MsgDlg.h"
+#include "app/ui/OverwriteDlg.h"
+#include "app/ui/Splash.h"
+#include "support/TestData.h"
+
+namespace {
+
+// The forms the program can create, each made as the program makes it (the
+// main window first; it owns the others). A new form class goes here: the
+// test below fails for a form class of src/ that is missing.
+struct TFormEntry {
+    const char* ClassName;
+    std::function<QWidget*(QWidget* mainForm)> Create;
+};
+
+const TFormEntry ProgramForms[] = {
+    {"TFrmMain", [](QWidget*) { return new TFrmMain(); }},
+    {"TFrmSplash", [](QWidget*) { return new TFrmSplash(); }},
+    {"TFrmAboutDlg", [](QWidget* main) { return new TFrmAboutDlg(main); }},
+    {"TFrmAppendDlg", [](QWidget* main) { return new TFrmAppendDlg(5, main); }},
+    {"TFrmCalcDlg", [](QWidget* main) { return new TFrmCalcDlg(main); }},
+    {"TFrmExitDlg", [](QWidget* main) { return new TFrmExitDlg(main); }},
+    {"TFrmMsgDlg", [](QWidget* main) { return new TFrmMsgDlg({TMsgBoxKind::YesNoCancel, "", "Text"}, main); }},
+    {"TFrmOverwriteDlg", [](QWidget* main) { return new TFrmOverwriteDlg(main); }},
+    {"TFrmOverwriteExDlg", [](QWidget* main) { return new TFrmOverwriteExDlg(main); }},
+};
+
+// Classes named like forms that are the frames of other forms, never made alone.
+const std::set<std::string> FormFrames = {"TFrmOverwriteFrame"};
+
+std::string ReadText(const std::filesystem::path& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The source files of src/, or of its widget folders only.
+std::vector<std::filesystem::path> SourceFiles(bool widgetsOnly)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(SourceTreeDir() + "src")) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        if (widgetsOnly && e.path().parent_path().filename() != "ui") continue;
+        files.push_back(e.path());
+    }
+    return files;
+}
+
+TEST(FormTextsTest, NoFormKeepsAReferenceAfterItsTranslation)
+{
+    const QRegularExpression reference("^@[0-9]");
+    std::unique_ptr<QWidget> main;
+    std::vector<std::unique_ptr<QWidget>> others;
+    for (const TFormEntry& entry : ProgramForms) {
+        QWidget* form = entry.Create(main.get());
+        ASSERT_STREQ(form->metaObject()->className(), entry.ClassName);
+        if (!main)
+            main.reset(form);
+        else
+            others.emplace_back(form);
+        TranslateForm(form, true);
+        QList<QObject*> components = FormComponents(form);
+        components.prepend(form);
+        for (QObject* c : components)
+            VisitComponentTexts(c, [&](const QString& text, const TTextSetter&) {
+                EXPECT_FALSE(reference.match(text).hasMatch())
+                    << entry.ClassName << " " << c->objectName().toStdString() << ": " << text.toStdString();
+            });
+    }
+    others.clear();
+}
+
+TEST(FormListTest, EveryFormClassOfTheProgramIsListed)
+{
+    std::set<std::string> listed = FormFrames;
+    for (const TFormEntry& entry : ProgramForms) listed.insert(entry.ClassName);
+    const std::regex formClass(R"(\bclass\s+(TFrm\w+)\s*(final\s*)?:)");
+    for (const auto& file : SourceFiles(true)) {
+        const std::string text = ReadText(file);
+        for (std::sregex_iterator it(text.begin(), text.end(), formClass), end; it != end; ++it)
+            EXPECT_TRUE(listed.count((*it)[1])) << (*it)[1] << " of " << file.string()
+                                               << " is missing from ProgramForms in this test";
+    }
+}
+
+TEST(FormListTest, EveryReferenceInTheSourcesHasAnEnglishText)
+{
+    // References set by code after a form's translation, or in forms of
+    // their own: each id the sources name has its text.
+    const std::regex reference("\"@([0-9]+)");
+    for (const auto& file : SourceFiles(false)) {
+        const std::string text = ReadText(file);
+        for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
+            const int id = std::stoi((*it)[1]);
+            EXPECT_FALSE(GetTableText(id).empty()) << "@" << id << " of " << file.string()
+                                                   << " has no text in src/app/texts/STRINGS.txt";
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "support/ProcessState.h"
+
+#include <memory>
+
+#include "app/Texts.h"
+#include "base/DebugLog.h"
+#include "config/SettingsRecords.h"
+#include "core/ArraySystem.h"
+#include "core/CoreGlobals.h"
+#include "core/SelectionSlots.h"
+#include "core/Settings.h"
+#include "optics/OptToolsState.h"
+#include "optics/RaySampling.h"
+
+namespace {
+
+struct TProcessState {
+    TConfig Config = Cfg;
+    TCoreGlobals Core = Globals;
+    TArraySystem Arrays = ArraySys;
+    TRaySampling Sampling = RaySampling;
+    TSelectionSlots Slots = Selection;
+    TSettingsRecords Records = SettingsRecs;
+    TOptToolsState Optimizer = OptTools;
+    TDebugLogState Log = DebugLogState;
+};
+
+// Heap-held: the array system alone is several megabytes.
+std::unique_ptr<TProcessState> Pristine;
+
+}  // namespace
+
+void KeepPristineProcessState() { Pristine = std::make_unique<TProcessState>(); }
+
+void RestorePristineProcessState()
+{
+    const TProcessState& p = *Pristine;
+    Cfg = p.Config;
+    Globals = p.Core;
+    ArraySys = p.Arrays;
+    RaySampling = p.Sampling;
+    Selection = p.Slots;
+    SettingsRecs = p.Records;
+    OptTools = p.Optimizer;
+    DebugLogState = p.Log;
+    // Not loaded yet: the next lookup reads the table the test services give.
+    FinalizeStringTable();
+}
