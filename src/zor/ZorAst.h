@@ -26,6 +26,7 @@ enum class TZorExprKind : uint8_t {
     Unary,    // Op A
     Binary,   // A Op B
     SetCons,  // [Args]; an element a..b is a Binary with Op DotDot
+    Aggregate,  // typed constant (a, b, ...) or, with Text "record", (X: a; Y: b) as Name nodes with A
 };
 
 struct TZorExpr {

@@ -4,6 +4,7 @@
 
 #include "base/SameText.h"
 #include "zor/ZorCheckerImpl.h"
+#include "zor/ZorExec.h"
 #include "zor/ZorParser.h"
 
 namespace {
@@ -220,12 +221,45 @@ void TZorChecker::Declarations(const std::vector<TZorDecl>& decls, bool global)
 
 void TZorChecker::ConstDecl(const TZorDecl& d)
 {
-    TZorNode* v = Expr(*d.Value);
-    if (d.Type) v = Coerce(v, ResolveType(*d.Type), d.Value->Pos);
-    v = RequireConst(v, d.Value->Pos);
+    TZorNode* v = d.Type ? TypedConst(*d.Value, ResolveType(*d.Type)) : RequireConst(Expr(*d.Value), d.Value->Pos);
     TZorSymbol& s = Declare(d.Names[0], d.NamePos[0], TZorSymKind::Const);
     s.Value = v;
     s.Type = v->Type;
+}
+
+TZorNode* TZorChecker::TypedConst(const TZorExpr& e, const TZorType* type)
+{
+    if (e.Kind != TZorExprKind::Aggregate) return RequireConst(Typed(e, type), e.Pos);
+    if (!type->IsValueAggregate()) {
+        if (e.Args.size() == 1 && e.Text.empty()) return TypedConst(*e.Args[0], type);
+        Fail(e.Pos, "Constant of type '" + ZorTypeName(type) + "' expected");
+    }
+    const bool record = type->Kind == TZorTypeKind::Record;
+    if (record != (e.Text == "record")) Fail(e.Pos, record ? "Record constant (Field: value; ...) expected" : "Array constant (value, ...) expected");
+    TZorValue value = ZorDefault(type);
+    auto& items = ZorArr(value)->Items;
+    auto store = [&](size_t i, const TZorExpr& x, const TZorType* t) {
+        const TZorNode* k = TypedConst(x, t);
+        items[i] = k->K;
+        if (k->Op == TZorOp::KonstI) items[i].I = k->I;
+        if (k->Op == TZorOp::KonstF) items[i].F = k->F;
+    };
+    if (record) {
+        for (const TZorExprPtr& f : e.Args) {
+            size_t i = 0;
+            while (i < type->Fields.size() && !SameText(type->Fields[i].Name, f->Text)) ++i;
+            if (i == type->Fields.size()) Fail(f->Pos, "Unknown field '" + f->Text + "' of '" + ZorTypeName(type) + "'");
+            store(i, *f->A, type->Fields[i].Type);
+        }
+    } else {
+        if (static_cast<int64_t>(e.Args.size()) != type->Count())
+            Fail(e.Pos, "Number of elements (" + std::to_string(e.Args.size()) + ") differs from declaration (" +
+                            std::to_string(type->Count()) + ")");
+        for (size_t i = 0; i < e.Args.size(); ++i) store(i, *e.Args[i], type->Elem);
+    }
+    TZorNode* n = Make(TZorOp::KonstV, e.Pos, type);
+    n->K = value;
+    return n;
 }
 
 void TZorChecker::VarDecl(const TZorDecl& d, bool global)
@@ -234,7 +268,7 @@ void TZorChecker::VarDecl(const TZorDecl& d, bool global)
     TZorNode* init = nullptr;
     if (d.Value) {
         if (!global) Fail(d.Value->Pos, "Cannot initialize local variables");
-        init = RequireConst(Coerce(Expr(*d.Value), type, d.Value->Pos), d.Value->Pos);
+        init = TypedConst(*d.Value, type);
     }
     for (size_t i = 0; i < d.Names.size(); ++i) {
         TZorSymbol& s = Declare(d.Names[i], d.NamePos[i], TZorSymKind::Var);

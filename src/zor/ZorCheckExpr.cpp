@@ -137,6 +137,7 @@ TZorNode* TZorChecker::Expr(const TZorExpr& e)
     case TZorExprKind::Unary: return Unary(e);
     case TZorExprKind::Binary: return Binary(e);
     case TZorExprKind::SetCons: return SetCons(e);
+    case TZorExprKind::Aggregate: Fail(e.Pos, "Array or record constants are only allowed as typed constants");
     }
     Fail(e.Pos, "Expression expected");
 }

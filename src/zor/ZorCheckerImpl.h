@@ -58,6 +58,8 @@ public:
     void RegisterHost();
     void Declarations(const std::vector<TZorDecl>& decls, bool global);
     void ConstDecl(const TZorDecl& d);
+    // The constant value of a typed constant (an aggregate for arrays and records).
+    TZorNode* TypedConst(const TZorExpr& e, const TZorType* type);
     void VarDecl(const TZorDecl& d, bool global);
     const TZorType* ResolveType(const TZorTypeSpec& spec);
     const TZorType* ParamType(const TZorParamSpec& p);

@@ -61,7 +61,12 @@ bool TZorEngine::Load(std::string& error)
     globals.clear();
     for (const TZorType* t : program_->GlobalTypes) globals.push_back(ZorDefault(t));
     TZorFrame f{nullptr, globals.data(), exec_.get()};
-    for (const auto& [slot, init] : program_->GlobalInits) init->EV(*init, f, globals[static_cast<size_t>(slot)]);
+    for (const auto& [slot, init] : program_->GlobalInits) {
+        TZorValue v;
+        init->EV(*init, f, v);
+        // A copy: the variable must not write into the constant.
+        globals[static_cast<size_t>(slot)] = ZorClone(v, init->Type);
+    }
     for (const auto& variable : program_->HostVariables) {
         const std::string& name = variable.first;
         const int slot = variable.second;

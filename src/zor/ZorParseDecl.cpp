@@ -40,7 +40,7 @@ void TZorParser::NamedSection(std::vector<TZorDecl>& decls, TZorDeclKind kind)
         if (kind == TZorDeclKind::Const) {
             if (Accept(TZorTok::Colon)) d.Type = Type();
             Expect(TZorTok::Equal);
-            d.Value = Expression();
+            d.Value = d.Type ? TypedConstant() : Expression();
         } else {
             Expect(TZorTok::Equal);
             d.Type = Type();
@@ -66,7 +66,7 @@ void TZorParser::VarSection(std::vector<TZorDecl>& decls, bool global)
         if (Is(TZorTok::Equal)) {
             if (d.Names.size() != 1) Fail(tok_.Pos, "Only one variable can be initialized");
             Advance();
-            d.Value = Expression();
+            d.Value = TypedConstant();
         }
         Expect(TZorTok::Semicolon);
         decls.push_back(std::move(d));

@@ -29,7 +29,11 @@ bool IsMultiplying(TZorTok t)
 
 TZorExprPtr TZorParser::Chain(TZorExprPtr (TZorParser::*operand)(), bool (*isOperator)(TZorTok))
 {
-    TZorExprPtr left = (this->*operand)();
+    return Extend((this->*operand)(), operand, isOperator);
+}
+
+TZorExprPtr TZorParser::Extend(TZorExprPtr left, TZorExprPtr (TZorParser::*operand)(), bool (*isOperator)(TZorTok))
+{
     while (isOperator(tok_.Kind)) {
         auto e = Node(TZorExprKind::Binary, tok_.Pos);
         e->Op = tok_.Kind;
@@ -162,4 +166,38 @@ TZorExprPtr TZorParser::Designator()
         Grew(*next);
         e = std::move(next);
     }
+}
+
+TZorExprPtr TZorParser::TypedConstant()
+{
+    TNest nest(*this);
+    if (!Is(TZorTok::LParen)) return Expression();
+    auto e = Node(TZorExprKind::Aggregate, tok_.Pos);
+    Advance();
+    if (Is(TZorTok::Ident) && Peek().Kind == TZorTok::Colon) {
+        e->Text = "record";
+        do {
+            auto field = Node(TZorExprKind::Name, tok_.Pos);
+            field->Text = Ident();
+            Expect(TZorTok::Colon);
+            field->A = TypedConstant();
+            Grew(*field);
+            e->Args.push_back(std::move(field));
+        } while (Accept(TZorTok::Semicolon) && !Is(TZorTok::RParen));
+        Expect(TZorTok::RParen);
+        Grew(*e);
+        return e;
+    }
+    do e->Args.push_back(TypedConstant());
+    while (Accept(TZorTok::Comma));
+    Expect(TZorTok::RParen);
+    if (e->Args.size() == 1 && !Is(TZorTok::Semicolon)) {
+        // (a + b) * c: a parenthesised expression after all.
+        TZorExprPtr left = std::move(e->Args[0]);
+        left = Extend(std::move(left), &TZorParser::Factor, IsMultiplying);
+        left = Extend(std::move(left), &TZorParser::Term, IsAdding);
+        return Extend(std::move(left), &TZorParser::SimpleExpression, IsRelation);
+    }
+    Grew(*e);
+    return e;
 }

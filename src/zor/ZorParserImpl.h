@@ -45,6 +45,10 @@ public:
 
     // expressions
     TZorExprPtr Chain(TZorExprPtr (TZorParser::*operand)(), bool (*isOperator)(TZorTok));
+    TZorExprPtr Extend(TZorExprPtr left, TZorExprPtr (TZorParser::*operand)(), bool (*isOperator)(TZorTok));
+    // The value of a typed constant or initialised variable: an expression,
+    // or a parenthesised list of them for arrays and records.
+    TZorExprPtr TypedConstant();
     TZorExprPtr Expression();
     TZorExprPtr SimpleExpression();
     TZorExprPtr Term();

@@ -123,6 +123,9 @@ TEST(ZorChecker, ErrorsWithTheirPlaces)
         {"var i: Integer; begin i := 1 / 2 end.", "[Error] Test.zor(1:28): Incompatible types: 'Integer' and 'Extended'"},
         {"type T = (A, B); var x: T; i: Integer; begin i := x end.", "[Error] Test.zor(1:51): Incompatible types: 'Integer' and 'T'"},
         {"var s: String; begin s := s - s end.", "[Error] Test.zor(1:29): Operator not applicable to this operand type"},
+        {"const A: array[0..2] of Integer = (1, 2); begin end.", "[Error] Test.zor(1:35): Number of elements (2) differs from declaration (3)"},
+        {"type R = record X: Integer; end; const C: R = (Y: 1); begin end.", "[Error] Test.zor(1:48): Unknown field 'Y' of 'R'"},
+        {"var x: Integer; begin x := (1, 2) end.", "[Error] Test.zor(1:30): ')' expected but ',' found"},
     };
     for (const auto& [text, error] : cases) EXPECT_EQ(FirstError(text), error) << text;
 }

@@ -282,4 +282,19 @@ TEST(ZorEngine, ConstantExpressionsFoldAndErrorsWaitForTheRun)
               (Lines{"Failed when compiling", "[Error] Test.zor(1:13): Error in constant expression: Division by zero"}));
 }
 
+TEST(ZorEngine, ARunDoesNotChangeTheInitialValuesOfTheNext)
+{
+    TZorEngine engine;
+    Lines out;
+    ZorRegisterConsoleRoutines(engine.Registry(), [&](const std::string& l) { out.push_back(l); });
+    ASSERT_TRUE(engine.Compile(Source("var t: array[0..1] of Integer = (1, 2); s: String = 'a'; "
+                                      "begin t[0] := t[0] + 10; s := s + 'b'; WriteLn(IntToStr(t[0]) + s) end.")));
+    for (int run = 0; run < 2; ++run) {
+        std::string error;
+        ASSERT_TRUE(engine.Load(error));
+        EXPECT_TRUE(engine.Run());
+    }
+    EXPECT_EQ(out, (Lines{"11ab", "11ab"}));
+}
+
 }  // namespace
