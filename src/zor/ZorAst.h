@@ -61,7 +61,7 @@ struct TZorTypeSpec {
     TZorExprPtr Lo, Hi;                                      // Subrange; ShortString length in Lo
 };
 
-enum class TZorStmtKind : uint8_t { Empty, Compound, Assign, Call, If, Case, For, While, Repeat, Try, Raise };
+enum class TZorStmtKind : uint8_t { Empty, Compound, Assign, Call, If, Case, For, While, Repeat, Try, Raise, With };
 
 struct TZorCaseArm {
     std::vector<std::pair<TZorExprPtr, TZorExprPtr>> Labels;  // value, or lo..hi
@@ -89,6 +89,7 @@ struct TZorStmt {
     TZorStmtList Except;          // Try ... except without handlers
     std::vector<TZorExceptHandler> Handlers;
     TZorStmtList ExceptElse;
+    std::vector<TZorExprPtr> Withs; // With: the records and objects, outermost first; body in Then
     std::vector<TZorCaseArm> Arms;  // Case
     TZorStmtList CaseElse;
     bool HasCaseElse = false;

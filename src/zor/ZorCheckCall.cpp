@@ -18,8 +18,36 @@ TZorNode* TZorChecker::VarNode(TZorSymbol& s, int pos)
     return n;
 }
 
+TZorNode* TZorChecker::WithMember(const std::string& name, const std::vector<TZorExprPtr>* callArgs,
+                                  const std::vector<TZorExprPtr>* indexArgs, int pos)
+{
+    for (auto it = withs_.rbegin(); it != withs_.rend(); ++it) {
+        TZorNode* base = *it;
+        const TZorType* t = base->Type;
+        TZorNode* n = nullptr;
+        if (t->Kind == TZorTypeKind::Record) {
+            for (size_t i = 0; i < t->Fields.size() && !n; ++i)
+                if (SameText(t->Fields[i].Name, name)) {
+                    if (callArgs) Fail(pos, "'" + name + "' is a field, not a method");
+                    n = Make(TZorOp::Field, pos, t->Fields[i].Type, base);
+                    n->I = static_cast<int64_t>(i);
+                    n->Assignable = base->Assignable;
+                }
+        } else {
+            const TZorClass* c = t->Class;
+            if (SameText(name, "Free") || SameText(name, "ClassName") || c->FindProperty(name) || c->FindMethod(name))
+                n = ClassMember(c, name, base, callArgs, indexArgs, pos);
+        }
+        if (!n) continue;
+        if (indexArgs && !(n->Op == TZorOp::PropGet && n->I == 1)) n = ApplyIndex(n, *indexArgs, pos);
+        return n;
+    }
+    return nullptr;
+}
+
 TZorNode* TZorChecker::NameExpr(const TZorExpr& e)
 {
+    if (TZorNode* w = WithMember(e.Text, nullptr, nullptr, e.Pos)) return w;
     TZorSymbol* s = Find(e.Text);
     if (!s) Fail(e.Pos, "Unknown identifier '" + e.Text + "'");
     switch (s->Kind) {
@@ -36,6 +64,7 @@ TZorNode* TZorChecker::CallExpr(const TZorExpr& e)
     const TZorExpr& callee = *e.A;
     if (callee.Kind == TZorExprKind::Member) return MemberExpr(callee, &e.Args, nullptr);
     if (callee.Kind != TZorExprKind::Name) Fail(e.Pos, "Procedure or function name expected");
+    if (TZorNode* w = WithMember(callee.Text, &e.Args, nullptr, callee.Pos)) return w;
     TZorSymbol* s = Find(callee.Text);
     if (!s) Fail(callee.Pos, "Unknown identifier '" + callee.Text + "'");
     if (s->Kind == TZorSymKind::Type) return Cast(s->Type, e.Args, e.Pos);
@@ -223,6 +252,8 @@ TZorNode* TZorChecker::IndexExpr(const TZorExpr& e)
         if (n->Op == TZorOp::PropGet && n->I == 1) return n;
         return ApplyIndex(n, e.Args, e.Pos);
     }
+    if (e.A->Kind == TZorExprKind::Name)
+        if (TZorNode* w = WithMember(e.A->Text, nullptr, &e.Args, e.A->Pos)) return w;
     return ApplyIndex(Expr(*e.A), e.Args, e.Pos);
 }
 

@@ -36,6 +36,7 @@ TZorNode* TZorChecker::Stmt(const TZorStmt& s)
     }
     case TZorStmtKind::Try: return Try(s);
     case TZorStmtKind::Raise: return Raise(s);
+    case TZorStmtKind::With: return With(s);
     }
     Fail(s.Pos, "Statement expected");
 }
@@ -209,4 +210,28 @@ TZorNode* TZorChecker::Raise(const TZorStmt& s)
     if (e->Type->Kind != TZorTypeKind::Class || !base || !e->Type->Class->InheritsFrom(base))
         Fail(s.A->Pos, "Exception object expected");
     return Make(TZorOp::SRaise, s.Pos, nullptr, e);
+}
+
+TZorNode* TZorChecker::With(const TZorStmt& s)
+{
+    TZorNode* block = Make(TZorOp::SBlock, s.Pos, nullptr);
+    const size_t outer = withs_.size();
+    for (const TZorExprPtr& e : s.Withs) {
+        TZorNode* base = Expr(*e);
+        const TZorTypeKind k = base->Type->Kind;
+        if (k != TZorTypeKind::Record && k != TZorTypeKind::Class) Fail(e->Pos, "Record, object or class type required");
+        if (!base->Assignable) {
+            // Made once (a new object, a function's record): kept in a variable of its own.
+            TZorNode* temp = Make(TZorOp::Local, e->Pos, base->Type);
+            temp->I = NewSlot(base->Type, false);
+            temp->Assignable = true;
+            block->List.push_back(Make(TZorOp::SAssign, e->Pos, nullptr, temp, base));
+            base = temp;
+        }
+        withs_.push_back(base);
+    }
+    TZorNode* body = Stmt(*s.Then);
+    withs_.resize(outer);
+    block->List.push_back(body);
+    return block;
 }

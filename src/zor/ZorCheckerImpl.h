@@ -123,6 +123,11 @@ public:
     TZorNode* For(const TZorStmt& s);
     TZorNode* Try(const TZorStmt& s);
     TZorNode* Raise(const TZorStmt& s);
+    TZorNode* With(const TZorStmt& s);
+    // A field, property or method of a record or object a with statement
+    // names, innermost first; nullptr when none has the name.
+    TZorNode* WithMember(const std::string& name, const std::vector<TZorExprPtr>* callArgs,
+                         const std::vector<TZorExprPtr>* indexArgs, int pos);
 
     const TZorRegistry& reg_;
     const TZorFolder& folder_;
@@ -136,4 +141,5 @@ public:
     bool inMain_ = true;
     int loops_ = 0;
     int handlers_ = 0;
+    std::vector<TZorNode*> withs_;  // the records and objects of the enclosing with statements
 };

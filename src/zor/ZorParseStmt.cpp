@@ -51,7 +51,7 @@ TZorStmtPtr TZorParser::Statement()
     case TZorTok::KwRepeat: return Repeat();
     case TZorTok::KwTry: return Try();
     case TZorTok::KwRaise: return Raise();
-    case TZorTok::KwWith: Fail(pos, "'WITH' statements are not supported");
+    case TZorTok::KwWith: return With();
     case TZorTok::KwGoto: Fail(pos, "'GOTO' statements are not supported");
     case TZorTok::KwInherited: Fail(pos, "'INHERITED' is not supported");
     case TZorTok::Semicolon:
@@ -193,5 +193,16 @@ TZorStmtPtr TZorParser::Raise()
     auto s = MakeStmt(TZorStmtKind::Raise, tok_.Pos);
     Advance();
     if (!Is(TZorTok::Semicolon) && !EndsList(tok_.Kind) && !Is(TZorTok::KwElse)) s->A = Expression();
+    return s;
+}
+
+TZorStmtPtr TZorParser::With()
+{
+    auto s = MakeStmt(TZorStmtKind::With, tok_.Pos);
+    Advance();
+    do s->Withs.push_back(Expression());
+    while (Accept(TZorTok::Comma));
+    Expect(TZorTok::KwDo);
+    s->Then = Statement();
     return s;
 }

@@ -42,6 +42,7 @@ public:
     TZorStmtPtr Repeat();
     TZorStmtPtr Try();
     TZorStmtPtr Raise();
+    TZorStmtPtr With();
 
     // expressions
     TZorExprPtr Chain(TZorExprPtr (TZorParser::*operand)(), bool (*isOperator)(TZorTok));

@@ -49,6 +49,7 @@ TEST(ZorParser, EachStatementKind)
         {"try a except on E: Exception do b; on EDivByZero do c else d end", TZorStmtKind::Try},
         {"raise Exception.Create('x')", TZorStmtKind::Raise},
         {"raise", TZorStmtKind::Raise},
+        {"with r, s do x := 1", TZorStmtKind::With},
         {"Exit", TZorStmtKind::Call},
         {";", TZorStmtKind::Empty},
     };
@@ -128,7 +129,7 @@ TEST(ZorParser, ErrorsWithTheirPosition)
         {"var x Integer; begin end.", "6: ':' expected but identifier 'Integer' found"},
         {"unit U; begin end.", "0: A macro is a program, not a unit or library"},
         {"type T = class end; begin end.", "9: Class declarations are not supported"},
-        {"begin with x do ; end.", "6: 'WITH' statements are not supported"},
+        {"begin goto 1 end.", "6: 'GOTO' statements are not supported"},
         {"begin x := @y end.", "11: The address operator '@' is not supported"},
         {"procedure A; procedure B; begin end; begin end; begin end.", "13: Nested procedures and functions are not supported"},
         {"begin x := 'abc end.", "11: Unterminated string"},
