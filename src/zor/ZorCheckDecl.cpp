@@ -145,7 +145,8 @@ void TZorChecker::RegisterHost()
     }
     for (const TZorVariableDef& v : reg_.Variables) {
         TZorSymbol* t = Find(v.Type);
-        if (!t || t->Kind != TZorSymKind::Type) Fail(0, "Unknown type '" + v.Type + "' of the registered variable " + v.Name);
+        if (!t || t->Kind != TZorSymKind::Type || t->Type->Kind != TZorTypeKind::Class)
+            Fail(0, "The registered variable " + v.Name + " needs a registered class, not '" + v.Type + "'");
         TZorSymbol& s = Declare(v.Name, 0, TZorSymKind::Var);
         s.Type = t->Type;
         s.Slot = NewSlot(t->Type, true);

@@ -3,6 +3,9 @@
 // and variables; compile a macro (messages with kinds and mapped places);
 // bind the variables; run with a line hook; stop; read the exception record.
 // ZorCompileAndRun is the console's whole Compile and Run with its texts.
+// A run happens on the caller's thread; the line hook may let events run,
+// and those may call Stop, but the engine must outlive the run (a console
+// that closes during a run asks Stop and closes when Run has returned).
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +92,7 @@ struct TZorConsoleIo {
     std::function<void(TZorEngine& engine)> BindVariables;   // Memo1, Memo2, Self, Application
 };
 
-// Compiles, reports, loads and runs as the console does, writing its texts.
-// Ignored while the engine runs a macro.
+// Compiles, reports, loads and runs as the console does, writing its texts
+// into the output (which the console has cleared). Ignored while the engine
+// runs a macro.
 void ZorCompileAndRun(TZorEngine& engine, const TZorSourceRequest& source, const TZorConsoleIo& io);

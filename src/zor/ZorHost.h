@@ -98,9 +98,10 @@ struct TZorRoutineDef {
     TZorNativeFn Fn;
 };
 
+// A variable the host binds to one of its objects before each run.
 struct TZorVariableDef {
     std::string Name;
-    std::string Type;  // a class name, or any type name
+    std::string Type;  // a registered class
 };
 
 struct TZorConstantDef {
