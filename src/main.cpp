@@ -1,4 +1,5 @@
 // VIRON: optical design and analysis.
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QFont>
 
@@ -13,6 +15,7 @@
 #include "app/ui/FrmMain.h"
 #include "app/ui/MsgDlg.h"
 #include "app/ui/ProgramStart.h"
+#include "base/CmdLineOptions.h"
 #include "base/ProgramFolder.h"
 #include "platform/PlatformStartGuard.h"
 #include "platform/QtUiServices.h"
@@ -29,25 +32,37 @@ bool HaveDisplay()
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+std::vector<std::string> Args(int argc, char** argv) { return {argv + std::min(argc, 1), argv + argc}; }
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const std::string program = argc > 0 ? argv[0] : "viron";
+    const TCmdLineOptions first = ParseCmdLineOptions(Args(argc, argv));
+    if (first.Help) {
+        std::printf("%s", CmdLineUsage(program).c_str());
+        return 0;
+    }
+    if (!first.Error.empty()) {
+        std::fprintf(stderr, "viron: %s\n%s", first.Error.c_str(), CmdLineUsage(program).c_str());
+        return 2;
+    }
     if (!HaveDisplay()) {
         std::fprintf(stderr, "viron: no display found.\n%s", StartWithoutDisplayHint(program).c_str());
         return 2;
     }
 
-    std::string error;
-    if (!InitProgramEnvironment(argc, argv, error)) {
-        std::fprintf(stderr, "viron: %s\n", error.c_str());
-        return 1;
-    }
-
     std::optional<TPlatformStartGuard> guard(std::in_place, program);
     VironApplication app(argc, argv);
     guard.reset();
+    // Qt has taken its own options (-platform, -style ...) off the command line.
+    TCmdLineOptions options = ParseCmdLineOptions(Args(argc, argv));
+    std::string error;
+    if (!InitProgramEnvironment(options.Home, std::move(options.Params), error)) {
+        std::fprintf(stderr, "viron: %s\n", error.c_str());
+        return 1;
+    }
     // Qt takes the C locale from the environment; numbers in files and on
     // screen are written and read with a point, whatever the user's language.
     std::setlocale(LC_NUMERIC, "C");
@@ -62,8 +77,8 @@ int main(int argc, char** argv)
     int rc = 0;
     try {
         // As the application's main form, the main window is the one shown.
-        const std::unique_ptr<TFrmMain> mainForm = StartProgram();
-        mainForm->show();
+        const TProgramForms forms = StartProgram();
+        forms.Main->show();
         rc = app.exec();
     } catch (...) {
         VironApplication::ShowException(std::current_exception());

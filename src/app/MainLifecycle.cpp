@@ -55,12 +55,25 @@ void HandleStartMessage(TMainWindowHost& host, TStartMessage message, const std:
         break;
     case TStartMessage::Looks:
         host.ApplyTitlebar();
+        host.ApplyMenuAndGridColors();
         if (!host.ApplyThemeFile(GetProgramFolder() + ThemeFileName)) {
             host.ApplyBuiltInTheme();
             ShowInfo("Cannot find VIRON theme!\rStart with default !");
         }
         break;
     }
+}
+
+void ShowSettingsProblems(const std::string& readError, const std::vector<std::string>& fallbacks)
+{
+    if (!readError.empty()) {
+        ShowError(readError);
+        return;
+    }
+    if (fallbacks.empty()) return;
+    std::string text = std::string("These settings of ") + IniFileName + " could not be read and have their defaults:";
+    for (const std::string& line : fallbacks) text += "\r" + line;
+    ShowInfo(text);
 }
 
 bool MainFormCloseQuery(TMainWindowHost& host)

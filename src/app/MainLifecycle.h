@@ -3,6 +3,7 @@
 // from the widgets so that the order of the steps can be tested. The widget
 // layer implements the two host interfaces.
 #include <string>
+#include <vector>
 
 // Program block: the splash, the wait, the long-lived windows in their order.
 class TProgramStartHost {
@@ -33,7 +34,7 @@ constexpr int WM_USER = 0x0400;
 enum class TStartMessage : int {
     CmdLineDesign = WM_USER + 0x41,  // open the design named on the command line
     FirstDesign = WM_USER + 0x42,    // design wizard or newest recent file
-    Looks = WM_USER + 0x43,          // title bar and skin
+    Looks = WM_USER + 0x43,          // title bar, menu painter, table colours, skin
 };
 
 // What the main window does at start and stop; implemented by TFrmMain.
@@ -51,6 +52,8 @@ public:
     // Applies the theme file when there is one; false when it is missing.
     virtual bool ApplyThemeFile(const std::string& path) = 0;
     virtual void ApplyBuiltInTheme() = 0;
+    // The menu painter and the row and solve colours of the tables.
+    virtual void ApplyMenuAndGridColors() = 0;
 
     virtual bool ConfirmExit() = 0;                 // "Want to close VIRON?"
     virtual bool QuerySaveCurrentFile() = 0;        // false: the user cancelled
@@ -69,6 +72,11 @@ void MainFormShow(TMainWindowHost& host, bool restoredFromTray, std::string& cmd
 std::string CmdLineDesignPath(const std::string& cmdLineDesignFile);
 
 void HandleStartMessage(TMainWindowHost& host, TStartMessage message, const std::string& cmdLineDesignFile);
+
+// What went wrong while the settings were read, shown once when the main
+// window is up: the error of a file that could not be read, or one box that
+// names the keys whose values took their defaults. Nothing when all is well.
+void ShowSettingsProblems(const std::string& readError, const std::vector<std::string>& fallbacks);
 
 // The shut-down questions and actions; true when the window may close.
 bool MainFormCloseQuery(TMainWindowHost& host);

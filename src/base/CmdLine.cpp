@@ -14,7 +14,10 @@ bool GetCmdLineDesignFile(const std::vector<std::string>& params, std::string& f
         fileName = Trim(std::string(param).erase(at, Switch.size()));
         return true;
     }
-    if (params.size() == 1 && LowerCase(params[0]).find("dsg") != std::string::npos) {
+    // A file manager's "Open with" hands over the bare file name: a single
+    // parameter that is no switch names the design as well.
+    if (params.size() == 1 && (LowerCase(params[0]).find("dsg") != std::string::npos ||
+                               (!params[0].empty() && params[0][0] != '-'))) {
         fileName = params[0];
         return true;
     }

@@ -1,6 +1,7 @@
 #include "base/DebugLog.h"
 
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -75,4 +76,11 @@ void DebugLog(const std::string& msg, int level)
     } catch (...) {
         // The logger must never disturb the caller.
     }
+}
+
+std::string AddressText(const void* p)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%016" PRIXPTR, reinterpret_cast<uintptr_t>(p));
+    return buf;
 }

@@ -28,3 +28,7 @@ std::string FormatDebugLogLine(const std::string& msg, int level);
 
 // File that bit 2 appends to: the program file's name with the extension ".LOG".
 std::string DebugLogFileName();
+
+// An object's address as the construction lines of forms write it: 16
+// hexadecimal digits, upper case.
+std::string AddressText(const void* p);

@@ -24,14 +24,19 @@ bool IsWritableFolder(const fs::path& p)
     return fs::is_directory(p, ec) && access(p.c_str(), W_OK) == 0;
 }
 
-// Copies the data folders that ship beside the executable into a new
-// per-user folder (the executable and other loose files stay behind).
-// Copies the data folders and data files (theme, sounds) that ship beside
-// the executable; programs themselves stay where they are.
-void SeedFrom(const fs::path& installed, const fs::path& target)
+// A folder that is to be made, or is there but empty, takes the shipped data.
+bool IsNewFolder(const fs::path& p)
 {
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(installed, ec)) {
+    return !fs::exists(p, ec) || (fs::is_directory(p, ec) && fs::is_empty(p, ec));
+}
+
+// Copies the shipped data folders and data files (theme, sounds); programs
+// that lie among them stay where they are. Files the target has are kept.
+void SeedFrom(const fs::path& shipped, const fs::path& target)
+{
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(shipped, ec)) {
         const bool folder = entry.is_directory(ec);
         const bool program = entry.is_regular_file(ec) &&
                              (entry.status(ec).permissions() & fs::perms::owner_exec) != fs::perms::none;
@@ -44,27 +49,24 @@ void SeedFrom(const fs::path& installed, const fs::path& target)
 std::string UserFolder(const TFolderChoice& choice, std::string& error)
 {
     if (choice.UserHome.empty()) {
-        error = "Cannot find a writable program folder: set VIRON_HOME or use --home=DIR";
+        error = "Cannot find a writable program folder: set VIRON_HOME or use --home DIR";
         return {};
     }
-    const fs::path user = fs::path(choice.UserHome) / ".local/share/viron";
-    std::error_code ec;
-    const bool fresh = !fs::exists(user, ec);
-    fs::create_directories(user, ec);
-    if (ec) {
-        error = "Cannot create the program folder " + user.string() + ": " + ec.message();
-        return {};
-    }
-    if (fresh && !choice.ExeFolder.empty()) SeedFrom(choice.ExeFolder, user);
-    return user.string();
+    return (fs::path(choice.UserHome) / ".local/share/viron").string();
 }
 
 std::string ChosenFolder(const TFolderChoice& choice, std::string& error)
 {
     if (!choice.HomeSwitch.empty()) return choice.HomeSwitch;
     if (!choice.EnvHome.empty()) return choice.EnvHome;
-    if (choice.ExeFolderWritable) return choice.ExeFolder;
+    if (choice.ExeFolderWritable && !choice.ExeInBuildTree) return choice.ExeFolder;
     return UserFolder(choice, error);
+}
+
+bool SameFolder(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    return !a.empty() && !b.empty() && fs::equivalent(a, b, ec);
 }
 
 std::string Variable(const char* name)
@@ -79,34 +81,50 @@ std::string ResolveProgramFolder(const TFolderChoice& choice, std::string& error
 {
     const std::string folder = ChosenFolder(choice, error);
     if (folder.empty()) return {};
+    const bool fresh = IsNewFolder(folder);
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec)) {
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
         error = "Program folder " + folder + " is not a folder";
         return {};
     }
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = "Cannot create the program folder " + folder + ": " + ec.message();
+        return {};
+    }
+    if (fresh && !choice.ShippedData.empty() && !SameFolder(folder, choice.ShippedData))
+        SeedFrom(choice.ShippedData, folder);
     return WithSlash(fs::absolute(folder, ec).lexically_normal().string());
 }
 
-bool InitProgramEnvironment(int argc, char** argv, std::string& error)
+std::string ShippedDataFolder(const std::string& exeFolder)
 {
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec && argc > 0) exe = fs::absolute(argv[0], ec);
+    const fs::path share = fs::path(exeFolder).parent_path() / "share/viron";
+    return fs::is_directory(share, ec) ? share.string() : exeFolder;
+}
+
+bool IsBuildTreeFolder(const std::string& exeFolder)
+{
+    std::error_code ec;
+    const fs::path exe(exeFolder);
+    return fs::exists(exe / "CMakeCache.txt", ec) || fs::exists(exe.parent_path() / "CMakeCache.txt", ec);
+}
+
+bool InitProgramEnvironment(const std::string& homeOption, std::vector<std::string> params, std::string& error)
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     Env.ProgramFile = exe.string();
+    Env.Params = std::move(params);
 
     TFolderChoice choice;
-    Env.Params.clear();
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.rfind("--home=", 0) == 0)
-            choice.HomeSwitch = arg.substr(7);
-        else
-            Env.Params.push_back(arg);
-    }
+    choice.HomeSwitch = homeOption;
     choice.EnvHome = Variable("VIRON_HOME");
     choice.ExeFolder = exe.parent_path().string();
     choice.ExeFolderWritable = IsWritableFolder(exe.parent_path());
+    choice.ExeInBuildTree = IsBuildTreeFolder(choice.ExeFolder);
+    choice.ShippedData = ShippedDataFolder(choice.ExeFolder);
     choice.UserHome = Variable("HOME");
 
     const std::string folder = ResolveProgramFolder(choice, error);

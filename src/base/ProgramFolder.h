@@ -1,9 +1,11 @@
 #pragma once
 // The program folder (VIRON.INI and the data folders) and the command line.
 //
-// The folder resolves to: the --home=DIR switch, else $VIRON_HOME, else the
-// executable's folder when it is writable, else ~/.local/share/viron, which
-// is seeded from the data installed beside the executable on first use.
+// The folder resolves to: the --home switch, else $VIRON_HOME, else the
+// executable's folder when it is a writable program folder of its own (never
+// the folder of a build tree, which each build writes), else
+// ~/.local/share/viron. A new folder is seeded with the data shipped with
+// the program; nothing of it is ever copied over a file the folder has.
 #include <string>
 #include <vector>
 
@@ -15,23 +17,31 @@ struct TProgramEnvironment {
 
 // What the program folder is chosen from, in this order of precedence.
 struct TFolderChoice {
-    std::string HomeSwitch;          // --home=DIR
+    std::string HomeSwitch;          // --home
     std::string EnvHome;             // $VIRON_HOME
-    std::string ExeFolder;           // the executable's folder, with the installed data
+    std::string ExeFolder;           // the executable's folder
     bool ExeFolderWritable = false;
+    bool ExeInBuildTree = false;     // the executable is a build's output
+    std::string ShippedData;         // the data shipped with the program
     std::string UserHome;            // $HOME, for ~/.local/share/viron
 };
 
-// The program folder for these inputs, absolute and ending with "/"; it is
-// created when missing, and the per-user folder is seeded with the data
-// folders of the executable's folder when it is new. Empty, with a message,
-// when no folder is usable.
+// The program folder for these inputs, absolute and ending with "/". It is
+// created when missing; a new (or empty) folder other than the executable's
+// own gets the shipped data folders and files. Empty, with a message, when
+// no folder is usable.
 std::string ResolveProgramFolder(const TFolderChoice& choice, std::string& error);
 
-// Reads the command line and resolves the program folder (creating it when
-// it is the per-user fallback). Returns false with a message when no usable
-// folder exists.
-bool InitProgramEnvironment(int argc, char** argv, std::string& error);
+// Where the data shipped with an executable lies: share/viron beside its
+// folder (a build tree or an installation below /usr), else its own folder.
+std::string ShippedDataFolder(const std::string& exeFolder);
+// True when the executable's folder, or the folder above it, holds a build tree.
+bool IsBuildTreeFolder(const std::string& exeFolder);
+
+// Resolves the program folder from the --home option, $VIRON_HOME and the
+// running executable, and keeps Params as the command-line parameters.
+// Returns false with a message when no usable folder exists.
+bool InitProgramEnvironment(const std::string& homeOption, std::vector<std::string> params, std::string& error);
 
 // Sets the folder directly (tests, tools). A missing trailing "/" is added.
 void SetProgramFolder(const std::string& folder);

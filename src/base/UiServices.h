@@ -50,6 +50,7 @@ struct TFileDialogRequest {
     std::string InitialDir;
     int FilterIndex = 1;
     bool AllowMultiSelect = false;
+    bool OverwritePrompt = false;        // a save dialog asks before it names an existing file
     std::vector<std::string> FileNames;  // filled on OK when multi-select is on
 };
 

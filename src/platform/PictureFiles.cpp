@@ -57,7 +57,12 @@ std::string PictureKindExtension(int kind)
 void SaveGraphicToFile(const TPixelImage& picture, int kind, const std::string& name)
 {
     if (kind < 0 || kind >= PictureKindCount) return;
-    const std::string fileName = name + PictureKinds[kind].Extension;
+    SavePictureFile(picture, kind, name + PictureKinds[kind].Extension);
+}
+
+void SavePictureFile(const TPixelImage& picture, int kind, const std::string& fileName)
+{
+    if (kind < 0 || kind >= PictureKindCount) return;
     if (picture.IsEmpty()) throw EInOutError("Cannot write an empty picture to \"" + fileName + "\"");
     PictureKinds[kind].Write(picture, fileName);
 }

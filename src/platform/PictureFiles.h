@@ -17,6 +17,9 @@ std::string PictureKindExtension(int kind);
 // file. Any other kind writes nothing. A file that cannot be written raises
 // EInOutError, and so does an empty picture.
 void SaveGraphicToFile(const TPixelImage& picture, int kind, const std::string& name);
+// The same, to FileName as it is: the kind decides the format, not the
+// extension (a GIF typed as plot.bmp is a GIF file named plot.bmp).
+void SavePictureFile(const TPixelImage& picture, int kind, const std::string& fileName);
 
 // Reads a picture file of any format Qt reads; false when it cannot.
 bool LoadPictureFile(const std::string& fileName, TPixelImage& picture);

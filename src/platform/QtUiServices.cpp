@@ -95,7 +95,7 @@ int QtUiServices::SystemMessageBox(const TMsgBoxRequest& r)
 {
     QMessageBox box(DialogParent());
     box.setWindowTitle(Q(r.Caption.empty() ? DefaultCaption(r.Kind) : r.Caption));
-    box.setText(Q(r.Text));
+    box.setText(FromMessageText(r.Text));
     QAbstractButton* search = nullptr;
     switch (r.Kind) {
     case TMsgBoxKind::Info:
@@ -157,6 +157,7 @@ bool QtUiServices::SaveFileDialog(TFileDialogRequest& r)
 {
     QFileDialog dlg(DialogParent(), Q(r.Title), QPath(r.InitialDir), ToQtFilter(r.Filter));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !r.OverwritePrompt);
     const QStringList names = dlg.nameFilters();
     if (r.FilterIndex >= 1 && r.FilterIndex <= names.size()) dlg.selectNameFilter(names[r.FilterIndex - 1]);
     if (!r.DefaultExt.empty()) dlg.setDefaultSuffix(QPath(r.DefaultExt).remove(0, r.DefaultExt[0] == '.' ? 1 : 0));

@@ -60,6 +60,7 @@ struct TFakeMain : TMainWindowHost {
         return ThemeExists;
     }
     void ApplyBuiltInTheme() override { Log.push_back("BuiltInTheme"); }
+    void ApplyMenuAndGridColors() override { Log.push_back("MenuAndGridColors"); }
     bool ConfirmExit() override
     {
         Log.push_back("ConfirmExit");
@@ -147,7 +148,7 @@ TEST_F(MainWindowStart, FirstDesignByTheOptions)
 TEST_F(MainWindowStart, LooksWithAndWithoutThemeFile)
 {
     HandleStartMessage(host, TStartMessage::Looks, "");
-    EXPECT_EQ(host.Log, (TLog{"Titlebar", "Theme " + GetProgramFolder() + "viron.sui"}));
+    EXPECT_EQ(host.Log, (TLog{"Titlebar", "MenuAndGridColors", "Theme " + GetProgramFolder() + "viron.sui"}));
     EXPECT_TRUE(TestUi().Calls.empty());
 
     host.Log.clear();

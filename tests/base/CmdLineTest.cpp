@@ -18,7 +18,11 @@ TEST(GetCmdLineDesignFile, DesignSwitchOrSingleDesignFile)
         {{"a", "design=/x.zmx", "design=/y.zmx"}, true, "/x.zmx"},  // the first one
         {{"xdesign=f.len"}, true, "xf.len"},                   // text in front stays
         {{"a.dsg", "b.dsg"}, false, ""},
-        {{"readme.txt"}, false, ""},
+        // One file without a switch, as "Open with" passes it: the design.
+        {{"/home/me/Linse-Größe.zmx"}, true, "/home/me/Linse-Größe.zmx"},
+        {{"readme.txt"}, true, "readme.txt"},
+        {{"-x"}, false, ""},
+        {{"-dsg"}, true, "-dsg"},
         {{}, false, ""},
     };
     for (const auto& c : cases) {

@@ -24,6 +24,7 @@ protected:
         std::ofstream(installed_ + "viron.sui") << "theme";
         std::ofstream(installed_ + "GlassCat/schott.gls") << "glasses";
         choice_.ExeFolder = installed_;
+        choice_.ShippedData = installed_;
         choice_.UserHome = root_ + "home";
     }
     void TearDown() override { fs::remove_all(root_); }
@@ -32,6 +33,11 @@ protected:
     {
         error_.clear();
         return ResolveProgramFolder(choice_, error_);
+    }
+    static std::string Read(const std::string& file)
+    {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     std::string root_, installed_, error_;
@@ -54,25 +60,52 @@ TEST_F(ProgramFolderChoice, SwitchThenEnvironmentThenWritableExecutableFolder)
     EXPECT_FALSE(fs::exists(root_ + "home"));
 }
 
-TEST_F(ProgramFolderChoice, PerUserFolderIsSeededOnFirstUseOnly)
+TEST_F(ProgramFolderChoice, ABuildTreeIsNeverTheProgramFolder)
 {
-    const std::string user = root_ + "home/.local/share/viron/";
-    EXPECT_EQ(Resolve(), user);
-    EXPECT_TRUE(fs::exists(user + "GlassCat/schott.gls"));
-    EXPECT_TRUE(fs::exists(user + "viron.sui"));
-    EXPECT_FALSE(fs::exists(user + "viron"));  // data only, no programs
+    // Every build writes its output there: the user's files would be lost.
+    choice_.ExeFolderWritable = true;
+    choice_.ExeInBuildTree = true;
+    EXPECT_EQ(Resolve(), root_ + "home/.local/share/viron/");
+}
 
-    // A folder the user already has is left as it is.
-    fs::remove(user + "GlassCat/schott.gls");
-    EXPECT_EQ(Resolve(), user);
-    EXPECT_FALSE(fs::exists(user + "GlassCat/schott.gls"));
+TEST_F(ProgramFolderChoice, NewFoldersAreSeededAndKeptAsTheyAreLater)
+{
+    // The per-user folder, a new --home folder and an empty $VIRON_HOME get
+    // the same data, the theme included; programs stay behind.
+    fs::create_directories(root_ + "env");
+    const struct {
+        std::string TFolderChoice::*Field;
+        std::string Folder;
+    } cases[] = {
+        {nullptr, root_ + "home/.local/share/viron/"},
+        {&TFolderChoice::HomeSwitch, root_ + "switch/"},
+        {&TFolderChoice::EnvHome, root_ + "env/"},
+    };
+    for (const auto& c : cases) {
+        TFolderChoice saved = choice_;
+        if (c.Field) choice_.*c.Field = c.Folder;
+        EXPECT_EQ(Resolve(), c.Folder);
+        EXPECT_EQ(Read(c.Folder + "GlassCat/schott.gls"), "glasses") << c.Folder;
+        EXPECT_EQ(Read(c.Folder + "viron.sui"), "theme") << c.Folder;
+        EXPECT_FALSE(fs::exists(c.Folder + "viron")) << c.Folder;
+
+        // Later starts, after a new shipment, change nothing the user has.
+        fs::remove(c.Folder + "GlassCat/schott.gls");
+        std::ofstream(c.Folder + "viron.sui") << "my theme";
+        std::ofstream(installed_ + "viron.sui") << "new theme";
+        EXPECT_EQ(Resolve(), c.Folder);
+        EXPECT_FALSE(fs::exists(c.Folder + "GlassCat/schott.gls")) << c.Folder;
+        EXPECT_EQ(Read(c.Folder + "viron.sui"), "my theme") << c.Folder;
+        std::ofstream(installed_ + "viron.sui") << "theme";
+        choice_ = saved;
+    }
 }
 
 TEST_F(ProgramFolderChoice, NoUsableFolderIsReported)
 {
     choice_.UserHome.clear();
     EXPECT_EQ(Resolve(), "");
-    EXPECT_EQ(error_, "Cannot find a writable program folder: set VIRON_HOME or use --home=DIR");
+    EXPECT_EQ(error_, "Cannot find a writable program folder: set VIRON_HOME or use --home DIR");
 
     std::ofstream(root_ + "file") << "x";
     choice_.HomeSwitch = root_ + "file";
@@ -80,14 +113,27 @@ TEST_F(ProgramFolderChoice, NoUsableFolderIsReported)
     EXPECT_EQ(error_, "Program folder " + root_ + "file is not a folder");
 }
 
-TEST(ProgramEnvironment, HomeSwitchIsTakenOffTheParameters)
+TEST_F(ProgramFolderChoice, ShippedDataAndBuildTrees)
+{
+    // An installation (or a build tree) keeps its data in share/viron beside
+    // bin/; a folder of its own holds the data beside the executable.
+    const std::string bin = root_ + "tree/bin";
+    fs::create_directories(bin);
+    EXPECT_EQ(ShippedDataFolder(bin), bin);
+    fs::create_directories(root_ + "tree/share/viron");
+    EXPECT_EQ(ShippedDataFolder(bin), root_ + "tree/share/viron");
+
+    EXPECT_FALSE(IsBuildTreeFolder(bin));
+    std::ofstream(root_ + "tree/CMakeCache.txt") << "";
+    EXPECT_TRUE(IsBuildTreeFolder(bin));
+    EXPECT_FALSE(IsBuildTreeFolder(installed_));
+}
+
+TEST(ProgramEnvironment, HomeOptionAndParameters)
 {
     const std::string folder = MakeTempFolder();
-    const std::string homeArg = "--home=" + folder + "data";
-    std::string a0 = "viron", a1 = "-x", a2 = homeArg, a3 = "design=/d/x.dsg";
-    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data()};
     std::string error;
-    ASSERT_TRUE(InitProgramEnvironment(4, argv, error)) << error;
+    ASSERT_TRUE(InitProgramEnvironment(folder + "data", {"-x", "design=/d/x.dsg"}, error)) << error;
     EXPECT_EQ(GetProgramFolder(), folder + "data/");
     EXPECT_EQ(CommandLineParams(), (std::vector<std::string>{"-x", "design=/d/x.dsg"}));
     EXPECT_FALSE(GetProgramFileName().empty());

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +9,7 @@
 
 #include "base/Exceptions.h"
 #include "base/ProgramFolder.h"
+#include "support/OrdinaryUser.h"
 #include "support/TestData.h"
 
 namespace {
@@ -150,9 +148,7 @@ TEST(IniFile, RefusedWriteNamesTheFile)
     }
 }
 
-// Whether writing Nr=2 into the file is refused. Root may write every file,
-// so as root an ordinary user (nobody) makes the write in a child process;
-// no answer when the child cannot become that user.
+// Whether writing Nr=2 into the file is refused, as an ordinary user.
 std::optional<bool> WriteIsRefused(const std::string& name)
 {
     const auto write = [&name] {
@@ -165,17 +161,7 @@ std::optional<bool> WriteIsRefused(const std::string& name)
         }
         return false;
     };
-    if (geteuid() != 0) return write();
-    const pid_t child = fork();
-    if (child == 0) {
-        const uid_t nobody = 65534;
-        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
-        _exit(write() ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 2)
-        return std::nullopt;
-    return WEXITSTATUS(status) == 0;
+    return AsOrdinaryUser(write);
 }
 
 TEST(IniFile, ReadOnlyFileIsRefusedAndKept)

@@ -37,3 +37,20 @@ TEST(Cp1252, CharactersOutsideTheTableBecomeQuestionMarks)
     const QString text = QString(QChar(0x80)) + QChar(0x100) + QChar(0x3A9) + QString::fromUcs4(U"\U0001F600") + "x";
     EXPECT_EQ(ToCp1252(text), "????x");
 }
+
+TEST(Cp1252, MessagesWithUtf8FileNames)
+{
+    // A path is UTF-8 inside an otherwise single-byte message; a 1252 text
+    // with letters beyond ASCII is no valid UTF-8 and stays 1252.
+    const struct {
+        std::string Text;
+        QString Shown;
+    } cases[] = {
+        {"File Linse-Gr\xC3\xB6\xC3\x9F" "e.dsg not found!", QString::fromUtf8("File Linse-Größe.dsg not found!")},
+        {"Cannot find /home/\xD0\xAE\xD1\x80\xD0\xB8\xD0\xB9/a.zmx!", QString::fromUtf8("Cannot find /home/Юрий/a.zmx!")},
+        {"'yes' ist kein g\xFCltiger boolescher Wert", QString::fromUtf8("'yes' ist kein gültiger boolescher Wert")},
+        {"Preis: 5 \x80", QString::fromUtf8("Preis: 5 €")},
+        {"plain", "plain"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FromMessageText(c.Text), c.Shown) << c.Text;
+}

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "app/DataModule.h"
 #include "app/Texts.h"
+#include "app/controls/ControlsState.h"
 #include "base/DebugLog.h"
 #include "config/SettingsRecords.h"
 #include "core/ArraySystem.h"
@@ -23,6 +25,8 @@ struct TProcessState {
     TSettingsRecords Records = SettingsRecs;
     TOptToolsState Optimizer = OptTools;
     TDebugLogState Log = DebugLogState;
+    TDM DataModule = DM();
+    TControlsState Controls = ControlsState;
 };
 
 // Heap-held: the array system alone is several megabytes.
@@ -43,6 +47,8 @@ void RestorePristineProcessState()
     SettingsRecs = p.Records;
     OptTools = p.Optimizer;
     DebugLogState = p.Log;
+    DM() = p.DataModule;
+    ControlsState = p.Controls;
     // Not loaded yet: the next lookup reads the table the test services give.
     FinalizeStringTable();
 }

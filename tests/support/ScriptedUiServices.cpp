@@ -69,6 +69,7 @@ std::optional<std::string> ScriptedUiServices::NextFileName() { return Pop(FileN
 bool ScriptedUiServices::OpenFileDialog(TFileDialogRequest& r)
 {
     Calls.push_back("OpenFileDialog [" + r.Title + "] " + r.Filter);
+    FileDialogs.push_back(r);
     const auto name = NextFileName();
     if (!name) return false;
     r.FileName = *name;
@@ -79,6 +80,7 @@ bool ScriptedUiServices::OpenFileDialog(TFileDialogRequest& r)
 bool ScriptedUiServices::SaveFileDialog(TFileDialogRequest& r)
 {
     Calls.push_back("SaveFileDialog [" + r.Title + "] " + r.Filter);
+    FileDialogs.push_back(r);
     const auto name = NextFileName();
     if (!name) return false;
     r.FileName = *name;

@@ -12,6 +12,7 @@
 class ScriptedUiServices : public UiServices {
 public:
     std::vector<std::string> Calls;
+    std::vector<TFileDialogRequest> FileDialogs;  // each file dialog as it was asked
 
     std::deque<int> MessageResults;                    // MessageBox
     std::deque<int> ModalResults;                      // RunModal

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ui/WidgetHelpers.h"
+#include "app/forms/ui/WidgetHelpers.h"
 #include "base/UiServices.h"
 
 class QAbstractButton;

@@ -1,36 +1,28 @@
+// The main window's life: creation, the start messages, the tray, closing
+// and destruction.
 #include "app/ui/FrmMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDropEvent>
-#include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <cinttypes>
-#include <cstdio>
 #include <filesystem>
 
-#include "app/MainCaption.h"
-#include "app/SaveQuestion.h"
+#include "app/DataModule.h"
 #include "app/WindowList.h"
+#include "app/forms/ui/FormRegistry.h"
+#include "app/forms/ui/MenuPainter.h"
+#include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/TranslateForm.h"
-#include "app/ui/AboutDlg.h"
+#include "app/forms/ui/WidgetHelpers.h"
 #include "app/ui/BackgroundImage.h"
-#include "app/ui/CalcDlg.h"
 #include "app/ui/ExitDlg.h"
-#include "app/ui/FormRegistry.h"
-#include "app/ui/MenuTable.h"
-#include "app/ui/MenuUtils.h"
 #include "app/ui/ProgramPictures.h"
-#include "app/ui/WidgetHelpers.h"
 #include "base/DebugLog.h"
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
@@ -39,7 +31,6 @@
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
-#include "platform/CanvasText.h"
 #include "platform/Cp1252.h"
 #include "platform/Theme.h"
 
@@ -56,13 +47,6 @@ public:
     }
     const TStartMessage Message;
 };
-
-std::string AddressText(const void* p)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%016" PRIXPTR, reinterpret_cast<uintptr_t>(p));
-    return buf;
-}
 
 }  // namespace
 
@@ -120,11 +104,13 @@ void TFrmMain::FormCreate()
     column->addWidget(imgBkgr_, 1);
     setCentralWidget(client);
 
+    drawModule_ = new TMenuPainter(this);
     BuildMenus();
+    BuildPopupMenuText();
     BuildStatusBar();
     ShowBackgroundImage();
     CreateDataFolders();
-    SetCaptionFile("");
+    SetCurrentFile("");
     // The application's hints, of every window, and the blue line's drag.
     qApp->installEventFilter(this);
     setWindowState(Qt::WindowMaximized);
@@ -134,10 +120,14 @@ void TFrmMain::FormCreate()
 
     HistoryFiles.MustExist = Cfg.FileMustExists;
     HistoryFiles.IniFileName = GetProgramFolder() + IniFileName;
-    try {
-        HistoryFiles.Load();
-    } catch (const std::exception& e) {
-        ShowError(e.what());
+    // The recent files are in the same file: one that could not be read has
+    // said so once already.
+    if (settingsError_.empty()) {
+        try {
+            HistoryFiles.Load();
+        } catch (const std::exception& e) {
+            settingsError_ = e.what();
+        }
     }
     BuildHistoryMenu();
 
@@ -150,12 +140,13 @@ void TFrmMain::FormCreate()
 
 void TFrmMain::ReadConfiguration()
 {
+    // Problems are shown once the window is up (ShowSettingsProblems).
     try {
-        LoadConfig(GetProgramFolder() + IniFileName);
+        settingsFallbacks_ = LoadConfig(GetProgramFolder() + IniFileName);
     } catch (const std::exception& e) {
         // An unreadable file: the program runs on the defaults.
         SetConfigDefaults();
-        ShowError(e.what());
+        settingsError_ = e.what();
     }
 }
 
@@ -178,48 +169,6 @@ void TFrmMain::FormDestroy()
     glasses_.reset();
 }
 
-void TFrmMain::BuildMenus()
-{
-    // The menus of the bar that hold commands so far, in the bar's order.
-    BuildMenuBar(menuBar(),
-                 {
-                     SubMenuDef("MiFile", "&File", {{"MiExit", "&Exit...", "Alt+X", "", [this] { close(); }}}),
-                     SubMenuDef("MiTools", "&Tools",
-                                 {SubMenuDef("MiATMTools", "ATM Tools",
-                                              {{"MiCalculator", "&Calculator...", "", "", [] { ShowCalculator(); }}})}),
-                     SubMenuDef("MiWindow", "&Window",
-                                 {{"MiCascade", "C&ascade", "", "", [this] { MiCascadeClick(); }},
-                                  {"MiCloseAll", "Cl&ose All", "", "", [this] { MiCloseAllClick(); }},
-                                  {"LnWindow", "-"}}),
-                     SubMenuDef("MiOptions", "&Options",
-                                 {SubMenuDef("MiDebuging", "&Debuging",
-                                              {{"MiDebugOff", "Debug &Off", "", "",
-                                                [this] { MiDebugingClick(TDebugChoice::Off); }},
-                                               {"MiDebugDialog", "Debug &Dialog", "", "",
-                                                [this] { MiDebugingClick(TDebugChoice::Dialog); }},
-                                               {"MiDebugToFile", "Debug to &File", "", "",
-                                                [this] { MiDebugingClick(TDebugChoice::File); }}})}),
-                     SubMenuDef("MiHelp", "&Help",
-                                 {{"MiAbout", "&About...", "Shift+F10", "", [] { ShowAboutBox(); }}}),
-                 });
-    miFile_ = menuBar()->findChild<QMenu*>("MiFileMenu");
-    miWindow_ = menuBar()->findChild<QMenu*>("MiWindowMenu");
-    menuBar()->findChild<QMenu*>("MiDebugingMenu")->setDefaultAction(FindMenuItem(this, "MiDebugOff"));
-}
-
-void TFrmMain::BuildStatusBar()
-{
-    statusBar()->setObjectName("StatusBar");
-    SetHint(statusBar(), "Status bar");
-    for (int i = 0; i < StatusPanelCount; ++i) {
-        auto* panel = new QLabel(statusBar());
-        panel->setObjectName(QString("StatusPanel%1").arg(i));
-        statusBar()->addWidget(panel);
-        panels_[static_cast<size_t>(i)] = panel;
-    }
-    InitSysData();
-}
-
 void TFrmMain::CreateTrayIcon()
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
@@ -239,116 +188,6 @@ void TFrmMain::CreateTrayIcon()
     trayIcon_->show();
 }
 
-void TFrmMain::SetCaptionFile(const std::string& fileName)
-{
-    captionFile_ = fileName;
-    setWindowTitle(FromCp1252(GetMainCaption(fileName)));
-}
-
-bool TFrmMain::IsFileNamed() const { return !captionFile_.empty(); }
-
-QAction* TFrmMain::AddWindowMenuItem(QWidget* window, const QString& caption)
-{
-    auto* item = new QAction(caption, miWindow_);
-    QAction* before = miWindow_->actions().value(3, nullptr);
-    miWindow_->insertAction(before, item);
-    connect(item, &QAction::triggered, window, [window] { BringFormToFront(window); });
-    connect(window, &QObject::destroyed, item, &QObject::deleteLater);
-    return item;
-}
-
-void TFrmMain::MiCascadeClick() { CascadeAllWindows(); }
-
-void TFrmMain::MiCloseAllClick()
-{
-    CloseAllChildWindows();
-    const QList<QAction*> items = miWindow_->actions();
-    for (int i = 3; i < items.size(); ++i) delete items[i];
-}
-
-void TFrmMain::ShowBackgroundImage()
-{
-    imgBkgr_->setVisible(Cfg.ShowBkgr);
-    std::error_code ec;
-    if (Cfg.ShowBkgr && !Cfg.BkgrPath.empty() && std::filesystem::is_regular_file(Cfg.BkgrPath, ec))
-        imgBkgr_->LoadPicture(QString::fromStdString(Cfg.BkgrPath));
-    else
-        imgBkgr_->ClearPicture();
-    imgBkgr_->SetTiled(Cfg.TileBkgr);
-}
-
-void TFrmMain::InitSysData()
-{
-    const auto widths = StatusPanelWidths();
-    for (int i = 0; i < StatusPanelCount; ++i) {
-        QLabel* panel = panels_[static_cast<size_t>(i)];
-        panel->setFixedWidth(widths[static_cast<size_t>(i)]);
-        panel->setVisible(widths[static_cast<size_t>(i)] > 0);
-    }
-}
-
-void TFrmMain::ShowHint(const QString& hint)
-{
-    InitSysData();
-    const auto texts = StatusPanelTexts(ToCp1252(hint), *currentDesign_);
-    for (int i = 0; i < StatusPanelCount; ++i)
-        panels_[static_cast<size_t>(i)]->setText(FromCp1252(texts[static_cast<size_t>(i)]));
-}
-
-void TFrmMain::MiSetTitlebarClick()
-{
-    // The caption bar goes; the blue line then moves the window. A new
-    // frame needs the window shown again, which is no show of the program.
-    if (windowFlags().testFlag(Qt::FramelessWindowHint) == !Cfg.ShowTitlebar) return;
-    const bool visible = isVisible();
-    setWindowFlag(Qt::FramelessWindowHint, !Cfg.ShowTitlebar);
-    if (!visible) return;
-    reshowingFrame_ = true;
-    show();
-    reshowingFrame_ = false;
-}
-
-void TFrmMain::MiSetStatusbarClick() { statusBar()->setVisible(Cfg.ShowStatusbar); }
-
-void TFrmMain::SetToolbarLine()
-{
-    QPalette pal = toolbarLine_->palette();
-    pal.setColor(QPalette::Window, ToQColor(Cfg.ToolbarLineColor));
-    toolbarLine_->setPalette(pal);
-    toolbarLine_->setVisible(Cfg.ShowToolbarLine);
-}
-
-void TFrmMain::MiRemoveLineHints()
-{
-    for (QAction* menu : menuBar()->actions()) ClearSeparatorHints(menu, true);
-}
-
-void TFrmMain::BuildHistoryMenu()
-{
-    for (QAction* item : historyItems_) delete item;
-    historyItems_.clear();
-    HistoryFiles.Rebuild();
-    const std::vector<std::string>& files = HistoryFiles.Files();
-    for (size_t i = 0; i < files.size(); ++i) {
-        auto* item = new QAction(FromCp1252(THistoryFiles::MenuCaption(static_cast<int>(i), files[i])), miFile_);
-        item->setObjectName(QString("HistoryFile%1").arg(i + 1));
-        item->setStatusTip(QString::fromStdString(files[i]));
-        connect(item, &QAction::triggered, this, [this, file = files[i]] { HistoryFilesClickHistoryItem(file); });
-        miFile_->addAction(item);
-        historyItems_ << item;
-    }
-}
-
-void TFrmMain::HistoryFilesClickHistoryItem(const std::string& fileName)
-{
-    if (QuerySaveCurrentFile()) OpenDesign(fileName);
-}
-
-void TFrmMain::DMTDrop(const std::vector<std::string>& fileNames)
-{
-    if (!fileNames.empty() && QuerySaveCurrentFile()) OpenDesign(fileNames.front());
-}
-
 void TFrmMain::TrayIconDblClick()
 {
     RestoredFromTray = true;
@@ -366,25 +205,9 @@ void TFrmMain::MiTIExitClick()
     close();
 }
 
-void TFrmMain::MiDebugingClick(TDebugChoice choice)
-{
-    static const char* const Items[] = {"MiDebugOff", "MiDebugDialog", "MiDebugToFile"};
-    QAction* item = FindMenuItem(this, Items[static_cast<int>(choice)]);
-    menuBar()->findChild<QMenu*>("MiDebugingMenu")->setDefaultAction(item);
-    DebugLogState.DebugFlags = DebugFlagsOf(choice);
-}
-
 void TFrmMain::PostStartMessage(TStartMessage message)
 {
     QCoreApplication::postEvent(this, new TStartEvent(message));
-}
-
-void TFrmMain::OpenDesign(const std::string& fileName)
-{
-    if (Commands.OpenDesign)
-        Commands.OpenDesign(fileName);
-    else
-        ShowError("Cannot open " + fileName + ": the main window cannot open designs yet");
 }
 
 void TFrmMain::RunDesignWizard()
@@ -392,38 +215,45 @@ void TFrmMain::RunDesignWizard()
     if (Commands.ShowDesignWizard) Commands.ShowDesignWizard();
 }
 
-bool TFrmMain::HasRecentFiles() { return !HistoryFiles.Files().empty(); }
-
-void TFrmMain::OpenNewestRecentFile() { HistoryFilesClickHistoryItem(HistoryFiles.Files().front()); }
-
 void TFrmMain::ApplyTitlebar() { MiSetTitlebarClick(); }
 
-bool TFrmMain::ApplyThemeFile(const std::string& path) { return ::ApplyThemeFile(path); }
+bool TFrmMain::ApplyThemeFile(const std::string& path)
+{
+    if (!::ApplyThemeFile(path)) return false;
+    DM().FileTheme = path;
+    return true;
+}
 
-void TFrmMain::ApplyBuiltInTheme() { ::ApplyBuiltInTheme(); }
+void TFrmMain::ApplyBuiltInTheme()
+{
+    ::ApplyBuiltInTheme();
+    DM().FileTheme.clear();
+}
+
+void TFrmMain::ApplyMenuAndGridColors()
+{
+    MiSetGradientMenuClick();
+    MiSetSolveColorsClick();
+    MiSetRowColorsClick();
+}
 
 bool TFrmMain::ConfirmExit() { return ::ConfirmExit(); }
-
-bool TFrmMain::QuerySaveCurrentFile()
-{
-    return QuerySaveModifiedDesign(IsFileNamed(), [this] {
-        if (Commands.SaveCurrentFile) return Commands.SaveCurrentFile();
-        ShowError("Cannot save " + captionFile_ + ": this program does not write design files yet");
-        return false;
-    });
-}
 
 void TFrmMain::SaveToolbarLayout()
 {
     if (Commands.SaveToolbarLayout) Commands.SaveToolbarLayout();
 }
 
-void TFrmMain::CloseChildWindows() { CloseAllChildWindows(); }
-
 bool TFrmMain::event(QEvent* event)
 {
     if (event->type() == TStartEvent::EventType()) {
-        HandleStartMessage(*this, static_cast<TStartEvent*>(event)->Message, CmdLineDesignFile);
+        const TStartMessage message = static_cast<TStartEvent*>(event)->Message;
+        HandleStartMessage(*this, message, CmdLineDesignFile);
+        if (message == TStartMessage::Looks) {
+            ShowSettingsProblems(settingsError_, settingsFallbacks_);
+            settingsError_.clear();
+            settingsFallbacks_.clear();
+        }
         return true;
     }
     // Hints reach ShowHint through the application's filter (eventFilter);
@@ -460,20 +290,6 @@ void TFrmMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange && isMinimized() && trayIcon_ && trayIcon_->isVisible())
         QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
     QMainWindow::changeEvent(event);
-}
-
-void TFrmMain::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
-}
-
-void TFrmMain::dropEvent(QDropEvent* event)
-{
-    std::vector<std::string> files;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
-    event->acceptProposedAction();
-    DMTDrop(files);
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event)

@@ -18,7 +18,7 @@ constexpr int LabelHeight = 40;
 // The label breaks lines at "\n" only; the program's texts use CR LF or CR.
 QString MessageText(const std::string& text)
 {
-    QString s = FromCp1252(text);
+    QString s = FromMessageText(text);
     s.replace("\r\n", "\n");
     s.replace('\r', '\n');
     return s;

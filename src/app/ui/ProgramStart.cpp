@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include "app/DataModule.h"
 #include "app/MainLifecycle.h"
+#include "app/forms/ui/FormBase.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/Splash.h"
 #include "base/Delay.h"
@@ -28,14 +30,20 @@ public:
         // There is no help viewer for the help file on this platform.
         SetProgramTitle(title);
     }
-    void CreateForms() override { main_ = std::make_unique<TFrmMain>(); }
+    void CreateForms() override
+    {
+        forms_.Main = std::make_unique<TFrmMain>();
+        forms_.Base.reset(CreateBaseForm<TFrmBase>());
+        // Last, as the main window's creation must not need it.
+        DM().DMCreate();
+    }
     void FreeSplash() override
     {
         splash_->unsetCursor();
         splash_.reset();
     }
 
-    std::unique_ptr<TFrmMain> main_;
+    TProgramForms forms_;
 
 private:
     std::unique_ptr<TFrmSplash> splash_;
@@ -49,9 +57,13 @@ void SetProgramTitle(const std::string& title)
     QApplication::setApplicationName(FromCp1252(title));
 }
 
-std::unique_ptr<TFrmMain> StartProgram()
+TProgramForms::TProgramForms() = default;
+TProgramForms::TProgramForms(TProgramForms&&) noexcept = default;
+TProgramForms::~TProgramForms() = default;
+
+TProgramForms StartProgram()
 {
     TQtProgramStart host;
     RunProgramStart(host);
-    return std::move(host.main_);
+    return std::move(host.forms_);
 }

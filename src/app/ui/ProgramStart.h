@@ -3,10 +3,22 @@
 #include <memory>
 #include <string>
 
+class TFrmBase;
 class TFrmMain;
 
-// Runs the start sequence and returns the main window, not yet shown.
-std::unique_ptr<TFrmMain> StartProgram();
+// The long-lived windows of the program block. The main window is the
+// application's main form; the base form stays hidden.
+struct TProgramForms {
+    std::unique_ptr<TFrmMain> Main;
+    std::unique_ptr<TFrmBase> Base;
+    TProgramForms();
+    TProgramForms(TProgramForms&&) noexcept;
+    ~TProgramForms();
+};
+
+// Runs the start sequence and returns the windows, the main one not yet
+// shown; the data module exists once it returns.
+TProgramForms StartProgram();
 
 // The program's title as the desktop knows it (task bar, window class).
 // Window captions stay exactly as the windows set them: no title is

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
+#include "app/forms/ui/WidgetHelpers.h"
 #include "app/ui/ProgramPictures.h"
-#include "app/ui/WidgetHelpers.h"
 #include "platform/Cp1252.h"
 #include "platform/TransparentSkin.h"
 

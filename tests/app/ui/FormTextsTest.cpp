@@ -12,6 +12,8 @@
 #include <set>
 
 #include "app/Texts.h"
+#include "app/forms/ui/FormBase.h"
+#include "app/forms/ui/TextViewer.h"
 #include "app/forms/ui/TranslateForm.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/AppendDlg.h"
@@ -43,6 +45,8 @@ const TFormEntry ProgramForms[] = {
     {"TFrmMsgDlg", [](QWidget* main) { return new TFrmMsgDlg({TMsgBoxKind::YesNoCancel, "", "Text"}, main); }},
     {"TFrmOverwriteDlg", [](QWidget* main) { return new TFrmOverwriteDlg(main); }},
     {"TFrmOverwriteExDlg", [](QWidget* main) { return new TFrmOverwriteExDlg(main); }},
+    {"TFrmBase", [](QWidget*) { return CreateBaseForm<TFrmBase>(); }},
+    {"TFrmTextViewer", [](QWidget*) { return ShowTextViewer("Log List", "text"); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

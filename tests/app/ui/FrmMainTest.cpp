@@ -10,8 +10,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/forms/ui/FormRegistry.h"
+#include "app/DataModule.h"
 #include "app/ui/BackgroundImage.h"
-#include "app/ui/FormRegistry.h"
 #include "app/ui/UiTestKeys.h"
 #include "base/DebugLog.h"
 #include "base/ProgramFolder.h"
@@ -19,6 +20,7 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "support/ScriptedUiServices.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -26,6 +28,11 @@ using TLog = std::vector<std::string>;
 
 class FrmMainTest : public ::testing::Test {
 protected:
+    // Designs are read with the glass catalogs that ship with the program.
+    void SetUp() override
+    {
+        std::filesystem::create_directory_symlink(TestDataDir() + "../../data/GlassCat", GetProgramFolder() + "GlassCat");
+    }
     void TearDown() override
     {
         Cfg = saved_;
@@ -38,14 +45,16 @@ protected:
     std::unique_ptr<TFrmMain> MakeMain()
     {
         auto main = std::make_unique<TFrmMain>();
-        main->Commands.OpenDesign = [this](const std::string& f) { log_.push_back("OpenDesign " + f); };
         main->Commands.ShowDesignWizard = [this] { log_.push_back("Wizard"); };
-        main->Commands.SaveCurrentFile = [this] {
-            log_.push_back("Save");
-            return true;
-        };
         main->Commands.SaveToolbarLayout = [this] { log_.push_back("SaveToolbar"); };
         return main;
+    }
+    // A design file of the test's program folder, copied from the examples.
+    static std::string Example(const std::string& name)
+    {
+        const std::string file = GetProgramFolder() + name;
+        std::filesystem::copy_file(TestDataDir() + "../../data/Examples/CookeTriplet.dsg", file);
+        return file;
     }
     // Shows the window and lets the posted start messages run.
     static void ShowAndStart(TFrmMain& main)
@@ -89,17 +98,20 @@ TEST_F(FrmMainTest, LooksFirstThenTheWizard)
 TEST_F(FrmMainTest, DesignOfTheCommandLineAndNoBoxWithATheme)
 {
     std::ofstream(GetProgramFolder() + "viron.sui") << "QWidget {}";
-    SetCommandLineParams({"design=Cooke.dsg"});
-    auto main = MakeMain();
-    ShowAndStart(*main);
-    EXPECT_TRUE(TestUi().Calls.empty());
-    EXPECT_EQ(log_, TLog{"OpenDesign " + GetProgramFolder() + "Examples/Cooke.dsg"});
+    std::filesystem::create_directory(GetProgramFolder() + "Examples");
+    Example("Examples/Cooke.dsg");
+    for (const char* param : {"design=Cooke.dsg", "Cooke.dsg"}) {
+        SetCommandLineParams({param});
+        auto main = MakeMain();
+        ShowAndStart(*main);
+        EXPECT_TRUE(TestUi().Calls.empty()) << param;
+        EXPECT_EQ(main->CurrentFile, GetProgramFolder() + "Examples/Cooke.dsg") << param;
+    }
 }
 
 TEST_F(FrmMainTest, NewestRecentFileWithoutWizard)
 {
-    const std::string recent = GetProgramFolder() + "recent.dsg";
-    std::ofstream(recent) << "x";
+    const std::string recent = Example("recent.dsg");
     WriteIni("[Configuration]\r\nShowWizard=0\r\nLoadLastDsgFile=-1\r\n[History Files]\r\n1=" + recent +
              "\r\n2=" + GetProgramFolder() + "gone.dsg\r\n");
     auto main = MakeMain();
@@ -107,7 +119,7 @@ TEST_F(FrmMainTest, NewestRecentFileWithoutWizard)
     EXPECT_EQ(item->text(), "&1 recent.dsg");
     EXPECT_EQ(main->HistoryFiles.Files().size(), 1u) << "missing files leave the list";
     ShowAndStart(*main);
-    EXPECT_EQ(log_, TLog{"OpenDesign " + recent});
+    EXPECT_EQ(main->CurrentFile, recent);
 }
 
 TEST_F(FrmMainTest, NoDesignWithBothOptionsOff)
@@ -167,8 +179,9 @@ TEST_F(FrmMainTest, ExitQuestions)
 {
     auto main = MakeMain();
     ShowAndStart(*main);
-    main->SetCaptionFile(GetProgramFolder() + "lens.dsg");
+    main->SetCurrentFile(Example("lens.dsg"));
     Cfg.ShowModifyDlg = true;
+    Cfg.ShowUniqueNameDlg = false;
     Globals.DesignModified = true;
     TestUi().Calls.clear();
     log_.clear();
@@ -186,10 +199,12 @@ TEST_F(FrmMainTest, ExitQuestions)
     EXPECT_TRUE(log_.empty());
 
     // Yes saves, the toolbar layout is written, the window closes.
+    std::filesystem::remove(main->CurrentFile);
     TestUi().ModalResults = {mrOk};
     TestUi().MessageResults = {mrYes};
     EXPECT_TRUE(main->close());
-    EXPECT_EQ(log_, (TLog{"Save", "SaveToolbar"}));
+    EXPECT_TRUE(std::filesystem::exists(main->CurrentFile));
+    EXPECT_EQ(log_, (TLog{"SaveToolbar"}));
 }
 
 TEST_F(FrmMainTest, EscClosesAfterTheExitQuestion)
@@ -208,15 +223,15 @@ TEST_F(FrmMainTest, CaptionForms)
 {
     auto main = MakeMain();
     Cfg.ShowTitlebarFullPath = true;
-    main->SetCaptionFile("/d/Examples/cooke.dsg");
+    main->SetCurrentFile("/d/Examples/cooke.dsg");
     EXPECT_EQ(main->windowTitle(), "VIRON KX - [/d/Examples/cooke.dsg]");
-    EXPECT_TRUE(main->IsFileNamed());
     Cfg.ShowTitlebarFullPath = false;
-    main->SetCaptionFile("/d/Examples/cooke.dsg");
-    EXPECT_EQ(main->windowTitle(), "VIRON KX - [cooke.dsg]");
-    main->SetCaptionFile("");
+    main->SetCurrentFile("/d/Beispiele/Linse-Gr\xC3\xB6\xC3\x9F" "e.dsg");
+    EXPECT_EQ(main->windowTitle(), QString::fromUtf8("VIRON KX - [Linse-Größe.dsg]"));
+    EXPECT_EQ(main->CurrentFile, "/d/Beispiele/Linse-Gr\xC3\xB6\xC3\x9F" "e.dsg") << "the full path is kept";
+    EXPECT_EQ(Globals.DsgFileName, "Linse-Gr\xC3\xB6\xC3\x9F" "e.dsg");
+    main->SetCurrentFile("");
     EXPECT_EQ(main->windowTitle(), "VIRON KX");
-    EXPECT_FALSE(main->IsFileNamed());
 }
 
 TEST_F(FrmMainTest, WindowMenuProtocol)
@@ -261,6 +276,11 @@ TEST_F(FrmMainTest, StatusBarPanels)
     EXPECT_EQ(main->StatusPanel(6)->text(), "TITL:Cooke");
     const int widths[] = {250, 75, 0, 75, 75, 75, 250};
     for (int i = 0; i < StatusPanelCount; ++i) EXPECT_EQ(main->StatusPanel(i)->width(), widths[i]) << i;
+    // A long value widens its panel rather than losing digits.
+    Globals.CurrentDesign->Title = "A very long design title that does not fit";
+    main->ShowHint("");
+    EXPECT_GE(main->StatusPanel(6)->width(), main->StatusPanel(6)->sizeHint().width());
+    EXPECT_EQ(main->StatusPanel(1)->width(), 75);
 }
 
 TEST_F(FrmMainTest, HintsLeaveTheDesignPanelsShown)
@@ -302,18 +322,6 @@ TEST_F(FrmMainTest, BackgroundPicture)
     EXPECT_TRUE(main->ImgBkgr()->Picture().isNull());
 }
 
-TEST_F(FrmMainTest, DroppedFileAsksBeforeReplacingAModifiedDesign)
-{
-    auto main = MakeMain();
-    main->SetCaptionFile("/d/lens.dsg");
-    Cfg.ShowModifyDlg = true;
-    Globals.DesignModified = true;
-    TestUi().MessageResults = {mrCancel, mrNo};
-    main->DMTDrop({"/d/a.dsg", "/d/b.dsg"});
-    EXPECT_TRUE(log_.empty());
-    main->DMTDrop({"/d/a.dsg", "/d/b.dsg"});
-    EXPECT_EQ(log_, TLog{"OpenDesign /d/a.dsg"});
-}
 
 TEST_F(FrmMainTest, DebugingChoices)
 {
@@ -340,6 +348,31 @@ TEST_F(FrmMainTest, OwnedWindowsGoBeforeTheDesign)
     }
     main.reset();
     EXPECT_EQ(designAlive, (std::vector<bool>{true, true, true})) << "each window freed once, with the design still there";
+}
+
+TEST_F(FrmMainTest, UnreadableSettingsFileIsReportedOnceWhenTheWindowIsUp)
+{
+    std::filesystem::create_directory(GetProgramFolder() + "VIRON.INI");
+    auto main = MakeMain();
+    EXPECT_TRUE(TestUi().Calls.empty()) << "nothing before the window shows";
+    std::ofstream(GetProgramFolder() + "viron.sui") << "QWidget {}";
+    ShowAndStart(*main);
+    ASSERT_EQ(TestUi().Calls.size(), 1u);
+    EXPECT_EQ(TestUi().Calls[0].rfind("MessageBox Error [ Error] ", 0), 0u) << TestUi().Calls[0];
+    main->show();
+    EXPECT_EQ(TestUi().Calls.size(), 1u);
+}
+
+TEST_F(FrmMainTest, SettingsThatTookTheirDefaultsAreNamedInOneBox)
+{
+    WriteIni("[Configuration]\r\nShowWizard=0\r\nShowDlg=yes\r\nRayPattern=x\r\n");
+    std::ofstream(GetProgramFolder() + "viron.sui") << "QWidget {}";
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    ASSERT_EQ(TestUi().Calls.size(), 1u);
+    EXPECT_EQ(TestUi().Calls[0],
+              "MessageBox Info [ Information] These settings of VIRON.INI could not be read and have their defaults:"
+              "\rShowDlg: 'yes' ist kein g\xFCltiger boolescher Wert\rRayPattern: 'x' ist kein g\xFCltiger Integerwert");
 }
 
 TEST_F(FrmMainTest, ConstructionAndDestructionLines)

@@ -1,4 +1,4 @@
-#include "app/ui/FormRegistry.h"
+#include "app/forms/ui/FormRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 
-#include "app/ui/WidgetHelpers.h"
+#include "app/forms/ui/WidgetHelpers.h"
 
 namespace {
 

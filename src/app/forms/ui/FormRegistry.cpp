@@ -1,4 +1,4 @@
-#include "app/ui/FormRegistry.h"
+#include "app/forms/ui/FormRegistry.h"
 
 #include <QApplication>
 #include <QPointer>

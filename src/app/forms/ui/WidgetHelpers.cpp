@@ -1,4 +1,4 @@
-#include "app/ui/WidgetHelpers.h"
+#include "app/forms/ui/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "app/ui/MenuUtils.h"
+#include "app/forms/ui/MenuUtils.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,11 +1,11 @@
-#include "app/ui/MenuUtils.h"
+#include "app/forms/ui/MenuUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
 
-#include "app/ui/MenuTable.h"
+#include "app/forms/ui/MenuTable.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "app/ui/MenuTable.h"
+#include "app/forms/ui/MenuTable.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/forms/ui/ImageList16.h"
 #include "app/forms/ui/ShortCutKeys.h"
 #include "platform/Cp1252.h"
 
@@ -22,6 +23,7 @@ void Describe(QAction* action, const TMenuItemDef& entry)
     action->setObjectName(entry.Name);
     action->setStatusTip(FromCp1252(entry.Hint));
     action->setToolTip(FromCp1252(entry.Hint));
+    if (entry.Picture >= 0) action->setIcon(ProgramPicture(entry.Picture));
 }
 
 }  // namespace

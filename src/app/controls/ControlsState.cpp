@@ -1,0 +1,5 @@
+#include "app/controls/ControlsState.h"
+
+TControlsState ControlsState;
+
+void SetGridCaptions(const TGridCaptions& captions) { ControlsState.GridCaptions = captions; }

@@ -1,0 +1,5 @@
+#include "app/forms/ui/MainServices.h"
+
+#include "app/forms/ui/FormRegistry.h"
+
+TMainServices* MainServices() { return dynamic_cast<TMainServices*>(FindMainForm()); }
