@@ -148,6 +148,20 @@ enum TPictureIndex : int {
     piCloseForm = 205,
     piSpreadsheet = 206,
     piShowSettings = 493,
+    // The tool windows: browser, design explorer, e-mail dialog, Design Manager.
+    piBack = 900,
+    piForward = 901,
+    piStop = 902,
+    piHome = 903,
+    piBookmark = 904,
+    piGoTo = 906,
+    piFolder = 907,
+    piFolderOpen = 908,
+    piDesignFile = 909,
+    piAddFile = 910,
+    piAddPicture = 911,
+    piRemove = 912,
+    piSendMail = 913,
 };
 
 struct TPictureDef {

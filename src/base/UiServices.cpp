@@ -36,6 +36,7 @@ public:
     bool PrintText(const std::vector<std::string>&, const std::string&) override { return false; }
     void PlaySoundFile(const std::string&) override {}
     void Beep() override {}
+    void MinimizeApplication(bool) override {}
     bool StartProcess(const std::string&, const std::vector<std::string>&, std::string& error) override
     {
         error = "No user interface to start programs from";

@@ -49,6 +49,10 @@ struct TCoreGlobals {
 
     int32_t NumPlotPoints = 0;  // intervals of the versus-focus/field/wavelength curves
 
+    // Entries a recent-files list keeps; lists take it when they are made.
+    // The configuration window sets it; no file keeps it.
+    uint8_t MaxHistoryFiles = 10;
+
     // Values the configuration defaults set that are no keys of VIRON.INI.
     std::string DesignTitle;          // title printed by the paraxial reports
     int32_t FirstSurface = 0;         // surface range drawn by the layout windows

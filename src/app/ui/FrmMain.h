@@ -135,6 +135,9 @@ public:
     void MiDsgWizardClick();
     void MiDsgManagerClick();
     void MiDsgExplorerClick();
+    // Options > Configuration (with the toolbar button), and the pop-up and tray items.
+    void MiConfigClick();
+    void MiPopupConfigClick();
     void MiSurfacesClick();
     // Analysis menu: the ray and wave aberration tables in text windows.
     void MiRayAberrClick();
@@ -190,6 +193,10 @@ public:
     void TrayIconDblClick();
     // Exit of the tray menu: the shut-down road, also from the tray.
     void MiTIExitClick();
+    // The tray menu's outside programs (app/tools/ExternalPrograms.h), each
+    // started on the current design.
+    template <int Kind>
+    void MiTIProgramClick();
 
     void ShowBackgroundImage();
     void InitSysData();
@@ -283,6 +290,7 @@ public:
     void EnableDesignCommands(bool enabled) override;
     void PlaceLensCalcWindow(QWidget* lensCalc) override;
     TDsgDataObj& CurrentDesign() override { return *currentDesign_; }
+    std::string CurrentFileName() override { return CurrentFile; }
     void UpdateStatusPanels() override;
 
 protected:

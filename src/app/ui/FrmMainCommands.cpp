@@ -5,6 +5,8 @@
 
 #include "app/editors/ui/Surfaces.h"
 #include "app/forms/ui/TextViewer.h"
+#include "app/tools/ui/DsgExplorer.h"
+#include "app/tools/ui/DsgViewer.h"
 #include "app/ui/CalcDlg.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
@@ -30,9 +32,9 @@ void TFrmMain::MiDsgWizardClick()
         ShowUnfinished();
 }
 
-void TFrmMain::MiDsgManagerClick() { ShowUnfinished(); }
+void TFrmMain::MiDsgManagerClick() { ShowDesignManager(); }
 
-void TFrmMain::MiDsgExplorerClick() { ShowUnfinished(); }
+void TFrmMain::MiDsgExplorerClick() { ShowDesignExplorer(); }
 
 void TFrmMain::MiSurfacesClick() { ShowSurfaceEditor(); }
 

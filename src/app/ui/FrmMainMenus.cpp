@@ -9,8 +9,15 @@
 #include "app/PictureList.h"
 #include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/MenuUtils.h"
+#include "app/tools/ExternalPrograms.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
+
+template <int Kind>
+void TFrmMain::MiTIProgramClick()
+{
+    RunExternalProgram(Kind, true);
+}
 
 namespace {
 
@@ -241,7 +248,7 @@ const TRow MainMenuTable[] = {
     {2, "MiItalian", "&Italian", "", piNone, &M::MiLanguageItemClick<4>, "Italian texts from the next start", 0, mfDisabled},
     {2, "MiRussian", "&Russian", "", piNone, &M::MiLanguageItemClick<5>, "Russian texts from the next start", 0, mfDisabled},
     {1, "LnOptions1", "-"},
-    {1, "MiConfig", "&Configuration...", "Ctrl+F7", piConfig, Unfinished, "Program settings", 5030},
+    {1, "MiConfig", "&Configuration...", "Ctrl+F7", piConfig, &M::MiConfigClick, "Program settings", 5030},
     {1, "MiClearFileHistory", "Clear File &History List", "Ctrl+F9", piNone, &M::MiClearFileHistoryClick, "Empty the list of recent files", 5040},
 
     {0, "MiHelp", "&Help"},
@@ -292,7 +299,7 @@ const TRow PopupMenuTextTable[] = {
 };
 
 const TRow PopupMenuTrayTable[] = {
-    {0, "MiPopupConfig", "&Configuration...", "", piConfig, Unfinished, "Program settings"},
+    {0, "MiPopupConfig", "&Configuration...", "", piConfig, &M::MiPopupConfigClick, "Program settings"},
     {0, "MiSendEmail", "Send E&mail...", "", piEmail, &M::MiSendEmailClick, "Write an e-mail"},
     {0, "MiSendToTray", "Send to &Tray", "", piSendToTray, &M::MiSendToTrayClick, "Keep VIRON in the notification area"},
     {0, "LnPopupTray", "-"},
@@ -302,16 +309,16 @@ const TRow PopupMenuTrayTable[] = {
 const TRow PopupMenuTITable[] = {
     {0, "MiTIRestore", "&Restore VIRON", "", piNone, &M::TrayIconDblClick, "Show VIRON again"},
     {0, "LnTI1", "-"},
-    {0, "MiTIConfiguration", "&Configuration...", "", piConfig, Unfinished, "Program settings"},
+    {0, "MiTIConfiguration", "&Configuration...", "", piConfig, &M::MiPopupConfigClick, "Program settings"},
     {0, "LnTI2", "-"},
-    {0, "MiTIVIRON", "&VIRON...", "", piProgramVIRON, Unfinished, "Start VIRON on the design"},
-    {0, "MiTIZEMAX", "&ZEMAX...", "", piProgramZEMAX, Unfinished, "Start ZEMAX on the design"},
-    {0, "MiTIOpTaliX", "OpTali&X...", "", piProgramOpTaliX, Unfinished, "Start OpTaliX on the design"},
-    {0, "MiTIATMOS", "&ATMOS...", "", piProgramATMOS, Unfinished, "Start ATMOS on the design"},
-    {0, "MiTICODEV", "CODE V...", "", piProgramCODEV, Unfinished, "Start CODE V on the design"},
-    {0, "MiTIOSLO", "OS&LO...", "", piProgramOSLO, Unfinished, "Start OSLO on the design"},
-    {0, "MiTIVOB", "&VOB...", "", piProgramVOB, Unfinished, "Start VOB on the design"},
-    {0, "MiTIAberrator", "Abe&rrator...", "", piProgramAberrator, Unfinished, "Start Aberrator on the design"},
+    {0, "MiTIVIRON", "&VIRON...", "", piProgramVIRON, &M::MiTIProgramClick<ekVIRON>, "Start VIRON on the design"},
+    {0, "MiTIZEMAX", "&ZEMAX...", "", piProgramZEMAX, &M::MiTIProgramClick<ekZEMAX>, "Start ZEMAX on the design"},
+    {0, "MiTIOpTaliX", "OpTali&X...", "", piProgramOpTaliX, &M::MiTIProgramClick<ekOpTaliX>, "Start OpTaliX on the design"},
+    {0, "MiTIATMOS", "&ATMOS...", "", piProgramATMOS, &M::MiTIProgramClick<ekATMOS>, "Start ATMOS on the design"},
+    {0, "MiTICODEV", "CODE V...", "", piProgramCODEV, &M::MiTIProgramClick<ekCODEV>, "Start CODE V on the design"},
+    {0, "MiTIOSLO", "OS&LO...", "", piProgramOSLO, &M::MiTIProgramClick<ekOSLO>, "Start OSLO on the design"},
+    {0, "MiTIVOB", "&VOB...", "", piProgramVOB, &M::MiTIProgramClick<ekVOB>, "Start VOB on the design"},
+    {0, "MiTIAberrator", "Abe&rrator...", "", piProgramAberrator, &M::MiTIProgramClick<ekAberrator>, "Start Aberrator on the design"},
     {0, "LnTI3", "-"},
     {0, "MiTIExit", "&Exit", "", piExit, &M::MiTIExitClick, "Close VIRON"},
 };

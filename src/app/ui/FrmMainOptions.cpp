@@ -8,11 +8,14 @@
 #include "app/ProductInfo.h"
 #include "app/ShellOpen.h"
 #include "app/forms/ui/MenuTable.h"
+#include "app/tools/EmailRecord.h"
+#include "app/tools/ui/SendEmailDlg.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
 #include "config/ConfigFile.h"
+#include "config/ui/ConfigDlg.h"
 #include "platform/Cp1252.h"
 
 void TFrmMain::MiLanguageClick(int tag)
@@ -70,17 +73,21 @@ void TFrmMain::MiSendEmailClick() { SendMailOf({}); }
 
 void TFrmMain::MailToMaker(const std::string& attachment)
 {
-    TMailRequest mail{MakerSupportAddress, ProductMailSubject,
-                      std::string(MakerMailGreeting) + "\r\n\r\n\r\nbest regards\r\n\r\n\r\n", {}};
+    TMailRequest mail;
+    mail.To = MakerSupportAddress;
+    mail.Subject = ProductMailSubject;
+    mail.Body = std::string(MakerMailGreeting) + "\r\n\r\n\r\nbest regards\r\n\r\n\r\n";
     if (!attachment.empty()) mail.Attachments.push_back(attachment);
     SendMailOf(mail);
 }
 
-// The desktop's mail program shows the mail before it goes.
+// The e-mail dialog on the mail; what the user sends goes to the desktop's
+// mail program.
 void TFrmMain::SendMailOf(const TMailRequest& mail)
 {
-    std::string error;
-    if (!DM().SendMail(mail, error)) ShowError(error);
+    TEmailRecord record{mail.To, mail.Cc, mail.Bcc, mail.Subject, mail.Body, AttachmentText(mail.Attachments),
+                        mail.ShowProgram};
+    if (ExecuteSendEmailDlg(record)) SendEmail(record);
 }
 
 void TFrmMain::MiSendToTrayClick() { showMinimized(); }
@@ -113,4 +120,18 @@ void TFrmMain::MiTIExitClick()
     // does not end the event loop: it comes back first, then closes.
     TrayIconDblClick();
     close();
+}
+
+void TFrmMain::MiConfigClick()
+{
+    if (!ExecuteConfigDlg()) return;
+    EnableDesignCommands(true);
+    ShowBackgroundImage();
+    MiSetSolveColorsClick();
+    MiSetRowColorsClick();
+}
+
+void TFrmMain::MiPopupConfigClick()
+{
+    if (ExecuteConfigDlg()) EnableDesignCommands(true);
 }

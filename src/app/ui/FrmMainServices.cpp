@@ -25,7 +25,7 @@
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
 #include "base/SameText.h"
-#include "core/Def.h"
+#include "base/TempFolder.h"
 #include "core/Settings.h"
 #include "optics/common/SurfaceArrays.h"
 #include "platform/Cp1252.h"
@@ -52,14 +52,8 @@ void WriteLines(const std::string& fileName, const std::vector<std::string>& lin
     if (!out) throw EInOutError("Cannot write file \"" + fileName + "\"");
 }
 
-// A mail attachment of the temporary folder below the program folder.
-std::string MailAttachment(const char* name)
-{
-    const std::string folder = GetProgramFolder() + TempDir;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    return folder + name;
-}
+// A mail attachment: a file of the user's private temporary folder.
+std::string MailAttachment(const char* name) { return UserTempFolder() + name; }
 
 // The file Save Graphic As writes: the chosen type gives the extension, in
 // place of a picture extension the name has, or after the name.

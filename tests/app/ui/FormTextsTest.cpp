@@ -18,8 +18,13 @@
 #include "app/editors/ui/Surfaces.h"
 #include "app/editors/ui/UserApertureDlg.h"
 #include "app/forms/ui/FormBase.h"
+#include "app/forms/ui/InterpolateColorsDlg.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/forms/ui/TranslateForm.h"
+#include "app/tools/ui/Browser.h"
+#include "app/tools/ui/DsgExplorer.h"
+#include "app/tools/ui/DsgViewer.h"
+#include "app/tools/ui/SendEmailDlg.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/AppendDlg.h"
 #include "app/ui/CalcDlg.h"
@@ -28,6 +33,7 @@
 #include "app/ui/MsgDlg.h"
 #include "app/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
+#include "config/ui/ConfigDlg.h"
 #include "core/DsgDataObj.h"
 #include "support/TestData.h"
 
@@ -61,6 +67,12 @@ const TFormEntry ProgramForms[] = {
     {"TFrmOverwriteExDlg", [](QWidget* main) { return new TFrmOverwriteExDlg(main); }},
     {"TFrmBase", [](QWidget*) { return CreateBaseForm<TFrmBase>(); }},
     {"TFrmTextViewer", [](QWidget*) { return ShowTextViewer("Log List", "text"); }},
+    {"TFrmDsgViewer", [](QWidget* main) { return new TFrmDsgViewer(main); }},
+    {"TFrmSendEmailDlg", [](QWidget* main) { return new TFrmSendEmailDlg(main); }},
+    {"TFrmBrowser", [](QWidget*) { return ShowBrowser(""); }},
+    {"TFrmDsgExplorer", [](QWidget*) { return ShowDesignExplorer(); }},
+    {"TFrmConfigDlg", [](QWidget* main) { return new TFrmConfigDlg(main); }},
+    {"TFrmInterpolateColorsDlg", [](QWidget* main) { return new TFrmInterpolateColorsDlg(main); }},
     {"TFrmSurfaces", [](QWidget* main) { return CreateBaseForm<TFrmSurfaces>(main); }},
     {"TFrmSolveDlg", [](QWidget* main) { return new TFrmSolveDlg(DefaultDesign(main), 1, 1, 0, main); }},
     {"TFrmSurfaceDlg", [](QWidget* main) { return new TFrmSurfaceDlg(DefaultDesign(main), 1, main); }},

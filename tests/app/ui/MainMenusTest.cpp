@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -16,7 +18,10 @@
 
 #include "app/MainCommands.h"
 #include "app/forms/ui/MenuPainter.h"
+#include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/MenuTable.h"
+#include "app/tools/ui/DsgExplorer.h"
+#include "app/tools/ui/SendEmailDlg.h"
 #include "app/ui/FrmMain.h"
 #include "base/ProgramFolder.h"
 #include "core/CoreGlobals.h"
@@ -223,7 +228,7 @@ TEST_F(MainMenus, UnfinishedAnalysesAndTheFeaturesForGood)
 {
     OpenExample();
     for (const char* name : {"MiDetailSD", "MiOpt3DLayout", "MiSeidelAberr", "MiZernikeAberr", "MiElementDrawing",
-                             "MiFootprint", "MiPrincipalRay", "MiDsgManager", "MiDsgExplorer", "MiBrowser", "MiDsgCatalog"}) {
+                             "MiFootprint", "MiPrincipalRay", "MiBrowser", "MiDsgCatalog"}) {
         TestUi().Reset();
         Item(name)->trigger();
         EXPECT_EQ(TestUi().Calls, TLog{UnfinishedBox}) << name;
@@ -233,6 +238,25 @@ TEST_F(MainMenus, UnfinishedAnalysesAndTheFeaturesForGood)
         Item(name)->trigger();
         EXPECT_EQ(TestUi().Calls, TLog{"MessageBox Info [ Information] Feature under development!"}) << name;
     }
+}
+
+TEST_F(MainMenus, TheDesignManagerExplorerAndOutsideProgramsOpenFromTheirItems)
+{
+    OpenExample();
+    TestUi().Reset();
+    Item("MiDsgManager")->trigger();
+    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmDsgViewer"});
+    Item("MiDsgExplorer")->trigger();
+    auto* explorer = FindFormByClass<TFrmDsgExplorer>();
+    ASSERT_NE(explorer, nullptr);
+    EXPECT_EQ(explorer->windowTitle(), "Design Explorer 1");
+    // The tray starts an outside program on the current design, asking for
+    // one that is not set.
+    TestUi().Reset();
+    Item("MiTIZEMAX")->trigger();
+    EXPECT_EQ(TestUi().Calls, (TLog{"MinimizeApplication 1",
+                                    "MessageBox SearchOrCancel [ Confirmation] Cannot find ZEMAX program!",
+                                    "MinimizeApplication 0"}));
 }
 
 // An analysis's entry routines as the analysis road sees them.
@@ -412,11 +436,19 @@ TEST_F(MainMenus, HelpTutorialsHomePageAndMail)
     OpenExample();
     Item("MiHelpContents")->trigger();
     Item("MiHomePage")->trigger();
+    // Both mails go through the e-mail dialog, the maker's one filled in.
+    TestUi().ModalResults = {mrOk, mrOk};
+    TestUi().OnModal = [](TModalDialog& dialog) {
+        auto& form = dynamic_cast<TFrmSendEmailDlg&>(dialog);
+        if (!form.EdTo()->text().isEmpty()) EXPECT_EQ(form.MemoBody()->toPlainText(), "Hello VIRON team,\n\n\nbest regards\n\n\n");
+    };
     Item("MiEmail")->trigger();
     Item("MiSendEmail")->trigger();
     EXPECT_EQ(TestUi().Calls, (TLog{"MessageBox Info [ Information] VIRON has no viewer for its help file VIRON.HLP.",
-                                    "ShellOpen https://viron.example.org/", "SendMail support@viron.example.org [VIRON 5.260]",
+                                    "ShellOpen https://viron.example.org/", "RunModal FrmSendEmailDlg",
+                                    "SendMail support@viron.example.org [VIRON 5.260]", "RunModal FrmSendEmailDlg",
                                     "SendMail  []"}));
+    TestUi().OnModal = nullptr;
     // The tutorial items are there when their files are.
     EXPECT_FALSE(Item("MiPDFTutorial")->isEnabled());
     std::ofstream(GetProgramFolder() + "TUTORIAL.PDF") << "%PDF";

@@ -17,6 +17,7 @@
 #include "app/forms/ui/PictureControl.h"
 #include "app/ui/FrmMain.h"
 #include "base/ProgramFolder.h"
+#include "base/TempFolder.h"
 #include "core/Settings.h"
 #include "platform/PrintPages.h"
 #include "platform/QtUiServices.h"
@@ -179,9 +180,11 @@ TEST_F(MainServices, PicturePopupMenuActsOnTheWindowsPicture)
     Item("MiPrintImage")->trigger();
     EXPECT_EQ(TestUi().Calls, TLog{"RunModal PrintPreview"});
     TestUi().Reset();
+    TestUi().ModalResults = {mrOk};
     Item("MiEmailGraphic")->trigger();
-    EXPECT_EQ(TestUi().Calls, TLog{"SendMail support@viron.example.org [VIRON 5.260]"});
-    EXPECT_EQ(Head(GetProgramFolder() + "Temp/mail.gif", 3), "GIF");
+    EXPECT_EQ(TestUi().Calls, (TLog{"RunModal FrmSendEmailDlg", "SendMail support@viron.example.org [VIRON 5.260]"}));
+    EXPECT_EQ(TestUi().Mails.back().Attachments, TLog{UserTempFolder() + "mail.gif"});
+    EXPECT_EQ(Head(UserTempFolder() + "mail.gif", 3), "GIF");
     TestUi().Reset();
     TestUi().FileNames = {GetProgramFolder() + "copy"};
     DM().SaveImgDlg.FilterIndex = 2;
@@ -202,9 +205,10 @@ TEST_F(MainServices, TextPopupMenuMailsTheMemoAndRichTextsAreSaved)
     auto* window = new TPictureWindow(main_.get());
     main_->PopupTextMenu(window, QPoint(10, 10));
     main_->PopupMenuText()->hide();
+    TestUi().ModalResults = {mrOk};
     Item("MiEmailText")->trigger();
-    EXPECT_EQ(TestUi().Calls, TLog{"SendMail support@viron.example.org [VIRON 5.260]"});
-    EXPECT_EQ(Head(GetProgramFolder() + "Temp/mail.txt", 100), "first line\r\nsecond line\r\n");
+    EXPECT_EQ(TestUi().Calls, (TLog{"RunModal FrmSendEmailDlg", "SendMail support@viron.example.org [VIRON 5.260]"}));
+    EXPECT_EQ(Head(UserTempFolder() + "mail.txt", 100), "first line\r\nsecond line\r\n");
     QTextEdit rich;
     rich.setPlainText("one\ntwo");
     TestUi().FileNames = {GetProgramFolder() + "rich.txt"};

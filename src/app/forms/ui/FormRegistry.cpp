@@ -6,6 +6,9 @@
 
 #include "app/InstanceNames.h"
 #include "app/WindowList.h"
+#include "base/Messages.h"
+#include "base/UiServices.h"
+#include "core/Settings.h"
 
 namespace {
 
@@ -113,6 +116,11 @@ void CascadeAllWindows()
 }
 
 bool CloseQuerySkipped(const QWidget* form) { return form->property(SkipCloseQueryProperty).toBool(); }
+
+bool CloseWindowAllowed(const QWidget* form)
+{
+    return !Cfg.ShowCloseQueryDlg || CloseQuerySkipped(form) || AskYesNo("Close window?") == mrYes;
+}
 
 QEvent::Type TRefreshEvent::EventType()
 {

@@ -60,6 +60,9 @@ public:
 
     // The one current design of the program.
     virtual TDsgDataObj& CurrentDesign() = 0;
+    // The full name of its file (a design never saved has the name it will
+    // be saved under).
+    virtual std::string CurrentFileName() = 0;
     // The status bar's design values again, after an editor changed the design.
     virtual void UpdateStatusPanels() = 0;
     // "Save current file?" before a command replaces the design; false when

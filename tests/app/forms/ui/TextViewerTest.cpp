@@ -17,6 +17,7 @@
 #include "app/forms/ui/MenuTable.h"
 #include "app/ui/FrmMain.h"
 #include "base/ProgramFolder.h"
+#include "base/TempFolder.h"
 #include "core/Settings.h"
 #include "platform/CanvasText.h"
 #include "support/ScriptedUiServices.h"
@@ -163,10 +164,13 @@ TEST_F(TextViewer, TheSharedTextMenuActsOnTheWindowItWasOpenedFor)
     Item(viewer, "MiReadOnly")->trigger();
     FindMenuItem(main_.get(), "MiPasteTextFromClipBrd")->trigger();
     EXPECT_NE(viewer->MemoView()->toPlainText().indexOf("three"), -1);
-    // The mail goes with the text as mail.txt in the temporary folder.
+    // The mail goes with the text as mail.txt in the temporary folder,
+    // through the e-mail dialog.
+    TestUi().ModalResults = {mrOk};
     FindMenuItem(main_.get(), "MiEmailText")->trigger();
     EXPECT_EQ(TestUi().Calls.back(), "SendMail support@viron.example.org [VIRON 5.260]");
-    EXPECT_TRUE(std::filesystem::exists(GetProgramFolder() + "Temp/mail.txt"));
+    EXPECT_EQ(TestUi().Mails.back().Attachments, std::vector<std::string>{UserTempFolder() + "mail.txt"});
+    EXPECT_TRUE(std::filesystem::exists(UserTempFolder() + "mail.txt"));
 }
 
 TEST_F(TextViewer, ALeftButtonDragHandsTheWholeText)
