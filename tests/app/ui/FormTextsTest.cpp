@@ -31,7 +31,7 @@
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/MsgDlg.h"
-#include "app/ui/OverwriteDlg.h"
+#include "app/forms/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
 #include "config/ui/ConfigDlg.h"
 #include "core/DsgDataObj.h"
