@@ -65,6 +65,15 @@ struct TCoreGlobals {
     uint8_t TraceRayKind = 0;         // ray of the ray-trace report: 0 aperture, 1 principal, 2 meridional, 3 sagittal, 4 skew
     double TelGlassIndex = 0;         // corrector glass index of the catadioptric telescope designers
 
+    // The animation settings of the plot windows (the animation settings
+    // dialog edits them; Pause, AnimateBack and VSaveSequence are keys of VIRON.INI).
+    uint8_t AnimDest = 0;          // 0 screen, 1 file sequence, 2 GIF animation
+    uint8_t AnimFileType = 5;      // picture kind of the frame files: 0 PDF, 1 BMP, 2 TIFF, 3 EMF, 4 JPG, 5 GIF
+    float AnimFocusRange = 1.0f;   // mm: a focus animation runs from -range to +range
+    float AnimFocusStep = 0.1f;    // mm between two frames
+    int32_t AnimDelay = 100;       // ms, the frame delay written into a GIF animation
+    std::string AnimName;          // base name of the animation's files, set by the animating window
+
     // Indices of the glass handled by the doublet/triplet designers and the
     // lens calculator at 486.13, 587.56 and 656.27 nm.
     float GlassNF = 0, GlassNd = 0, GlassNC = 0;

@@ -212,7 +212,12 @@ bool ScriptedUiServices::SendMail(const TMailRequest& mail, std::string&)
 
 uint32_t ScriptedUiServices::TickCount() { return Tick; }
 
-std::chrono::system_clock::time_point ScriptedUiServices::Now() { return Clock; }
+std::chrono::system_clock::time_point ScriptedUiServices::Now()
+{
+    const auto now = Clock;
+    Clock += ClockStep;
+    return now;
+}
 
 void ScriptedUiServices::ProcessMessages()
 {

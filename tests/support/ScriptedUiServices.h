@@ -32,6 +32,7 @@ public:
     std::vector<std::string> DebugLines;
     uint32_t Tick = 0;
     std::chrono::system_clock::time_point Clock{};  // the epoch unless a test sets it
+    std::chrono::system_clock::duration ClockStep{};  // Now advances the clock by this after each call
     // Every program start and every mail as it was asked.
     struct TStartedProcess {
         std::string Program;
