@@ -67,7 +67,7 @@ const TSidebarButton SidebarButtons[] = {
     {"BtPrint", "Print", piPrint, &F::BtPrintClick},
     {"BtRun", "Run", piForward, &F::MiCompileClick},
     {"BtStop", "Stop", piStop, &F::MiStopClick},
-    {"BtClose", "Close", piCloseForm, &F::MiExitClick},
+    {"BtClose", "Close", piExit, &F::MiExitClick},
 };
 
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name)
