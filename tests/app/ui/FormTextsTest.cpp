@@ -21,6 +21,7 @@
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
 #include "app/Texts.h"
+#include "app/console/ui/FrmZORCompiler.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -79,6 +80,7 @@ const TFormEntry ProgramForms[] = {
     {"TFrmDsgViewer", [](QWidget* main) { return new TFrmDsgViewer(main); }},
     {"TFrmSendEmailDlg", [](QWidget* main) { return new TFrmSendEmailDlg(main); }},
     {"TFrmBrowser", [](QWidget*) { return ShowBrowser(""); }},
+    {"TFrmZORCompiler", [](QWidget* main) { return new TFrmZORCompiler(main); }},
     {"TFrmDsgExplorer", [](QWidget*) { return ShowDesignExplorer(); }},
     {"TFrmConfigDlg", [](QWidget* main) { return new TFrmConfigDlg(main); }},
     {"TFrmInterpolateColorsDlg", [](QWidget* main) { return new TFrmInterpolateColorsDlg(main); }},
