@@ -167,6 +167,28 @@ TEST_F(ZorConsole, MemoLinesCountParagraphsAsTheEditControlDoes)
     EXPECT_EQ(Output(), (TLog{"0x", "end", "Successfully executed"}));
 }
 
+TEST_F(ZorConsole, MacrosAskInMessageBoxesAndUseTheClipboard)
+{
+    TestUi().MessageResults = {mrYes};
+    const TLog out = Run(
+        "Program Test;\n"
+        "var sl: TStringList; answer: Integer;\n"
+        "Begin\n"
+        "  answer := Application.MessageBox('Go on?', 'Macro', MB_YESNO);\n"
+        "  Memo1.SelStart := 0; Memo1.SelLength := 7;\n"
+        "  Memo1.CopyToClipboard;\n"
+        "  Memo2.CutToClipboard;\n"
+        "  sl := TStringList.Create;\n"
+        "  sl.Add('one'); sl.Add('two');\n"
+        "  Memo2.Lines := sl;\n"
+        "  sl.Free;\n"
+        "  WriteLn(IntToStr(answer) + ' = ' + IntToStr(IDYES));\n"
+        "End.");
+    EXPECT_EQ(out, (TLog{"one", "two", "6 = 6", "Successfully executed"}));
+    EXPECT_EQ(TestUi().Clipboard, "Program") << "the read-only output keeps its text and the clipboard";
+    EXPECT_EQ(MessageBoxes(), TLog{"MessageBox YesNo [Macro] Go on?"});
+}
+
 TEST_F(ZorConsole, ARuntimeErrorNamesTheProcedureAndThePlace)
 {
     const TLog out = Run(
