@@ -254,6 +254,19 @@ TEST_F(ZorConsole, CloseDuringARunStopsTheMacroFirst)
     EXPECT_EQ(MessageBoxes(), TLog{"MessageBox YesNoCancel [ Confirmation] File is not saved, save now?"});
 }
 
+TEST_F(ZorConsole, AConsoleFreedByItsOwnerDuringARunEndsTheMacroSafely)
+{
+    QPointer<TFrmZORCompiler> console(console_);
+    int pumps = 0;
+    TestUi().OnProcessMessages = [&] {
+        if (++pumps == 2) delete console.data();
+    };
+    console_->Memo1()->setPlainText("Program Test;\nBegin\n  while True do Memo2.Lines.Add('x');\nEnd.");
+    console_->MiCompileClick();
+    EXPECT_FALSE(console);
+    EXPECT_EQ(pumps, 2) << "the macro stopped when its window went";
+}
+
 TEST_F(ZorConsole, CloseAsksCloseWindowOrTheUnsavedChangesQuestion)
 {
     Cfg.ShowCloseQueryDlg = true;
