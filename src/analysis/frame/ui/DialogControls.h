@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QSpinBox;
 class QWidget;
+class TComboList;
 class TNumberEdit;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int x, int y);
@@ -28,6 +29,9 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, Q
 // The panel of the buttons at the bottom of a dialog client area.
 QWidget* AddButtonPanel(QWidget* parent, const char* name, QRect geometry, const char* hint = "");
 QAbstractButton* AddHelpButton(QWidget* panel, QRect geometry, const char* hint);
+
+// A field or wavelength list of a dialog logic: its entries and its choice.
+void ShowComboList(QComboBox* combo, const TComboList& list);
 
 // The value of a number edit; a text the user typed is read first.
 double ReadNumber(TNumberEdit* edit);
