@@ -11,6 +11,7 @@
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
 #include "app/PictureList.h"
+#include "app/console/ui/FrmZORCompiler.h"
 #include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/MenuUtils.h"
 #include "app/tools/ExternalPrograms.h"
@@ -206,7 +207,7 @@ const TRow MainMenuTable[] = {
     {2, "MiSeidelAberrator", "Saidel Aberrator", "", piNone, Unfinished, "Star test of Seidel aberrations"},
     {2, "MiWaveAberrator", "Wave Aberrator", "", piNone, Unfinished, "Star test of a wavefront"},
     {1, "LnTools2", "-"},
-    {1, "MiMacros", "Ma&cros...", "Ctrl+C", piMacros, Unfinished, "ZOR macro console"},
+    {1, "MiMacros", "Ma&cros...", "Ctrl+C", piMacros, &M::RunWindow<ShowZORCompiler>, "ZOR macro console"},
     {1, "LnTools3", "-"},
     {1, "MiTolerancing", "&Tolerancing...", "Ctrl+T", piTolerancing, &M::ShowFeatureUnderDevelopment, "Tolerancing"},
     {1, "MiOptimization", "&Optimization...", "Ctrl+Z", piOptimization, &M::ShowFeatureUnderDevelopment, "Optimization"},

@@ -21,6 +21,7 @@
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
 #include "app/Texts.h"
+#include "app/console/ui/FrmZORCompiler.h"
 #include "app/dialogs/ui/MeritFuncDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
@@ -41,7 +42,7 @@
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/MsgDlg.h"
-#include "app/ui/OverwriteDlg.h"
+#include "app/forms/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
 #include "config/ui/ConfigDlg.h"
 #include "core/DsgDataObj.h"
@@ -80,6 +81,7 @@ const TFormEntry ProgramForms[] = {
     {"TFrmDsgViewer", [](QWidget* main) { return new TFrmDsgViewer(main); }},
     {"TFrmSendEmailDlg", [](QWidget* main) { return new TFrmSendEmailDlg(main); }},
     {"TFrmBrowser", [](QWidget*) { return ShowBrowser(""); }},
+    {"TFrmZORCompiler", [](QWidget* main) { return new TFrmZORCompiler(main); }},
     {"TFrmDsgExplorer", [](QWidget*) { return ShowDesignExplorer(); }},
     {"TFrmConfigDlg", [](QWidget* main) { return new TFrmConfigDlg(main); }},
     {"TFrmInterpolateColorsDlg", [](QWidget* main) { return new TFrmInterpolateColorsDlg(main); }},
