@@ -12,6 +12,10 @@
 #include "analysis/spot/ui/RayDistrWindow.h"
 #include "app/PictureList.h"
 #include "app/console/ui/FrmZORCompiler.h"
+#include "app/dialogs/ui/AFMsgDlg.h"
+#include "app/dialogs/ui/InitDlg.h"
+#include "app/dialogs/ui/ScaleDialogs.h"
+#include "app/dialogs/ui/SpeedDlg.h"
 #include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/MenuUtils.h"
 #include "app/tools/ExternalPrograms.h"
@@ -65,7 +69,7 @@ const TRow MainMenuTable[] = {
     {1, "LnEdit2", "-"},
     {1, "MiRayDistr", "Ray &Distribution...", "Alt+D", piNone, &M::RunDialog<ExecuteRayDistrDlg>, "Set the rays traced through the pupil", 2090},
     {1, "MiRayPattern", "Ray &Pattern...", "Alt+P", piRayPattern, &M::RunWindow<ShowRayDistr>, "Show the rays traced through the pupil", 2100},
-    {1, "MiInit", "&Initialize...", "Alt+I", piNone, Unfinished, "Initial settings of the analyses", 2110, mfHidden},
+    {1, "MiInit", "&Initialize...", "Alt+I", piNone, &M::RunDialog<ExecuteInitDlg>, "Initial settings of the analyses", 2110, mfHidden},
     {1, "LnEdit3", "-"},
     {1, "MiRestoreDsg", "&Restore Design", "Alt+F10", piRestore, &M::MiRestoreDsgClick, "Read the design file again", 2120},
 
@@ -146,7 +150,7 @@ const TRow MainMenuTable[] = {
     {1, "MiRayTrace", "&Ray Trace"},
     {2, "MiApertureRay", "&Aperture  Ray", "Ctrl+Alt+A", piApertureRay, &M::MiApertureRayClick, "Paraxial trace of the aperture ray", 4030},
     {2, "MiPrincipalRay", "&Principal  Ray", "Ctrl+Alt+P", piPrincipalRay, Undeveloped, "Paraxial trace of the principal ray", 4040},
-    {2, "MiRealRay", "&Real        Ray...", "Ctrl+Alt+R", piRealRay, Unfinished, "Real ray trace of one ray", 4050},
+    {2, "MiRealRay", "&Real        Ray...", "Ctrl+Alt+R", piRealRay, &M::MiRealRayClick, "Real ray trace of one ray", 4050},
     {1, "MiSpectrum", "&Spectrum...", "", piSpectrum, Unfinished, "Spectra of light sources", 4060},
     {1, "LnTools1", "-"},
     {1, "MiATMTools", "ATM Tools"},
@@ -213,12 +217,12 @@ const TRow MainMenuTable[] = {
     {1, "MiOptimization", "&Optimization...", "Ctrl+Z", piOptimization, &M::ShowFeatureUnderDevelopment, "Optimization"},
     {1, "MiRemoveAllVar", "Remove All &Variables", "", piNone, Undeveloped, "Remove every variable of the design"},
     {1, "LnTools4", "-"},
-    {1, "MiAutoFocus", "&Autofocus...", "Ctrl+A", piAutoFocus, Unfinished, "Move the image to the best focus"},
+    {1, "MiAutoFocus", "&Autofocus...", "Ctrl+A", piAutoFocus, &M::RunDialog<ExecuteAFMsgDlg>, "Move the image to the best focus"},
     {1, "MiCalcFocus", "&Calc Focus", "Ctrl+F", piCalcFocus, &M::MiCalcFocusClick, "Focal lengths at the primary wavelength"},
-    {1, "MiMakeFocal", "&Make Focal...", "Ctrl+K", piMakeFocal, Unfinished, "Give the system a focal length"},
-    {1, "MiScaleSystem", "Scale S&ystem...", "Ctrl+Y", piScaleSystem, Unfinished, "Scale every length of the system"},
+    {1, "MiMakeFocal", "&Make Focal...", "Ctrl+K", piMakeFocal, &M::RunDialog<ExecuteMakeFocalDlg>, "Give the system a focal length"},
+    {1, "MiScaleSystem", "Scale S&ystem...", "Ctrl+Y", piScaleSystem, &M::RunDialog<ExecuteScaleSystemDlg>, "Scale every length of the system"},
     {1, "LnTools5", "-"},
-    {1, "MiPerformance", "&Performance Test", "Ctrl+P", piNone, Unfinished, "Speed of the ray trace"},
+    {1, "MiPerformance", "&Performance Test", "Ctrl+P", piNone, &M::RunDialog<ExecuteSpeedDlg>, "Speed of the ray trace"},
 
     {0, "MiReport", "&Report"},
     {1, "MiPDFCreate", "&PDF Report...", "", piPDFReport, Unfinished, "Create a PDF report of the design", 4500},
