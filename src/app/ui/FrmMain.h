@@ -150,9 +150,6 @@ public:
     void MiConfigClick();
     void MiPopupConfigClick();
     void MiSurfacesClick();
-    // Analysis menu: the ray and wave aberration tables in text windows.
-    void MiRayAberrClick();
-    void MiWaveAberrClick();
     // Tools menu.
     void MiApertureRayClick();
     void MiCalcFocusClick();
