@@ -6,6 +6,9 @@
 #include <QMenuBar>
 #include <cstring>
 
+#include "analysis/aberr/ui/AberrCurveDlgs.h"
+#include "analysis/aberr/ui/AberrReportCommands.h"
+#include "analysis/aberr/ui/AberrWindows.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
 #include "analysis/spot/ui/DetailSDWindow.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
@@ -81,17 +84,17 @@ const TRow MainMenuTable[] = {
     {1, "MiCalculations", "&Calculations"},
     {2, "MiSeidelAberr", "&Seidel Aberrations...", "", piSeidel, Undeveloped, "Seidel aberration sums", 3010},
     {2, "MiZernikeAberr", "&Zernike Aberrations", "", piZernike, Undeveloped, "Zernike coefficients of the wavefront", 3020},
-    {2, "MiRayAberr", "&Ray    Aberrations...", "", piAberrTable, &M::MiRayAberrClick, "Table of the ray aberrations", 3030},
-    {2, "MiWaveAberr", "&Wave Aberrations...", "", piAberrTable, &M::MiWaveAberrClick, "Table of the wave aberrations", 3040},
-    {2, "MiAberratorExp", "&Export  to Aberrator...", "", piAberratorExp, Unfinished, "OPD grid files for an aberration simulator", 3050},
+    {2, "MiRayAberr", "&Ray    Aberrations...", "", piAberrTable, &M::RunWindow<ShowRayAberrations>, "Table of the ray aberrations", 3030},
+    {2, "MiWaveAberr", "&Wave Aberrations...", "", piAberrTable, &M::RunWindow<ShowWaveAberrations>, "Table of the wave aberrations", 3040},
+    {2, "MiAberratorExp", "&Export  to Aberrator...", "", piAberratorExp, &M::RunWindow<ExportToAberrator>, "OPD grid files for an aberration simulator", 3050},
     {1, "MiAberrations", "&Aberrations"},
-    {2, "MiSphAberr", "&Spherical...", "", piSphAberr, Unfinished, "Longitudinal spherical aberration", 3060},
-    {2, "MiComa", "&Coma...", "", piComa, Unfinished, "Meridional coma", 3070},
-    {2, "MiAstigmFC", "&Astigmatism/Field Curv...", "", piAstigmFC, Unfinished, "Astigmatism and field curvature", 3080},
-    {2, "MiDistortion", "&Distortion...", "", piDistortion, Unfinished, "Distortion", 3090},
-    {2, "MiChrAberr", "C&hromatic...", "", piChrAberr, Unfinished, "Longitudinal chromatic aberration", 3100},
+    {2, "MiSphAberr", "&Spherical...", "", piSphAberr, &M::RunDesignAnalysis<ExecuteSphAberrDlg, ShowSphAberr>, "Longitudinal spherical aberration", 3060},
+    {2, "MiComa", "&Coma...", "", piComa, &M::RunDesignAnalysis<ExecuteComaDlg, ShowComa>, "Meridional coma", 3070},
+    {2, "MiAstigmFC", "&Astigmatism/Field Curv...", "", piAstigmFC, &M::RunDesignAnalysis<ExecuteAstigmFCDlg, ShowAstigmFC>, "Astigmatism and field curvature", 3080},
+    {2, "MiDistortion", "&Distortion...", "", piDistortion, &M::RunDesignAnalysis<ExecuteDistortionDlg, ShowDistortion>, "Distortion", 3090},
+    {2, "MiChrAberr", "C&hromatic...", "", piChrAberr, &M::RunDesignAnalysis<ExecuteChrAberrDlg, ShowChrAberr>, "Longitudinal chromatic aberration", 3100},
     {2, "MiLateralColor", "&Lateral Color...", "", piNone, Undeveloped, "Lateral colour", 3110, mfHidden},
-    {2, "MiSphChrAberr", "Sphe&rochromatism...", "", piSphChrAberr, Unfinished, "Spherochromatic aberration", 3120},
+    {2, "MiSphChrAberr", "Sphe&rochromatism...", "", piSphChrAberr, &M::RunDesignAnalysis<ExecuteSphChrAberrDlg, ShowSphChrAberr>, "Spherochromatic aberration", 3120},
     {1, "MiSpotDiagrams", "&Spot Diagrams"},
     {2, "MiMultiSD", "Through &Focus Spot Diagram...", "Ctrl+F", piMultiSD, Unfinished, "Spot diagrams through focus", 3130},
     {2, "MiDetailSD", "&Detail Spot Diagram...", "Ctrl+D", piSpotDiagram, &M::RunDesignAnalysis<ExecuteDetailSDDlg, ShowDetailSD>, "Spot diagram of one field and wavelength", 3140},

@@ -72,6 +72,10 @@ TFrmAnalysis::TFrmAnalysis(const TAnalysisWindowKind& kind, QWidget* parent)
     SetHint(this, d.Hint.c_str());
     setWindowTitle(FromCp1252(d.Caption));
     if (d.Style == TFrameStyle::ToolWindow) setWindowFlag(Qt::Tool);
+    // A canvas picture keeps its size: the window can be minimised, not maximised.
+    if (d.Style == TFrameStyle::Canvas)
+        setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     menuBar()->setObjectName(QString::fromStdString(d.MenuName));
     menus_ = std::make_unique<TFrameMenuBar>(menuBar(), window_->Menu().Items(), [this](TFrameCommand command) {

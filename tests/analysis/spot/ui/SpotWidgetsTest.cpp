@@ -30,23 +30,7 @@ namespace fs = std::filesystem;
 class SpotWidgets : public FrameWidgetTest {
 protected:
     TDsgDataObj& Design() { return main_->CurrentDesign(); }
-    // Runs the dialog's frame as its modal run would, with the user's acts.
-    static void WhenShown(std::function<void(QDialog&)> acts, int result)
-    {
-        TestUi().ModalResults = {result};
-        TestUi().OnModal = [acts](TModalDialog& dialog) {
-            if (auto* d = dynamic_cast<QDialog*>(&dialog)) acts(*d);
-        };
-    }
 };
-
-template <class T>
-T* Control(QWidget& dialog, const char* name)
-{
-    T* control = dialog.findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
 
 TEST_F(SpotWidgets, TheDetailDialogShowsTheSettingsAndF10StoresTheControls)
 {
