@@ -142,7 +142,7 @@ TEST_F(AnalysisWindows, EveryRowIsAWindowMadeOfItsRow)
         if (w.Menu().Has("MiLock")) {
             w.Command(TFrameCommand::Lock);
             for (const std::string& item : d.LockSet) EXPECT_FALSE(w.Menu().Enabled(item)) << item;
-            for (const TMenuItemDef& item : w.Menu().Items()) {
+            for (const TFrameMenuItem& item : w.Menu().Items()) {
                 const bool locked = std::find(d.LockSet.begin(), d.LockSet.end(), item.Name) != d.LockSet.end();
                 if (item.Parent.empty() && !locked) {
                     EXPECT_TRUE(w.Menu().Enabled(item.Name)) << item.Name;
@@ -254,7 +254,7 @@ TEST(FanWindowRows, TheirMenusCaptionsAndRecords)
         EXPECT_EQ(d.DesignBlock, TDesignBlockLayout::DesignerFirst);
         const TFrameMenu m = DescriptorMenu(d);
         std::vector<std::string> names;
-        for (const TMenuItemDef& i : m) names.push_back(i.Name);
+        for (const TFrameMenuItem& i : m) names.push_back(i.Name);
         EXPECT_EQ(names, (std::vector<std::string>{
                              "MiOptions", "MiSettings", "LnOptions", "MiPrint", "MiClipboard", "MiSaveGraphicAs",
                              "MiTools", "MiAnimate", "MiExplorer", "LnTools", "MiKeyControl", "MiKeyPreview",
@@ -360,7 +360,7 @@ TEST(SpotWindowRows, TheirMenusFollowTheirParts)
 
     const TFrameMenuState full = menu("TFrmFullFieldSD");
     std::vector<std::string> window;
-    for (const TMenuItemDef& i : full.Items())
+    for (const TFrameMenuItem& i : full.Items())
         if (i.Parent == "MiWindow") window.push_back(i.Name);
     EXPECT_EQ(window, (std::vector<std::string>{"MiShowCursor", "MiShowVisualLimit", "MiShowPhotoLimit", "LnWindow1",
                                                 "MiBlackBkgr", "LnWindow2", "MiDuplicate", "LnWindow3", "MiLock"}));

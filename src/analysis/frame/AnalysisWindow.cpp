@@ -122,7 +122,7 @@ void TAnalysisWindow::Closed() { sizes_.Closed(); }
 void TAnalysisWindow::Command(TFrameCommand command)
 {
     Run([=, this] {
-        const TMenuItemDef* item = menu_.FindCommand(command);
+        const TFrameMenuItem* item = menu_.FindCommand(command);
         if (item && menu_.Enabled(item->Name)) Execute(command);
     });
 }
@@ -130,7 +130,7 @@ void TAnalysisWindow::Command(TFrameCommand command)
 void TAnalysisWindow::ItemClicked(const std::string& name)
 {
     Run([=, this] {
-        const TMenuItemDef* item = menu_.Find(name);
+        const TFrameMenuItem* item = menu_.Find(name);
         if (!item || !menu_.Enabled(name)) return;
         if (item->Command != C::Own) {
             Execute(item->Command);

@@ -264,9 +264,9 @@ TWindowDescriptor FullFieldSD()
     d.Title = d.Caption;
     d.RefreshMessage = RefreshMessageOf(d.ClassName);
     d.MenuOptions = {.TextAndCsv = false, .Explorer = true, .SizeMenu = false, .ZoomMenu = false, .RulerMenu = true};
-    const TMenuItemDef airy{"MiShowVisualLimit", "MiWindow", "Show &Airy Disk", "",
+    const TFrameMenuItem airy{"MiShowVisualLimit", "MiWindow", "Show &Airy Disk", "",
                             "Show diffraction limit as circle (Airy Disk)", TFrameCommand::Own, false, true};
-    const TMenuItemDef photo{"MiShowPhotoLimit", "MiWindow", "Show &Circle 0.025 mm", "",
+    const TFrameMenuItem photo{"MiShowPhotoLimit", "MiWindow", "Show &Circle 0.025 mm", "",
                              "Show photo limit as circle (0.025 mm)", TFrameCommand::Own, false, true};
     d.MenuEdits = {{K::InsertAfter, "MiShowCursor", "", airy}, {K::InsertAfter, "MiShowVisualLimit", "", photo}};
     d.LockSet = CanvasLockSet();
@@ -298,7 +298,7 @@ TWindowDescriptor AberrCurveWindow(const char* className, const char* caption)
 void SaveGraphicBeforeCopy(TWindowDescriptor& d)
 {
     const TFrameMenu menu = DescriptorMenu(d);
-    const auto save = std::find_if(menu.begin(), menu.end(), [](const TMenuItemDef& i) { return i.Name == "MiSaveGraphicAs"; });
+    const auto save = std::find_if(menu.begin(), menu.end(), [](const TFrameMenuItem& i) { return i.Name == "MiSaveGraphicAs"; });
     d.MenuEdits.push_back({K::Remove, "MiSaveGraphicAs", ""});
     d.MenuEdits.push_back({K::InsertAfter, "MiPrint", "", *save});
 }

@@ -102,6 +102,17 @@ public:
     {
         if (!Cfg.ShowDlg || Execute(CurrentDesign())) Show();
     }
+    // Commands that only run a settings dialog, or only open a window.
+    template <bool (*Execute)()>
+    void RunDialog()
+    {
+        Execute();
+    }
+    template <void (*Show)()>
+    void RunWindow()
+    {
+        Show();
+    }
     // Tools > Telescope Tree and Mirror Test Tree: the selection dialog, then
     // on OK the command of the chosen type (DispatchTelescopeDesign,
     // DispatchMirrorTest).

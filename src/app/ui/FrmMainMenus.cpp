@@ -6,6 +6,10 @@
 #include <QMenuBar>
 #include <cstring>
 
+#include "analysis/spot/ui/DetailSDDlg.h"
+#include "analysis/spot/ui/DetailSDWindow.h"
+#include "analysis/spot/ui/RayDistrDlg.h"
+#include "analysis/spot/ui/RayDistrWindow.h"
 #include "app/PictureList.h"
 #include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/MenuUtils.h"
@@ -58,8 +62,8 @@ const TRow MainMenuTable[] = {
     {1, "MiSurfaces", "&Surfaces...", "Alt+S", piSurfaces, &M::MiSurfacesClick, "Edit the surfaces", 2070},
     {1, "MiMeritFunc", "&Merit Function...", "Alt+M", piMeritFunc, Unfinished, "Edit the merit function", 2080},
     {1, "LnEdit2", "-"},
-    {1, "MiRayDistr", "Ray &Distribution...", "Alt+D", piNone, Unfinished, "Set the rays traced through the pupil", 2090},
-    {1, "MiRayPattern", "Ray &Pattern...", "Alt+P", piRayPattern, Unfinished, "Show the rays traced through the pupil", 2100},
+    {1, "MiRayDistr", "Ray &Distribution...", "Alt+D", piNone, &M::RunDialog<ExecuteRayDistrDlg>, "Set the rays traced through the pupil", 2090},
+    {1, "MiRayPattern", "Ray &Pattern...", "Alt+P", piRayPattern, &M::RunWindow<ShowRayDistr>, "Show the rays traced through the pupil", 2100},
     {1, "MiInit", "&Initialize...", "Alt+I", piNone, Unfinished, "Initial settings of the analyses", 2110, mfHidden},
     {1, "LnEdit3", "-"},
     {1, "MiRestoreDsg", "&Restore Design", "Alt+F10", piRestore, &M::MiRestoreDsgClick, "Read the design file again", 2120},
@@ -85,7 +89,7 @@ const TRow MainMenuTable[] = {
     {2, "MiSphChrAberr", "Sphe&rochromatism...", "", piSphChrAberr, Unfinished, "Spherochromatic aberration", 3120},
     {1, "MiSpotDiagrams", "&Spot Diagrams"},
     {2, "MiMultiSD", "Through &Focus Spot Diagram...", "Ctrl+F", piMultiSD, Unfinished, "Spot diagrams through focus", 3130},
-    {2, "MiDetailSD", "&Detail Spot Diagram...", "Ctrl+D", piSpotDiagram, Unfinished, "Spot diagram of one field and wavelength", 3140},
+    {2, "MiDetailSD", "&Detail Spot Diagram...", "Ctrl+D", piSpotDiagram, &M::RunDesignAnalysis<ExecuteDetailSDDlg, ShowDetailSD>, "Spot diagram of one field and wavelength", 3140},
     {2, "MiMatrixSD", "Matri&x Spot Diagram...", "Ctrl+X", piMatrixSD, Unfinished, "Spot diagrams of every field and wavelength", 3150},
     {2, "MiFullFieldSD", "F&ull Field Spot Diagram...", "Ctrl+U", piFullFieldSD, Unfinished, "Spot diagrams over the whole field of a tilted or decentered system", 3160},
     {2, "LnSpot1", "-"},

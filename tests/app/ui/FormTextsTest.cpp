@@ -11,6 +11,15 @@
 #include <regex>
 #include <set>
 
+#include "analysis/frame/KeyTable.h"
+#include "analysis/frame/WindowDescriptor.h"
+#include "analysis/frame/ui/AnimFocusDlg.h"
+#include "analysis/frame/ui/FrmAnalysis.h"
+#include "analysis/frame/ui/KeyPreviewDlg.h"
+#include "analysis/spot/DetailSD.h"
+#include "analysis/spot/ui/DetailSDDlg.h"
+#include "analysis/spot/ui/RayDistrDlg.h"
+#include "analysis/spot/ui/RayDistrWindow.h"
 #include "app/Texts.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
@@ -79,6 +88,21 @@ const TFormEntry ProgramForms[] = {
     {"TFrmUserApertureDlg",
      [](QWidget* main) { return new TFrmUserApertureDlg("User Aperture Settings", {"1 0.5 0.5"}, main); }},
     {"TFrmPickGlassDlg", [](QWidget* main) { return new TFrmPickGlassDlg(main); }},
+    {"TFrmAnalysis",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAnalysis({&MakeAnalysisWindow<TDetailSD>, &ExecuteDetailSDDlg}, main);
+     }},
+    {"TFrmDetailSDDlg", [](QWidget* main) { return new TFrmDetailSDDlg(DefaultDesign(main), main); }},
+    {"TFrmRayDistr",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmRayDistr(main);
+     }},
+    {"TFrmRayDistrDlg", [](QWidget* main) { return new TFrmRayDistrDlg(main); }},
+    {"TFrmKeyPreviewDlg",
+     [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
+    {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.
