@@ -130,7 +130,9 @@ void TThroughFocusFanWindow::DrawCellFrame(TPantoGraph& plot, TPoint c)
         line(x + end, y - 3, x + end, y + 3);
     }
     const TFanAxes axes = AxesOf(s_.Kind);
-    plot.StrokeText(axes.PupilAlongX ? s_.PupilName : s_.ValueName, clBlack, x + h + 5, y - 3, s_.LabelSize, 0);
+    // The horizontal axis's label under its right end, inside the cell: past
+    // the end the last column's label would leave the plot area.
+    plot.StrokeText(axes.PupilAlongX ? s_.PupilName : s_.ValueName, clBlack, x + h - 12, y - 10, s_.LabelSize, 0);
     plot.StrokeText(axes.PupilAlongX ? s_.ValueName : s_.PupilName, clBlack, x - 7, y + h + 5, s_.LabelSize, 0);
     if (!DrawsLimit() || !(Cfg.*s_.ShowLimit)) return;
     // Aberrations between the lines stay inside the Airy radius.

@@ -16,7 +16,7 @@ constexpr int DialogWidth = 445, DialogHeight = 205;
 
 }  // namespace
 
-TFrmThroughFocusFansDlg::TFrmThroughFocusFansDlg(const char* componentName, const char* windowClass,
+TFrmThroughFocusFansDlg::TFrmThroughFocusFansDlg(const char* componentName, const char* windowClass, bool units,
                                                  TThroughFocusFansDlg& logic, QWidget* parent)
     : TAnalysisDlgFrame(componentName, WindowDescriptorOf(windowClass).DialogCaption.c_str(), DialogWidth,
                         DialogHeight, logic, TButtons::Records, parent),
@@ -35,7 +35,6 @@ TFrmThroughFocusFansDlg::TFrmThroughFocusFansDlg(const char* componentName, cons
     eddd_ = AddNumberEdit(p, "Eddd", left(33), "0.00000;-0.00000", utMetric, "Enter lower and upper defocus");
     AddLabel(p, "LbFLD", "Field", RightLabel, 36);
     comboFLD_ = AddComboList(p, "ComboFLD", right(33), {}, "Select analysed field");
-    const bool units = logic.HasUnits();
     AddLabel(p, "LbScale", units ? "Scale Factor" : "Scale Factor [waves]", LeftLabel, 59);
     edScale_ = AddNumberEdit(p, "EdScale", left(56), "0.0;-0.0", utNone,
                              units ? "Enter scale factor" : "Enter scale  factor in waves");
@@ -100,12 +99,12 @@ void TFrmThroughFocusFansDlg::ComboUnitsChange(int unit)
 
 bool ExecuteTangRADlg(TDsgDataObj& design)
 {
-    TFrmThroughFocusDlg<TTangRADlg> dialog("FrmTangRADlg", "TFrmTangRA", design, FindMainForm());
+    TFrmThroughFocusDlg<TTangRADlg> dialog("FrmTangRADlg", "TFrmTangRA", true, design, FindMainForm());
     return dialog.Execute(&design);
 }
 
 bool ExecuteSagRADlg(TDsgDataObj& design)
 {
-    TFrmThroughFocusDlg<TSagRADlg> dialog("FrmSagRADlg", "TFrmSagRA", design, FindMainForm());
+    TFrmThroughFocusDlg<TSagRADlg> dialog("FrmSagRADlg", "TFrmSagRA", true, design, FindMainForm());
     return dialog.Execute(&design);
 }

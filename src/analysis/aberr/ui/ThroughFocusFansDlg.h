@@ -14,10 +14,11 @@ class TNumberEdit;
 class TFrmThroughFocusFansDlg : public TAnalysisDlgFrame {
     Q_OBJECT
 public:
-    // logic: the dialog's logic, a member of the derived dialog; the
-    // caption is the window's dialog caption.
-    TFrmThroughFocusFansDlg(const char* componentName, const char* windowClass, TThroughFocusFansDlg& logic,
-                            QWidget* parent);
+    // logic: the dialog's logic, a member of the derived dialog (not yet
+    // made: units tells whether the scale has a unit list); the caption is
+    // the window's dialog caption.
+    TFrmThroughFocusFansDlg(const char* componentName, const char* windowClass, bool units,
+                            TThroughFocusFansDlg& logic, QWidget* parent);
 
     // The unit list changed: the scale converted into the new unit.
     void ComboUnitsChange(int unit);
@@ -48,9 +49,9 @@ private:
 template <class L>
 class TFrmThroughFocusDlg : public TFrmThroughFocusFansDlg {
 public:
-    TFrmThroughFocusDlg(const char* componentName, const char* windowClass, const TDsgDataObj& design,
+    TFrmThroughFocusDlg(const char* componentName, const char* windowClass, bool units, const TDsgDataObj& design,
                         QWidget* parent = nullptr)
-        : TFrmThroughFocusFansDlg(componentName, windowClass, logic_, parent), logic_(design)
+        : TFrmThroughFocusFansDlg(componentName, windowClass, units, logic_, parent), logic_(design)
     {
     }
     L& Logic() { return logic_; }

@@ -4,12 +4,12 @@
 
 bool ExecuteTangWFDlg(TDsgDataObj& design)
 {
-    TFrmThroughFocusDlg<TTangWFDlg> dialog("FrmTangWFDlg", "TFrmTangWF", design, FindMainForm());
+    TFrmThroughFocusDlg<TTangWFDlg> dialog("FrmTangWFDlg", "TFrmTangWF", false, design, FindMainForm());
     return dialog.Execute(&design);
 }
 
 bool ExecuteSagWFDlg(TDsgDataObj& design)
 {
-    TFrmThroughFocusDlg<TSagWFDlg> dialog("FrmSagWFDlg", "TFrmSagWF", design, FindMainForm());
+    TFrmThroughFocusDlg<TSagWFDlg> dialog("FrmSagWFDlg", "TFrmSagWF", false, design, FindMainForm());
     return dialog.Execute(&design);
 }

@@ -27,17 +27,21 @@ const char* DensityLabel(TVersusAxis axis)
     }
 }
 
-int DialogHeight(TVersusAxis axis) { return 10 + Rows(axis) * RowStep + ChecksGap + 30 + ButtonsHeight; }
+// The field axis's polychromatic box takes a second row of check boxes.
+int DialogHeight(TVersusAxis axis)
+{
+    const int checks = axis == TVersusAxis::Field ? 50 : 30;
+    return 10 + Rows(axis) * RowStep + ChecksGap + checks + ButtonsHeight;
+}
 
 }  // namespace
 
 TFrmWavefrontVersusDlg::TFrmWavefrontVersusDlg(const char* componentName, const char* windowClass,
-                                               TVersusPlotDlg& logic, QWidget* parent)
+                                               TVersusAxis axis, TVersusPlotDlg& logic, QWidget* parent)
     : TAnalysisDlgFrame(componentName, WindowDescriptorOf(windowClass).DialogCaption.c_str(), DialogWidth,
-                        DialogHeight(logic.Settings().Axis), logic, TButtons::Records, parent),
+                        DialogHeight(axis), logic, TButtons::Records, parent),
       logic_(logic), p_(PnSettings())
 {
-    const TVersusAxis axis = logic.Settings().Axis;
     edBFL_ = LeftEdit("Back Focal Length", "EdBFL", "Enter location of analysed focal plane");
     if (axis == TVersusAxis::Focus) eddd_ = LeftEdit("Defocus +/- in [mm]", "Eddd", "Enter lower and upper defocus");
     lbScale_ = AddLabel(p_, "LbScale", "Scale Factor [waves]", LeftLabel, leftY_ + 3);
@@ -47,8 +51,8 @@ TFrmWavefrontVersusDlg::TFrmWavefrontVersusDlg(const char* componentName, const 
     AddLabel(p_, "LbDensity", DensityLabel(axis), LeftLabel, leftY_ + 3);
     comboDensity_ = AddComboList(p_, "ComboDensity", {LeftControl, leftY_, LeftWidth, 21},
                                  {"10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}, "Select point number");
-    if (logic.HasWavelengthList()) comboWL_ = RightList("Wavelength", "ComboWL", {}, "Select analysed wavelength");
-    if (logic.HasFieldList()) comboFLD_ = RightList("Field", "ComboFLD", {}, "Select analysed field");
+    if (axis != TVersusAxis::Wavelength) comboWL_ = RightList("Wavelength", "ComboWL", {}, "Select analysed wavelength");
+    if (axis != TVersusAxis::Field) comboFLD_ = RightList("Field", "ComboFLD", {}, "Select analysed field");
     comboData_ = RightList("Data", "ComboData", {"RMS Wavefront", "PTV  Wavefront", "Strehl Ratio"},
                            "Select wavefront data");
     comboGridType_ = RightList("Grid Type", "ComboGridType", {"Solid", "Dotted", "Dashed"}, "Select grid style");
@@ -62,7 +66,7 @@ TFrmWavefrontVersusDlg::TFrmWavefrontVersusDlg(const char* componentName, const 
                                "Check for show diffraction limit");
     cbShowGrid_ = AddCheckBox(p_, "CbShowGrid", "Show Grid", {170, y, 85, 17}, "Show grid");
     cbUseDashes_ = AddCheckBox(p_, "CbUseDashes", "Use Dashes", {255, y, 90, 17}, "Draw the curves dashed");
-    if (logic.Settings().ShowPolyChr)
+    if (axis == TVersusAxis::Field)
         cbShowPolyChr_ = AddCheckBox(p_, "CbShowPolyChr", "Show Polychromatic", {5, y + 20, 160, 17},
                                      "Show the mean over the wavelengths");
     connect(comboData_, &QComboBox::activated, this, [this](int index) { ComboDataChange(index); });
@@ -136,18 +140,18 @@ void TFrmWavefrontVersusDlg::ComboDataChange(int index)
 
 bool ExecuteWFvsFocusDlg(TDsgDataObj& design)
 {
-    TFrmWavefrontVersus<TWFvsFocusDlg> dialog("FrmWFvsFocusDlg", "TFrmWFvsFocus", design, FindMainForm());
+    TFrmWavefrontVersus<TWFvsFocusDlg> dialog("FrmWFvsFocusDlg", "TFrmWFvsFocus", TVersusAxis::Focus, design, FindMainForm());
     return dialog.Execute(&design);
 }
 
 bool ExecuteWFvsFieldDlg(TDsgDataObj& design)
 {
-    TFrmWavefrontVersus<TWFvsFieldDlg> dialog("FrmWFvsFieldDlg", "TFrmWFvsField", design, FindMainForm());
+    TFrmWavefrontVersus<TWFvsFieldDlg> dialog("FrmWFvsFieldDlg", "TFrmWFvsField", TVersusAxis::Field, design, FindMainForm());
     return dialog.Execute(&design);
 }
 
 bool ExecuteWFvsWLDlg(TDsgDataObj& design)
 {
-    TFrmWavefrontVersus<TWFvsWLDlg> dialog("FrmWFvsWLDlg", "TFrmWFvsWL", design, FindMainForm());
+    TFrmWavefrontVersus<TWFvsWLDlg> dialog("FrmWFvsWLDlg", "TFrmWFvsWL", TVersusAxis::Wavelength, design, FindMainForm());
     return dialog.Execute(&design);
 }

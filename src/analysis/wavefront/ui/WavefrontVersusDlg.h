@@ -17,10 +17,11 @@ class TNumberEdit;
 class TFrmWavefrontVersusDlg : public TAnalysisDlgFrame {
     Q_OBJECT
 public:
-    // logic: the dialog's logic, a member of the derived dialog; the
-    // caption is the window's dialog caption.
-    TFrmWavefrontVersusDlg(const char* componentName, const char* windowClass, TVersusPlotDlg& logic,
-                           QWidget* parent);
+    // logic: the dialog's logic, a member of the derived dialog (not yet
+    // made: the axis is told apart); the caption is the window's dialog
+    // caption.
+    TFrmWavefrontVersusDlg(const char* componentName, const char* windowClass, TVersusAxis axis,
+                           TVersusPlotDlg& logic, QWidget* parent);
 
     // The data list changed by the user.
     void ComboDataChange(int index);
@@ -61,9 +62,9 @@ private:
 template <class L>
 class TFrmWavefrontVersus : public TFrmWavefrontVersusDlg {
 public:
-    TFrmWavefrontVersus(const char* componentName, const char* windowClass, const TDsgDataObj& design,
-                        QWidget* parent = nullptr)
-        : TFrmWavefrontVersusDlg(componentName, windowClass, logic_, parent), logic_(design)
+    TFrmWavefrontVersus(const char* componentName, const char* windowClass, TVersusAxis axis,
+                        const TDsgDataObj& design, QWidget* parent = nullptr)
+        : TFrmWavefrontVersusDlg(componentName, windowClass, axis, logic_, parent), logic_(design)
     {
     }
     L& Logic() { return logic_; }
