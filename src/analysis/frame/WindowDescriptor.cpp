@@ -363,6 +363,125 @@ TWindowDescriptor FansWF()
     return d;
 }
 
+// The through-focus ray and wavefront fans.
+TWindowDescriptor ThroughFocusFans(std::string name, std::string caption, std::string title, double titleX,
+                                   bool TConfig::*showFrame, int slot)
+{
+    TWindowDescriptor d;
+    d.ClassName = "TFrm" + name;
+    d.FormName = "Frm" + name;
+    d.Caption = " TF " + caption;
+    d.Title = std::move(title);
+    d.TitleX = titleX;
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuName = "MainMenu";
+    d.BaseMenu = TBaseMenu::Plotter;
+    d.MenuOptions = {.TextAndCsv = false, .Animate = false, .Explorer = false, .SizeMenu = true, .ZoomMenu = true};
+    d.LockSet = StandardLockSet();
+    d.PlotViewportX = WidePlotViewport;
+    d.ShowFrameKind = TShowFrameKind::Box;
+    d.ShowFrameSetting = showFrame;
+    d.DesignBlock = TDesignBlockLayout::DesignerFirst;
+    d.Keys = {{"Escape", "Close window"},      {"Home", "Restore default"},  {"Up", "Scale up"},
+              {"Down", "Scale down"},          {"Right", "Increase Defocus"}, {"Left", "Decrease Defocus"},
+              {"Ins", "Show Limit"},           {"Del", "Hide Limit"},        {"end", "Use Dashes On/Off"}};
+    d.DialogCaption = " " + caption + " Settings";
+    d.SelectionSlot = slot;
+    return d;
+}
+
+TWindowDescriptor TangRA()
+{
+    TWindowDescriptor d = ThroughFocusFans("TangRA", "Tangential Ray Aberrations",
+                                           "Through Focus Tangential Ray Aberrations", 35, &TConfig::TRAShowFrame, 15);
+    d.Hint = "Through focus tangential ray aberrations";
+    d.SettingsBlock = "TRayAberrRec";
+    return d;
+}
+
+TWindowDescriptor SagRA()
+{
+    TWindowDescriptor d = ThroughFocusFans("SagRA", "Sagittal Ray Aberrations",
+                                           "Through Focus Sagittal Ray Aberrations", 40, &TConfig::SRAShowFrame, 16);
+    d.Hint = "Trough focus sagittal ray aberrations";
+    d.MenuEdits = {{K::Caption, "MiShowCursor", "&Show Cursor"}};
+    d.SettingsBlock = "TRayAberrRec";
+    return d;
+}
+
+TWindowDescriptor TangWF()
+{
+    TWindowDescriptor d = ThroughFocusFans("TangWF", "Tangential Wavefront Aberrations",
+                                           "Through Focus Tangential Wavefront Aberrations", 25, &TConfig::TWFShowFrame, 18);
+    d.Hint = "Through focus tangential wavefront aberrations";
+    d.HasCopyRoutine = true;
+    d.SettingsBlock = "TWFFansRec";
+    return d;
+}
+
+TWindowDescriptor SagWF()
+{
+    TWindowDescriptor d = ThroughFocusFans("SagWF", "Sagittal Wavefront Aberrations",
+                                           "Through Focus Sagittal Wavefront Aberrations", 25, &TConfig::SWFShowFrame, 19);
+    d.Hint = "Through focus sagittal wavefront aberrations";
+    d.HasCopyRoutine = true;
+    d.LockSet = LockSetKeepingZoom();
+    d.SettingsBlock = "TWFFansRec";
+    return d;
+}
+
+// Wavefront error versus focus, field and wavelength.
+TWindowDescriptor WavefrontVersus(std::string name, std::string caption, double titleX, int slot,
+                                  TSelectionKind selects)
+{
+    TWindowDescriptor d;
+    d.ClassName = "TFrm" + name;
+    d.FormName = "Frm" + name;
+    d.Caption = " " + caption;
+    d.TitleX = titleX;  // the title is the data name and its axis, written by the window
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuName = "MainMenu";
+    d.BaseMenu = TBaseMenu::Plotter;
+    d.MenuOptions = {.TextAndCsv = true, .Animate = false, .Explorer = false, .SizeMenu = true, .ZoomMenu = true};
+    // Options: Settings, Print, Save Graphic As, Copy to Clipboard, then the text and CSV items.
+    d.MenuEdits = {{K::Remove, "LnOptions", ""}};
+    SaveGraphicBeforeCopy(d);
+    d.LockSet = StandardLockSet();
+    d.HasCopyRoutine = true;
+    d.PlotViewportX = SpotPlotViewport;
+    d.ShowFrameKind = TShowFrameKind::Always;
+    d.DesignBlock = TDesignBlockLayout::DesignerFirst;
+    d.Keys = {{"Escape", "Close window"},     {"Home", "Restore default"},   {"Up", "Scale up"},
+              {"Down", "Scale down"},         {"Right", "Increase BFL"},     {"Left", "Decrease BFL"},
+              {"Ins", "Grid Show/Hide"},      {"Del", "Change Grid Style"},  {"end", "Use Dashes On/Off"},
+              {"Space Bar", "Change Wavefront Data"}};
+    d.TextCaption = TTextCaption::FixedTitle;
+    d.TextTitle = d.Caption;
+    d.CsvCellEnd = " ; ";
+    d.DialogCaption = caption + " Settings";
+    d.SettingsBlock = "T" + name + "Rec";
+    d.SelectionSlot = slot;
+    d.Selects = selects;
+    return d;
+}
+
+TWindowDescriptor WFvsFocus()
+{
+    return WavefrontVersus("WFvsFocus", "Wavefront Error vs. Focus", 80, 24, TSelectionKind::FieldsAndWavelengths);
+}
+
+TWindowDescriptor WFvsField()
+{
+    return WavefrontVersus("WFvsField", "Wavefront Error vs. Field", 80, 25, TSelectionKind::Wavelengths);
+}
+
+TWindowDescriptor WFvsWL()
+{
+    TWindowDescriptor d = WavefrontVersus("WFvsWL", "Wavefront Error vs. Wavelength", 70, 26, TSelectionKind::Fields);
+    d.HasCopyRoutine = false;  // the report opens it with ShowWFvsWL
+    return d;
+}
+
 // The keys of the coma and astigmatism windows.
 constexpr TKeyLine BFLScaleKeys[] = {{"Escape", "Close window"},       {"Home", "Restore default"},
                                          {"Up", "Scale up"},               {"Down", "Scale down"},
@@ -447,7 +566,8 @@ const std::vector<TWindowDescriptor>& Table()
     static const std::vector<TWindowDescriptor> table{
         DetailSD(),  CombPlot(),   MultiSD(),     MatrixSD(), FullFieldSD(), SSvsFocus(), SSvsField(),
         SSvsWL(),    RayDistr(),   SphAberr(),    Coma(),     AstigmFC(),    Distortion(), SphChrAberr(),
-        ChrAberr(),  FansRA(),     FansWF(),
+        ChrAberr(),  FansRA(),     FansWF(),      TangRA(),   SagRA(),       TangWF(),     SagWF(),
+        WFvsFocus(), WFvsField(),  WFvsWL(),
     };
     return table;
 }

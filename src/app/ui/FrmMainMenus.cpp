@@ -9,10 +9,20 @@
 #include "analysis/aberr/ui/AberrCurveDlgs.h"
 #include "analysis/aberr/ui/AberrReportCommands.h"
 #include "analysis/aberr/ui/AberrWindows.h"
+#include "analysis/aberr/ui/RayFanDlg.h"
+#include "analysis/aberr/ui/RayFanWindow.h"
+#include "analysis/aberr/ui/ThroughFocusFansDlg.h"
+#include "analysis/aberr/ui/ThroughFocusRAWindow.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
 #include "analysis/spot/ui/DetailSDWindow.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
+#include "analysis/wavefront/ui/ThroughFocusWFDlg.h"
+#include "analysis/wavefront/ui/ThroughFocusWFWindow.h"
+#include "analysis/wavefront/ui/WavefrontFanDlg.h"
+#include "analysis/wavefront/ui/WavefrontFanWindow.h"
+#include "analysis/wavefront/ui/WavefrontVersusDlg.h"
+#include "analysis/wavefront/ui/WavefrontVersusWindow.h"
 #include "app/PictureList.h"
 #include "app/console/ui/FrmZORCompiler.h"
 #include "app/dialogs/ui/AFMsgDlg.h"
@@ -101,10 +111,10 @@ const TRow MainMenuTable[] = {
     {2, "MiMatrixSD", "Matri&x Spot Diagram...", "Ctrl+X", piMatrixSD, Unfinished, "Spot diagrams of every field and wavelength", 3150},
     {2, "MiFullFieldSD", "F&ull Field Spot Diagram...", "Ctrl+U", piFullFieldSD, Unfinished, "Spot diagrams over the whole field of a tilted or decentered system", 3160},
     {2, "LnSpot1", "-"},
-    {2, "MiTangRayAberr", "Through Focus  &Tang. Ray Aberr....", "Ctrl+T", piTangRA, Unfinished, "Tangential ray aberrations through focus", 3170},
-    {2, "MiSagRayAberr", "Through Focus &Sag. Ray Aberr....", "Ctrl+S", piSagRA, Unfinished, "Sagittal ray aberrations through focus", 3180},
+    {2, "MiTangRayAberr", "Through Focus  &Tang. Ray Aberr....", "Ctrl+T", piTangRA, &M::RunDesignAnalysis<ExecuteTangRADlg, ShowTangRA>, "Tangential ray aberrations through focus", 3170},
+    {2, "MiSagRayAberr", "Through Focus &Sag. Ray Aberr....", "Ctrl+S", piSagRA, &M::RunDesignAnalysis<ExecuteSagRADlg, ShowSagRA>, "Sagittal ray aberrations through focus", 3180},
     {2, "MiCombSD", "Com&bination Plot...", "Ctrl+B", piCombSD, Unfinished, "Spot diagrams and ray fans together", 3190},
-    {2, "MiFansRA", "&Ray Aberr. Fans...", "Ctrl+R", piRayFan, Unfinished, "Ray aberration fans", 3200},
+    {2, "MiFansRA", "&Ray Aberr. Fans...", "Ctrl+R", piRayFan, &M::RunDesignAnalysis<ExecuteFansRADlg, ShowFansRA>, "Ray aberration fans", 3200},
     {2, "LnSpot2", "-"},
     {2, "MiVignetting", "&Vignetting...", "Ctrl+V", piVignetting, Unfinished, "Rays that pass the system", 3210},
     {2, "MiFootprint", "Foot&print...", "Ctrl+P", piFootprint, Undeveloped, "Beam footprints on a surface", 3220},
@@ -118,14 +128,14 @@ const TRow MainMenuTable[] = {
     {2, "MiContourWF", "&Detail  Wavefront Map...", "Ctrl+Alt+D", piWavefrontMap, Unfinished, "Wavefront map of one field and wavelength", 3280},
     {2, "MiSurfaceWF", "S&urface Wavefront...", "Ctrl+Alt+U", piSurfaceWF, Unfinished, "Wavefront map as a surface", 3290},
     {2, "LnWave1", "-"},
-    {2, "MiTangentialWF", "Through Focus &Tang. Wavefront...", "Ctrl+Alt+T", piTangOPD, Unfinished, "Tangential wavefront aberrations through focus", 3300},
-    {2, "MiSagittalWF", "Through Focus &Sag. Wavefront...", "Ctrl+Alt+S", piSagOPD, Unfinished, "Sagittal wavefront aberrations through focus", 3310},
+    {2, "MiTangentialWF", "Through Focus &Tang. Wavefront...", "Ctrl+Alt+T", piTangOPD, &M::RunDesignAnalysis<ExecuteTangWFDlg, ShowTangWF>, "Tangential wavefront aberrations through focus", 3300},
+    {2, "MiSagittalWF", "Through Focus &Sag. Wavefront...", "Ctrl+Alt+S", piSagOPD, &M::RunDesignAnalysis<ExecuteSagWFDlg, ShowSagWF>, "Sagittal wavefront aberrations through focus", 3310},
     {2, "MiCombWF", "Com&bination Wavefront...", "Ctrl+Alt+B", piCombWF, Unfinished, "Wavefront maps and fans together", 3320},
-    {2, "MiFansWF", "&Wavefront Aberrations Fans...", "Ctrl+Alt+W", piFansWF, Unfinished, "Wavefront aberration fans", 3330},
+    {2, "MiFansWF", "&Wavefront Aberrations Fans...", "Ctrl+Alt+W", piFansWF, &M::RunDesignAnalysis<ExecuteFansWFDlg, ShowFansWF>, "Wavefront aberration fans", 3330},
     {2, "LnWave2", "-"},
-    {2, "MiWFvsFocus", "Wavefront vs. F&ocus...", "Ctrl+Alt+O", piWFvsFocus, Unfinished, "Wavefront error against focus", 3340},
-    {2, "MiWFvsField", "Wavefront vs. Fi&eld...", "Ctrl+Alt+E", piWFvsField, Unfinished, "Wavefront error against the field", 3350},
-    {2, "MiWFvsWL", "Wavefront vs. &Wavelength...", "Ctrl+Alt+W", piWFvsWL, Unfinished, "Wavefront error against the wavelength", 3360},
+    {2, "MiWFvsFocus", "Wavefront vs. F&ocus...", "Ctrl+Alt+O", piWFvsFocus, &M::RunDesignAnalysis<ExecuteWFvsFocusDlg, ShowWFvsFocus>, "Wavefront error against focus", 3340},
+    {2, "MiWFvsField", "Wavefront vs. Fi&eld...", "Ctrl+Alt+E", piWFvsField, &M::RunDesignAnalysis<ExecuteWFvsFieldDlg, ShowWFvsField>, "Wavefront error against the field", 3350},
+    {2, "MiWFvsWL", "Wavefront vs. &Wavelength...", "Ctrl+Alt+W", piWFvsWL, &M::RunDesignAnalysis<ExecuteWFvsWLDlg, ShowWFvsWL>, "Wavefront error against the wavelength", 3360},
     {1, "MiEnergyDistr", "&Energy Distribution"},
     {2, "MiGeomSurfacePSF", "Geom. &Surface PSF...", "Shift+Ctrl+S", piGeomPSF, Unfinished, "Geometrical point spread function", 3370},
     {2, "MiGeomEE", "Geom. &Encircled Energy...", "Shift+Ctrl+E", piGeomEE, Unfinished, "Geometrical encircled energy", 3380},
