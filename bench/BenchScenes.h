@@ -45,6 +45,19 @@ struct TCookeScene {
     TCookeScene& operator=(const TCookeScene&) = delete;
 };
 
+// DrawPlot of the window on a raster canvas of width x height, once in
+// each iteration.
+template <class Window>
+void DrawRepeatedly(benchmark::State& state, Window& window, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (auto _ : state) {
+        RasterCanvas canvas(image);
+        window.DrawPlot(canvas);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 // DrawPlot of a window of the Cooke triplet on a raster canvas of the
 // default 512 x 385 picture; fields(window) counts the fields drawn.
 template <class Window, class Fields>
@@ -54,11 +67,6 @@ void BenchWindowPicture(benchmark::State& state, Fields fields)
     TCookeScene scene;
     TFrameTestHost host;
     Window window(host);
-    QImage image(512, 385, QImage::Format_RGB32);
-    for (auto _ : state) {
-        RasterCanvas canvas(image);
-        window.DrawPlot(canvas);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    DrawRepeatedly(state, window, 512, 385);
     state.counters["fields"] = static_cast<double>(fields(window));
 }
