@@ -58,8 +58,9 @@ void DrawRepeatedly(benchmark::State& state, Window& window, int width, int heig
     }
 }
 
-// DrawPlot of a window of the Cooke triplet on a raster canvas of the
-// default 512 x 385 picture; fields(window) counts the fields drawn.
+// DrawPlot of a window of the Cooke triplet on a raster canvas of its
+// designed picture (the default 512 x 385 of the plotter windows, the fixed
+// 640 x 420 of the canvas windows); fields(window) counts the fields drawn.
 template <class Window, class Fields>
 void BenchWindowPicture(benchmark::State& state, Fields fields)
 {
@@ -67,6 +68,7 @@ void BenchWindowPicture(benchmark::State& state, Fields fields)
     TCookeScene scene;
     TFrameTestHost host;
     Window window(host);
-    DrawRepeatedly(state, window, 512, 385);
+    const TPictureSize size = window.Descriptor().Picture;
+    DrawRepeatedly(state, window, size.Width, size.Height);
     state.counters["fields"] = static_cast<double>(fields(window));
 }

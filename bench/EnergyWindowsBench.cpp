@@ -24,7 +24,8 @@ void DrawWindow(benchmark::State& state)
     TCookeScene cooke;
     TFrameTestHost host;
     W window(host);
-    DrawRepeatedly(state, window, 640, 420);
+    const TPictureSize size = window.Descriptor().Picture;
+    DrawRepeatedly(state, window, size.Width, size.Height);
 }
 
 void BM_DrawVignetting(benchmark::State& state) { DrawWindow<TVignettingWindow>(state); }

@@ -21,8 +21,15 @@ public:
     void PaintNewPicture(TPictureSize size, const std::function<void(DeviceCanvas&)>& draw) override
     {
         ++Paints;
+        PaintSizes.push_back(size);
         Picture = QImage(size.Width, size.Height, QImage::Format_RGB32);
         Picture.fill(Qt::white);
+        RasterCanvas canvas(Picture);
+        draw(canvas);
+        if (OnPaint) OnPaint();
+    }
+    void PaintOver(const std::function<void(DeviceCanvas&)>& draw) override
+    {
         RasterCanvas canvas(Picture);
         draw(canvas);
     }

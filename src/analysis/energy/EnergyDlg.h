@@ -8,6 +8,7 @@
 // of grid styles and grid sizes the dialogs offer, and the codes behind
 // their items.
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "analysis/frame/SettingsDialog.h"
@@ -26,7 +27,8 @@ int GridSize15Item(int32_t gridSize);
 int32_t GridSizeOfItem15(int item);
 
 // "10", "20", ... "100": the sample densities of the field and focus sweeps.
-inline constexpr int DensityItemCount = 10;
+inline constexpr const char* DensityItems[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90", "100"};
+inline constexpr int DensityItemCount = static_cast<int>(std::size(DensityItems));
 
 // The grid style and the three check boxes of the encircled-energy and
 // MTF dialogs, with their settings and record fields (the record's grid

@@ -105,6 +105,9 @@ public:
     void Closed();
     // A menu item's command; nothing when its item is missing or disabled.
     void Command(TFrameCommand command);
+    // The item of that name clicked: its frame command, or the window's own
+    // (TFrameCommand::Own); nothing when it is missing or disabled.
+    void ItemClicked(const std::string& name);
     void DoubleClick() { Command(TFrameCommand::Settings); }
     void KeyDown(TPlotKey key);
     void MouseMove(int x, int y);
@@ -132,6 +135,13 @@ protected:
     // Where the ruler follows the pointer, and the span of its lines.
     virtual bool InRulerArea(int, int) const { return false; }
     virtual TRect RulerSpan() const { return {}; }
+    // Figures of the window that follow the pointer with the ruler lines
+    // (the comparison circles), drawn in the not-xor mode at (x, y): a
+    // second drawing at the same place wipes them out.
+    virtual bool HasCursorFigures() const { return false; }
+    virtual void DrawCursorFigures(DeviceCanvas&, int, int) {}
+    // An item of the window's own (TFrameCommand::Own) was clicked.
+    virtual void OwnCommand(const std::string&) {}
     virtual std::string BuildTextTable() { return {}; }
     virtual std::vector<std::string> CsvLines() { return {}; }
 
@@ -141,6 +151,11 @@ protected:
     void LetMessagesRun();
 
     TFrameHost& Host() { return host_; }
+    // The menu for the window's own items (check marks of its commands).
+    TFrameMenuState& EditMenu() { return menu_; }
+    // Update as the ruler and cursor commands run it: nothing while it is
+    // disabled; a window without Update draws anew.
+    void ClickUpdate();
 
 private:
     // Runs work now, or keeps it for after the drawing under way.
@@ -150,11 +165,13 @@ private:
     void AfterBusy();
     void Execute(TFrameCommand command);
     void Animate();
-    // Update as the ruler and cursor commands run it: nothing while it is
-    // disabled; a window without Update draws anew.
-    void ClickUpdate();
+    // Whether the window has a ruler: a Ruler menu of a ruler policy.
+    bool HasRuler() const;
+    // The ruler lines and the cursor figures at (x, y).
+    void DrawCursorMarks(DeviceCanvas& canvas, int x, int y);
     void SetRuler(TFrameCommand command);
-    // The ruler lines drawn once more where they are (which wipes them out).
+    // The ruler lines and figures drawn once more where they are (which
+    // wipes them out).
     void EraseRuler();
     TColor RulerColor() const;
     std::string TextCaption() const;

@@ -10,7 +10,10 @@
 #include "optics/common/Selection.h"
 #include "optics/plots/PlotTexts.h"
 
-const TCurveGeometry& CurveGeometryOf(TCurveBox box) { return box == TCurveBox::CurveArea ? CurveAreaBox : FixedCurveBox; }
+const TCurveGeometry& CurveGeometryOf(TCurveBox box)
+{
+    return box == TCurveBox::CurveArea ? CurveAreaBox : box == TCurveBox::PlotArea ? PlotAreaBox : FixedCurveBox;
+}
 
 void TCanvasWindow::DrawPlot(DeviceCanvas& canvas)
 {

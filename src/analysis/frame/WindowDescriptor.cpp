@@ -49,6 +49,174 @@ TWindowDescriptor DetailSD()
     return d;
 }
 
+// The key table of the spot windows whose arrows move the focus.
+std::vector<TKeyLine> SpotKeysWith(const char* right, const char* left)
+{
+    std::vector<TKeyLine> keys = SpotKeys();
+    keys[4].Action = right;
+    keys[5].Action = left;
+    return keys;
+}
+
+TWindowDescriptor CombPlot()
+{
+    TWindowDescriptor d;
+    d.ClassName = "TFrmCombPlot";
+    d.FormName = "FrmCombPlot";
+    d.Caption = " Combination Plot";
+    d.Hint = "Spot diagram and ray fans combination plot";
+    d.Title = "Combination Plots";
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuName = "MainMenu";
+    d.BaseMenu = TBaseMenu::SpotPlotter;
+    d.MenuOptions = {.TextAndCsv = false, .Animate = true, .Explorer = true, .SizeMenu = true, .ZoomMenu = true};
+    // The read-out is always on: Show Cursor stays checked and does nothing.
+    d.MenuEdits = {{K::Hint, "MiSettings", "Analysis settings dialog"},
+                   {K::Hint, "MiSaveGraphicAs", "Save graphic as bitmap or jpeg file"},
+                   {K::Caption, "MiTools", "Tools"},
+                   {K::Hint, "MiAnimate", "Animate defocusing"},
+                   {K::Hint, "MiKeyControl", ""},
+                   {K::Hint, "MiUpdate", ""},
+                   {K::Caption, "MiShowCursor", "&Show Cursor"},
+                   {K::Inert, "MiShowCursor", ""},
+                   {K::Name, "MiSize", "Size1"},
+                   {K::Caption, "MiUnzoom", "Unzoom"},
+                   {K::Hint, "MiZoom", "Ruler menu"}};
+    d.LockSet = StandardLockSet();
+    d.PlotViewportX = SpotPlotViewport;
+    d.ShowFrameKind = TShowFrameKind::Box;
+    d.ShowFrameSetting = &TConfig::CSDShowFrame;
+    d.DesignBlock = TDesignBlockLayout::DesignerFirst;
+    d.Keys = SpotKeys();
+    d.AnimPrefix = "Animate Combination Plot ";
+    d.DialogCaption = "Combination Plot Settings";
+    d.SettingsBlock = "TRayFansRec";
+    d.SelectionSlot = 13;
+    return d;
+}
+
+// What the through-focus and the matrix spot diagrams have in common.
+TWindowDescriptor SpotTable(std::string name, std::string caption, bool TConfig::*showFrame, int slot)
+{
+    TWindowDescriptor d;
+    d.ClassName = "TFrm" + name;
+    d.FormName = "Frm" + name;
+    d.Caption = " " + caption;
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuName = "MenuSpotDgr";
+    d.BaseMenu = TBaseMenu::SpotPlotter;
+    d.MenuEdits = {{K::ShortCut, "MiSettings", "Ctrl+S"},
+                   {K::Hint, "MiSettings", "Analysis settings dialog"},
+                   {K::Caption, "MiSaveGraphicAs", "Save Graphic &As..."},
+                   {K::Caption, "MiKeyControl", "&Key Control"},
+                   {K::Caption, "MiUnzoom", "Unzoom"}};
+    d.LockSet = StandardLockSet();
+    d.HasCopyRoutine = true;
+    d.PlotViewportX = WidePlotViewport;
+    d.ShowFrameKind = TShowFrameKind::Box;
+    d.ShowFrameSetting = showFrame;
+    d.DesignBlock = TDesignBlockLayout::DesignerFirst;
+    d.SelectionSlot = slot;
+    return d;
+}
+
+TWindowDescriptor MultiSD()
+{
+    TWindowDescriptor d = SpotTable("MultiSD", "Multi Spot Diagram", &TConfig::MSDShowFrame, 9);
+    d.Hint = "Multi spot diagram";
+    d.Title = "Through Focus Spot Diagrams";
+    d.TitleX = 65;
+    d.MenuOptions = {.TextAndCsv = false, .Animate = false, .Explorer = true, .SizeMenu = true, .ZoomMenu = true};
+    d.MenuEdits.push_back({K::Hint, "MiUpdate", ""});
+    d.MenuEdits.push_back({K::Name, "MiSize", "Size1"});
+    d.Keys = SpotKeysWith("Increase Defocus", "Decrease Defocus");
+    d.DialogCaption = " Multi Spot Diagram Settings";
+    d.SettingsBlock = "TMultiSDRec";
+    return d;
+}
+
+TWindowDescriptor MatrixSD()
+{
+    TWindowDescriptor d = SpotTable("MatrixSD", "Matrix Spot Diagrams", &TConfig::XSDShowFrame, 11);
+    d.Hint = "Matrix spot diagram";
+    d.Title = "Matrix Spot Diagram";
+    d.TitleX = 85;
+    d.MenuOptions = {.TextAndCsv = false, .Animate = true, .Explorer = true, .SizeMenu = true, .ZoomMenu = true};
+    // The zoom commands sit in a menu named like a ruler menu; there is no ruler.
+    d.MenuEdits.push_back({K::Hint, "MiSaveGraphicAs", "Save graphic as bitmap or jpeg file"});
+    d.MenuEdits.push_back({K::Caption, "MiAnimate", "&Animate..."});
+    d.MenuEdits.push_back({K::Name, "MiZoom", "MiRuler"});
+    d.MenuEdits.push_back({K::Hint, "MiRuler", "Ruler menu"});
+    d.LockSet = CanvasLockSet();
+    d.RulerPolicy = TRulerPolicy::None;
+    d.Keys = SpotKeys();
+    d.AnimPrefix = "Animate Matrix SD ";
+    d.DialogCaption = "Matrix Spot Diagram Settings";
+    d.SettingsBlock = "TMatrixSDRec";
+    return d;
+}
+
+// The spot size versus focus, field and wavelength.
+TWindowDescriptor SpotVersus(std::string name, std::string caption, double titleX, int slot, TSelectionKind selects)
+{
+    TWindowDescriptor d;
+    d.ClassName = "TFrm" + name;
+    d.FormName = "Frm" + name;
+    d.Caption = " " + caption;
+    d.TitleX = titleX;  // the title is the data name and its axis, written by the window
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuName = "MainMenu";
+    d.BaseMenu = TBaseMenu::SpotPlotter;
+    d.MenuOptions = {.TextAndCsv = true, .Animate = true, .Explorer = false, .SizeMenu = true, .ZoomMenu = true};
+    d.MenuEdits = {{K::ShortCut, "MiSettings", "Ctrl+S"},
+                   {K::Hint, "MiSettings", "Analysis settings dialog"},
+                   {K::Caption, "MiSaveGraphicAs", "Save Graphic &As..."},
+                   {K::Hint, "MiSaveGraphicAs", "Save graphic as bitmap or jpeg file"},
+                   {K::Name, "LnOptions", "LnOptions1"},
+                   {K::Hint, "MiAnimate", ""}};
+    d.LockSet = StandardLockSet();
+    d.PlotViewportX = SpotPlotViewport;
+    d.ShowFrameKind = TShowFrameKind::Always;
+    d.DesignBlock = TDesignBlockLayout::DesignerFirst;
+    d.Keys = {{"Escape", "Close window"},       {"Home", "Restore default"},
+              {"Up", "Scale up"},               {"Down", "Scale down"},
+              {"Right", "Increase BFL"},        {"Left", "Decrease BFL"},
+              {"Ins", "Grid Show/Hide"},        {"Del", "Change Grid Style"},
+              {"end", "Use Dashes On/Off"},     {"Back", "Change Scale Unit mm/mc/AD"},
+              {"Space Bar", "Change Spot Size Data"}};
+    d.AnimPrefix = "Animate Detail SD ";
+    d.CsvCellEnd = " ; ";
+    d.DialogCaption = caption + " Settings";
+    d.SettingsBlock = "T" + name + "Rec";
+    d.SelectionSlot = slot;
+    d.Selects = selects;
+    return d;
+}
+
+TWindowDescriptor SSvsFocus()
+{
+    TWindowDescriptor d = SpotVersus("SSvsFocus", "Spot Size vs. Focus", 80, 21, TSelectionKind::FieldsAndWavelengths);
+    d.Hint = "Spot size vs. focus";
+    d.CsvCellEnd = ";";
+    return d;
+}
+
+TWindowDescriptor SSvsField()
+{
+    TWindowDescriptor d = SpotVersus("SSvsField", "Spot Size vs. Field", 80, 22, TSelectionKind::Wavelengths);
+    d.Hint = "Spot size vs. field";
+    d.TextCaption = TTextCaption::PlotTitle;  // the caption without its number
+    return d;
+}
+
+TWindowDescriptor SSvsWL()
+{
+    TWindowDescriptor d = SpotVersus("SSvsWL", "Spot Size vs. Wavelength", 70, 23, TSelectionKind::Fields);
+    d.Hint = "Spot size vs. wavelength";
+    d.TextCaption = TTextCaption::PlotTitle;
+    return d;
+}
+
 TWindowDescriptor RayDistr()
 {
     TWindowDescriptor d;
@@ -86,6 +254,34 @@ TWindowDescriptor CanvasWindow()
     return d;
 }
 
+TWindowDescriptor FullFieldSD()
+{
+    TWindowDescriptor d = CanvasWindow();
+    d.ClassName = "TFrmFullFieldSD";
+    d.FormName = "FrmFullFieldSD";
+    d.Caption = " Full Field Spot Diagram";
+    d.Hint = "Full Field Spot Diagram";
+    d.Title = d.Caption;
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuOptions = {.TextAndCsv = false, .Explorer = true, .SizeMenu = false, .ZoomMenu = false, .RulerMenu = true};
+    const TFrameMenuItem airy{"MiShowVisualLimit", "MiWindow", "Show &Airy Disk", "",
+                            "Show diffraction limit as circle (Airy Disk)", TFrameCommand::Own, false, true};
+    const TFrameMenuItem photo{"MiShowPhotoLimit", "MiWindow", "Show &Circle 0.025 mm", "",
+                             "Show photo limit as circle (0.025 mm)", TFrameCommand::Own, false, true};
+    d.MenuEdits = {{K::InsertAfter, "MiShowCursor", "", airy}, {K::InsertAfter, "MiShowVisualLimit", "", photo}};
+    d.LockSet = CanvasLockSet();
+    d.LockSet.insert(d.LockSet.end(), {"MiShowVisualLimit", "MiShowPhotoLimit"});
+    d.RulerPolicy = TRulerPolicy::EraseLines;
+    d.ShowCursorItems = {"MiRuler", "MiShowVisualLimit", "MiShowPhotoLimit"};
+    d.Canvas = {.CurveBox = TCurveBox::PlotArea, .BorrowsPolarPattern = false, .RepaintRecomputes = false};
+    d.Keys = SpotKeys();
+    d.Keys.push_back({"Page Up", "Increase half field"});
+    d.Keys.push_back({"Page down", "Decrease half field"});
+    d.DialogCaption = " Full Field Spot Diagram Settings";
+    d.SettingsBlock = "TFullFieldSDRec";
+    return d;
+}
+
 // The canvas row of an aberration curve window.
 TWindowDescriptor AberrCurveWindow(const char* className, const char* caption)
 {
@@ -102,7 +298,7 @@ TWindowDescriptor AberrCurveWindow(const char* className, const char* caption)
 void SaveGraphicBeforeCopy(TWindowDescriptor& d)
 {
     const TFrameMenu menu = DescriptorMenu(d);
-    const auto save = std::find_if(menu.begin(), menu.end(), [](const TMenuItemDef& i) { return i.Name == "MiSaveGraphicAs"; });
+    const auto save = std::find_if(menu.begin(), menu.end(), [](const TFrameMenuItem& i) { return i.Name == "MiSaveGraphicAs"; });
     d.MenuEdits.push_back({K::Remove, "MiSaveGraphicAs", ""});
     d.MenuEdits.push_back({K::InsertAfter, "MiPrint", "", *save});
 }
@@ -357,9 +553,10 @@ TWindowDescriptor GeomTFMTF()
 const std::vector<TWindowDescriptor>& Table()
 {
     static const std::vector<TWindowDescriptor> table{
-        DetailSD(), RayDistr(), SphAberr(), Coma(),  AstigmFC(),
-        Distortion(), SphChrAberr(), ChrAberr(), FansRA(), FansWF(),
-        Vignetting(), GeomEE(),  GeomSurfPSF(), GeomMTF(), GeomTFMTF(),
+        DetailSD(),  CombPlot(),   MultiSD(),     MatrixSD(), FullFieldSD(), SSvsFocus(), SSvsField(),
+        SSvsWL(),    RayDistr(),   SphAberr(),    Coma(),     AstigmFC(),    Distortion(), SphChrAberr(),
+        ChrAberr(),  FansRA(),     FansWF(),
+        Vignetting(), GeomEE(),   GeomSurfPSF(),  GeomMTF(),  GeomTFMTF(),
     };
     return table;
 }

@@ -81,7 +81,7 @@ std::vector<TRow> Rows()
 std::vector<std::string> OptionsOrder(const TFrameMenu& m)
 {
     std::vector<std::string> names;
-    for (const TMenuItemDef& i : m)
+    for (const TFrameMenuItem& i : m)
         if (i.Parent == "MiOptions") names.push_back(i.Name);
     return names;
 }
@@ -104,17 +104,17 @@ TEST(AberrDescriptors, EachWindowHasItsRow)
         EXPECT_EQ(d.Canvas.ErrorsPass, std::string(r.ClassName) == "TFrmDistortion");
         EXPECT_EQ(d.CsvCellEnd, " ; ");
         const TFrameMenu m = DescriptorMenu(d);
-        const auto settings = std::find_if(m.begin(), m.end(), [](const TMenuItemDef& i) { return i.Name == "MiSettings"; });
+        const auto settings = std::find_if(m.begin(), m.end(), [](const TFrameMenuItem& i) { return i.Name == "MiSettings"; });
         EXPECT_EQ(settings->ShortCut, r.SettingsKey);
         const std::vector<std::string> save{"MiSettings", "LnOptions", "MiPrint", "MiSaveGraphicAs", "MiClipboard",
                                             "LnOptions2", "MiShowAsText", "MiExportToExcel"};
         const std::vector<std::string> copy{"MiSettings", "LnOptions", "MiPrint", "MiClipboard", "MiSaveGraphicAs",
                                             "LnOptions2", "MiShowAsText", "MiExportToExcel"};
         EXPECT_EQ(OptionsOrder(m), r.SaveBeforeCopy ? save : copy);
-        const auto item = std::find_if(m.begin(), m.end(), [](const TMenuItemDef& i) { return i.Name == "MiSaveGraphicAs"; });
+        const auto item = std::find_if(m.begin(), m.end(), [](const TFrameMenuItem& i) { return i.Name == "MiSaveGraphicAs"; });
         EXPECT_EQ(item->Caption, std::string(r.ClassName) == "TFrmComa" ? "&Save Graphic As..." : "Save Graphic &As...");
         EXPECT_EQ(item->ShortCut, "Ctrl+G");
-        EXPECT_EQ(std::any_of(m.begin(), m.end(), [](const TMenuItemDef& i) { return i.Name == "MiExplorer"; }),
+        EXPECT_EQ(std::any_of(m.begin(), m.end(), [](const TFrameMenuItem& i) { return i.Name == "MiExplorer"; }),
                   std::string(r.ClassName) == "TFrmSphChrAberr");
         std::string preview = std::string(43, '_') + "\r\n";
         for (const std::string& k : r.Keys) preview += k + std::string(43 - k.size(), ' ') + "\r\n";

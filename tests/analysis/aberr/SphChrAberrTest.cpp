@@ -78,7 +78,7 @@ TEST_F(SphChrAberr, ASingletsCurvesStartAtTheirParaxialFocalShifts)
 TEST_F(SphChrAberr, TheExplorerItemFollowsTheExplorer)
 {
     Open(SphericalMirror(200, 40));
-    const TMenuItemDef* item = w->Menu().Find("MiExplorer");
+    const TFrameMenuItem* item = w->Menu().Find("MiExplorer");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Caption, "&Explorer");
     EXPECT_EQ(item->Hint, "Optical explorer vs. surfaces data");

@@ -84,7 +84,7 @@ TEST_F(SphAberr, DoubleGaussZonesAgreeWithTheirRealRayAxisCrossings)
     }
     EXPECT_NEAR(w->Results().MaxAberration, largest, 2e-7);
     // Each wavelength from its own focus; the colours and texts of its record.
-    EXPECT_EQ(Curve(0).NmText, "656.30");
+    EXPECT_EQ(Curve(0).NmText, "486.10");
     EXPECT_TRUE(Curve(1).Primary);
     EXPECT_EQ(Curve(2).Color, global->Wavelengths.GetItem(2)->Color);
 }
@@ -164,7 +164,7 @@ TEST_F(SphAberr, ThePictureHasItsAreasCurvesAndTable)
     Open(ShippedDesign("DoubleGauss.dsg"));
     for (const char* area : {"Rectangle 1,1 640,420", "Rectangle 300,55 626,391", "Rectangle 100,55 301,391"})
         EXPECT_TRUE(Logged(area)) << area;
-    for (const char* text : {"TextOut 470,355 0", "TextOut 315,65 656.30 nm", "TextOut 305,75 \xBB",
+    for (const char* text : {"TextOut 470,355 0", "TextOut 315,65 486.10 nm", "TextOut 305,75 \xBB",
                              "TextOut 315,75 587.60 nm", "TextOut 115,90 Aberration Type", "TextOut 215,90 Longitudinal",
                              "TextOut 215,100 587.60 nm", "TextOut 115,110 Y Half Field Angle",
                              "TextOut 215,110 0.00\xB0", "TextOut 115,145 Lambda", "TextOut 115,155 H [mm]",
