@@ -45,7 +45,10 @@ std::unique_ptr<TDsgDataObj> TCanvasWindow::DesignToCompute()
 {
     TDsgDataObj& global = Design();
     const int slot = Descriptor().SelectionSlot;
-    if (slot >= 0 && !Cfg.ShowDlg) SelectWavelengths(Selection.AnalysisWL[static_cast<size_t>(slot)], global);
+    if (slot >= 0 && !Cfg.ShowDlg) {
+        SelectWavelengths(Selection.AnalysisWL[static_cast<size_t>(slot)], global);
+        if (Descriptor().Canvas.FieldChoice) SelectFields(Selection.AnalysisFLD[static_cast<size_t>(slot)], global);
+    }
     auto copy = std::make_unique<TDsgDataObj>();
     copy->Assign(global);
     return copy;

@@ -561,13 +561,122 @@ TWindowDescriptor ChrAberr()
     return d;
 }
 
+// The canvas row of an energy plot: its curves in the curve area, the ruler
+// lines wiped off the picture by the ruler and cursor commands, the ray
+// pattern as configured, and a field choice besides the wavelengths'.
+TWindowDescriptor EnergyWindow(const char* className, const char* caption, int slot)
+{
+    TWindowDescriptor d = AberrCurveWindow(className, caption);
+    d.RulerPolicy = TRulerPolicy::EraseLines;
+    d.Canvas.CurveBox = TCurveBox::CurveArea;
+    d.Canvas.BorrowsPolarPattern = false;
+    d.Canvas.FieldChoice = true;
+    d.SelectionSlot = slot;
+    return d;
+}
+
+constexpr TKeyLine GeomMTFKeys[] = {{"Escape", "Close window"},         {"Home", "Restore default"},
+                                    {"Up", "Frequency Scale up"},       {"Down", "Frequency Scale down"},
+                                    {"Right", "Increase BFL"},          {"Left", "Decrease BFL"},
+                                    {"Ins", "Grid Show/Hide"},          {"Del", "Change Grid Style"},
+                                    {"end", "Use Dashes On/Off"},       {"Back", "Change Sample Grid Size"},
+                                    {"Space Bar", "Change Ray Distribution"}};
+
+TWindowDescriptor Vignetting()
+{
+    TWindowDescriptor d = EnergyWindow("TFrmVignetting", " Vignetting", 14);
+    d.Hint = "Vignetting plot";
+    d.Canvas.FieldChoice = false;  // the sweep runs over the fields
+    d.MenuEdits = {{K::Caption, "MiKeyPreview", "Key &Definitions..."}};
+    d.Keys = {{"Escape", "Close window"},
+              {"Home", "Restore default"},
+              {"Up", "Increase Max Field Angle"},
+              {"Down", "Decrease Max Field Angle"},
+              {"Right", "Increase BFL"},
+              {"Left", "Decrease BFL"},
+              {"Ins", "Grid Show/Hide"},
+              {"Del", "Change Grid Style"},
+              {"Back", "Change Field Angle/Off Axis"},
+              {"Space Bar", "Illumination/Energy Loss"}};
+    d.ProgressEnd = "";
+    d.DialogCaption = "Vignetting Settings";
+    d.SettingsBlock = "TVignettingRec";
+    return d;
+}
+
+TWindowDescriptor GeomEE()
+{
+    TWindowDescriptor d = EnergyWindow("TFrmGeomEE", " Encircled Energy", 32);
+    d.Hint = "Encircled energy distribution";
+    d.HasCopyRoutine = true;
+    d.Keys = {{"Escape", "Close window"},
+              {"Home", "Restore default"},
+              {"Up", "Scale up"},
+              {"Down", "Scale down"},
+              {"Right", "Increase BFL"},
+              {"Left", "Decrease BFL"},
+              {"Ins", "Grid Show/Hide"},
+              {"Del", "Change Grid Style"},
+              {"end", "Use Dashes On/Off"},
+              {"Back", "Change Scale Unit mm/AD"},
+              {"Space Bar", "Relative Energy/Energy Loss"}};
+    d.DialogCaption = "Geometrical Encircled Energy Settings";
+    d.SettingsBlock = "TGeomEERec";
+    return d;
+}
+
+// A reduced frame: no text, CSV, read-out or ruler; Black Background
+// computes the surfaces anew.
+TWindowDescriptor GeomSurfPSF()
+{
+    TWindowDescriptor d = EnergyWindow("TFrmGeomSurfPSF", " Geometrical PSF", 33);
+    d.MenuOptions.TextAndCsv = false;
+    d.MenuOptions.RulerMenu = false;
+    d.MenuEdits = {{K::Remove, "MiShowCursor", ""}, {K::Remove, "LnWindow1", ""}};
+    d.RulerPolicy = TRulerPolicy::None;
+    d.Canvas.RepaintRecomputes = true;
+    d.HasCopyRoutine = true;
+    d.Keys = {{"Escape", "Close window"},       {"Home", "Restore default"},
+              {"Up", "Scale up"},               {"Down", "Scale down"},
+              {"Right", "Increase BFL"},        {"Left", "Decrease BFL"},
+              {"Page Up", "Scale up"},          {"Page down", "Scale down"},
+              {"Ins", "Increase Grid Size"},    {"Del", "Decrease Grid Size"},
+              {"end", "Decrease Limit in AD"},  {"Back", "Change Rotation Angle"},
+              {"Space Bar", "Change Ray Pattern"}};
+    d.DialogCaption = " Surface Geometrical PSF Settings";
+    d.SettingsBlock = "TGeomSurfPSFRec";
+    return d;
+}
+
+TWindowDescriptor GeomMTF()
+{
+    TWindowDescriptor d = EnergyWindow("TFrmGeomMTF", " Geometrical MTF", 34);
+    d.HasCopyRoutine = true;
+    d.Keys = {std::begin(GeomMTFKeys), std::end(GeomMTFKeys)};
+    d.ProgressEnd = " done ";
+    d.DialogCaption = "Geometrical MTF Settings";
+    d.SettingsBlock = "TGeomMTFRec";
+    return d;
+}
+
+TWindowDescriptor GeomTFMTF()
+{
+    TWindowDescriptor d = EnergyWindow("TFrmGeomTFMTF", " Geometrical TF MTF", 35);
+    d.MenuEdits = {{K::Caption, "MiKeyPreview", "Key &Definitions..."}};
+    d.Keys = {std::begin(GeomMTFKeys), std::end(GeomMTFKeys)};
+    d.DialogCaption = "Geometrical TF MTF Settings";
+    d.SettingsBlock = "TGeomTFMTFRec";
+    return d;
+}
+
 const std::vector<TWindowDescriptor>& Table()
 {
     static const std::vector<TWindowDescriptor> table{
         DetailSD(),  CombPlot(),   MultiSD(),     MatrixSD(), FullFieldSD(), SSvsFocus(), SSvsField(),
         SSvsWL(),    RayDistr(),   SphAberr(),    Coma(),     AstigmFC(),    Distortion(), SphChrAberr(),
         ChrAberr(),  FansRA(),     FansWF(),      TangRA(),   SagRA(),       TangWF(),     SagWF(),
-        WFvsFocus(), WFvsField(),  WFvsWL(),
+        WFvsFocus(), WFvsField(),  WFvsWL(),      Vignetting(), GeomEE(),    GeomSurfPSF(), GeomMTF(),
+        GeomTFMTF(),
     };
     return table;
 }

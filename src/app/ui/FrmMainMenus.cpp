@@ -13,6 +13,11 @@
 #include "analysis/aberr/ui/RayFanWindow.h"
 #include "analysis/aberr/ui/ThroughFocusFansDlg.h"
 #include "analysis/aberr/ui/ThroughFocusRAWindow.h"
+#include "analysis/energy/ui/EnergyWindows.h"
+#include "analysis/energy/ui/GeomEEDlg.h"
+#include "analysis/energy/ui/GeomMTFDlg.h"
+#include "analysis/energy/ui/GeomSurfPSFDlg.h"
+#include "analysis/energy/ui/VignettingDlg.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
 #include "analysis/spot/ui/DetailSDWindow.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
@@ -116,7 +121,7 @@ const TRow MainMenuTable[] = {
     {2, "MiCombSD", "Com&bination Plot...", "Ctrl+B", piCombSD, Unfinished, "Spot diagrams and ray fans together", 3190},
     {2, "MiFansRA", "&Ray Aberr. Fans...", "Ctrl+R", piRayFan, &M::RunDesignAnalysis<ExecuteFansRADlg, ShowFansRA>, "Ray aberration fans", 3200},
     {2, "LnSpot2", "-"},
-    {2, "MiVignetting", "&Vignetting...", "Ctrl+V", piVignetting, Unfinished, "Rays that pass the system", 3210},
+    {2, "MiVignetting", "&Vignetting...", "Ctrl+V", piVignetting, &M::RunDesignAnalysis<ExecuteVignettingDlg, ShowVignetting>, "Rays that pass the system", 3210},
     {2, "MiFootprint", "Foot&print...", "Ctrl+P", piFootprint, Undeveloped, "Beam footprints on a surface", 3220},
     {2, "LnSpot3", "-"},
     {2, "MiSSvsFocus", "Spot Size vs. F&ocus...", "Ctrl+O", piSSvsFocus, Unfinished, "Spot size against focus", 3230},
@@ -137,10 +142,10 @@ const TRow MainMenuTable[] = {
     {2, "MiWFvsField", "Wavefront vs. Fi&eld...", "Ctrl+Alt+E", piWFvsField, &M::RunDesignAnalysis<ExecuteWFvsFieldDlg, ShowWFvsField>, "Wavefront error against the field", 3350},
     {2, "MiWFvsWL", "Wavefront vs. &Wavelength...", "Ctrl+Alt+W", piWFvsWL, &M::RunDesignAnalysis<ExecuteWFvsWLDlg, ShowWFvsWL>, "Wavefront error against the wavelength", 3360},
     {1, "MiEnergyDistr", "&Energy Distribution"},
-    {2, "MiGeomSurfacePSF", "Geom. &Surface PSF...", "Shift+Ctrl+S", piGeomPSF, Unfinished, "Geometrical point spread function", 3370},
-    {2, "MiGeomEE", "Geom. &Encircled Energy...", "Shift+Ctrl+E", piGeomEE, Unfinished, "Geometrical encircled energy", 3380},
-    {2, "MiGeomMTF", "Geometrical &MTF...", "Shift+Ctrl+M", piGeomMTF, Unfinished, "Geometrical modulation transfer function", 3390},
-    {2, "MiGeomTFMTF", "Through &Focus MTF", "Shift+Ctrl+F", piGeomTFMTF, Unfinished, "Geometrical MTF through focus", 3400},
+    {2, "MiGeomSurfacePSF", "Geom. &Surface PSF...", "Shift+Ctrl+S", piGeomPSF, &M::RunDesignAnalysis<ExecuteGeomSurfPSFDlg, ShowGeomSurfPSF>, "Geometrical point spread function", 3370},
+    {2, "MiGeomEE", "Geom. &Encircled Energy...", "Shift+Ctrl+E", piGeomEE, &M::RunDesignAnalysis<ExecuteGeomEEDlg, ShowGeomEE>, "Geometrical encircled energy", 3380},
+    {2, "MiGeomMTF", "Geometrical &MTF...", "Shift+Ctrl+M", piGeomMTF, &M::RunDesignAnalysis<ExecuteGeomMTFDlg, ShowGeomMTF>, "Geometrical modulation transfer function", 3390},
+    {2, "MiGeomTFMTF", "Through &Focus MTF", "Shift+Ctrl+F", piGeomTFMTF, &M::RunDesignAnalysis<ExecuteGeomTFMTFDlg, ShowGeomTFMTF>, "Geometrical MTF through focus", 3400},
     {1, "MiDiffraction", "&Diffraction"},
     {2, "MiMultiPSF", "&Through &Focus FFT PSF...", "", piMultiPSF, Unfinished, "Diffraction PSF through focus", 3410},
     {2, "MiMatrixPSF", "Matri&x FFT PSF...", "", piMatrixPSF, Unfinished, "Diffraction PSF of every field and wavelength", 3420},

@@ -17,6 +17,8 @@ class TComboList;
 class TNumberEdit;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int x, int y);
+// The entries of a list of the dialog logic, its entry chosen.
+void ShowComboList(QComboBox* combo, const TComboList& list);
 // A real number edit with its display format and unit.
 TNumberEdit* AddNumberEdit(QWidget* parent, const char* name, QRect geometry, const char* mask, TUnitType unit,
                            const char* hint);
