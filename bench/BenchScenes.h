@@ -47,13 +47,15 @@ struct TCookeScene {
 
 // DrawPlot of a window of the Cooke triplet on a raster canvas of the
 // default 512 x 385 picture; fields(window) counts the fields drawn.
-template <class Window, class Fields>
-void BenchWindowPicture(benchmark::State& state, Fields fields)
+// setup(window) runs once before the drawings.
+template <class Window, class Fields, class Setup>
+void BenchWindowPicture(benchmark::State& state, Fields fields, Setup setup)
 {
     EnsureGuiApplication();
     TCookeScene scene;
     TFrameTestHost host;
     Window window(host);
+    setup(window);
     QImage image(512, 385, QImage::Format_RGB32);
     for (auto _ : state) {
         RasterCanvas canvas(image);
@@ -61,4 +63,10 @@ void BenchWindowPicture(benchmark::State& state, Fields fields)
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["fields"] = static_cast<double>(fields(window));
+}
+
+template <class Window, class Fields>
+void BenchWindowPicture(benchmark::State& state, Fields fields)
+{
+    BenchWindowPicture<Window>(state, fields, [](Window&) {});
 }

@@ -12,12 +12,14 @@
 
 #include "analysis/aberr/RayFan.h"
 #include "analysis/aberr/RayFanDlg.h"
+#include "analysis/energy/DetailPSF.h"
 #include "analysis/frame/FrameTestHost.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/RefreshRouting.h"
 #include "analysis/spot/DetailSD.h"
 #include "analysis/spot/RayDistr.h"
 #include "analysis/spot/SpotFixtures.h"
+#include "analysis/wavefront/DetailWF.h"
 #include "analysis/wavefront/WavefrontFan.h"
 #include "analysis/wavefront/WavefrontFanDlg.h"
 #include "support/ScriptedUiServices.h"
@@ -39,6 +41,8 @@ const std::map<std::string, Factory>& Windows()
         {"TFrmRayDistr", Make<TRayDistr>()},
         {"TFrmFansRA", Make<TFansRA>()},
         {"TFrmFansWF", Make<TFansWF>()},
+        {"TFrmDetailWF", Make<TDetailWF>()},
+        {"TFrmDetailPSF", Make<TDetailPSF>()},
     };
     return windows;
 }
@@ -54,7 +58,10 @@ protected:
         Selection.AnalysisWL.fill(SelectAll);
         Cfg.Pause = 0;
         Globals.DsgFileName = "/designs/CookeTriplet.dsg";
+        // Pauses inside drawings end: every turn of the message loop is 10 ms.
+        TestUi().OnProcessMessages = [] { TestUi().Tick += 10; };
     }
+    void TearDown() override { TestUi().OnProcessMessages = nullptr; }
 
     struct TOpened {
         TFrameTestHost host;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "analysis/energy/FftSizes.h"
 
@@ -54,15 +55,26 @@ void TFftPsfEngine::BuildPupilFunction(TPsfProgressView* progress)
     // The nearest sample of the pupil point (u, v) x EPD/2, |u|, |v| < 1.
     const auto sample = [h](double u) { return static_cast<int32_t>(std::nearbyint(h * u + h)) - h; };
     pupilCells_ = 0;
-    for (int32_t r = 0; r < n_; ++r)
+    maxPhaseStep_ = 0;
+    // The OPD of the cells of this row and the row before (NaN outside the
+    // pupil), for the steps between neighbours.
+    std::vector<double> above(static_cast<size_t>(n_), NAN), row(static_cast<size_t>(n_), NAN);
+    for (int32_t r = 0; r < n_; ++r) {
         for (int32_t c = 0; c < n_; ++c) {
             const int64_t dr = r - H, dc = c - H;
+            double& w = row[static_cast<size_t>(c)];
+            w = NAN;
             if (!(std::sqrt(static_cast<double>(dr * dr + dc * dc)) / radius_ < 1)) continue;
-            const double phase = 2 * std::numbers::pi * opd_.At(sample(dr / radius_), sample(dc / radius_));
+            w = opd_.At(sample(dr / radius_), sample(dc / radius_));
+            const double phase = 2 * std::numbers::pi * w;
             grid_.Re(r, c) = std::cos(phase);
             grid_.Im(r, c) = std::sin(phase);
             ++pupilCells_;
+            for (const double n : {above[static_cast<size_t>(c)], c > 0 ? row[static_cast<size_t>(c - 1)] : NAN})
+                if (!std::isnan(n)) maxPhaseStep_ = std::max(maxPhaseStep_, std::fabs(w - n));
         }
+        std::swap(above, row);
+    }
     stage_ = TStage::Pupil;
     if (progress) progress->SetCaption(DetailPsfCaption);
 }

@@ -12,10 +12,12 @@
 
 namespace {
 
-// Calls paint(du, dv, colour) for the cells within `limit` of the centre in
-// the painting order, and quadrantDone(q) after quadrant q = 1 .. 4.
-template <class Paint, class Done>
-void ForPsfCells(const TFftPsfEngine& engine, int32_t limit, const TPSFColorTable& colors, Paint&& paint,
+// Calls paint(du, dv, entry) for the cells within `limit` of the centre in
+// the painting order, with the entry of the table (a colour table, or the
+// brightness table itself) for the cell's step, and quadrantDone(q) after
+// quadrant q = 1 .. 4.
+template <class Table, class Paint, class Done>
+void ForPsfCells(const TFftPsfEngine& engine, int32_t limit, const Table& colors, Paint&& paint,
                  Done&& quadrantDone)
 {
     if (!engine.HasIntensity()) throw EFftError("FFT PSF: painted before its intensity");
@@ -57,6 +59,13 @@ void ComputeFromSettings(TFftPsfEngine& engine, TDsgDataObj& design, int32_t wlI
 }
 
 }  // namespace
+
+void ForEachPsfBrightness(const TFftPsfEngine& engine, int32_t limit,
+                          const std::function<void(int32_t, int32_t, double)>& fn)
+{
+    ForPsfCells(
+        engine, limit, PSFLookupTable(), [&](int32_t du, int32_t dv, double b) { fn(du, dv, b); }, [](int32_t) {});
+}
 
 void DrawPSFToImage(const TFftPsfEngine& engine, TPixelImage& picture, int32_t cx, int32_t cy, bool inverseScale,
                     uint8_t palette, TColor wavelengthColor)

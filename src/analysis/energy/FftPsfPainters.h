@@ -11,6 +11,7 @@
 // The entry points take the sizes as the settings store them and map them
 // through the tables (FftSizes.h); a pupil radius below 2 cells becomes 2.
 #include <cstdint>
+#include <functional>
 
 #include "analysis/energy/FftPsfEngine.h"
 #include "base/Color.h"
@@ -18,6 +19,12 @@
 
 class TDsgDataObj;
 class TPantoGraph;
+
+// The brightness the painters show at each cell within `limit` of the
+// centre (the table's entry of its normalised intensity, before the
+// inverse scale), fn(du, dv, brightness) in the painting order.
+void ForEachPsfBrightness(const TFftPsfEngine& engine, int32_t limit,
+                          const std::function<void(int32_t, int32_t, double)>& fn);
 
 // The PSF's cell (du, dv) into the picture's pixel (cx + du, cy + dv), x to
 // the right and y downwards; pixels outside the picture are left out.

@@ -1,4 +1,5 @@
 #include "analysis/frame/CanvasWindow.h"
+#include "analysis/frame/MapWindowRows.h"
 #include "analysis/frame/RefreshRouting.h"
 #include "analysis/frame/WindowDescriptor.h"
 #include "base/Exceptions.h"
@@ -149,9 +150,13 @@ TWindowDescriptor FansWF()
 
 const std::vector<TWindowDescriptor>& Table()
 {
-    static const std::vector<TWindowDescriptor> table{
-        DetailSD(), RayDistr(), SphAberr(), FansRA(), FansWF(),
-    };
+    static const std::vector<TWindowDescriptor> table = [] {
+        std::vector<TWindowDescriptor> t{
+            DetailSD(), RayDistr(), SphAberr(), FansRA(), FansWF(),
+        };
+        for (auto rows : {WavefrontMapRows(), PsfWindowRows()}) t.insert(t.end(), rows.begin(), rows.end());
+        return t;
+    }();
     return table;
 }
 

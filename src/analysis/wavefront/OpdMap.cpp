@@ -1,0 +1,112 @@
+#include "analysis/wavefront/OpdMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/energy/FalseColorPalettes.h"
+#include "analysis/frame/PlotValueGrid.h"
+#include "base/FormatReal.h"
+#include "core/DsgDataObj.h"
+#include "core/Settings.h"
+#include "graphics/GraphicsPrimitivesLibrary.h"
+#include "optics/PupilTracer.h"
+#include "optics/common/ChiefRay.h"
+#include "optics/common/MathHelpers.h"
+
+namespace {
+
+// Points per batch of the tracer: the chief ray and OpdZoneRays rays each.
+constexpr size_t BatchPoints = 1024;
+
+}  // namespace
+
+std::vector<TPolarPoint> PolarMapPoints(double epd, double co, int angleStep, int divisions)
+{
+    std::vector<TPolarPoint> points;
+    const double step = epd / divisions;
+    for (int a = 0; a < 360; a += angleStep) {
+        float h = static_cast<float>(epd / 2);
+        do {
+            points.push_back({h, static_cast<double>(a)});
+            h = static_cast<float>(h - step);
+        } while (h > co / 2);
+    }
+    return points;
+}
+
+std::vector<double> OpdOfPoints(TDsgDataObj& design, int32_t w, double lambda, double R,
+                                std::span<const TPolarPoint> points)
+{
+    std::vector<double> opd;
+    opd.reserve(points.size());
+    TPupilTracer tracer(design, w);
+    tracer.Reserve(1 + std::min(points.size(), BatchPoints) * OpdZoneRays);
+    for (size_t first = 0; first < points.size(); first += BatchPoints) {
+        const std::span<const TPolarPoint> batch = points.subspan(first, std::min(BatchPoints, points.size() - first));
+        // The chief ray, which every OPD shares, then the rays along each
+        // point's radius, whose last is the point itself.
+        TPupilSample s;
+        tracer.Queue(s);
+        for (const TPolarPoint& p : batch) {
+            s.Angle = static_cast<float>(p.A);
+            for (int i = 1; i <= OpdZoneRays; ++i) {
+                s.Radius = static_cast<float>(OpdZoneHeight(i, p.H));
+                tracer.Queue(s);
+            }
+        }
+        const std::vector<TImageRay>& rays = tracer.TraceQueued();
+        const std::span<const TImageRay> all(rays);
+        for (size_t k = 0; k < batch.size(); ++k) {
+            const auto zone = all.subspan(1 + k * OpdZoneRays).first<OpdZoneRays>();
+            opd.push_back(OpdOfRays(zone[OpdZoneRays - 1], rays[0], zone, batch[k].H, batch[k].A, lambda, R));
+        }
+    }
+    return opd;
+}
+
+TOpdExtremes FindOpdExtremes(TDsgDataObj& design, int32_t w, double lambda, double R)
+{
+    const std::vector<TPolarPoint> points = PolarMapPoints(design.EPD, Cfg.CO, 5, 50);
+    TOpdExtremes e;
+    for (const double v : OpdOfPoints(design, w, lambda, R, points)) {
+        e.Max = std::max(e.Max, v);
+        e.Min = std::min(e.Min, v);
+    }
+    e.MinText = FormatReal(6, 3, e.Min);
+    e.MaxText = FormatReal(6, 3, e.Max);
+    return e;
+}
+
+double OpdMapFraction(double opd, const TOpdMapStyle& style)
+{
+    if (style.Limit && style.Ptv >= DiffractionLimitWaves && std::fabs(opd) <= DiffractionLimitWaves) return 0;
+    if (!(style.Ptv > 0)) return 0;
+    double t = (std::fabs(style.MinOpd) + opd) / style.Ptv;
+    if (style.Inverse) t = 1 - t;
+    return std::clamp(t, 0.0, 1.0);
+}
+
+void DrawOpdMap(TPantoGraph& plot, TPlotValueGrid* values, std::span<const TPolarPoint> points,
+                std::span<const double> opd, const TOpdMapStyle& style)
+{
+    for (size_t k = 0; k < points.size(); ++k) {
+        const double t = OpdMapFraction(opd[k], style);
+        const double a = DegToRad(points[k].A), r = style.Scale * points[k].H;
+        const double x = std::nearbyint(style.X0 + std::sin(a) * r), y = std::nearbyint(style.Y0 + std::cos(a) * r);
+        plot.FillSquare(OpdPaletteColor(style.Palette, t, style.WavelengthColor), x, y, style.HalfSize);
+        if (values) values->FillSquare(x, y, style.HalfSize, t);
+    }
+}
+
+void DrawOpdColorBar(TPantoGraph& plot, TPlotValueGrid* values, double x, double y0, double width, int steps,
+                     uint8_t palette, bool inverse, TColor wavelengthColor)
+{
+    for (int i = 1; i <= steps; ++i) {
+        double t = static_cast<double>(i) / steps;
+        if (inverse) t = 1 - t;
+        plot.FillRect(OpdPaletteColor(palette, t, wavelengthColor), x, y0 + i, width, 1);
+        if (values) values->FillRect(x, y0 + i, width, 1, t);
+    }
+}
+
+double OpdOfFraction(double t, double ptv, double minOpd, bool inverse) { return (inverse ? 1 - t : t) * ptv + minOpd; }
