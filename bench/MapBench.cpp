@@ -11,7 +11,9 @@
 #include "BenchScenes.h"
 #include "analysis/energy/DetailPSF.h"
 #include "analysis/energy/FftPsfPainters.h"
+#include "analysis/wavefront/CombWF.h"
 #include "analysis/wavefront/DetailWF.h"
+#include "analysis/wavefront/SurfaceWF.h"
 #include "analysis/wavefront/OpdMap.h"
 #include "core/FieldDefaults.h"
 #include "optics/WavefrontStats.h"
@@ -52,6 +54,18 @@ void BM_DetailWFKernels(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DetailWFKernels)->Name("BM_DetailWFKernels/cooke")->Unit(benchmark::kMillisecond);
+
+void BM_DrawCombWF(benchmark::State& state)
+{
+    BenchWindowPicture<TCombWF>(state, Pairs, [](TCombWF&) { DefaultChoice(); });
+}
+BENCHMARK(BM_DrawCombWF)->Name("BM_DrawCombWF/cooke")->Unit(benchmark::kMillisecond);
+
+void BM_DrawSurfaceWF(benchmark::State& state)
+{
+    BenchWindowPicture<TSurfaceWF>(state, Pairs, [](TSurfaceWF&) { DefaultChoice(); });
+}
+BENCHMARK(BM_DrawSurfaceWF)->Name("BM_DrawSurfaceWF/cooke")->Unit(benchmark::kMillisecond);
 
 // The detail PSF's computation ends with a pause of 250 ms, which lets the
 // message loop run; the benchmark leaves it out.

@@ -19,7 +19,9 @@
 #include "analysis/spot/DetailSD.h"
 #include "analysis/spot/RayDistr.h"
 #include "analysis/spot/SpotFixtures.h"
+#include "analysis/wavefront/CombWF.h"
 #include "analysis/wavefront/DetailWF.h"
+#include "analysis/wavefront/SurfaceWF.h"
 #include "analysis/wavefront/WavefrontFan.h"
 #include "analysis/wavefront/WavefrontFanDlg.h"
 #include "support/ScriptedUiServices.h"
@@ -42,6 +44,8 @@ const std::map<std::string, Factory>& Windows()
         {"TFrmFansRA", Make<TFansRA>()},
         {"TFrmFansWF", Make<TFansWF>()},
         {"TFrmDetailWF", Make<TDetailWF>()},
+        {"TFrmCombWF", Make<TCombWF>()},
+        {"TFrmSurfaceWF", Make<TSurfaceWF>()},
         {"TFrmDetailPSF", Make<TDetailPSF>()},
     };
     return windows;

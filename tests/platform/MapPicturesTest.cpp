@@ -17,7 +17,10 @@
 #include "analysis/energy/FalseColorPalettes.h"
 #include "analysis/energy/PsfSettingsDlg.h"
 #include "analysis/frame/FrameTestHost.h"
+#include "analysis/wavefront/CombWF.h"
 #include "analysis/wavefront/DetailWF.h"
+#include "analysis/wavefront/SurfaceWF.h"
+#include "analysis/wavefront/SurfaceWFDlg.h"
 #include "analysis/wavefront/MapFixtures.h"
 #include "analysis/wavefront/WFMapDlg.h"
 #include "optics/common/PlotColors.h"
@@ -128,6 +131,38 @@ TEST_F(MapPictures, DetailFftPsfs)
     Cfg.BlackBkgr = true;
     Picture<TDetailPSF>("detailpsf_paraboloid_limited_black");
     Cfg.BlackBkgr = false;
+}
+
+TEST_F(MapPictures, CombinationPlots)
+{
+    Use(ShippedDesign("CookeTriplet.dsg"));
+    Choose(CombWFSlot, 2, 1);
+    EXPECT_GT(GreyLevels(Picture<TCombWF>("combwf_cooke")), 50u);
+    Cfg.CWFShowGrid = Cfg.CWFShowFrame = true;
+    Cfg.CWFPalette = paletteRainbow;
+    Cfg.BlackBkgr = true;
+    Picture<TCombWF>("combwf_cooke_grid_black", {1026, 786});
+    Cfg.BlackBkgr = false;
+    Cfg.CWFPalette = paletteGray;
+    Use(SlowMirror(-1, 1.0));
+    EXPECT_GT(GreyLevels(Picture<TCombWF>("combwf_paraboloid")), 50u);
+}
+
+TEST_F(MapPictures, SurfaceWavefrontMaps)
+{
+    Use(ShippedDesign("CookeTriplet.dsg"));
+    Choose(SurfaceWFSlot, 2, 1);
+    EXPECT_TRUE(Has(Picture<TSurfaceWF>("surfacewf_cooke"), GetWavelengthColor(1, *global, false)));
+    Cfg.SWFGridSize = 32;
+    Cfg.BlackBkgr = true;
+    Cfg.SWFShowFrame = true;
+    Picture<TSurfaceWF>("surfacewf_cooke_32_black", {800, 600});
+    Cfg.BlackBkgr = false;
+    Cfg.SWFShowFrame = false;
+    Cfg.SWFGridSize = 64;
+    Use(SlowMirror(-1, 1.0));
+    Cfg.SWFUseWLColor = false;
+    Picture<TSurfaceWF>("surfacewf_paraboloid");
 }
 
 }  // namespace

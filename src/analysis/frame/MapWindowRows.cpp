@@ -37,32 +37,78 @@ std::vector<TKeyLine> PaletteKeys()
             {"Space Bar", "Change Color Palette"}, {"Backspace", "Inverse Plot On/Off"}};
 }
 
-// The map windows' settings item "&Setings..." on Ctrl+I and their
-// "&Animation..." item.
-std::vector<TMenuEdit> ContourMapEdits()
+// The shaded-contour maps of the detail, matrix and combination windows:
+// menu MenuSCWF with "&Setings..." on Ctrl+I and "&Animation...", the wide
+// plot area, the palette keys, the focus animation "Animate Contour WF "
+// and the record TWFMapRec.
+TWindowDescriptor ContourMap(const std::string& name, const std::string& title, double titleX, TShowFrameKind frame,
+                             bool TConfig::*showFrame, const std::string& dialogCaption, int slot)
 {
-    return {{K::Caption, "MiSettings", "&Setings..."},
-            {K::ShortCut, "MiSettings", "Ctrl+I"},
-            {K::Name, "MiAnimate", "MiAnimation"},
-            {K::Caption, "MiAnimation", "&Animation..."},
-            {K::Caption, "MiUnzoom", "&Unzoom"}};
+    TWindowDescriptor d = MapWindow(name, " " + title, title, titleX);
+    d.MenuName = "MenuSCWF";
+    d.MenuEdits = {{K::Caption, "MiSettings", "&Setings..."},
+                   {K::ShortCut, "MiSettings", "Ctrl+I"},
+                   {K::Name, "MiAnimate", "MiAnimation"},
+                   {K::Caption, "MiAnimation", "&Animation..."},
+                   {K::Caption, "MiUnzoom", "&Unzoom"}};
+    d.PlotViewportX = SpotPlotViewport;
+    d.ShowFrameKind = frame;
+    d.ShowFrameSetting = showFrame;
+    d.Keys = PaletteKeys();
+    d.AnimPrefix = "Animate Contour WF ";
+    d.ProgressEnd = " Done";
+    d.DialogCaption = dialogCaption;
+    d.SettingsBlock = "TWFMapRec";
+    d.SelectionSlot = slot;
+    return d;
 }
 
 TWindowDescriptor DetailWF()
 {
-    TWindowDescriptor d = MapWindow("DetailWF", " Detail Wavefront Aberrations Map", "Detail Wavefront Aberrations Map", 65);
-    d.MenuName = "MenuSCWF";
-    d.MenuEdits = ContourMapEdits();
+    TWindowDescriptor d = ContourMap("DetailWF", "Detail Wavefront Aberrations Map", 65, TShowFrameKind::FillByBackground,
+                                     &TConfig::DWFShowFrame, " Detail Wavefront Aberrations Map Settings", 29);
     d.HasCopyRoutine = true;
+    return d;
+}
+
+TWindowDescriptor CombWF()
+{
+    return ContourMap("CombWF", "Combination Wavefront Aberrations", 55, TShowFrameKind::Box, &TConfig::CWFShowFrame,
+                      " Combination Wavefront Aberrations Settings", 31);
+}
+
+// The wire surface: lines in the wavelength's colour on a plot area that
+// swaps black and white like the other areas; Tools with the Explorer and a
+// 3-D item that does nothing; no cursor read-out.
+TWindowDescriptor SurfaceWF()
+{
+    TWindowDescriptor d = MapWindow("SurfaceWF", " Surface Wavefront Aberrations", "Surface Wavefront Aberrations", 65);
+    d.MenuOptions.Explorer = true;
+    TMenuItemDef visual{"SurfVisualItem", "MiTools", "3D &Visualisation...", "", "", TFrameCommand::Inert, false, false};
+    TMenuItemDef line{"LnTools1", "MiTools", "-", "", "", TFrameCommand::Separator, false, true};
+    d.MenuEdits = {{K::Name, "MiAnimate", "MiAnimation"},
+                   {K::Caption, "MiAnimation", "Animation..."},
+                   {K::InsertAfter, "LnTools", "", visual},
+                   {K::InsertAfter, "SurfVisualItem", "", line},
+                   {K::Caption, "MiUpdate", "&Update "},
+                   {K::Remove, "MiShowCursor", ""},
+                   {K::Remove, "LnWindow1", ""},
+                   {K::Caption, "MiUnzoom", "&Unzoom"}};
     d.PlotViewportX = SpotPlotViewport;
-    d.ShowFrameKind = TShowFrameKind::FillByBackground;
-    d.ShowFrameSetting = &TConfig::DWFShowFrame;
-    d.Keys = PaletteKeys();
-    d.AnimPrefix = "Animate Contour WF ";
+    d.PlotColorMode = TPlotColorMode::FollowsBackground;
+    d.ShowFrameKind = TShowFrameKind::Box;
+    d.ShowFrameSetting = &TConfig::SWFShowFrame;
+    d.Keys = {{"Escape", "Close window"},      {"Home", "Restore default"},
+              {"Up", "Scale up"},              {"Down", "Scale down"},
+              {"Right", "Increase BFL"},       {"Left", "Decrease BFL"},
+              {"Ins", "Increase Grid Size"},   {"Del", "Decrease Grid Size"},
+              {"Space Bar", "Change Rotation Angle"}};
+    d.AnimPrefix = "Animate Surface WF ";
+    d.AnimFrameBase = TAnimFrameBase::AnimName;
     d.ProgressEnd = " Done";
-    d.DialogCaption = " Detail Wavefront Aberrations Map Settings";
-    d.SettingsBlock = "TWFMapRec";
-    d.SelectionSlot = 29;
+    d.DialogCaption = " Surface Wavefront Settings";
+    d.SettingsBlock = "TSurfaceWFRec";
+    d.SelectionSlot = 27;
     return d;
 }
 
@@ -99,6 +145,6 @@ TWindowDescriptor DetailPSF()
 
 }  // namespace
 
-std::vector<TWindowDescriptor> WavefrontMapRows() { return {DetailWF()}; }
+std::vector<TWindowDescriptor> WavefrontMapRows() { return {DetailWF(), CombWF(), SurfaceWF()}; }
 
 std::vector<TWindowDescriptor> PsfWindowRows() { return {DetailPSF()}; }

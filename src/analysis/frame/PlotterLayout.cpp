@@ -18,7 +18,12 @@ void Place(TPantoGraph& v, double x0, double x1, double y0, double y1, uint8_t c
 void PlotFrame(TPantoGraph& plot, TShowFrameKind kind, bool blackBackground)
 {
     switch (kind) {
-    case TShowFrameKind::Box: FillPlotArea(plot, clBlack); break;
+    case TShowFrameKind::Box:
+        // The brush of the canvas is the last area's, which a black
+        // background has swapped: the plot area's own white.
+        plot.SetBrushColor(clWhite);
+        FillPlotArea(plot, clBlack);
+        break;
     case TShowFrameKind::FillBlack:
         plot.SetBrushColor(clBlack);
         FillPlotArea(plot, clBlack);

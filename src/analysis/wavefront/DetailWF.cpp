@@ -4,15 +4,11 @@
 #include "analysis/frame/FrameTexts.h"
 #include "base/CheckedMath.h"
 #include "base/Exceptions.h"
-#include "base/FormatReal.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "optics/ActiveLoops.h"
-#include "optics/WavefrontStats.h"
-#include "optics/common/ChiefRay.h"
 #include "optics/common/FieldServices.h"
-#include "optics/common/PlotColors.h"
 
 namespace {
 
@@ -30,7 +26,21 @@ void TDetailWF::DrawBody(TPlotterViews& v)
     TDsgDataObj& d = Design();
     values_.Clear();
     mapScale_ = Div(PupilWidth, d.EPD);
-    const double R = OpdReferenceRadius(d);
+    TMapPanelGeometry g;
+    g.X0 = X0;
+    g.Y0 = Y0;
+    g.Scale = mapScale_;
+    g.HalfSize = 2;
+    g.Divisions = 100;
+    g.BarX = BarX;
+    g.BarY0 = BarY;
+    g.BarWidth = BarWidth;
+    g.BarSteps = BarSteps;
+    g.MinLabelX = g.MaxLabelX = 35;
+    g.MinLabelY = 85;
+    g.MaxLabelY = 341;
+    g.Outline = Outline;
+    const TMapPanelSettings settings{Cfg.DWFPalette, Cfg.DWFInvScaling, Cfg.DWFShowLimit};
     const int pairs = d.GetActiveFieldCount() * d.GetActiveWavelengthCount();
     int drawn = 0;
     Globals.Progress = 0;
@@ -39,7 +49,7 @@ void TDetailWF::DrawBody(TPlotterViews& v)
         SetFieldPoint(field, d);
         ForActiveWavelengths(d, [&](int32_t wl) {
             wavelengthText_ = d.Wavelengths.GetItem(wl)->GetValueText() + " mc";
-            DrawMap(v.Plot, wl, R);
+            map_ = DrawMapPanel(v.Plot, &values_, d, wl, g, settings, PlotInk());
             Globals.Progress = static_cast<float>(++drawn) / static_cast<float>(pairs);
             ShowProgress();
             LetMessagesRun();
@@ -47,42 +57,7 @@ void TDetailWF::DrawBody(TPlotterViews& v)
         LetMessagesRun();
     });
     EndProgress();
-    TPantoGraph& info = v.Info;
-    info.StrokeText("FIELD:", clBlack, 10, 70, 6, 0);
-    info.StrokeText(fieldText_, clBlack, 75, 70, 6, 0);
-    info.StrokeText("WLGHT:", clBlack, 10, 60, 6, 0);
-    info.StrokeText(wavelengthText_, clBlack, 75, 60, 6, 0);
-    info.StrokeText("RMS WF: " + FormatReal(5, 3, rms_), clBlack, 175, 35, 6, 0);
-    info.StrokeText("PTV WF: " + FormatReal(5, 3, ptv_), clBlack, 175, 25, 6, 0);
-    info.StrokeText("STREL : " + FormatReal(5, 3, strehl_), clBlack, 175, 15, 6, 0);
-}
-
-void TDetailWF::DrawMap(TPantoGraph& plot, int32_t wavelength, double R)
-{
-    TDsgDataObj& d = Design();
-    const double lambda = d.Wavelengths.GetItem(wavelength)->GetValueMm();
-    CalcWavefrontStatsPolar(wavelength, d, lambda, rms_, ptv_, strehl_);
-    extremes_ = FindOpdExtremes(d, wavelength, lambda, R);
-    const TColor wlColor = GetWavelengthColor(wavelength, d, false);
-    const TColor ink = PlotInk();
-    DrawOpdColorBar(plot, &values_, BarX, BarY, BarWidth, BarSteps, Cfg.DWFPalette, Cfg.DWFInvScaling, wlColor);
-    plot.StrokeText(extremes_.MinText, ink, 35, 85, 6, 0);
-    plot.StrokeText(extremes_.MaxText, ink, 35, 341, 6, 0);
-    plot.Square(ink, X0, Y0, Outline);
-    points_ = PolarMapPoints(d.EPD, Cfg.CO, 1, 100);
-    opd_ = OpdOfPoints(d, wavelength, lambda, R, points_);
-    TOpdMapStyle style;
-    style.X0 = X0;
-    style.Y0 = Y0;
-    style.Scale = mapScale_;
-    style.HalfSize = 2;
-    style.Ptv = ptv_;
-    style.MinOpd = extremes_.Min;
-    style.Palette = Cfg.DWFPalette;
-    style.Inverse = Cfg.DWFInvScaling;
-    style.Limit = Cfg.DWFShowLimit;
-    style.WavelengthColor = wlColor;
-    DrawOpdMap(plot, &values_, points_, opd_, style);
+    DrawWavefrontInfo(v.Info, fieldText_, wavelengthText_, map_.Rms, map_.Ptv, map_.Strehl);
 }
 
 bool TDetailWF::HandleKey(TPlotKey key)
@@ -116,7 +91,7 @@ std::optional<std::string> TDetailWF::Readout(int x, int y)
         }
         // Only where the map or the bar is painted is there an OPD to show.
         if (const std::optional<double> t = values_.At(wx, wy))
-            values.push_back("Wa=" + FloatToStrFixed(OpdOfFraction(*t, ptv_, extremes_.Min, Cfg.DWFInvScaling), 4, 4) +
+            values.push_back("Wa=" + FloatToStrFixed(OpdOfFraction(*t, map_.Ptv, map_.Extremes.Min, Cfg.DWFInvScaling), 4, 4) +
                              " [waves]");
         if (values.empty()) return NumberedCaption();
         return ReadoutCaption(NumberedCaption(), values);

@@ -19,12 +19,12 @@ public:
 
     // What the last drawing found of the field and wavelength drawn last.
     double MapScale() const { return mapScale_; }
-    double Rms() const { return rms_; }
-    double Ptv() const { return ptv_; }
-    double Strehl() const { return strehl_; }
-    const TOpdExtremes& Extremes() const { return extremes_; }
-    const std::vector<TPolarPoint>& MapPoints() const { return points_; }
-    const std::vector<double>& MapOpd() const { return opd_; }
+    double Rms() const { return map_.Rms; }
+    double Ptv() const { return map_.Ptv; }
+    double Strehl() const { return map_.Strehl; }
+    const TOpdExtremes& Extremes() const { return map_.Extremes; }
+    const std::vector<TPolarPoint>& MapPoints() const { return map_.Points; }
+    const std::vector<double>& MapOpd() const { return map_.Opd; }
     const std::string& FieldText() const { return fieldText_; }
     const std::string& WavelengthText() const { return wavelengthText_; }
 
@@ -34,12 +34,8 @@ protected:
     std::optional<std::string> Readout(int x, int y) override;
 
 private:
-    void DrawMap(TPantoGraph& plot, int32_t wavelength, double R);
-
-    double mapScale_ = 0, rms_ = 0, ptv_ = 0, strehl_ = 0;
-    TOpdExtremes extremes_;
-    std::vector<TPolarPoint> points_;
-    std::vector<double> opd_;
+    double mapScale_ = 0;
+    TMapPanel map_;
     std::string fieldText_, wavelengthText_;
     TPlotValueGrid values_;
 };

@@ -10,8 +10,10 @@
 #include "core/Settings.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
 #include "optics/PupilTracer.h"
+#include "optics/WavefrontStats.h"
 #include "optics/common/ChiefRay.h"
 #include "optics/common/MathHelpers.h"
+#include "optics/common/PlotColors.h"
 
 namespace {
 
@@ -110,3 +112,45 @@ void DrawOpdColorBar(TPantoGraph& plot, TPlotValueGrid* values, double x, double
 }
 
 double OpdOfFraction(double t, double ptv, double minOpd, bool inverse) { return (inverse ? 1 - t : t) * ptv + minOpd; }
+
+TMapPanel DrawMapPanel(TPantoGraph& plot, TPlotValueGrid* values, TDsgDataObj& design, int32_t w,
+                       const TMapPanelGeometry& g, const TMapPanelSettings& s, TColor ink)
+{
+    TMapPanel p;
+    const double lambda = design.Wavelengths.GetItem(w)->GetValueMm();
+    const double R = OpdReferenceRadius(design);
+    CalcWavefrontStatsPolar(w, design, lambda, p.Rms, p.Ptv, p.Strehl);
+    p.Extremes = FindOpdExtremes(design, w, lambda, R);
+    const TColor wavelengthColor = GetWavelengthColor(w, design, false);
+    DrawOpdColorBar(plot, values, g.BarX, g.BarY0, g.BarWidth, g.BarSteps, s.Palette, s.Inverse, wavelengthColor);
+    plot.StrokeText(p.Extremes.MinText, ink, g.MinLabelX, g.MinLabelY, g.LabelSize, 0);
+    plot.StrokeText(p.Extremes.MaxText, ink, g.MaxLabelX, g.MaxLabelY, g.LabelSize, 0);
+    plot.Square(ink, g.X0, g.Y0, g.Outline);
+    p.Points = PolarMapPoints(design.EPD, Cfg.CO, 1, g.Divisions);
+    p.Opd = OpdOfPoints(design, w, lambda, R, p.Points);
+    TOpdMapStyle style;
+    style.X0 = g.X0;
+    style.Y0 = g.Y0;
+    style.Scale = g.Scale;
+    style.HalfSize = g.HalfSize;
+    style.Ptv = p.Ptv;
+    style.MinOpd = p.Extremes.Min;
+    style.Palette = s.Palette;
+    style.Inverse = s.Inverse;
+    style.Limit = s.Limit;
+    style.WavelengthColor = wavelengthColor;
+    DrawOpdMap(plot, values, p.Points, p.Opd, style);
+    return p;
+}
+
+void DrawWavefrontInfo(TPantoGraph& info, const std::string& fieldText, const std::string& wavelengthText,
+                       double rms, double ptv, double strehl)
+{
+    info.StrokeText("FIELD:", clBlack, 10, 70, 6, 0);
+    info.StrokeText(fieldText, clBlack, 75, 70, 6, 0);
+    info.StrokeText("WLGHT:", clBlack, 10, 60, 6, 0);
+    info.StrokeText(wavelengthText, clBlack, 75, 60, 6, 0);
+    info.StrokeText("RMS WF: " + FormatReal(5, 3, rms), clBlack, 175, 35, 6, 0);
+    info.StrokeText("PTV WF: " + FormatReal(5, 3, ptv), clBlack, 175, 25, 6, 0);
+    info.StrokeText("STREL : " + FormatReal(5, 3, strehl), clBlack, 175, 15, 6, 0);
+}

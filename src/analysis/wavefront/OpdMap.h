@@ -85,3 +85,35 @@ void DrawOpdColorBar(TPantoGraph& plot, TPlotValueGrid* values, double x, double
 // The OPD a read-out shows for the palette fraction t under the pointer:
 // t PTV + MinOpd, with 1 - t for t under the inverse scale.
 double OpdOfFraction(double t, double ptv, double minOpd, bool inverse);
+
+// One map panel of a window: the map of the wavefront at wavelength slot w
+// and the present field point, its colour bar and the bar's labels (the
+// least OPD at the bottom, the greatest at the top) and an outline round
+// the map, placed by the geometry; the statistics (CalcWavefrontStatsPolar)
+// and extremes it was painted with come back with its points and OPDs.
+struct TMapPanelGeometry {
+    double X0 = 0, Y0 = 0, Scale = 0, HalfSize = 2;  // the map (TOpdMapStyle)
+    int Divisions = 100;                             // heights EPD/2 down by EPD / Divisions
+    double BarX = 0, BarY0 = 0, BarWidth = 0;        // DrawOpdColorBar
+    int BarSteps = 0;
+    double MinLabelX = 0, MinLabelY = 0, MaxLabelX = 0, MaxLabelY = 0, LabelSize = 6;
+    double Outline = 0;                              // half side of the outline square
+};
+struct TMapPanelSettings {
+    uint8_t Palette = 3;
+    bool Inverse = false, Limit = false;
+};
+struct TMapPanel {
+    double Rms = 0, Ptv = 0, Strehl = 0;
+    TOpdExtremes Extremes;
+    std::vector<TPolarPoint> Points;
+    std::vector<double> Opd;
+};
+TMapPanel DrawMapPanel(TPantoGraph& plot, TPlotValueGrid* values, TDsgDataObj& design, int32_t w,
+                       const TMapPanelGeometry& g, const TMapPanelSettings& s, TColor ink);
+
+// The information block's entries of a single-map window: "FIELD:" and
+// "WLGHT:" with their texts, "RMS WF: ", "PTV WF: " and "STREL : " with
+// FormatReal(5, 3) of the values.
+void DrawWavefrontInfo(TPantoGraph& info, const std::string& fieldText, const std::string& wavelengthText,
+                       double rms, double ptv, double strehl);

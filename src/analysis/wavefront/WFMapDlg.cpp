@@ -83,3 +83,25 @@ TDetailWFDlg::TDetailWFDlg(const TDsgDataObj& design)
                          &TConfig::DWFShowFrame, &TConfig::DWFShowLimit, nullptr, WFMapRecordFields})
 {
 }
+
+TCombWFDlg::TCombWFDlg(const TDsgDataObj& design)
+    : TWFMapDlg(design, {CombWFSlot, false, false, &TConfig::CWFPalette, &TConfig::CWFInvScaling,
+                         &TConfig::CWFShowFrame, &TConfig::CWFShowLimit, nullptr, WFMapRecordFields})
+{
+}
+
+void TCombWFDlg::SettingsToControls()
+{
+    TWFMapDlg::SettingsToControls();
+    EdScale = Cfg.CWFScale;
+    ComboDensity = ClampListPosition(Cfg.CWFDensity, DensityCount);
+    CbShowGrid = Cfg.CWFShowGrid;
+}
+
+void TCombWFDlg::ControlsToSettings()
+{
+    TWFMapDlg::ControlsToSettings();
+    Cfg.CWFScale = static_cast<float>(EdScale);
+    Cfg.CWFDensity = static_cast<uint8_t>(ClampListPosition(ComboDensity, DensityCount));
+    Cfg.CWFShowGrid = CbShowGrid;
+}

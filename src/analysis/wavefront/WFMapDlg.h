@@ -68,3 +68,20 @@ class TDetailWFDlg : public TWFMapDlg {
 public:
     explicit TDetailWFDlg(const TDsgDataObj& design);
 };
+
+// The combination plot's dialog adds the fans' scale in waves (0:
+// automatic), their ray number and the grid; none of them is in the record,
+// and Restore leaves them.
+class TCombWFDlg : public TWFMapDlg {
+public:
+    explicit TCombWFDlg(const TDsgDataObj& design);
+
+    double EdScale = 0;   // "Scale Factor [waves]", format "0.00000;-0.00000"
+    int ComboDensity = 0; // "Ray Number": 0 .. 9 for 10 .. 100
+    bool CbShowGrid = false;
+    static constexpr int DensityCount = 10;
+
+protected:
+    void SettingsToControls() override;
+    void ControlsToSettings() override;
+};
