@@ -11,6 +11,7 @@
 #include "BenchScenes.h"
 #include "analysis/energy/DetailPSF.h"
 #include "analysis/energy/FftPsfPainters.h"
+#include "analysis/energy/SlicesPSF.h"
 #include "analysis/wavefront/CombWF.h"
 #include "analysis/wavefront/DetailWF.h"
 #include "analysis/wavefront/SurfaceWF.h"
@@ -126,5 +127,20 @@ void BM_DetailPSFPainting(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DetailPSFPainting)->Name("BM_DetailPSFPainting/cooke")->Unit(benchmark::kMillisecond);
+
+// The slices: 2N complete PSFs a picture (N 32 for the matrix, 128 for the
+// detail window at their defaults), each from the wavefront traced once for
+// all planes.
+void BM_DrawSlicesPSF(benchmark::State& state)
+{
+    BenchWindowPicture<TSlicesPSF>(state, Pairs, [](TSlicesPSF&) { DefaultChoice(); });
+}
+BENCHMARK(BM_DrawSlicesPSF)->Name("BM_DrawSlicesPSF/cooke")->Unit(benchmark::kMillisecond);
+
+void BM_DrawDetailSlicesPSF(benchmark::State& state)
+{
+    BenchWindowPicture<TDetailSlicesPSF>(state, Pairs, [](TDetailSlicesPSF&) { DefaultChoice(); });
+}
+BENCHMARK(BM_DrawDetailSlicesPSF)->Name("BM_DrawDetailSlicesPSF/cooke")->Unit(benchmark::kMillisecond);
 
 }  // namespace

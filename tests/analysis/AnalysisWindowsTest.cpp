@@ -13,6 +13,7 @@
 #include "analysis/aberr/RayFan.h"
 #include "analysis/aberr/RayFanDlg.h"
 #include "analysis/energy/DetailPSF.h"
+#include "analysis/energy/SlicesPSF.h"
 #include "analysis/frame/FrameTestHost.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/RefreshRouting.h"
@@ -47,6 +48,8 @@ const std::map<std::string, Factory>& Windows()
         {"TFrmCombWF", Make<TCombWF>()},
         {"TFrmSurfaceWF", Make<TSurfaceWF>()},
         {"TFrmDetailPSF", Make<TDetailPSF>()},
+        {"TFrmSlicesPSF", Make<TSlicesPSF>()},
+        {"TFrmDetailSlicesPSF", Make<TDetailSlicesPSF>()},
     };
     return windows;
 }

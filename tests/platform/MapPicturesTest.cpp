@@ -16,6 +16,7 @@
 #include "analysis/energy/DetailPSF.h"
 #include "analysis/energy/FalseColorPalettes.h"
 #include "analysis/energy/PsfSettingsDlg.h"
+#include "analysis/energy/SlicesPSF.h"
 #include "analysis/frame/FrameTestHost.h"
 #include "analysis/wavefront/CombWF.h"
 #include "analysis/wavefront/DetailWF.h"
@@ -163,6 +164,23 @@ TEST_F(MapPictures, SurfaceWavefrontMaps)
     Use(SlowMirror(-1, 1.0));
     Cfg.SWFUseWLColor = false;
     Picture<TSurfaceWF>("surfacewf_paraboloid");
+}
+
+TEST_F(MapPictures, SlicesFftPsfs)
+{
+    Use(ShippedDesign("CookeTriplet.dsg"));
+    EXPECT_TRUE(Has(Picture<TSlicesPSF>("slicespsf_cooke"), GetWavelengthColor(2, *global, false)));
+    Cfg.MSPSFDisplayGridSize = 64;
+    Cfg.MSPSFPalette = paletteGray;
+    Cfg.MSPSFShowFrame = true;
+    Picture<TSlicesPSF>("slicespsf_cooke_64_frame", {1026, 786});
+    Cfg.MSPSFShowFrame = false;
+    Choose(DetailSlicesPSFSlot, 2, 1);
+    EXPECT_TRUE(Has(Picture<TDetailSlicesPSF>("detailslicespsf_cooke"), GetWavelengthColor(1, *global, false)));
+    Use(SlowMirror(-1, 0));
+    Cfg.DSPSFPalette = paletteRainbow;
+    Cfg.DSPSFddmax = 0.3f;
+    Picture<TDetailSlicesPSF>("detailslicespsf_paraboloid_rainbow", {800, 600});
 }
 
 }  // namespace

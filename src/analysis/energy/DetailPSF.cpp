@@ -21,8 +21,7 @@ namespace {
 // The PSF's centre, the half width of the cells shown, and the colour bar.
 constexpr double X0 = 300, Y0 = 210;
 constexpr int32_t ShownHalf = 128;
-constexpr double BarX = 100, BarY = 80, BarWidth = 20;
-constexpr int BarSteps = 256;
+constexpr double BarX = 100, BarWidth = 20;
 
 constexpr const char* ComputingCaption = "Please wait ! Computing ...";
 
@@ -56,7 +55,8 @@ void TDetailPSF::DrawBody(TPlotterViews& v)
             ForEachPsfBrightness(engine_, ShownHalf, [&](int32_t du, int32_t dv, double b) {
                 values_.FillSquare(X0 + du, Y0 + dv, 2, b);
             });
-            DrawColorBar(v.Plot, GetWavelengthColor(wl, d, false));
+            DrawPSFColorBar(v.Plot, &values_, Cfg.DPSFPalette, Cfg.DPSFInvScaling, GetWavelengthColor(wl, d, false),
+                            PlotInk());
             shown = wl;
             computed = true;
         });
@@ -75,20 +75,6 @@ void TDetailPSF::DrawBody(TPlotterViews& v)
     info.StrokeText("Airy Disk : " + texts_.Airy, clBlack, 175, 15, 6, 0);
 }
 
-void TDetailPSF::DrawColorBar(TPantoGraph& plot, TColor wavelengthColor)
-{
-    for (int k = 1; k <= BarSteps; ++k) {
-        const double t = static_cast<double>(k) / BarSteps;
-        plot.FillRect(PSFPaletteColor(t, Cfg.DPSFPalette, Cfg.DPSFInvScaling, wavelengthColor), BarX, BarY + k,
-                      BarWidth, 1);
-        values_.FillRect(BarX, BarY + k, BarWidth, 1, t);
-    }
-    const TColor ink = PlotInk();
-    plot.StrokeText("0.00", ink, 50, 80, 6, 0);
-    plot.StrokeText("1.00", ink, 50, 336, 6, 0);
-    plot.Square(ink, X0, Y0, 138);
-}
-
 bool TDetailPSF::HandleKey(TPlotKey key)
 {
     const int32_t H = FftSizeOfSetting(Cfg.DPSFDisplayGridSize) / 2;
@@ -105,10 +91,7 @@ bool TDetailPSF::HandleKey(TPlotKey key)
     case TPlotKey::Insert: R = H; return true;
     case TPlotKey::Delete: R = 2; return true;
     case TPlotKey::End:
-        // Millimetres, microns, Airy disks, millimetres ...
-        Cfg.DPSFScaleUnit = Cfg.DPSFScaleUnit == psfUnitMillimetres ? psfUnitMicrons
-                            : Cfg.DPSFScaleUnit == psfUnitMicrons   ? psfUnitAiryDisks
-                                                                    : psfUnitMillimetres;
+        Cfg.DPSFScaleUnit = NextPsfScaleUnit(Cfg.DPSFScaleUnit);
         return true;
     case TPlotKey::Home:
         Cfg.DPSFPalette = paletteGray;

@@ -51,8 +51,6 @@ private:
         TDetailPSF& w_;
     };
 
-    void DrawColorBar(TPantoGraph& plot, TColor wavelengthColor);
-
     TFftPsfEngine engine_;
     TCaptionView captions_{*this};
     TPsfProgressView* progress_ = &captions_;

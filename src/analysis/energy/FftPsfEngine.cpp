@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <vector>
 
 #include "analysis/energy/FftSizes.h"
 
@@ -55,26 +54,26 @@ void TFftPsfEngine::BuildPupilFunction(TPsfProgressView* progress)
     // The nearest sample of the pupil point (u, v) x EPD/2, |u|, |v| < 1.
     const auto sample = [h](double u) { return static_cast<int32_t>(std::nearbyint(h * u + h)) - h; };
     pupilCells_ = 0;
-    maxPhaseStep_ = 0;
-    // The OPD of the cells of this row and the row before (NaN outside the
-    // pupil), for the steps between neighbours.
-    std::vector<double> above(static_cast<size_t>(n_), NAN), row(static_cast<size_t>(n_), NAN);
-    for (int32_t r = 0; r < n_; ++r) {
+    for (int32_t r = 0; r < n_; ++r)
         for (int32_t c = 0; c < n_; ++c) {
             const int64_t dr = r - H, dc = c - H;
-            double& w = row[static_cast<size_t>(c)];
-            w = NAN;
             if (!(std::sqrt(static_cast<double>(dr * dr + dc * dc)) / radius_ < 1)) continue;
-            w = opd_.At(sample(dr / radius_), sample(dc / radius_));
-            const double phase = 2 * std::numbers::pi * w;
+            const double phase = 2 * std::numbers::pi * opd_.At(sample(dr / radius_), sample(dc / radius_));
             grid_.Re(r, c) = std::cos(phase);
             grid_.Im(r, c) = std::sin(phase);
             ++pupilCells_;
-            for (const double n : {above[static_cast<size_t>(c)], c > 0 ? row[static_cast<size_t>(c - 1)] : NAN})
-                if (!std::isnan(n)) maxPhaseStep_ = std::max(maxPhaseStep_, std::fabs(w - n));
         }
-        std::swap(above, row);
-    }
+    // The wavefront's steepest slope, from neighbouring samples within the
+    // pupil, per pupil cell: h samples span the R cells of the radius.
+    double step = 0;
+    const auto inside = [h](int32_t i, int32_t j) { return i * i + j * j <= h * h; };
+    for (int32_t i = -h; i <= h; ++i)
+        for (int32_t j = -h; j <= h; ++j) {
+            if (!inside(i, j)) continue;
+            if (i < h && inside(i + 1, j)) step = std::max(step, std::fabs(opd_.At(i + 1, j) - opd_.At(i, j)));
+            if (j < h && inside(i, j + 1)) step = std::max(step, std::fabs(opd_.At(i, j + 1) - opd_.At(i, j)));
+        }
+    maxPhaseStep_ = step * h / radius_;
     stage_ = TStage::Pupil;
     if (progress) progress->SetCaption(DetailPsfCaption);
 }

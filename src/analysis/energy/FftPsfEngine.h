@@ -74,10 +74,11 @@ public:
     const TComplexGrid& Grid() const { return grid_; }
     // Cells inside the pupil; the perfect pupil's peak is their square.
     int64_t PupilCells() const { return pupilCells_; }
-    // The largest OPD step in waves between two neighbouring pupil cells.
-    // A wavefront tilted by s waves per cell moves its light s N cells from
-    // the centre, so beyond half a wave per cell the PSF runs over the
-    // grid's edge and folds back in from the other side.
+    // The wavefront's steepest slope in waves per pupil cell, from the
+    // neighbouring samples within the pupil. A wavefront tilted by s waves
+    // per cell moves its light s N cells from the centre, so beyond half a
+    // wave per cell the PSF runs over the grid's edge and folds back in
+    // from the other side.
     double MaxPhaseStep() const { return maxPhaseStep_; }
     bool ExceedsGrid() const { return maxPhaseStep_ > 0.5; }
 

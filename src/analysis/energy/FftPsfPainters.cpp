@@ -7,6 +7,7 @@
 
 #include "analysis/energy/FalseColorPalettes.h"
 #include "analysis/energy/FftSizes.h"
+#include "analysis/frame/PlotValueGrid.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
 #include "optics/common/PlotColors.h"
 
@@ -125,4 +126,18 @@ void RenderFFTPSFToGraph(TFftPsfEngine& engine, TPantoGraph& viewport, TDsgDataO
 {
     ComputeFromSettings(engine, design, wlIndex, pupilRadius, sampleGrid, fftSize);
     DrawPSFToGraph(engine, viewport, cx, cy, inverseScale, palette, ColorOfWavelength(engine, design));
+}
+
+void DrawPSFColorBar(TPantoGraph& plot, TPlotValueGrid* values, uint8_t palette, bool inverseScale,
+                     TColor wavelengthColor, TColor ink)
+{
+    constexpr int steps = 256;
+    for (int k = 1; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        plot.FillRect(PSFPaletteColor(t, palette, inverseScale, wavelengthColor), 100, 80 + k, 20, 1);
+        if (values) values->FillRect(100, 80 + k, 20, 1, t);
+    }
+    plot.StrokeText("0.00", ink, 50, 80, 6, 0);
+    plot.StrokeText("1.00", ink, 50, 336, 6, 0);
+    plot.Square(ink, 300, 210, 138);
 }

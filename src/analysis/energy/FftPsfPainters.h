@@ -19,6 +19,7 @@
 
 class TDsgDataObj;
 class TPantoGraph;
+class TPlotValueGrid;
 
 // The brightness the painters show at each cell within `limit` of the
 // centre (the table's entry of its normalised intensity, before the
@@ -54,3 +55,12 @@ void RenderFFTPSFToImage(TFftPsfEngine& engine, TPixelImage& picture, TDsgDataOb
 void RenderFFTPSFToGraph(TFftPsfEngine& engine, TPantoGraph& viewport, TDsgDataObj& design, double cx, double cy,
                          int32_t wlIndex, int32_t pupilRadius, int32_t sampleGrid, int32_t fftSize, bool inverseScale,
                          uint8_t palette);
+
+// The detail windows' colour bar beside the PSF centred at (300, 210) of
+// the plot area: strip k = 1 .. 256 at (100, 80 + k), 20 wide and 1 high, in
+// the colour of the brightness k / 256 (PSFPaletteColor), each strip's
+// brightness also into `values`; "0.00" at (50, 80) and "1.00" at
+// (50, 336) in size 6, and an outline square of half size 138 round the
+// PSF, in `ink`.
+void DrawPSFColorBar(TPantoGraph& plot, TPlotValueGrid* values, uint8_t palette, bool inverseScale,
+                     TColor wavelengthColor, TColor ink);

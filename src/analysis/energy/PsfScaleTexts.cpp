@@ -44,3 +44,8 @@ std::string PsfGridWarning(int32_t scale, int32_t N, bool exceedsGrid)
     if (exceedsGrid) return "The PSF exceeds the grid";
     return {};
 }
+
+uint8_t NextPsfScaleUnit(uint8_t unit)
+{
+    return unit == psfUnitMillimetres ? psfUnitMicrons : unit == psfUnitMicrons ? psfUnitAiryDisks : psfUnitMillimetres;
+}

@@ -32,3 +32,6 @@ int32_t PsfScaleInGrid(int32_t scale, int32_t N);
 // scale factor limited to N / 2, or the PSF running over the grid's edge
 // (TFftPsfEngine::ExceedsGrid); empty when neither.
 std::string PsfGridWarning(int32_t scale, int32_t N, bool exceedsGrid);
+
+// The unit key's next unit: millimetres, microns, Airy disks, millimetres ...
+uint8_t NextPsfScaleUnit(uint8_t unit);

@@ -138,3 +138,19 @@ TDetailPSFDlg::TDetailPSFDlg(const TDsgDataObj& design)
                        15, paletteGray, 2})
 {
 }
+
+TSlicesPSFDlg::TSlicesPSFDlg(const TDsgDataObj& design)
+    : TPsfDlg(design, {SlicesPSFSlot, true, true, &TConfig::MSPSFScale, &TConfig::MSPSFSampleGridSize,
+                       &TConfig::MSPSFDisplayGridSize, &TConfig::MSPSFPalette, &TConfig::MSPSFScaleUnit,
+                       &TConfig::MSPSFInvScaling, &TConfig::MSPSFShowFrame, &TConfig::MSPSFddmax, 4, 32, false,
+                       SlicesPSFRecordFields, 5, paletteTrue, -1})
+{
+}
+
+TDetailSlicesPSFDlg::TDetailSlicesPSFDlg(const TDsgDataObj& design)
+    : TPsfDlg(design, {DetailSlicesPSFSlot, false, false, &TConfig::DSPSFScale, &TConfig::DSPSFSampleGridSize,
+                       &TConfig::DSPSFDisplayGridSize, &TConfig::DSPSFPalette, &TConfig::DSPSFScaleUnit,
+                       &TConfig::DSPSFInvScaling, &TConfig::DSPSFShowFrame, &TConfig::DSPSFddmax, 3, 32, false,
+                       SlicesPSFRecordFields, 5, paletteTrue, -1})
+{
+}

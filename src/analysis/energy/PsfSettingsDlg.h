@@ -85,3 +85,17 @@ class TDetailPSFDlg : public TPsfDlg {
 public:
     explicit TDetailPSFDlg(const TDsgDataObj& design);
 };
+
+inline constexpr int SlicesPSFSlot = 36, DetailSlicesPSFSlot = 37;
+
+// The two slices dialogs share their record, which lives in memory only:
+// what one saves the other loads.
+class TSlicesPSFDlg : public TPsfDlg {
+public:
+    explicit TSlicesPSFDlg(const TDsgDataObj& design);
+};
+
+class TDetailSlicesPSFDlg : public TPsfDlg {
+public:
+    explicit TDetailSlicesPSFDlg(const TDsgDataObj& design);
+};

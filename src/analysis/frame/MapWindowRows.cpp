@@ -143,8 +143,50 @@ TWindowDescriptor DetailPSF()
     return d;
 }
 
+// The slices windows: "&Key Control", the copy item after Save Graphic As,
+// an animation item without a command, keys that redraw without the
+// hourglass, and the record the two dialogs keep in memory.
+TWindowDescriptor SlicesWindow(const std::string& name, const std::string& title, TShowFrameKind frame,
+                               bool TConfig::*showFrame, const std::string& dialogCaption, int slot)
+{
+    TWindowDescriptor d = MapWindow(name, " " + title, title + " Point Spread Function", 35);
+    const TMenuItemDef copy{"MiClipboard", "MiOptions", "&Copy to Clipboard", "Ctrl+C",
+                            "Copy current graphic to clipboard", TFrameCommand::CopyToClipboard, false, true};
+    d.MenuEdits = {{K::Remove, "MiClipboard", ""},
+                   {K::InsertAfter, "MiSaveGraphicAs", "", copy},
+                   {K::Disable, "MiAnimate", ""},
+                   {K::Inert, "MiAnimate", ""},
+                   {K::Caption, "MiKeyControl", "&Key Control"},
+                   {K::Caption, "MiUnzoom", "&Unzoom"}};
+    d.PlotViewportX = WidePlotViewport;
+    d.ShowFrameKind = frame;
+    d.ShowFrameSetting = showFrame;
+    d.Keys = {{"Escape", "Close window"},          {"Home", "Restore default"},
+              {"Up", "Scale up"},                  {"Down", "Scale down"},
+              {"Right", "Increase BFL"},           {"Left", "Decrease BFL"},
+              {"Ins, Del", "Change Scale Unit"},   {"Backspace", "Inverse Plot On/Off"},
+              {"Space Bar", "Change Color Palette"}};
+    d.HourglassOnKeys = false;
+    d.DialogCaption = dialogCaption;
+    d.SettingsBlock = "TSlicesPSFRec";
+    d.SelectionSlot = slot;
+    return d;
+}
+
+TWindowDescriptor SlicesPSF()
+{
+    return SlicesWindow("SlicesPSF", "Matrix Slices FFT", TShowFrameKind::FillBlack, &TConfig::MSPSFShowFrame,
+                        " Slices FFT PSF Settings", 36);
+}
+
+TWindowDescriptor DetailSlicesPSF()
+{
+    return SlicesWindow("DetailSlicesPSF", "Detail Slices FFT", TShowFrameKind::FillByBackground,
+                        &TConfig::DSPSFShowFrame, " Detail Slices FFT PSF Settings", 37);
+}
+
 }  // namespace
 
 std::vector<TWindowDescriptor> WavefrontMapRows() { return {DetailWF(), CombWF(), SurfaceWF()}; }
 
-std::vector<TWindowDescriptor> PsfWindowRows() { return {DetailPSF()}; }
+std::vector<TWindowDescriptor> PsfWindowRows() { return {DetailPSF(), SlicesPSF(), DetailSlicesPSF()}; }

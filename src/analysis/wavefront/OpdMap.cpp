@@ -45,23 +45,9 @@ std::vector<double> OpdOfPoints(TDsgDataObj& design, int32_t w, double lambda, d
     tracer.Reserve(1 + std::min(points.size(), BatchPoints) * OpdZoneRays);
     for (size_t first = 0; first < points.size(); first += BatchPoints) {
         const std::span<const TPolarPoint> batch = points.subspan(first, std::min(BatchPoints, points.size() - first));
-        // The chief ray, which every OPD shares, then the rays along each
-        // point's radius, whose last is the point itself.
-        TPupilSample s;
-        tracer.Queue(s);
-        for (const TPolarPoint& p : batch) {
-            s.Angle = static_cast<float>(p.A);
-            for (int i = 1; i <= OpdZoneRays; ++i) {
-                s.Radius = static_cast<float>(OpdZoneHeight(i, p.H));
-                tracer.Queue(s);
-            }
-        }
-        const std::vector<TImageRay>& rays = tracer.TraceQueued();
-        const std::span<const TImageRay> all(rays);
-        for (size_t k = 0; k < batch.size(); ++k) {
-            const auto zone = all.subspan(1 + k * OpdZoneRays).first<OpdZoneRays>();
-            opd.push_back(OpdOfRays(zone[OpdZoneRays - 1], rays[0], zone, batch[k].H, batch[k].A, lambda, R));
-        }
+        QueueOpdRays(tracer, batch);
+        const std::vector<double> part = OpdOfQueuedRays(tracer.TraceQueued(), batch, lambda, R);
+        opd.insert(opd.end(), part.begin(), part.end());
     }
     return opd;
 }

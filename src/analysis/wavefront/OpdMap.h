@@ -17,18 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/energy/PupilOpdGrid.h"
 #include "base/Color.h"
 
 class TDsgDataObj;
 class TPantoGraph;
 class TPlotValueGrid;
-
-// A polar pupil point: height in mm (as the sampling globals hold it, a
-// single) and angle in degrees from +y towards +x.
-struct TPolarPoint {
-    double H = 0;
-    double A = 0;
-};
 
 // The angles 0, angleStep, ... below 360; for each, the heights from EPD/2
 // down by EPD / divisions, each step taken off the last height in single

@@ -11,6 +11,7 @@
 
 #include "analysis/energy/FalseColorPalettes.h"
 #include "analysis/energy/FftPsfScale.h"
+#include "analysis/energy/PsfFixtures.h"
 #include "analysis/energy/PsfSettingsDlg.h"
 #include "analysis/wavefront/MapFixtures.h"
 #include "graphics/FloatFormat.h"
@@ -85,6 +86,20 @@ TEST_F(DetailPSFWindow, TheScaleFactorIsKeptWithinTheGridWithAWarning)
     w->Command(TFrameCommand::Update);
     EXPECT_TRUE(w->Engine().ExceedsGrid());
     EXPECT_EQ(w->Warning(), "The PSF exceeds the grid");
+}
+
+// A tilt of t waves over the pupil radius is t / R waves a pupil cell; its
+// light lands t N / R cells from the centre, beyond the grid's half from
+// half a wave a cell on.
+TEST(FftPsfGrid, AWavefrontSteeperThanHalfAWaveACellExceedsTheGrid)
+{
+    for (const auto& [tilt, R, exceeds] : {std::tuple{5.0, 8.0, true}, std::tuple{5.0, 16.0, false},
+                                           std::tuple{3.9, 8.0, false}, std::tuple{0.0, 8.0, false}}) {
+        TFftPsfEngine e;
+        ComputeFromGrid(e, WavefrontGridOf(32, [t = tilt](double x, double) { return t * x; }), R, 64);
+        EXPECT_NEAR(e.MaxPhaseStep(), tilt / R, 1e-12) << tilt << " " << R;
+        EXPECT_EQ(e.ExceedsGrid(), exceeds) << tilt << " " << R;
+    }
 }
 
 TEST_F(DetailPSFWindow, ItsProgressGoesToTheWindowAndItsPauseToTheView)
