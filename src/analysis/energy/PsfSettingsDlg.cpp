@@ -154,3 +154,19 @@ TDetailSlicesPSFDlg::TDetailSlicesPSFDlg(const TDsgDataObj& design)
                        SlicesPSFRecordFields, 5, paletteTrue, -1})
 {
 }
+
+TMultiPSFDlg::TMultiPSFDlg(const TDsgDataObj& design)
+    : TPsfDlg(design, {MultiPSFSlot, true, false, &TConfig::MPSFScale, &TConfig::MPSFSampleGridSize,
+                       &TConfig::MPSFDisplayGridSize, &TConfig::MPSFPalette, &TConfig::MPSFScaleUnit,
+                       &TConfig::MPSFInvScaling, &TConfig::MPSFShowFrame, &TConfig::MPSFddmax, 3, 32, false,
+                       MultiPlotPsfFields, 5, paletteGray, -1})
+{
+}
+
+TMatrixPSFDlg::TMatrixPSFDlg(const TDsgDataObj& design)
+    : TPsfDlg(design, {MatrixPSFSlot, true, true, &TConfig::XPSFScale, &TConfig::XPSFSampleGridSize,
+                       &TConfig::XPSFDisplayGridSize, &TConfig::XPSFPalette, &TConfig::XPSFScaleUnit,
+                       &TConfig::XPSFInvScaling, &TConfig::XPSFShowFrame, nullptr, 4, 32, false,
+                       MatrixPSFRecordFields, 5, paletteTrue, -1})
+{
+}

@@ -99,3 +99,20 @@ class TDetailSlicesPSFDlg : public TPsfDlg {
 public:
     explicit TDetailSlicesPSFDlg(const TDsgDataObj& design);
 };
+
+inline constexpr int MatrixPSFSlot = 38, MultiPSFSlot = 39;
+
+// The through-focus PSFs' dialog: its defocus, the fields' list with "All",
+// the display grids 32 .. 128; its record TMultiPlotRec, block 33, shared
+// with the through-focus wavefront maps.
+class TMultiPSFDlg : public TPsfDlg {
+public:
+    explicit TMultiPSFDlg(const TDsgDataObj& design);
+};
+
+// The matrix PSFs' dialog: both lists with "All", the display grids 32 ..
+// 256; its record TMatrixPSFRec, block 32.
+class TMatrixPSFDlg : public TPsfDlg {
+public:
+    explicit TMatrixPSFDlg(const TDsgDataObj& design);
+};

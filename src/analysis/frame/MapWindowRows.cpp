@@ -143,6 +143,104 @@ TWindowDescriptor DetailPSF()
     return d;
 }
 
+// The through-focus and matrix windows whose Options put Save Graphic As
+// before Copy to Clipboard, and whose Key Control reads "&Key Control".
+std::vector<TMenuEdit> SaveBeforeCopyEdits(const char* saveHint)
+{
+    const TMenuItemDef save{"MiSaveGraphicAs", "MiOptions", "Save Graphic &As...", "Ctrl+G", saveHint,
+                            TFrameCommand::SaveGraphicAs, false, true};
+    return {{K::Remove, "MiSaveGraphicAs", ""},
+            {K::InsertAfter, "MiPrint", "", save},
+            {K::Caption, "MiKeyControl", "&Key Control"}};
+}
+
+std::vector<TMenuEdit> operator+(std::vector<TMenuEdit> a, const std::vector<TMenuEdit>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<TKeyLine> MatrixPsfKeys(const char* right, const char* left)
+{
+    return {{"Escape", "Close window"},        {"Home", "Restore default"},
+            {"Up", "Scale up"},                {"Down", "Scale down"},
+            {"Right", right},                  {"Left", left},
+            {"Ins, Del", "Change Scale Unit"}, {"Backspace", "Inverse Plot On/Off"},
+            {"Space Bar", "Change Color Palette"}};
+}
+
+TWindowDescriptor MultiWF()
+{
+    TWindowDescriptor d = MapWindow("MultiWF", " Through Focus Waveaberrations Map",
+                                    "Through Focus Wavefront Aberrations Map", 45);
+    d.MenuOptions.Animate = false;
+    d.MenuOptions.Explorer = true;
+    d.MenuEdits = SaveBeforeCopyEdits("Save graphic as file") + std::vector<TMenuEdit>{{K::Name, "MiSize", "Size1"}};
+    d.Size1024 = {1024, 768};
+    d.PlotViewportX = WidePlotViewport;
+    d.ShowFrameKind = TShowFrameKind::FillBlack;
+    d.ShowFrameSetting = &TConfig::MWFShowFrame;
+    d.Keys = {{"Escape", "Close window"},      {"Home", "Restore default"},
+              {"Up", "Scale up"},              {"Down", "Scale down"},
+              {"Right", "Increase Defocus"},   {"Left", "Decrease Defocus"},
+              {"Ins", "Vignetting On"},        {"Del", "Vignetting Off"},
+              {"Back", "Change Scale Unit mc/mm/AD"}, {"Space Bar", "Change Ray Distribution"}};
+    d.DialogCaption = " Through Focus Wavefront Map Settings";
+    d.SettingsBlock = "TMultiPlotRec";
+    d.SelectionSlot = 28;
+    return d;
+}
+
+// The matrix map's read-out is always on: Show Cursor stays checked and
+// does nothing.
+TWindowDescriptor MatrixWF()
+{
+    TWindowDescriptor d = ContourMap("MatrixWF", "Matrix Wavefront Aberrations Map", 65, TShowFrameKind::FillBlack,
+                                     &TConfig::XWFShowFrame, " Matrix Wavefront Aberrations Settings", 30);
+    d.MenuEdits.push_back({K::Inert, "MiShowCursor", ""});
+    d.HourglassOnKeys = false;
+    return d;
+}
+
+// The through-focus PSF's Animate item does nothing.
+TWindowDescriptor MultiPSF()
+{
+    TWindowDescriptor d = MapWindow("MultiPSF", " Multi FFT PSF", "Through Focus FFT Point Spreat Function", 40);
+    d.MenuEdits = SaveBeforeCopyEdits("Save graphic as bitmap or jpeg file") +
+                  std::vector<TMenuEdit>{{K::Name, "MiAnimate", "MiAnimate1"},
+                                         {K::Inert, "MiAnimate1", ""},
+                                         {K::Name, "MiWindow", "MiWindow1"},
+                                         {K::Caption, "MiUnzoom", "&Unzoom"}};
+    d.PlotViewportX = WidePlotViewport;
+    d.ShowFrameKind = TShowFrameKind::FillBlack;
+    d.ShowFrameSetting = &TConfig::MPSFShowFrame;
+    d.Keys = MatrixPsfKeys("Increase Defocus", "Decrease Defocus");
+    d.DialogCaption = " Multi FFT PSF Settings";
+    d.SettingsBlock = "TMultiPlotRec";
+    d.SelectionSlot = 39;
+    return d;
+}
+
+TWindowDescriptor MatrixPSF()
+{
+    TWindowDescriptor d = MapWindow("MatrixPSF", " Matrix FFT PSF", "Matrix FFT Point Spread Function", 55);
+    d.MenuEdits = SaveBeforeCopyEdits("Save graphic as bitmap or jpeg file") +
+                  std::vector<TMenuEdit>{{K::Name, "MiAnimate", "MiAnimation"},
+                                         {K::Caption, "MiAnimation", "&Animation..."},
+                                         {K::Caption, "MiUnzoom", "&Unzoom"}};
+    d.PlotViewportX = WidePlotViewport;
+    d.ShowFrameKind = TShowFrameKind::FillBlack;
+    d.ShowFrameSetting = &TConfig::XPSFShowFrame;
+    d.Keys = MatrixPsfKeys("Increase BFL", "Decrease BFL");
+    d.HourglassOnKeys = false;
+    d.AnimPrefix = "Animate Matrix PSF ";
+    d.AnimFrameBase = TAnimFrameBase::AnimName;
+    d.DialogCaption = "Matrix FFT PSF Settings";
+    d.SettingsBlock = "TMatrixPSFRec";
+    d.SelectionSlot = 38;
+    return d;
+}
+
 // The slices windows: "&Key Control", the copy item after Save Graphic As,
 // an animation item without a command, keys that redraw without the
 // hourglass, and the record the two dialogs keep in memory.
@@ -150,22 +248,14 @@ TWindowDescriptor SlicesWindow(const std::string& name, const std::string& title
                                bool TConfig::*showFrame, const std::string& dialogCaption, int slot)
 {
     TWindowDescriptor d = MapWindow(name, " " + title, title + " Point Spread Function", 35);
-    const TMenuItemDef copy{"MiClipboard", "MiOptions", "&Copy to Clipboard", "Ctrl+C",
-                            "Copy current graphic to clipboard", TFrameCommand::CopyToClipboard, false, true};
-    d.MenuEdits = {{K::Remove, "MiClipboard", ""},
-                   {K::InsertAfter, "MiSaveGraphicAs", "", copy},
-                   {K::Disable, "MiAnimate", ""},
-                   {K::Inert, "MiAnimate", ""},
-                   {K::Caption, "MiKeyControl", "&Key Control"},
-                   {K::Caption, "MiUnzoom", "&Unzoom"}};
+    d.MenuEdits = SaveBeforeCopyEdits("Save graphic as bitmap or jpeg file") +
+                  std::vector<TMenuEdit>{{K::Disable, "MiAnimate", ""},
+                                         {K::Inert, "MiAnimate", ""},
+                                         {K::Caption, "MiUnzoom", "&Unzoom"}};
     d.PlotViewportX = WidePlotViewport;
     d.ShowFrameKind = frame;
     d.ShowFrameSetting = showFrame;
-    d.Keys = {{"Escape", "Close window"},          {"Home", "Restore default"},
-              {"Up", "Scale up"},                  {"Down", "Scale down"},
-              {"Right", "Increase BFL"},           {"Left", "Decrease BFL"},
-              {"Ins, Del", "Change Scale Unit"},   {"Backspace", "Inverse Plot On/Off"},
-              {"Space Bar", "Change Color Palette"}};
+    d.Keys = MatrixPsfKeys("Increase BFL", "Decrease BFL");
     d.HourglassOnKeys = false;
     d.DialogCaption = dialogCaption;
     d.SettingsBlock = "TSlicesPSFRec";
@@ -187,6 +277,9 @@ TWindowDescriptor DetailSlicesPSF()
 
 }  // namespace
 
-std::vector<TWindowDescriptor> WavefrontMapRows() { return {DetailWF(), CombWF(), SurfaceWF()}; }
+std::vector<TWindowDescriptor> WavefrontMapRows() { return {DetailWF(), CombWF(), SurfaceWF(), MultiWF(), MatrixWF()}; }
 
-std::vector<TWindowDescriptor> PsfWindowRows() { return {DetailPSF(), SlicesPSF(), DetailSlicesPSF()}; }
+std::vector<TWindowDescriptor> PsfWindowRows()
+{
+    return {DetailPSF(), SlicesPSF(), DetailSlicesPSF(), MultiPSF(), MatrixPSF()};
+}

@@ -20,6 +20,19 @@ namespace {
 // Points per batch of the tracer: the chief ray and OpdZoneRays rays each.
 constexpr size_t BatchPoints = 1024;
 
+// The design's back focal distance, put back on every way out.
+class TFocusKept {
+public:
+    explicit TFocusKept(TDsgDataObj& design) : design_(design), bfl_(design.GetBFL()) {}
+    ~TFocusKept() { design_.SetBFL(bfl_); }
+    TFocusKept(const TFocusKept&) = delete;
+    TFocusKept& operator=(const TFocusKept&) = delete;
+
+private:
+    TDsgDataObj& design_;
+    double bfl_;
+};
+
 }  // namespace
 
 std::vector<TPolarPoint> PolarMapPoints(double epd, double co, int angleStep, int divisions)
@@ -99,21 +112,58 @@ void DrawOpdColorBar(TPantoGraph& plot, TPlotValueGrid* values, double x, double
 
 double OpdOfFraction(double t, double ptv, double minOpd, bool inverse) { return (inverse ? 1 - t : t) * ptv + minOpd; }
 
-TMapPanel DrawMapPanel(TPantoGraph& plot, TPlotValueGrid* values, TDsgDataObj& design, int32_t w,
-                       const TMapPanelGeometry& g, const TMapPanelSettings& s, TColor ink)
+TMapPanel ComputeMapPanel(TDsgDataObj& design, int32_t w, int divisions)
 {
     TMapPanel p;
     const double lambda = design.Wavelengths.GetItem(w)->GetValueMm();
     const double R = OpdReferenceRadius(design);
     CalcWavefrontStatsPolar(w, design, lambda, p.Rms, p.Ptv, p.Strehl);
     p.Extremes = FindOpdExtremes(design, w, lambda, R);
-    const TColor wavelengthColor = GetWavelengthColor(w, design, false);
+    p.Points = PolarMapPoints(design.EPD, Cfg.CO, 1, divisions);
+    p.Opd = OpdOfPoints(design, w, lambda, R, p.Points);
+    return p;
+}
+
+TMapPanel DrawMapPanel(TPantoGraph& plot, TPlotValueGrid* values, TDsgDataObj& design, int32_t w,
+                       const TMapPanelGeometry& g, const TMapPanelSettings& s, TColor ink)
+{
+    TMapPanel p = ComputeMapPanel(design, w, g.Divisions);
+    PaintMapPanel(plot, values, p, g, s, GetWavelengthColor(w, design, false), ink);
+    return p;
+}
+
+std::vector<TMapPanel> MapPanelsAtFoci(TDsgDataObj& design, int32_t w, int divisions, std::span<const double> bfls)
+{
+    const std::vector<TPolarPoint> points = PolarMapPoints(design.EPD, Cfg.CO, 1, divisions);
+    const std::vector<TPolarPoint> coarse = PolarMapPoints(design.EPD, Cfg.CO, 5, 50);
+    const std::vector<std::vector<double>> opd = OpdAtFoci(design, w, points, bfls);
+    const std::vector<std::vector<double>> extremes = OpdAtFoci(design, w, coarse, bfls);
+    const double lambda = design.Wavelengths.GetItem(w)->GetValueMm();
+    const TFocusKept kept(design);
+    std::vector<TMapPanel> panels(bfls.size());
+    for (size_t k = 0; k < bfls.size(); ++k) {
+        TMapPanel& p = panels[k];
+        design.SetBFL(bfls[k]);
+        CalcWavefrontStatsPolar(w, design, lambda, p.Rms, p.Ptv, p.Strehl);
+        for (const double v : extremes[k]) {
+            p.Extremes.Max = std::max(p.Extremes.Max, v);
+            p.Extremes.Min = std::min(p.Extremes.Min, v);
+        }
+        p.Extremes.MinText = FormatReal(6, 3, p.Extremes.Min);
+        p.Extremes.MaxText = FormatReal(6, 3, p.Extremes.Max);
+        p.Points = points;
+        p.Opd = opd[k];
+    }
+    return panels;
+}
+
+void PaintMapPanel(TPantoGraph& plot, TPlotValueGrid* values, const TMapPanel& p, const TMapPanelGeometry& g,
+                   const TMapPanelSettings& s, TColor wavelengthColor, TColor ink)
+{
     DrawOpdColorBar(plot, values, g.BarX, g.BarY0, g.BarWidth, g.BarSteps, s.Palette, s.Inverse, wavelengthColor);
     plot.StrokeText(p.Extremes.MinText, ink, g.MinLabelX, g.MinLabelY, g.LabelSize, 0);
     plot.StrokeText(p.Extremes.MaxText, ink, g.MaxLabelX, g.MaxLabelY, g.LabelSize, 0);
     plot.Square(ink, g.X0, g.Y0, g.Outline);
-    p.Points = PolarMapPoints(design.EPD, Cfg.CO, 1, g.Divisions);
-    p.Opd = OpdOfPoints(design, w, lambda, R, p.Points);
     TOpdMapStyle style;
     style.X0 = g.X0;
     style.Y0 = g.Y0;
@@ -126,7 +176,6 @@ TMapPanel DrawMapPanel(TPantoGraph& plot, TPlotValueGrid* values, TDsgDataObj& d
     style.Limit = s.Limit;
     style.WavelengthColor = wavelengthColor;
     DrawOpdMap(plot, values, p.Points, p.Opd, style);
-    return p;
 }
 
 void DrawWavefrontInfo(TPantoGraph& info, const std::string& fieldText, const std::string& wavelengthText,

@@ -84,7 +84,7 @@ double OpdOfFraction(double t, double ptv, double minOpd, bool inverse);
 // and the present field point, its colour bar and the bar's labels (the
 // least OPD at the bottom, the greatest at the top) and an outline round
 // the map, placed by the geometry; the statistics (CalcWavefrontStatsPolar)
-// and extremes it was painted with come back with its points and OPDs.
+// and extremes it is painted with, its points and OPDs.
 struct TMapPanelGeometry {
     double X0 = 0, Y0 = 0, Scale = 0, HalfSize = 2;  // the map (TOpdMapStyle)
     int Divisions = 100;                             // heights EPD/2 down by EPD / Divisions
@@ -103,8 +103,15 @@ struct TMapPanel {
     std::vector<TPolarPoint> Points;
     std::vector<double> Opd;
 };
+// The panel of the design at its own focus, computed; and painted.
+TMapPanel ComputeMapPanel(TDsgDataObj& design, int32_t w, int divisions);
 TMapPanel DrawMapPanel(TPantoGraph& plot, TPlotValueGrid* values, TDsgDataObj& design, int32_t w,
                        const TMapPanelGeometry& g, const TMapPanelSettings& s, TColor ink);
+// The panels at each back focal distance bfls[k] (the rays traced once;
+// the statistics with the design's image plane moved there and put back).
+std::vector<TMapPanel> MapPanelsAtFoci(TDsgDataObj& design, int32_t w, int divisions, std::span<const double> bfls);
+void PaintMapPanel(TPantoGraph& plot, TPlotValueGrid* values, const TMapPanel& panel, const TMapPanelGeometry& g,
+                   const TMapPanelSettings& s, TColor wavelengthColor, TColor ink);
 
 // The information block's entries of a single-map window: "FIELD:" and
 // "WLGHT:" with their texts, "RMS WF: ", "PTV WF: " and "STREL : " with

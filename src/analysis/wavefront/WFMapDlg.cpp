@@ -105,3 +105,15 @@ void TCombWFDlg::ControlsToSettings()
     Cfg.CWFDensity = static_cast<uint8_t>(ClampListPosition(ComboDensity, DensityCount));
     Cfg.CWFShowGrid = CbShowGrid;
 }
+
+TMatrixWFDlg::TMatrixWFDlg(const TDsgDataObj& design)
+    : TWFMapDlg(design, {MatrixWFSlot, true, true, &TConfig::XWFPalette, &TConfig::XWFInvScaling,
+                         &TConfig::XWFShowFrame, &TConfig::XWFShowLimit, nullptr, WFMapRecordFields})
+{
+}
+
+TMultiWFDlg::TMultiWFDlg(const TDsgDataObj& design)
+    : TWFMapDlg(design, {MultiWFSlot, true, false, &TConfig::MWFPalette, &TConfig::MWFInvScaling,
+                         &TConfig::MWFShowFrame, nullptr, &TConfig::MWFddmax, MultiPlotMapFields})
+{
+}

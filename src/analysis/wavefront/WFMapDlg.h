@@ -85,3 +85,15 @@ protected:
     void SettingsToControls() override;
     void ControlsToSettings() override;
 };
+
+class TMatrixWFDlg : public TWFMapDlg {
+public:
+    explicit TMatrixWFDlg(const TDsgDataObj& design);
+};
+
+// The through-focus maps' dialog: the defocus, no limit box, the fields'
+// list with "All"; its part of block 33, TMultiPlotRec.
+class TMultiWFDlg : public TWFMapDlg {
+public:
+    explicit TMultiWFDlg(const TDsgDataObj& design);
+};
