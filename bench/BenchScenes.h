@@ -45,8 +45,9 @@ struct TCookeScene {
     TCookeScene& operator=(const TCookeScene&) = delete;
 };
 
-// DrawPlot of a window of the Cooke triplet on a raster canvas of the
-// default 512 x 385 picture; fields(window) counts the fields drawn.
+// DrawPlot of a window of the Cooke triplet on a raster canvas of its
+// designed picture (the default 512 x 385 of the plotter windows, the fixed
+// 640 x 420 of the canvas windows); fields(window) counts the fields drawn.
 // setup(window) runs once before the drawings.
 template <class Window, class Fields, class Setup>
 void BenchWindowPicture(benchmark::State& state, Fields fields, Setup setup)
@@ -56,7 +57,8 @@ void BenchWindowPicture(benchmark::State& state, Fields fields, Setup setup)
     TFrameTestHost host;
     Window window(host);
     setup(window);
-    QImage image(512, 385, QImage::Format_RGB32);
+    const TPictureSize size = window.Descriptor().Picture;
+    QImage image(size.Width, size.Height, QImage::Format_RGB32);
     for (auto _ : state) {
         RasterCanvas canvas(image);
         window.DrawPlot(canvas);

@@ -60,6 +60,7 @@ void TDM::DMCreate()
     SaveDialog.InitialDir = Cfg.ExamplesPath;
     SaveImgDlg.InitialDir = Cfg.ImagesPath;
     SaveTextDlg.InitialDir = Cfg.DataPath;
+    ShareGridStyles(&GridStyles);
 }
 
 bool TDM::ExecuteOpen(TFileDialogRequest& dialog)

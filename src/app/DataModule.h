@@ -37,10 +37,12 @@ public:
     TFileDialogRequest SaveImgDlg;   // Save Graphic As
     TColor ColorDlg = clBlack;
     TFontDef FontDlg;
-    TGridStyles GridStyles;
+    // The program's grid styles; DMCreate makes them every grid's style source.
+    TxpGridStyles GridStyles{TxpGridStyles::TSharing::Private};
     std::string FileTheme;  // the theme file in force; empty: the built-in style
 
-    // The creation handler: the dialogs' first folders from the settings.
+    // The creation handler: the dialogs' first folders from the settings;
+    // the grid styles become the grids' style source.
     void DMCreate();
 
     // Runs an open or save dialog through Ui(). On OK the request holds the

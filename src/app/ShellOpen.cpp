@@ -1,10 +1,9 @@
 #include "app/ShellOpen.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
+#include "base/ExecutableFile.h"
 #include "base/Messages.h"
 #include "base/UiServices.h"
 
@@ -51,12 +50,6 @@ int MissingFileCode(const std::string& fileName)
 }
 
 }  // namespace
-
-bool IsExecutableFile(const std::string& fileName)
-{
-    std::error_code ec;
-    return fs::is_regular_file(fileName, ec) && access(fileName.c_str(), X_OK) == 0;
-}
 
 int ShellExecuteTarget(const std::string& fileName, const std::vector<std::string>& params)
 {

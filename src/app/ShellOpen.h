@@ -19,9 +19,6 @@ inline constexpr int ShellUnknownError = 1;
 // is started with Params as its arguments. Returns a result code as above.
 int ShellExecuteTarget(const std::string& fileName, const std::vector<std::string>& params);
 
-// A regular file that this user may execute.
-bool IsExecutableFile(const std::string& fileName);
-
 // The message for a failed result code.
 std::string ShellErrorText(int result);
 

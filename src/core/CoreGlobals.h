@@ -49,6 +49,10 @@ struct TCoreGlobals {
 
     int32_t NumPlotPoints = 0;  // intervals of the versus-focus/field/wavelength curves
 
+    // Entries a recent-files list keeps; lists take it when they are made.
+    // The configuration window sets it; no file keeps it.
+    uint8_t MaxHistoryFiles = 10;
+
     // Values the configuration defaults set that are no keys of VIRON.INI.
     std::string DesignTitle;          // title printed by the paraxial reports
     int32_t FirstSurface = 0;         // surface range drawn by the layout windows
@@ -87,6 +91,14 @@ struct TCoreGlobals {
     std::array<uint32_t, 3> SavedCanvasColors{};
 
     TThumbnailValues Thumbnail;
+
+    // What the selection dialogs chose: the telescope type (1 Newtonian, 2 to
+    // 6 the two-mirror family, 9 to 14 the catadioptric cameras and
+    // Cassegrains, 15 to 17 the refractors, 19 Stevick-Paul) and the mirror
+    // test (1 Foucault, 2 Ronchi, 4 Mosby, 5 Terebizh, 6 to 9 the knife-edge
+    // readings of Texereau, Sinnott, Maksutov and Millies-Lacroix).
+    uint8_t TelDsgType = 0;
+    uint8_t MirrorTestType = 0;
 };
 
 extern TCoreGlobals Globals;

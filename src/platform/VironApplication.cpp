@@ -30,3 +30,12 @@ void VironApplication::ShowException(const std::exception_ptr& error)
         Ui().MessageBox({TMsgBoxKind::Error, "VIRON", "Unknown error"});
     }
 }
+
+void VironApplication::Run(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (...) {
+        ShowException(std::current_exception());
+    }
+}

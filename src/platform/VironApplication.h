@@ -3,6 +3,7 @@
 // the current command silently; any other exception is shown in a box
 // titled "VIRON" and the program goes on.
 #include <QApplication>
+#include <functional>
 
 class VironApplication : public QApplication {
 public:
@@ -11,4 +12,6 @@ public:
 
     // Shows an exception as the event loop would (used by code outside notify).
     static void ShowException(const std::exception_ptr& error);
+    // Runs a command as the event loop would: what it raises is shown.
+    static void Run(const std::function<void()>& command);
 };

@@ -17,9 +17,14 @@
 #include "analysis/frame/FrameTestHost.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/RefreshRouting.h"
+#include "analysis/spot/CombPlot.h"
 #include "analysis/spot/DetailSD.h"
+#include "analysis/spot/FullFieldSD.h"
+#include "analysis/spot/MatrixSD.h"
+#include "analysis/spot/MultiSD.h"
 #include "analysis/spot/RayDistr.h"
 #include "analysis/spot/SpotFixtures.h"
+#include "analysis/spot/SpotVersusPlot.h"
 #include "analysis/wavefront/CombWF.h"
 #include "analysis/wavefront/DetailWF.h"
 #include "analysis/wavefront/SurfaceWF.h"
@@ -41,6 +46,13 @@ const std::map<std::string, Factory>& Windows()
 {
     static const std::map<std::string, Factory> windows{
         {"TFrmDetailSD", Make<TDetailSD>()},
+        {"TFrmCombPlot", Make<TCombPlot>()},
+        {"TFrmMultiSD", Make<TMultiSD>()},
+        {"TFrmMatrixSD", Make<TMatrixSD>()},
+        {"TFrmFullFieldSD", Make<TFullFieldSD>()},
+        {"TFrmSSvsFocus", Make<TSSvsFocus>()},
+        {"TFrmSSvsField", Make<TSSvsField>()},
+        {"TFrmSSvsWL", Make<TSSvsWL>()},
         {"TFrmRayDistr", Make<TRayDistr>()},
         {"TFrmFansRA", Make<TFansRA>()},
         {"TFrmFansWF", Make<TFansWF>()},
@@ -144,7 +156,7 @@ TEST_F(AnalysisWindows, EveryRowIsAWindowMadeOfItsRow)
         if (w.Menu().Has("MiLock")) {
             w.Command(TFrameCommand::Lock);
             for (const std::string& item : d.LockSet) EXPECT_FALSE(w.Menu().Enabled(item)) << item;
-            for (const TMenuItemDef& item : w.Menu().Items()) {
+            for (const TFrameMenuItem& item : w.Menu().Items()) {
                 const bool locked = std::find(d.LockSet.begin(), d.LockSet.end(), item.Name) != d.LockSet.end();
                 if (item.Parent.empty() && !locked) {
                     EXPECT_TRUE(w.Menu().Enabled(item.Name)) << item.Name;
@@ -161,18 +173,25 @@ TEST_F(AnalysisWindows, ThePlotterWindowsDrawTheirTitleAndFrameByTheirRow)
         const TWindowDescriptor& d = WindowDescriptorOf(className);
         if (d.Style != TFrameStyle::Plotter) continue;
         SCOPED_TRACE(d.ClassName);
+        const auto rectangles = [](const TFrameTestHost& host) {
+            return std::count_if(host.Canvas->Log.begin(), host.Canvas->Log.end(),
+                                 [](const std::string& l) { return l.rfind("Rectangle", 0) == 0; });
+        };
+        if (d.ShowFrameKind == TShowFrameKind::Always) {
+            // No setting: the plot area is boxed with the other four.
+            auto o = Open(d);
+            EXPECT_NEAR(TitleStart(o->host), d.TitleX, 1.5);
+            EXPECT_EQ(rectangles(o->host), 5);
+            continue;
+        }
         ASSERT_TRUE(d.ShowFrameSetting);
         Cfg.*d.ShowFrameSetting = false;
         auto o = Open(d);
         EXPECT_NEAR(TitleStart(o->host), d.TitleX, 1.5);
-        const auto rectangles = [&] {
-            return std::count_if(o->host.Canvas->Log.begin(), o->host.Canvas->Log.end(),
-                                 [](const std::string& l) { return l.rfind("Rectangle", 0) == 0; });
-        };
-        const auto boxes = rectangles();
+        const auto boxes = rectangles(o->host);
         Cfg.*d.ShowFrameSetting = true;
         o->w->Redraw();
-        EXPECT_EQ(rectangles(), boxes + 1);  // the plot area's box
+        EXPECT_EQ(rectangles(o->host), boxes + 1);  // the plot area's box
         Cfg.*d.ShowFrameSetting = false;
     }
 }
@@ -249,7 +268,7 @@ TEST(FanWindowRows, TheirMenusCaptionsAndRecords)
         EXPECT_EQ(d.DesignBlock, TDesignBlockLayout::DesignerFirst);
         const TFrameMenu m = DescriptorMenu(d);
         std::vector<std::string> names;
-        for (const TMenuItemDef& i : m) names.push_back(i.Name);
+        for (const TFrameMenuItem& i : m) names.push_back(i.Name);
         EXPECT_EQ(names, (std::vector<std::string>{
                              "MiOptions", "MiSettings", "LnOptions", "MiPrint", "MiClipboard", "MiSaveGraphicAs",
                              "MiTools", "MiAnimate", "MiExplorer", "LnTools", "MiKeyControl", "MiKeyPreview",
@@ -272,6 +291,117 @@ TEST(FanWindowRows, TheirMenusCaptionsAndRecords)
         EXPECT_EQ(item("MiUnzoom").Caption, "&Unzoom");
         EXPECT_EQ(item("MiUpdate").Caption, "&Update");
     }
+}
+
+// The rows of the spot windows: their captions, refresh numbers, slots,
+// records, sizes and the menus their Parts give them.
+TEST(SpotWindowRows, TheirCaptionsNumbersAndRecords)
+{
+    const struct {
+        const char* className;
+        const char* caption;
+        const char* dialog;
+        const char* block;
+        int message, slot;
+        bool copy, text;
+        const char* anim;
+    } rows[] = {
+        {"TFrmCombPlot", " Combination Plot", "Combination Plot Settings", "TRayFansRec", 0x0D, 13, false, false,
+         "Animate Combination Plot "},
+        {"TFrmMultiSD", " Multi Spot Diagram", " Multi Spot Diagram Settings", "TMultiSDRec", 0x08, 9, true, false, ""},
+        {"TFrmMatrixSD", " Matrix Spot Diagrams", "Matrix Spot Diagram Settings", "TMatrixSDRec", 0x08, 11, true, false,
+         "Animate Matrix SD "},
+        {"TFrmFullFieldSD", " Full Field Spot Diagram", " Full Field Spot Diagram Settings", "TFullFieldSDRec", 0x08, -1,
+         false, false, ""},
+        {"TFrmSSvsFocus", " Spot Size vs. Focus", "Spot Size vs. Focus Settings", "TSSvsFocusRec", 0x0F, 21, false, true,
+         "Animate Detail SD "},
+        {"TFrmSSvsField", " Spot Size vs. Field", "Spot Size vs. Field Settings", "TSSvsFieldRec", 0x10, 22, false, true,
+         "Animate Detail SD "},
+        {"TFrmSSvsWL", " Spot Size vs. Wavelength", "Spot Size vs. Wavelength Settings", "TSSvsWLRec", 0x11, 23, false,
+         true, "Animate Detail SD "},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.className);
+        const TWindowDescriptor& d = WindowDescriptorOf(r.className);
+        EXPECT_EQ(d.Caption, r.caption);
+        EXPECT_EQ(d.DialogCaption, r.dialog);
+        EXPECT_EQ(d.SettingsBlock, r.block);
+        EXPECT_EQ(d.RefreshMessage, WmUser + r.message);
+        EXPECT_EQ(d.SelectionSlot, r.slot);
+        EXPECT_EQ(d.HasCopyRoutine, r.copy);
+        EXPECT_EQ(d.AnimPrefix, r.anim);
+        const TFrameMenuState m(DescriptorMenu(d), d.LockSet);
+        EXPECT_EQ(m.Has("MiShowAsText"), r.text);
+        EXPECT_EQ(m.Has("MiExportToExcel"), r.text);
+        if (d.Style == TFrameStyle::Plotter) {
+            EXPECT_EQ(d.Size1024, (TPictureSize{1024, 768}));
+        }
+    }
+}
+
+// The menus differ by the Part's items.
+TEST(SpotWindowRows, TheirMenusFollowTheirParts)
+{
+    const auto menu = [](const char* className) {
+        const TWindowDescriptor& d = WindowDescriptorOf(className);
+        return TFrameMenuState(DescriptorMenu(d), d.LockSet);
+    };
+    const TFrameMenuState comb = menu("TFrmCombPlot");
+    EXPECT_EQ(comb.Find("MiShowCursor")->Caption, "&Show Cursor");
+    EXPECT_EQ(comb.Find("MiShowCursor")->Command, TFrameCommand::Inert);
+    EXPECT_EQ(comb.Find("MiTools")->Caption, "Tools");
+    EXPECT_EQ(comb.Find("MiAnimate")->Hint, "Animate defocusing");
+    EXPECT_TRUE(comb.Has("Size1") && !comb.Has("MiSize"));
+    EXPECT_EQ(comb.Find("Mi1024x768")->Parent, "Size1");
+    EXPECT_EQ(comb.Find("MiZoom")->Hint, "Ruler menu");
+    EXPECT_EQ(comb.Find("MiSettings")->ShortCut, "Ctrl+I");
+
+    const TFrameMenuState multi = menu("TFrmMultiSD");
+    EXPECT_FALSE(multi.Has("MiAnimate"));
+    EXPECT_TRUE(multi.Has("MiExplorer"));
+    EXPECT_EQ(multi.Find("MiSettings")->ShortCut, "Ctrl+S");
+    EXPECT_EQ(multi.Find("MiSaveGraphicAs")->Caption, "Save Graphic &As...");
+    EXPECT_EQ(multi.Find("MiKeyControl")->Caption, "&Key Control");
+    EXPECT_EQ(multi.Find("MiUnzoom")->Caption, "Unzoom");
+
+    TFrameMenuState matrix = menu("TFrmMatrixSD");
+    EXPECT_EQ(matrix.Find("MiRuler")->Caption, "&Zoom");
+    EXPECT_EQ(matrix.Find("MiZoomIn")->Parent, "MiRuler");
+    EXPECT_EQ(matrix.Find("MiAnimate")->Caption, "&Animate...");
+    matrix.SetLocked(true);
+    EXPECT_FALSE(matrix.Enabled("MiZoomIn"));
+    EXPECT_TRUE(matrix.Enabled("Mi1024x768"));
+
+    const TFrameMenuState full = menu("TFrmFullFieldSD");
+    std::vector<std::string> window;
+    for (const TFrameMenuItem& i : full.Items())
+        if (i.Parent == "MiWindow") window.push_back(i.Name);
+    EXPECT_EQ(window, (std::vector<std::string>{"MiShowCursor", "MiShowVisualLimit", "MiShowPhotoLimit", "LnWindow1",
+                                                "MiBlackBkgr", "LnWindow2", "MiDuplicate", "LnWindow3", "MiLock"}));
+    EXPECT_EQ(full.Find("MiShowPhotoLimit")->Caption, "Show &Circle 0.025 mm");
+    EXPECT_FALSE(full.Has("MiSize") || full.Has("MiZoom") || full.Has("MiAnimate"));
+    EXPECT_TRUE(full.Has("MiExplorer") && full.Has("MiBothHV"));
+
+    const TFrameMenuState focus = menu("TFrmSSvsFocus");
+    EXPECT_TRUE(focus.Has("LnOptions1") && focus.Has("LnOptions2"));
+    EXPECT_FALSE(focus.Has("MiExplorer"));
+    EXPECT_EQ(focus.Find("MiAnimate")->Hint, "");
+    EXPECT_EQ(focus.Find("MiSaveGraphicAs")->Hint, "Save graphic as bitmap or jpeg file");
+    EXPECT_EQ(WindowDescriptorOf("TFrmSSvsFocus").CsvCellEnd, ";");
+    EXPECT_EQ(WindowDescriptorOf("TFrmSSvsField").CsvCellEnd, " ; ");
+    const auto line = [](std::string text) {
+        text.resize(43, ' ');
+        return text + "\r\n";
+    };
+    const std::string versus = BuildKeyTable(WindowDescriptorOf("TFrmSSvsWL").Keys);
+    EXPECT_EQ(versus.size(), 13u * 45);
+    EXPECT_NE(versus.find(line("end       ->  Use Dashes On/Off")), std::string::npos);
+    EXPECT_NE(versus.find(line("Back      ->  Change Scale Unit mm/mc/AD")), std::string::npos);
+    const std::string fullField = BuildKeyTable(WindowDescriptorOf("TFrmFullFieldSD").Keys);
+    EXPECT_EQ(fullField.size(), 14u * 45);
+    EXPECT_NE(fullField.find(line("Page down ->  Decrease half field") + std::string(43, '_')), std::string::npos);
+    EXPECT_NE(BuildKeyTable(WindowDescriptorOf("TFrmMultiSD").Keys).find("Right     ->  Increase Defocus"),
+              std::string::npos);
 }
 
 }  // namespace

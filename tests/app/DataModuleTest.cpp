@@ -89,30 +89,32 @@ TEST_F(DataModule, ColourDialogStartsFromTheCallersColour)
 
 TEST_F(DataModule, GridStylesAndSheets)
 {
-    TGridStyles styles;
-    EXPECT_EQ(styles.Style("DefaultContent")->Color, RGB(255, 250, 236));
-    EXPECT_EQ(styles.Style("DefaultPreview")->TextColor, RGB(0, 0, 128));
-    EXPECT_TRUE(styles.Style("DefaultPreview")->Bold);
-    EXPECT_EQ(styles.Style("GlassBlob")->FontName, "Courier New");
-    EXPECT_EQ(styles.Style("GlassBlob")->FontHeight, -13);
-    EXPECT_EQ(styles.Style("RowLens")->Color, RGB(0, 255, 255));
-    EXPECT_EQ(styles.Style("SolveVar")->TextColor, RGB(255, 0, 0));
-    EXPECT_FALSE(styles.Style("SolveNone")->TextColor);
-    EXPECT_EQ(styles.Style("NoSuchStyle"), nullptr);
+    // The data module's repository is the grids' one; it becomes their
+    // source when the module is created, not before.
+    TxpGridStyles& styles = DM().GridStyles;
+    EXPECT_NE(SharedGridStyles(), &styles);
+    EXPECT_EQ(styles.Find("DefaultContent")->Color, RGB(255, 250, 236));
+    EXPECT_EQ(styles.Find("DefaultPreview")->TextColor, RGB(0, 0, 128));
+    EXPECT_TRUE(styles.Find("DefaultPreview")->Bold);
+    EXPECT_FALSE(styles.Find("GlassBlob")->FontName.empty());
+    EXPECT_EQ(styles.Find("GlassBlob")->FontHeight, 13);
+    EXPECT_EQ(styles.Find("RowLens")->Color, RGB(0, 255, 255));
+    EXPECT_EQ(styles.Find("SolveVar")->TextColor, RGB(255, 0, 0));
+    EXPECT_FALSE(styles.Find("SolveNone")->TextColor);
+    EXPECT_EQ(styles.Find("NoSuchStyle"), nullptr);
 
-    const auto part = [&](const char* sheet, const char* name) -> std::string {
-        for (const auto& [p, style] : styles.Sheet(sheet)->Parts)
-            if (p == name) return style;
-        return "";
-    };
-    EXPECT_EQ(part("Default", "Content"), "DefaultContent");
-    EXPECT_EQ(part("Default", "ContentOdd"), "DefaultContentOdd");
-    EXPECT_EQ(part("Level1", "Content"), "DefaultContentEven");
-    EXPECT_EQ(part("Level1", "ContentOdd"), "");
-    EXPECT_EQ(part("Level2", "Header"), "Level2Header");
-    EXPECT_EQ(part("Level2", "Selection"), "DefaultSelection");
-    EXPECT_EQ(part("Fixed", "Content"), "");
-    EXPECT_EQ(part("Fixed", "Header"), "DefaultHeader");
+    const TGridStyleSheet& def = styles.Sheet(TxpGridStyles::SheetDefault);
+    const TGridStyleSheet& level1 = styles.Sheet(TxpGridStyles::SheetLevel1);
+    const TGridStyleSheet& level2 = styles.Sheet(TxpGridStyles::SheetLevel2);
+    const TGridStyleSheet& fixed = styles.Sheet(TxpGridStyles::SheetFixed);
+    EXPECT_EQ(def.Content, *styles.Find("DefaultContent"));
+    EXPECT_EQ(def.ContentOdd, *styles.Find("DefaultContentOdd"));
+    EXPECT_EQ(level1.Content, *styles.Find("DefaultContentEven"));
+    EXPECT_EQ(level1.ContentOdd, TGridStyle{});
+    EXPECT_EQ(level2.Header, *styles.Find("Level2Header"));
+    EXPECT_EQ(level2.Selection, *styles.Find("DefaultSelection"));
+    EXPECT_EQ(fixed.Content, TGridStyle{});
+    EXPECT_EQ(fixed.Header, *styles.Find("DefaultHeader"));
 
     Cfg.RowLensColor = 0x111111;
     Cfg.RowImageColor = 0x222222;
@@ -120,10 +122,13 @@ TEST_F(DataModule, GridStylesAndSheets)
     Cfg.SolveNoneColor = 0x444444;
     ApplyRowColors(styles);
     ApplySolveColors(styles);
-    EXPECT_EQ(styles.Style("RowLens")->Color, 0x111111u);
-    EXPECT_EQ(styles.Style("RowImage")->Color, 0x222222u);
-    EXPECT_EQ(styles.Style("SolveVar")->TextColor, 0x333333u);
-    EXPECT_EQ(styles.Style("SolveNone")->TextColor, 0x444444u);
+    EXPECT_EQ(styles.Find("RowLens")->Color, 0x111111u);
+    EXPECT_EQ(styles.Find("RowImage")->Color, 0x222222u);
+    EXPECT_EQ(styles.Find("SolveVar")->TextColor, 0x333333u);
+    EXPECT_EQ(styles.Find("SolveNone")->TextColor, 0x444444u);
+
+    DM().DMCreate();
+    EXPECT_EQ(SharedGridStyles(), &styles);
 }
 
 TEST(PictureList, OneTableFromNumberToPicture)

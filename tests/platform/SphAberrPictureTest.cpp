@@ -5,62 +5,20 @@
 // active wavelength's curve in its colour.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <set>
 #include <string>
 
 #include "analysis/aberr/AberrFixtures.h"
-#include "analysis/aberr/SphAberrDlg.h"
-#include "analysis/aberr/SphericalAberr.h"
-#include "analysis/frame/FrameTestHost.h"
+#include "analysis/aberr/AberrCurveDlg.h"
+#include "analysis/aberr/LongitudinalAberr.h"
 #include "analysis/spot/SpotFixtures.h"
 #include "core/SelectionSlots.h"
-#include "platform/RasterCanvas.h"
+#include "platform/RasterFrameHost.h"
 
 namespace {
 
-// The test host, drawing each picture on a raster canvas instead.
-class TRasterHost : public TFrameTestHost {
-public:
-    QImage Picture;
-    void PaintNewPicture(TPictureSize size, const std::function<void(DeviceCanvas&)>& draw) override
-    {
-        ++Paints;
-        Picture = QImage(size.Width, size.Height, QImage::Format_RGB32);
-        Picture.fill(Qt::white);
-        RasterCanvas canvas(Picture);
-        draw(canvas);
-    }
-};
-
-std::set<uint32_t> ColoursOf(const QImage& image)
-{
-    std::set<uint32_t> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xFFFFFFu);
-    return colours;
-}
-
-// RGB of a TColor ($00BBGGRR).
-uint32_t Rgb(TColor c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
-
 void DrawAndSave(TDsgDataObj& design, const std::string& name)
 {
-    CurrentDesignScope scope(design);
-    Globals.DesignTitle = design.Title;
-    Globals.DsgFileName = name + ".dsg";
-    Selection.AnalysisWL[SphAberrSlot] = SelectAll;
-    TRasterHost host;
-    TSphAberr w(host);
-    w.Shown("1");
-    ASSERT_EQ(host.Picture.size(), QSize(640, 420));
-    ASSERT_TRUE(host.Picture.save(QString::fromStdString("viron_sphaberr_" + name + ".png"), "PNG"));
-    const std::set<uint32_t> colours = ColoursOf(host.Picture);
-    ASSERT_FALSE(w.Results().Curves.empty());
-    for (const TWavelengthCurve& c : w.Results().Curves) EXPECT_TRUE(colours.count(Rgb(c.Color))) << c.NmText;
-    // The areas in their colours, or black on a black background.
-    EXPECT_EQ(colours.count(Rgb(Cfg.MWBkColor)), Cfg.BlackBkgr ? 0u : 1u);
-    EXPECT_EQ(host.Picture.pixel(200, 60) & 0xFFFFFFu, Cfg.BlackBkgr ? 0u : Rgb(Cfg.RWBkColor));
+    DrawAndSavePicture<TSphAberr>(design, "sphaberr_" + name, SphAberrSlot);
 }
 
 }  // namespace

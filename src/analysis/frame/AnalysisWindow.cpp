@@ -122,8 +122,22 @@ void TAnalysisWindow::Closed() { sizes_.Closed(); }
 void TAnalysisWindow::Command(TFrameCommand command)
 {
     Run([=, this] {
-        const TMenuItemDef* item = menu_.FindCommand(command);
+        const TFrameMenuItem* item = menu_.FindCommand(command);
         if (item && menu_.Enabled(item->Name)) Execute(command);
+    });
+}
+
+void TAnalysisWindow::ItemClicked(const std::string& name)
+{
+    Run([=, this] {
+        const TFrameMenuItem* item = menu_.Find(name);
+        if (!item || !menu_.Enabled(name)) return;
+        if (item->Command != C::Own) {
+            Execute(item->Command);
+            return;
+        }
+        OwnCommand(name);
+        host_.MenuChanged();
     });
 }
 
@@ -144,16 +158,24 @@ void TAnalysisWindow::MouseMove(int x, int y)
     // A window without the Show Cursor item always follows the pointer.
     if (Busy() || (menu_.Has("MiShowCursor") && !menu_.Checked("MiShowCursor"))) return;
     if (const std::optional<std::string> caption = Readout(x, y)) host_.SetCaption(*caption);
-    if (!menu_.Has("MiRuler") || !InRulerArea(x, y)) return;
-    if (ruler_.Kind != TRulerKind::None) {
-        // The last lines wiped out, the new ones drawn.
+    if (!HasRuler() || !InRulerArea(x, y)) return;
+    if (ruler_.Kind != TRulerKind::None || HasCursorFigures()) {
+        // The last marks wiped out, the new ones drawn.
         host_.PaintOver([&](DeviceCanvas& c) {
-            DrawRulerLines(c, ruler_.Kind, ruler_.X, ruler_.Y, RulerSpan(), RulerColor());
-            DrawRulerLines(c, ruler_.Kind, x, y, RulerSpan(), RulerColor());
+            if (ruler_.X >= 0) DrawCursorMarks(c, ruler_.X, ruler_.Y);
+            DrawCursorMarks(c, x, y);
         });
     }
     ruler_.X = x;
     ruler_.Y = y;
+}
+
+bool TAnalysisWindow::HasRuler() const { return d_.RulerPolicy != TRulerPolicy::None && menu_.Has("MiRuler"); }
+
+void TAnalysisWindow::DrawCursorMarks(DeviceCanvas& canvas, int x, int y)
+{
+    if (ruler_.Kind != TRulerKind::None) DrawRulerLines(canvas, ruler_.Kind, x, y, RulerSpan(), RulerColor());
+    DrawCursorFigures(canvas, x, y);
 }
 
 void TAnalysisWindow::RefreshMessage(int message)
@@ -272,9 +294,9 @@ void TAnalysisWindow::Execute(TFrameCommand command)
         break;
     case C::ShowCursor: {
         const bool on = menu_.Toggle("MiShowCursor");
-        if (!menu_.Has("MiRuler")) break;
+        if (!HasRuler()) break;
         if (!on && d_.RulerPolicy == TRulerPolicy::EraseLines) EraseRuler();
-        menu_.SetEnabled("MiRuler", on && !menu_.Locked(), true);
+        for (const std::string& item : d_.ShowCursorItems) menu_.SetEnabled(item, on && !menu_.Locked(), true);
         host_.MenuChanged();
         if (d_.RulerPolicy == TRulerPolicy::RecomputeOnCommand) ClickUpdate();
         break;
@@ -337,8 +359,8 @@ void TAnalysisWindow::SetRuler(TFrameCommand command)
 
 void TAnalysisWindow::EraseRuler()
 {
-    if (ruler_.Kind != TRulerKind::None && ruler_.X >= 0)
-        host_.PaintOver([&](DeviceCanvas& c) { DrawRulerLines(c, ruler_.Kind, ruler_.X, ruler_.Y, RulerSpan(), RulerColor()); });
+    if ((ruler_.Kind != TRulerKind::None || HasCursorFigures()) && ruler_.X >= 0)
+        host_.PaintOver([&](DeviceCanvas& c) { DrawCursorMarks(c, ruler_.X, ruler_.Y); });
     ruler_.X = ruler_.Y = -1;
 }
 

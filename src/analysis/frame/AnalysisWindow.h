@@ -30,10 +30,18 @@ class TDsgDataObj;
 // The keys the windows' key tables name.
 enum class TPlotKey : uint8_t { Escape, F10, Home, End, Up, Down, Left, Right, Insert, Delete, Back, Space, Add, Subtract, PageUp, PageDown, Other };
 
-// The widget side of one window.
-class TFrameHost {
+// The text window of Show as Text and the hourglass: what the report
+// commands of the main window need of the widgets too.
+class TTextViewerHost {
 public:
-    virtual ~TFrameHost() = default;
+    virtual ~TTextViewerHost() = default;
+    virtual void SetBusyCursor(bool busy) = 0;
+    virtual void ShowTextViewer(const std::string& caption, const std::string& text) = 0;
+};
+
+// The widget side of one window.
+class TFrameHost : public TTextViewerHost {
+public:
     // A new bitmap of the size, then draw on its canvas.
     virtual void PaintNewPicture(TPictureSize size, const std::function<void(DeviceCanvas&)>& draw) = 0;
     // Draw over the picture as it is (ruler lines).
@@ -41,7 +49,6 @@ public:
     // The picture, scroll box and window sizes of the state.
     virtual void ApplySizes(const TPlotFrameState& sizes) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
-    virtual void SetBusyCursor(bool busy) = 0;
     // Check marks or enabled states of the menu changed.
     virtual void MenuChanged() = 0;
     // Close the window now; its close question (CloseQuery) follows.
@@ -52,7 +59,6 @@ public:
     virtual bool ExplorerVisible() = 0;
     virtual void SetExplorerVisible(bool visible) = 0;
     virtual void ShowKeyPreview(const std::string& keyText) = 0;
-    virtual void ShowTextViewer(const std::string& caption, const std::string& text) = 0;
     // Print, Save Graphic As, Copy to Clipboard of the picture.
     virtual void PictureCommand(TFrameCommand command) = 0;
     virtual bool ExecuteAnimFocusDlg() = 0;
@@ -99,6 +105,9 @@ public:
     void Closed();
     // A menu item's command; nothing when its item is missing or disabled.
     void Command(TFrameCommand command);
+    // The item of that name clicked: its frame command, or the window's own
+    // (TFrameCommand::Own); nothing when it is missing or disabled.
+    void ItemClicked(const std::string& name);
     void DoubleClick() { Command(TFrameCommand::Settings); }
     void KeyDown(TPlotKey key);
     void MouseMove(int x, int y);
@@ -126,6 +135,13 @@ protected:
     // Where the ruler follows the pointer, and the span of its lines.
     virtual bool InRulerArea(int, int) const { return false; }
     virtual TRect RulerSpan() const { return {}; }
+    // Figures of the window that follow the pointer with the ruler lines
+    // (the comparison circles), drawn in the not-xor mode at (x, y): a
+    // second drawing at the same place wipes them out.
+    virtual bool HasCursorFigures() const { return false; }
+    virtual void DrawCursorFigures(DeviceCanvas&, int, int) {}
+    // An item of the window's own (TFrameCommand::Own) was clicked.
+    virtual void OwnCommand(const std::string&) {}
     virtual std::string BuildTextTable() { return {}; }
     virtual std::vector<std::string> CsvLines() { return {}; }
 
@@ -135,6 +151,11 @@ protected:
     void LetMessagesRun();
 
     TFrameHost& Host() { return host_; }
+    // The menu for the window's own items (check marks of its commands).
+    TFrameMenuState& EditMenu() { return menu_; }
+    // Update as the ruler and cursor commands run it: nothing while it is
+    // disabled; a window without Update draws anew.
+    void ClickUpdate();
 
 private:
     // Runs work now, or keeps it for after the drawing under way.
@@ -144,11 +165,13 @@ private:
     void AfterBusy();
     void Execute(TFrameCommand command);
     void Animate();
-    // Update as the ruler and cursor commands run it: nothing while it is
-    // disabled; a window without Update draws anew.
-    void ClickUpdate();
+    // Whether the window has a ruler: a Ruler menu of a ruler policy.
+    bool HasRuler() const;
+    // The ruler lines and the cursor figures at (x, y).
+    void DrawCursorMarks(DeviceCanvas& canvas, int x, int y);
     void SetRuler(TFrameCommand command);
-    // The ruler lines drawn once more where they are (which wipes them out).
+    // The ruler lines and figures drawn once more where they are (which
+    // wipes them out).
     void EraseRuler();
     TColor RulerColor() const;
     std::string TextCaption() const;

@@ -21,18 +21,7 @@ namespace {
 constexpr TPoint Org = FixedCurveBox.Origin;
 constexpr int HalfBox = 110;    // pixels from the zero to either side of the box
 constexpr int BoxHeight = 250;  // pixels from the bottom line to the top
-
-// The pen of curve i with dashes: 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
-TPenStyle CurvePenStyle(int32_t i)
-{
-    switch (i) {
-    case 1: return TPenStyle::Dash;
-    case 2: return TPenStyle::Dot;
-    case 3: return TPenStyle::DashDot;
-    case 4: return TPenStyle::DashDotDot;
-    default: return TPenStyle::Solid;
-    }
-}
+constexpr int TableStep = 45;   // pixels from one column of the report's table to the next
 
 void TextCentredOverBox(DeviceCanvas& canvas, int y, const std::string& text)
 {
@@ -78,9 +67,10 @@ void DrawCurves(DeviceCanvas& canvas, const TCurveSet& set, const TCurvePicture&
 
     int b = p.LegendStart;
     for (const TWavelengthCurve& c : set.Curves) {
+        if (!p.ShowLegend) break;
         canvas.Font.Color = c.Color;
         if (c.Primary) canvas.TextOut(PWLeft + 5, 65 + 10 * b, "\xBB");
-        canvas.TextOut(PWLeft + 15, 65 + 10 * b, c.NmText + " nm");
+        canvas.TextOut(PWLeft + 15, 65 + 10 * b, c.NmText + p.LegendUnit);
         ++b;
     }
     for (const TWavelengthCurve& c : set.Curves) {
@@ -93,7 +83,7 @@ void DrawCurves(DeviceCanvas& canvas, const TCurveSet& set, const TCurvePicture&
                 continue;
             }
             const int x = RoundPixel(k.Value * scales.X) + Org.X;
-            const int y = RoundPixel(Org.Y - k.Arg * scales.Y);
+            const int y = RoundPixel(Org.Y - (k.Arg - p.ArgOrigin) * scales.Y);
             if (drawing) canvas.LineTo(x, y);
             else canvas.MoveTo(x, y);
             drawing = true;
@@ -113,30 +103,59 @@ void DrawReport(DeviceCanvas& canvas, const TCurveSet& set, const TCurvePicture&
 {
     DrawReportPanel(canvas, p.ReportTitle, p.ReportLines);
     if (!p.ShowTable) return;
+    if (p.OwnTable) {
+        p.OwnTable(canvas);
+        return;
+    }
     std::vector<TReportColumn> columns;
     for (const TWavelengthCurve& c : set.Curves) columns.push_back({c.NmText + " nm", c.Color});
     const int n = DrawColumnHeads(canvas, 145, columns);
     canvas.TextOut(ReportLabelX, 155, p.TableHead);
     canvas.TextOut(135 + (45 * n) / 2, 155, p.XAxisTitle);
     if (set.Curves.empty()) return;
-    const TColor text = canvas.Font.Color;
-    const TWavelengthCurve& first = set.Curves.front();
-    for (const TListedRow& r : ListedRows(1, static_cast<int>(first.Samples.size()), 1)) {
-        const int y = 160 + 10 * r.Row;
-        const size_t k = static_cast<size_t>(r.Sample - 1);
-        canvas.TextOut(ReportLabelX, y, FormatReal(6, 2, first.Samples[k].Arg));
-        for (int s = 1; s <= n; ++s) {
-            const TWavelengthCurve& c = set.Curves[static_cast<size_t>(s - 1)];
-            canvas.Font.Color = c.Color;
-            if (k < c.Samples.size()) canvas.TextOut(110 + 45 * s, y, TableValue(c.Samples[k], unit));
-        }
-        canvas.Font.Color = text;
-    }
+    DrawTableRows(canvas, set, ListedRows(1, static_cast<int>(set.Curves.front().Samples.size()), 1), 160, 6, 110,
+                  TableStep, [&](const TCurveSample& k) { return TableValue(k, unit); });
 }
 
 size_t RowCount(const TCurveSet& set) { return set.Curves.empty() ? 0 : set.Curves.front().Samples.size(); }
 
 }  // namespace
+
+void DrawTableRows(DeviceCanvas& canvas, const TCurveSet& set, const std::vector<TListedRow>& rows, int top,
+                   int argWidth, int x0, int step, const std::function<std::string(const TCurveSample&)>& cell)
+{
+    if (set.Curves.empty()) return;
+    const size_t n = std::min<size_t>(set.Curves.size(), ReportColumnCount);
+    std::vector<std::string> cells;
+    for (size_t c = 0; c < n; ++c)
+        for (const TCurveSample& k : set.Curves[c].Samples) cells.push_back(cell(k));
+    const TCanvasFont font = canvas.Font;
+    FitCellFont(canvas, cells, step - 3);
+    const TWavelengthCurve& first = set.Curves.front();
+    for (const TListedRow& r : rows) {
+        const int y = top + 10 * r.Row;
+        const size_t k = static_cast<size_t>(r.Sample - 1);
+        canvas.Font.Color = font.Color;
+        canvas.TextOut(ReportLabelX, y, FormatReal(argWidth, 2, first.Samples[k].Arg));
+        for (size_t c = 0; c < n; ++c) {
+            const TWavelengthCurve& curve = set.Curves[c];
+            canvas.Font.Color = curve.Color;
+            if (k < curve.Samples.size()) canvas.TextOut(x0 + step * static_cast<int>(c + 1), y, cell(curve.Samples[k]));
+        }
+    }
+    canvas.Font = font;
+}
+
+TPenStyle CurvePenStyle(int32_t i)
+{
+    switch (i) {
+    case 1: return TPenStyle::Dash;
+    case 2: return TPenStyle::Dot;
+    case 3: return TPenStyle::DashDot;
+    case 4: return TPenStyle::DashDotDot;
+    default: return TPenStyle::Solid;
+    }
+}
 
 TWavelengthCurve WavelengthCurve(const TDsgDataObj& design, int32_t i)
 {
@@ -180,6 +199,43 @@ TCurveScales PaintCurvePicture(DeviceCanvas& canvas, const TCurveSet& set, const
     return scales;
 }
 
+std::vector<std::string> CurveTextRows(const TCurveSet& set)
+{
+    std::vector<std::string> rows;
+    for (size_t k = 0; k < RowCount(set); ++k) {
+        std::string row = FormatReal(6, 2, set.Curves.front().Samples[k].Arg);
+        for (const TWavelengthCurve& c : set.Curves) {
+            const TCurveSample& s = c.Samples[k];
+            row += "   " + (s.Valid ? FormatReal(15, 8, s.Value) : NotAvailable(15));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> CurveCsvRows(const TCurveSet& set, const std::string& cellEnd, bool trailing)
+{
+    std::vector<std::string> rows;
+    for (size_t k = 0; k < RowCount(set); ++k) {
+        std::vector<std::string> row{FloatToStrGeneral(set.Curves.front().Samples[k].Arg)};
+        for (const TWavelengthCurve& c : set.Curves) {
+            const TCurveSample& s = c.Samples[k];
+            row.push_back(s.Valid ? FloatToStrGeneral(s.Value) : "n/a");
+        }
+        rows.push_back(trailing ? CsvRow(row, cellEnd) : CsvJoin(row, cellEnd));
+    }
+    return rows;
+}
+
+std::string TextViewText(std::vector<std::string> lines)
+{
+    lines.push_back("");
+    if (Cfg.StampDateTime) lines.push_back(DateStampLine());
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
 std::string CurveTextTable(const TCurveSet& set, const TCurveTextHeads& heads)
 {
     std::vector<std::string> lines{heads.Title, Globals.DesignTitle, "", "Back Focal Length   BFL = " + heads.BFLText};
@@ -188,19 +244,8 @@ std::string CurveTextTable(const TCurveSet& set, const TCurveTextHeads& heads)
     std::string head = heads.ColumnHead;
     for (const TWavelengthCurve& c : set.Curves) head += c.NmText + " nm         ";
     lines.push_back(head);
-    for (size_t k = 0; k < RowCount(set); ++k) {
-        std::string row = FormatReal(6, 2, set.Curves.front().Samples[k].Arg);
-        for (const TWavelengthCurve& c : set.Curves) {
-            const TCurveSample& s = c.Samples[k];
-            row += "   " + (s.Valid ? FormatReal(15, 8, s.Value) : NotAvailable(15));
-        }
-        lines.push_back(row);
-    }
-    lines.push_back("");
-    if (Cfg.StampDateTime) lines.push_back(DateStampLine());
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
+    for (std::string& row : CurveTextRows(set)) lines.push_back(std::move(row));
+    return TextViewText(std::move(lines));
 }
 
 std::vector<std::string> CurveCsvLines(const TCurveSet& set, const TCurveTextHeads& heads)
@@ -210,13 +255,6 @@ std::vector<std::string> CurveCsvLines(const TCurveSet& set, const TCurveTextHea
     std::vector<std::string> head;
     for (const TWavelengthCurve& c : set.Curves) head.push_back(c.NmText + " nm");
     lines.push_back(heads.CsvHead + CsvRow(head, cellEnd));
-    for (size_t k = 0; k < RowCount(set); ++k) {
-        std::vector<std::string> row{FloatToStrGeneral(set.Curves.front().Samples[k].Arg)};
-        for (const TWavelengthCurve& c : set.Curves) {
-            const TCurveSample& s = c.Samples[k];
-            row.push_back(s.Valid ? FloatToStrGeneral(s.Value) : "n/a");
-        }
-        lines.push_back(CsvRow(row, cellEnd));
-    }
+    for (std::string& row : CurveCsvRows(set, cellEnd, true)) lines.push_back(std::move(row));
     return lines;
 }

@@ -7,6 +7,7 @@
 // Show as Text and of the CSV export. A sample whose search did not
 // converge has no value: a gap in its curve and "n/a" in every table.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,10 @@ struct TCurveSample {
 };
 
 // One wavelength's curve with what its painting needs of the wavelength's
-// record, so that a repaint reads nothing of the design.
+// record, so that a repaint reads nothing of the design. The windows whose
+// curves are no wavelengths (pupil zones, foci) number them from 0 in
+// Wavelength, which gives the first the solid pen, the second dashes and
+// the third dots, and keep their legend's text in NmText.
 struct TWavelengthCurve {
     int32_t Wavelength = 0;  // index in the design's wavelength list
     bool Primary = false;
@@ -30,6 +34,10 @@ struct TWavelengthCurve {
     std::string NmText;  // the record's nanometre text
     std::vector<TCurveSample> Samples;
 };
+
+// The pen of curve i (its Wavelength) with dashes: 1 dash, 2 dot,
+// 3 dash-dot, 4 dash-dot-dot, any other solid.
+TPenStyle CurvePenStyle(int32_t i);
 
 // The curve of wavelength record i of the design, without samples.
 TWavelengthCurve WavelengthCurve(const TDsgDataObj& design, int32_t i);
@@ -56,13 +64,19 @@ struct TCurvePicture {
     std::string XAxisTitle;  // "LA [mm]": under the axis and over the table's values
     std::string YAxisTitle;  // over the curve box
     std::string SubTitle;    // under the window's title in the plot area
-    double ArgRange = 0;     // the vertical quantity at the top of the curve box
+    double ArgRange = 0;     // the vertical quantity's span from the bottom to the top of the curve box
+    double ArgOrigin = 0;    // the vertical quantity on the bottom line
     int LegendStart = 0;     // the legend's first line
+    bool ShowLegend = true;
+    std::string LegendUnit = " nm";  // after each curve's text in the legend
     bool UseDashes = false;
     std::string ReportTitle;
     std::vector<TReportLine> ReportLines;
     bool ShowTable = true;
     std::string TableHead;  // the vertical quantity's column
+    // The window's own table in place of the wavelength table, drawn in the
+    // panel's text colours when ShowTable is on.
+    std::function<void(DeviceCanvas&)> OwnTable;
 };
 
 // Pixels per unit of the last painting: per millimetre (percent) of
@@ -81,6 +95,14 @@ TCurveScales CurveScales(const TCurveSet& set, const TCurvePicture& picture, con
 TCurveScales PaintCurvePicture(DeviceCanvas& canvas, const TCurveSet& set, const TCurvePicture& picture,
                                const TCurveScaleSetting& setting);
 
+// The rows of a report table of the first three curves: at y = top +
+// 10 r for each listed row r, the first curve's vertical quantity
+// (argWidth places, 2 decimals) at x 115 and each curve's cell at
+// x0 + step c in the curve's colour, the cells in one font size that lets
+// them fit their columns. The canvas font is put back.
+void DrawTableRows(DeviceCanvas& canvas, const TCurveSet& set, const std::vector<TListedRow>& rows, int top,
+                   int argWidth, int x0, int step, const std::function<std::string(const TCurveSample&)>& cell);
+
 // The texts of Show as Text and the CSV export.
 struct TCurveTextHeads {
     std::string Title;                    // "Spherical Aberration Data"
@@ -89,6 +111,16 @@ struct TCurveTextHeads {
     std::string ColumnHead;               // the vertical quantity's head: "Height [mm]    "
     std::string CsvHead;                  // "Height [mm] ; "
 };
+
+// The rows of the text view, one per sample: the first curve's vertical
+// quantity (6 places, 2 decimals), then each curve's value (15 places, 8
+// decimals) after three blanks; and of the CSV export, the values in
+// general form, each followed by cellEnd, or joined by it (trailing false).
+std::vector<std::string> CurveTextRows(const TCurveSet& set);
+std::vector<std::string> CurveCsvRows(const TCurveSet& set, const std::string& cellEnd, bool trailing);
+// The text of a text view: the lines, an empty line and the date line when
+// StampDateTime is on, every line ended with CR LF.
+std::string TextViewText(std::vector<std::string> lines);
 
 // The text view: title, design title, back focal length, the window's
 // lines, the column heads and one row per sample (values in mm or percent

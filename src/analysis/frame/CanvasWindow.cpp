@@ -10,7 +10,10 @@
 #include "optics/common/Selection.h"
 #include "optics/plots/PlotTexts.h"
 
-const TCurveGeometry& CurveGeometryOf(TCurveBox box) { return box == TCurveBox::CurveArea ? CurveAreaBox : FixedCurveBox; }
+const TCurveGeometry& CurveGeometryOf(TCurveBox box)
+{
+    return box == TCurveBox::CurveArea ? CurveAreaBox : box == TCurveBox::PlotArea ? PlotAreaBox : FixedCurveBox;
+}
 
 void TCanvasWindow::DrawPlot(DeviceCanvas& canvas)
 {
@@ -24,6 +27,7 @@ void TCanvasWindow::DrawPlot(DeviceCanvas& canvas)
         Paint(canvas);
     } catch (const Exception&) {
         // The picture keeps what was painted up to the error.
+        if (Descriptor().Canvas.ErrorsPass) throw;
     }
 }
 

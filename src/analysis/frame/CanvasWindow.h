@@ -31,6 +31,9 @@ struct TCurveGeometry {
 inline constexpr TCurveGeometry FixedCurveBox{{360, 100, 581, 351}, {360, 100, 580, 350}, {470, 350}};
 // The curve area CW of the energy plots: 350 <= x < 580, 180 <= y < 350.
 inline constexpr TCurveGeometry CurveAreaBox{{350, 180, 580, 350}, {350, 180, 580, 350}, {350, 350}};
+// Inside the plot area PW less its border (301 <= x < 625, 56 <= y < 390);
+// the ruler lines span the whole area.
+inline constexpr TCurveGeometry PlotAreaBox{{301, 56, 625, 390}, {300, 55, 626, 391}, {463, 223}};
 
 const TCurveGeometry& CurveGeometryOf(TCurveBox box);
 
@@ -42,8 +45,9 @@ public:
     using TAnalysisWindow::TAnalysisWindow;
 
     // The whole picture: the header, then the computation and the painting
-    // of its results. An error ends both silently; the picture keeps what
-    // was painted up to it.
+    // of its results. An error ends both; the picture keeps what was
+    // painted up to it, and the error passes on only where the descriptor
+    // says so (ErrorsPass).
     void DrawPlot(DeviceCanvas& canvas) final;
     // The header and the painting of the stored results, without computing
     // (a window that keeps no results computes anew); errors pass on.

@@ -1,7 +1,6 @@
 #include "analysis/frame/CellMatrixLayout.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/DsgDataObj.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
@@ -9,18 +8,40 @@
 #include "optics/common/PlotColors.h"
 #include "optics/plots/PlotHelpers.h"
 
+double CellSizeFactor(int activeFields)
+{
+    if (activeFields >= 1 && activeFields <= 3) return 1;
+    if (activeFields >= 4 && activeFields <= 8) return 0.6;
+    if (activeFields >= 9 && activeFields <= MaxMatrixRows) return 0.3;
+    return 0.25;
+}
+
 int RowHalfPitch(int rows) { return 420 / (2 * std::max(rows, 1)); }
 
 int ColumnHalfWidth(int columns) { return 640 / (2 * std::max(columns, 1)); }
 
+TCellMatrix CellMatrix(int activeFields, int columns)
+{
+    TCellMatrix m;
+    m.Fields = activeFields;
+    m.Rows = std::clamp(activeFields, 0, MaxMatrixRows);
+    m.Columns = std::max(columns, 0);
+    m.A = RowHalfPitch(m.Rows);
+    m.W = ColumnHalfWidth(m.Columns);
+    m.F = CellSizeFactor(activeFields);
+    return m;
+}
+
 TCellMatrix CellMatrix(int rows, int columns, int maxRows, int maxColumns, int xOffset)
 {
     TCellMatrix m;
+    m.Fields = rows;
     m.Rows = std::clamp(rows, 0, maxRows);
     m.Columns = std::clamp(columns, 0, maxColumns);
     m.A = RowHalfPitch(m.Rows);
     m.W = ColumnHalfWidth(m.Columns);
     m.XOffset = xOffset;
+    m.RowsFromBottom = true;
     return m;
 }
 
@@ -30,7 +51,9 @@ TMatrixCell TCellMatrix::CellAt(double x, double y) const
     for (int c = 1; c <= Columns; ++c)
         if (x > 2.0 * W * (c - 1) && x < 2.0 * W * c) cell.Column = c;
     for (int k = 0; k < Rows; ++k)
-        if (y > 2.0 * A * k && y < 2.0 * A * (k + 1)) cell.Row = Rows - k;
+        if (RowsFromBottom ? y > 2.0 * A * k && y < 2.0 * A * (k + 1)
+                           : y > 420.0 - 2.0 * A * (k + 1) && y < 420.0 - 2.0 * A * k)
+            cell.Row = RowsFromBottom ? Rows - k : k + 1;
     return cell;
 }
 

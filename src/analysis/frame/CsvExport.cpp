@@ -12,6 +12,13 @@ std::string CsvRow(std::span<const std::string> cells, const std::string& cellEn
     return row;
 }
 
+std::string CsvJoin(std::span<const std::string> cells, const std::string& sep)
+{
+    std::string row;
+    for (size_t i = 0; i < cells.size(); ++i) row += (i > 0 ? sep : "") + cells[i];
+    return row;
+}
+
 TFileDialogRequest CsvSaveRequest()
 {
     TFileDialogRequest r;

@@ -12,6 +12,8 @@
 
 // The cells, each followed by cellEnd (the last one too).
 std::string CsvRow(std::span<const std::string> cells, const std::string& cellEnd);
+// The cells with sep between them (none after the last).
+std::string CsvJoin(std::span<const std::string> cells, const std::string& sep);
 
 // The save dialog: title "Export to MS Excel", the CSV filter, the folder
 // ExportPath and the default extension "CSV".

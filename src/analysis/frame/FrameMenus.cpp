@@ -8,14 +8,14 @@ namespace {
 
 using C = TFrameCommand;
 
-TMenuItemDef Item(std::string name, std::string parent, std::string caption, std::string shortCut, std::string hint,
+TFrameMenuItem Item(std::string name, std::string parent, std::string caption, std::string shortCut, std::string hint,
                   TFrameCommand command, bool checked = false)
 {
     return {std::move(name), std::move(parent), std::move(caption), std::move(shortCut), std::move(hint),
             command, checked, true};
 }
 
-TMenuItemDef Line(std::string name, std::string parent) { return Item(std::move(name), std::move(parent), "-", "", "", C::Separator); }
+TFrameMenuItem Line(std::string name, std::string parent) { return Item(std::move(name), std::move(parent), "-", "", "", C::Separator); }
 
 void AddOptionsTail(TFrameMenu& m, const TMenuOptions& o)
 {
@@ -94,7 +94,7 @@ TFrameMenu PlotterMenuOf(const TMenuOptions& o, const TPlotterLook& look)
     m.push_back(Item("MiSettings", "MiOptions", "&Settings...", look.SettingsShortCut, look.SettingsHint, C::Settings));
     m.push_back(Line("LnOptions", "MiOptions"));
     m.push_back(Item("MiPrint", "MiOptions", "&Print...", "Ctrl+P", "Print current graphic", C::Print));
-    const TMenuItemDef save = Item("MiSaveGraphicAs", "MiOptions", look.SaveCaption, "Ctrl+G", look.SaveHint, C::SaveGraphicAs);
+    const TFrameMenuItem save = Item("MiSaveGraphicAs", "MiOptions", look.SaveCaption, "Ctrl+G", look.SaveHint, C::SaveGraphicAs);
     if (look.SaveBeforeCopy) m.push_back(save);
     m.push_back(Item("MiClipboard", "MiOptions", "&Copy to Clipboard", "Ctrl+C", "Copy current graphic to clipboard",
                      C::CopyToClipboard));
@@ -150,7 +150,7 @@ TFrameMenu RayPatternMenu()
 
 TFrameMenu::iterator Named(TFrameMenu& m, const std::string& name)
 {
-    const auto it = std::find_if(m.begin(), m.end(), [&](const TMenuItemDef& i) { return i.Name == name; });
+    const auto it = std::find_if(m.begin(), m.end(), [&](const TFrameMenuItem& i) { return i.Name == name; });
     if (it == m.end()) throw Exception("No menu item " + name);
     return it;
 }
@@ -164,7 +164,7 @@ void Apply(TFrameMenu& m, const TMenuEdit& e)
     case K::ShortCut: it->ShortCut = e.Value; break;
     case K::Hint: it->Hint = e.Value; break;
     case K::Name:
-        for (TMenuItemDef& child : m)
+        for (TFrameMenuItem& child : m)
             if (child.Parent == it->Name) child.Parent = e.Value;
         it->Name = e.Value;
         break;
@@ -197,24 +197,24 @@ std::vector<std::string> CanvasLockSet() { return {"MiOptions", "MiTools", "MiUp
 TFrameMenuState::TFrameMenuState(TFrameMenu menu, std::vector<std::string> lockSet)
     : items_(std::move(menu)), lockSet_(std::move(lockSet))
 {
-    for (const TMenuItemDef& i : items_) designEnabled_.push_back(i.Enabled);
+    for (const TFrameMenuItem& i : items_) designEnabled_.push_back(i.Enabled);
 }
 
-TMenuItemDef* TFrameMenuState::Item(const std::string& name)
+TFrameMenuItem* TFrameMenuState::Item(const std::string& name)
 {
-    for (TMenuItemDef& i : items_)
+    for (TFrameMenuItem& i : items_)
         if (i.Name == name) return &i;
     return nullptr;
 }
 
-const TMenuItemDef* TFrameMenuState::Find(const std::string& name) const
+const TFrameMenuItem* TFrameMenuState::Find(const std::string& name) const
 {
     return const_cast<TFrameMenuState*>(this)->Item(name);
 }
 
-const TMenuItemDef* TFrameMenuState::FindCommand(TFrameCommand command) const
+const TFrameMenuItem* TFrameMenuState::FindCommand(TFrameCommand command) const
 {
-    for (const TMenuItemDef& i : items_)
+    for (const TFrameMenuItem& i : items_)
         if (i.Command == command) return &i;
     return nullptr;
 }
@@ -223,13 +223,13 @@ bool TFrameMenuState::Has(const std::string& name) const { return Find(name) != 
 
 bool TFrameMenuState::Checked(const std::string& name) const
 {
-    const TMenuItemDef* i = Find(name);
+    const TFrameMenuItem* i = Find(name);
     return i && i->Checked;
 }
 
 void TFrameMenuState::SetChecked(const std::string& name, bool checked)
 {
-    if (TMenuItemDef* i = Item(name)) i->Checked = checked;
+    if (TFrameMenuItem* i = Item(name)) i->Checked = checked;
 }
 
 bool TFrameMenuState::Toggle(const std::string& name)
@@ -240,7 +240,7 @@ bool TFrameMenuState::Toggle(const std::string& name)
 
 bool TFrameMenuState::Enabled(const std::string& name) const
 {
-    for (const TMenuItemDef* i = Find(name); i; i = i->Parent.empty() ? nullptr : Find(i->Parent))
+    for (const TFrameMenuItem* i = Find(name); i; i = i->Parent.empty() ? nullptr : Find(i->Parent))
         if (!i->Enabled) return false;
     return Find(name) != nullptr;
 }
@@ -251,7 +251,7 @@ void TFrameMenuState::SetEnabled(const std::string& name, bool enabled, bool rec
         if (items_[k].Name != name) continue;
         items_[k].Enabled = enabled && designEnabled_[k];
         if (!recursive) return;
-        for (const TMenuItemDef& child : std::vector<TMenuItemDef>(items_))
+        for (const TFrameMenuItem& child : std::vector<TFrameMenuItem>(items_))
             if (child.Parent == name) SetEnabled(child.Name, enabled, true);
         return;
     }

@@ -42,9 +42,12 @@ enum class TFrameCommand : uint8_t {
     RulerHorizontal,
     RulerBoth,
     Inert,  // an item without a command
+    Own,    // a command of the window itself (TAnalysisWindow::OwnCommand)
 };
 
-struct TMenuItemDef {
+// One item of a frame menu. (The menu tables of the other windows have
+// their own item type; both live in one program, so the names differ.)
+struct TFrameMenuItem {
     std::string Name;    // component name: "MiSettings", "LnOptions"
     std::string Parent;  // the menu it sits in; "" on the menu bar
     std::string Caption;
@@ -55,7 +58,7 @@ struct TMenuItemDef {
     bool Enabled = true;
 };
 
-using TFrameMenu = std::vector<TMenuItemDef>;
+using TFrameMenu = std::vector<TFrameMenuItem>;
 
 enum class TBaseMenu : uint8_t {
     SpotPlotter,  // the spot diagram windows' menu MenuSpotDgr
@@ -80,7 +83,7 @@ struct TMenuEdit {
     TKind Kind;
     std::string Item;       // the item changed, or the one the new item follows
     std::string Value;      // the new text (Caption, ShortCut, Hint, Name)
-    TMenuItemDef NewItem{};  // InsertAfter
+    TFrameMenuItem NewItem{};  // InsertAfter
 };
 
 TFrameMenu BuildFrameMenu(TBaseMenu base, const TMenuOptions& options, std::span<const TMenuEdit> edits);
@@ -98,8 +101,8 @@ public:
 
     const TFrameMenu& Items() const { return items_; }
     bool Has(const std::string& name) const;
-    const TMenuItemDef* Find(const std::string& name) const;
-    const TMenuItemDef* FindCommand(TFrameCommand command) const;
+    const TFrameMenuItem* Find(const std::string& name) const;
+    const TFrameMenuItem* FindCommand(TFrameCommand command) const;
 
     bool Checked(const std::string& name) const;
     void SetChecked(const std::string& name, bool checked);
@@ -112,7 +115,7 @@ public:
     void SetLocked(bool locked);
 
 private:
-    TMenuItemDef* Item(const std::string& name);
+    TFrameMenuItem* Item(const std::string& name);
     TFrameMenu items_;
     std::vector<bool> designEnabled_;
     std::vector<std::string> lockSet_;

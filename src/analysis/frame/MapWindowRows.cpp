@@ -84,8 +84,8 @@ TWindowDescriptor SurfaceWF()
 {
     TWindowDescriptor d = MapWindow("SurfaceWF", " Surface Wavefront Aberrations", "Surface Wavefront Aberrations", 65);
     d.MenuOptions.Explorer = true;
-    TMenuItemDef visual{"SurfVisualItem", "MiTools", "3D &Visualisation...", "", "", TFrameCommand::Inert, false, false};
-    TMenuItemDef line{"LnTools1", "MiTools", "-", "", "", TFrameCommand::Separator, false, true};
+    TFrameMenuItem visual{"SurfVisualItem", "MiTools", "3D &Visualisation...", "", "", TFrameCommand::Inert, false, false};
+    TFrameMenuItem line{"LnTools1", "MiTools", "-", "", "", TFrameCommand::Separator, false, true};
     d.MenuEdits = {{K::Name, "MiAnimate", "MiAnimation"},
                    {K::Caption, "MiAnimation", "Animation..."},
                    {K::InsertAfter, "LnTools", "", visual},
@@ -147,7 +147,7 @@ TWindowDescriptor DetailPSF()
 // before Copy to Clipboard, and whose Key Control reads "&Key Control".
 std::vector<TMenuEdit> SaveBeforeCopyEdits(const char* saveHint)
 {
-    const TMenuItemDef save{"MiSaveGraphicAs", "MiOptions", "Save Graphic &As...", "Ctrl+G", saveHint,
+    const TFrameMenuItem save{"MiSaveGraphicAs", "MiOptions", "Save Graphic &As...", "Ctrl+G", saveHint,
                             TFrameCommand::SaveGraphicAs, false, true};
     return {{K::Remove, "MiSaveGraphicAs", ""},
             {K::InsertAfter, "MiPrint", "", save},

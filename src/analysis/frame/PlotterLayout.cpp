@@ -24,6 +24,7 @@ void PlotFrame(TPantoGraph& plot, TShowFrameKind kind, bool blackBackground)
         plot.SetBrushColor(clWhite);
         FillPlotArea(plot, clBlack);
         break;
+    case TShowFrameKind::Always: FillPlotArea(plot, clBlack); break;
     case TShowFrameKind::FillBlack:
         plot.SetBrushColor(clBlack);
         FillPlotArea(plot, clBlack);

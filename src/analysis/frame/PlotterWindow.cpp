@@ -9,12 +9,13 @@
 void TPlotterWindow::DrawPlot(DeviceCanvas& canvas)
 {
     const TWindowDescriptor& d = Descriptor();
-    const bool showFrame = d.ShowFrameSetting && Cfg.*d.ShowFrameSetting;
+    const bool showFrame =
+        d.ShowFrameKind == TShowFrameKind::Always || (d.ShowFrameSetting && Cfg.*d.ShowFrameSetting);
     TPlotterViews views = BeginPlotterPicture(canvas, d, BlackBackground(), showFrame);
     if (d.SelectionSlot >= 0 && !Cfg.ShowDlg) {
         const size_t slot = static_cast<size_t>(d.SelectionSlot);
-        SelectWavelengths(Selection.AnalysisWL[slot], Design());
-        SelectFields(Selection.AnalysisFLD[slot], Design());
+        if (d.Selects != TSelectionKind::Fields) SelectWavelengths(Selection.AnalysisWL[slot], Design());
+        if (d.Selects != TSelectionKind::Wavelengths) SelectFields(Selection.AnalysisFLD[slot], Design());
     }
     DrawBody(views);
     DrawPlotterTitle(views, d.Title, d.TitleX);

@@ -1,8 +1,9 @@
 #pragma once
 // The plotter-style analysis window: DrawPlot is the frame's picture of
 // five viewports (PlotterLayout.h) around the window's body. Before the
-// body the design copy's active fields and wavelengths follow the window's
-// stored choice, unless the settings dialog (ShowDlg) has marked them.
+// body the design copy's active fields and wavelengths (or the one of them
+// the window chooses) follow the window's stored choice, unless the
+// settings dialog (ShowDlg) has marked them.
 #include <optional>
 
 #include "analysis/frame/AnalysisWindow.h"

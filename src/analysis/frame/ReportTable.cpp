@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int MinHeadSize = 5;
+constexpr int MinHeadSize = 5;  // the smallest font of heads and cells
 
 }  // namespace
 
@@ -26,9 +26,10 @@ void DrawReportPanel(DeviceCanvas& canvas, const std::string& title, const std::
     }
 }
 
-int DrawColumnHeads(DeviceCanvas& canvas, int y, const std::vector<TReportColumn>& columns, int x0, int step)
+int DrawColumnHeads(DeviceCanvas& canvas, int y, const std::vector<TReportColumn>& columns, int x0, int step,
+                    const std::string& label)
 {
-    canvas.TextOut(ReportLabelX, y, "Lambda");
+    canvas.TextOut(ReportLabelX, y, label);
     const int n = std::min(static_cast<int>(columns.size()), ReportColumnCount);
     const TCanvasFont font = canvas.Font;
     // Heads too wide for their columns are all written in one smaller
@@ -49,6 +50,16 @@ int DrawColumnHeads(DeviceCanvas& canvas, int y, const std::vector<TReportColumn
     }
     canvas.Font = font;
     return n;
+}
+
+void FitCellFont(DeviceCanvas& canvas, const std::vector<std::string>& cells, int room)
+{
+    const auto fits = [&] {
+        for (const std::string& c : cells)
+            if (canvas.TextWidth(c) > room) return false;
+        return true;
+    };
+    while (canvas.Font.Size > MinHeadSize && !fits()) --canvas.Font.Size;
 }
 
 std::vector<TListedRow> ListedRows(int first, int last, int step)

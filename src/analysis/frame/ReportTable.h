@@ -31,12 +31,18 @@ struct TReportColumn {
     TColor Color = 0;
 };
 
-// "Lambda" at (115, y), then the first three columns' texts at
-// (x0 + step s, y), s = 1 .. 3, each in its colour; when a head is wider
+// The label ("Lambda") at (115, y), then the first three columns' texts
+// at (x0 + step s, y), s = 1 .. 3, each in its colour; when a head is wider
 // than its column (the last: than the room left in the panel), all of
 // them in a smaller size of the font. The number of columns written (at
 // most 3).
-int DrawColumnHeads(DeviceCanvas& canvas, int y, const std::vector<TReportColumn>& columns, int x0 = 110, int step = 45);
+int DrawColumnHeads(DeviceCanvas& canvas, int y, const std::vector<TReportColumn>& columns, int x0 = 110, int step = 45,
+                    const std::string& label = "Lambda");
+
+// Makes the canvas font smaller, as far as a size of 5, until each cell
+// is at most room pixels wide, so that the cells of a table's column do
+// not run into the next column.
+void FitCellFont(DeviceCanvas& canvas, const std::vector<std::string>& cells, int room);
 
 // A listed table row: its row number and the sample it shows.
 struct TListedRow {

@@ -132,9 +132,11 @@ void TSettingsDialog::Save()
     BtLoadEnabled = true;
 }
 
-bool ExecuteSettingsDialog(TSettingsDialog& dialog, TModalDialog& widget, TDsgDataObj* design)
+bool ExecuteSettingsDialog(TSettingsDialog& dialog, TModalDialog& widget, TDsgDataObj* design,
+                           const std::function<void()>& opened)
 {
     dialog.Open();
+    if (opened) opened();
     if (Ui().RunModal(widget) != mrOk) return false;
     dialog.Accept();
     if (design && dialog.HasDesignCopy()) design->Assign(dialog.DialogDesign());

@@ -8,6 +8,7 @@
 // pattern). The widget binds the controls of its dialog class to the
 // values of the logic and runs it modally.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -115,7 +116,9 @@ private:
     TSettingsFileKind file_;
 };
 
-// Execute<X>Dlg on a dialog made on design: opened, run modally by its
-// widget; on OK the settings from the controls and the dialog's copy back
-// into design. True exactly on OK.
-bool ExecuteSettingsDialog(TSettingsDialog& dialog, TModalDialog& widget, TDsgDataObj* design);
+// Execute<X>Dlg on a dialog made on design: opened (then `opened` shows its
+// values in the widget's controls), run modally by its widget; on OK the
+// settings from the controls and the dialog's copy back into design. True
+// exactly on OK.
+bool ExecuteSettingsDialog(TSettingsDialog& dialog, TModalDialog& widget, TDsgDataObj* design,
+                           const std::function<void()>& opened = {});

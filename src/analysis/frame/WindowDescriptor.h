@@ -31,7 +31,12 @@ enum class TShowFrameKind : uint8_t {
     Box,               // outline in black, filled with the white brush
     FillBlack,         // filled black
     FillByBackground,  // filled black, or white on a black background
+    Always,            // no setting: the plot viewport is always boxed like the other four
 };
+
+// Which of the window's stored choices the drawing marks in the design copy
+// (when no settings dialog has marked them, ShowDlg off).
+enum class TSelectionKind : uint8_t { FieldsAndWavelengths, Wavelengths, Fields };
 
 // Where the design block writes the date, the designer and the file name.
 enum class TDesignBlockLayout : uint8_t {
@@ -54,6 +59,7 @@ enum class TRulerPolicy : uint8_t { RecomputeOnCommand, EraseLines, None };
 enum class TCurveBox : uint8_t {
     Fixed,      // the curve box 360 .. 580 x 100 .. 350 of the aberration plots, origin (470, 350)
     CurveArea,  // the curve area CW (350, 180, 230, 170) of the energy plots, origin (350, 350)
+    PlotArea,   // inside the plot area PW (300, 55, 326, 336), origin at its centre (463, 223)
 };
 
 // The parameters of the canvas windows (style Canvas).
@@ -61,6 +67,9 @@ struct TCanvasParams {
     TCurveBox CurveBox = TCurveBox::Fixed;
     bool BorrowsPolarPattern = true;  // the ray pattern is regular polar while it computes
     bool RepaintRecomputes = false;   // Black Background computes anew: the window keeps no results
+    // An error of the computation or the painting reaches the caller (the
+    // framework's error box) instead of ending the picture silently.
+    bool ErrorsPass = false;
 };
 
 struct TViewportRange {
@@ -100,6 +109,8 @@ struct TWindowDescriptor {
     TDesignBlockLayout DesignBlock = TDesignBlockLayout::DateFirst;
 
     TRulerPolicy RulerPolicy = TRulerPolicy::RecomputeOnCommand;  // windows with a Ruler menu
+    // What Show Cursor enables and disables with its check mark.
+    std::vector<std::string> ShowCursorItems{"MiRuler"};
     TCanvasParams Canvas;
 
     std::vector<TKeyLine> Keys;  // the key table of Key Preview
@@ -116,6 +127,7 @@ struct TWindowDescriptor {
     std::string DialogCaption;  // the settings dialog
     std::string SettingsBlock;  // its record in the per-design settings file; empty: none
     int SelectionSlot = -1;     // its entry of AnalysisFLD and AnalysisWL; -1: none
+    TSelectionKind Selects = TSelectionKind::FieldsAndWavelengths;
 };
 
 // Every window the frame serves, one row each.

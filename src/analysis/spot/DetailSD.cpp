@@ -18,27 +18,7 @@
 #include "optics/plots/PlotHelpers.h"
 #include "optics/plots/SpotDiagram.h"
 
-namespace {
-
-enum : uint8_t { unitMicrons = 0 };
-
-}  // namespace
-
 TDetailSD::TDetailSD(TFrameHost& host) : TPlotterWindow(WindowDescriptorOf("TFrmDetailSD"), host) {}
-
-TDetailSDCellValues TDetailSD::ValuesOfField(int32_t field)
-{
-    TDsgDataObj& d = Design();
-    TDetailSDCellValues v;
-    v.Field = field;
-    v.FieldNumber = std::to_string(field + 1);
-    v.RmsText = FormatReal(5, 3, 1000 * CalcRmsSpotRadiusAtField(field, Cfg.RayPattern, d));
-    v.GeomText = FormatReal(5, 3, 1000 * MaxSpotDeviationForField(field, d));
-    v.ObjectText = "Obj:" + d.Fields.GetItem(field)->GetFieldText();
-    SetFieldPoint(field, d);
-    v.ImageText = "Img:" + GetChiefRayImageText(d.GetPrimaryWLIndex(), d);
-    return v;
-}
 
 void TDetailSD::DrawBody(TPlotterViews& v)
 {
@@ -55,12 +35,12 @@ void TDetailSD::DrawBody(TPlotterViews& v)
         int j = 0;
         ForActiveFields(d, [&](int32_t field) {
             if (j >= cells_.Count) return;
-            values_.push_back(ValuesOfField(field));
+            values_.push_back(SpotCellValues(d, field));
             DrawCell(v, j++, values_.back());
             LetMessagesRun();
         });
     }
-    DrawLegend(v.Label);
+    DrawSpotLegend(v.Label, d, Cfg.DSDUseSymbols, DetailLegend);
     DrawInfoEntries(v.Info);
 }
 
@@ -75,116 +55,27 @@ void TDetailSD::DrawCell(TPlotterViews& v, int j, const TDetailSDCellValues& val
     ForActiveWavelengths(d, [&](int32_t wl) {
         DrawSpotDiagram(plot, d, values.Field, wl, c.X, c.Y, scale_.Q, Cfg.DSDUseSymbols ? 1 : 0, Cfg.DSDColorBy);
     });
-    if (Cfg.DSDShowGrid) {
-        plot.SetPenColor(Cfg.GridColor);
-        for (int t = 0; t <= 10; ++t) {
-            const double step = t * R / 5;
-            plot.MoveTo2D(c.X - R, c.Y + R - step);
-            plot.LineTo2D(c.X + R, c.Y + R - step);
-            plot.MoveTo2D(c.X + R - step, c.Y - R);
-            plot.LineTo2D(c.X + R - step, c.Y + R);
-        }
-    }
-    plot.SetPenColor(Cfg.ScaleColor);
-    if (Cfg.DSDScaleBarPos == 1 && j == cells_.Count - 1) DrawScaleBar(plot, c, true);
-    if (Cfg.DSDScaleBarPos == 0 && j == 0) DrawScaleBar(plot, c, false);
-    DrawMarker(plot, c);
+    if (Cfg.DSDShowGrid) DrawSpotCellGrid(plot, c, R);
+    const std::string bar = FormatScaleValue(Cfg.DSDScaleUnit, scale_.P);
+    if (Cfg.DSDScaleBarPos == 1 && j == cells_.Count - 1) DrawSpotScaleBar(plot, c, R, true, bar, DetailBarText);
+    if (Cfg.DSDScaleBarPos == 0 && j == 0) DrawSpotScaleBar(plot, c, R, false, bar, DetailBarText);
+    DrawSpotCellMarker(plot, c, R, Cfg.DSDSpotDgrScale, scale_.Q, AiryRadius());
 
-    DeviceCanvas& canvas = plot.Canvas();
-    plot.StrokeText(values.ObjectText, clBlack, c.X - canvas.TextWidth(values.ObjectText) + 30, c.Y + R + 5, 5, 0);
-    plot.StrokeText(values.ImageText, clBlack, c.X - canvas.TextWidth(values.ImageText) + 30, c.Y - R - 10, 5, 0);
-    const double x = 75.0 * (j + 1) + 25;
-    v.Info.StrokeText(values.FieldNumber, clBlack, x, 70, 6, 0);
-    v.Info.StrokeText(values.RmsText, clBlack, x, 60, 6, 0);
-    v.Info.StrokeText(values.GeomText, clBlack, x, 50, 6, 0);
-}
-
-void TDetailSD::DrawScaleBar(TPantoGraph& plot, TPoint c, bool right)
-{
-    const double R = cells_.R(), x = right ? c.X + R : c.X - R;
-    plot.MoveTo2D(x, c.Y + R);
-    plot.LineTo2D(x, c.Y - R);
-    for (const double y : {c.Y - R, c.Y + R}) {
-        plot.MoveTo2D(x - 3, y);
-        plot.LineTo2D(x + 3, y);
-    }
-    plot.StrokeText(FormatScaleValue(Cfg.DSDScaleUnit, scale_.P), Cfg.ScaleColor, right ? x + 15 : x - 15, c.Y, 7, 1);
-}
-
-void TDetailSD::DrawMarker(TPantoGraph& plot, TPoint c)
-{
-    const double R = cells_.R();
-    const TColor color = Cfg.ScaleColor;
-    const auto line = [&](double x0, double y0, double x1, double y1) {
-        plot.MoveTo2D(x0, y0);
-        plot.LineTo2D(x1, y1);
-    };
-    switch (Cfg.DSDSpotDgrScale) {
-    case 1:
-        line(c.X, c.Y + R, c.X, c.Y - R);
-        line(c.X - R, c.Y, c.X + R, c.Y);
-        break;
-    case 2: plot.Circle(color, c.X, c.Y, R); break;
-    case 3: plot.Square(color, c.X, c.Y, R); break;
-    case 4: line(c.X - R, c.Y - R, c.X + R, c.Y - R); break;
-    case 5: line(c.X - R, c.Y - R, c.X - R, c.Y + R); break;
-    case 6: plot.Circle(color, c.X, c.Y, RoundPixel(scale_.Q * AiryRadius())); break;
-    case 7: plot.Circle(color, c.X, c.Y, RoundPixel(scale_.Q * UserLimit / 2)); break;
-    default: break;
-    }
-}
-
-void TDetailSD::DrawLegend(TPantoGraph& label)
-{
-    const TDsgDataObj& d = Design();
-    int t = 0;
-    ForActiveWavelengths(d, [&](int32_t wl) {
-        if (t >= 14) return;
-        const TColor color = GetWavelengthColor(wl, d, false);
-        const double y = 10.0 * t + 30;
-        if (wl + 1 == d.PrimaryWL) label.StrokeText(">", color, 8, y, 6, 0);
-        label.StrokeText(d.Wavelengths.GetItem(wl)->GetValueText() + " mc", color, 15, y, 4, 0);
-        if (Cfg.DSDUseSymbols) label.DrawMarker(static_cast<uint32_t>(wl), color, 75, y + 2);
-        ++t;
-    });
+    DrawCellTexts(plot, c, R, values);
+    DrawFieldRadii(v.Info, 75.0 * (j + 1) + 25, values);
 }
 
 void TDetailSD::DrawInfoEntries(TPantoGraph& info)
 {
-    info.StrokeText("Field    :", clBlack, 10, 70, 6, 0);
-    info.StrokeText("RMS  Rad.:", clBlack, 10, 60, 6, 0);
-    info.StrokeText("Geom Rad.:", clBlack, 10, 50, 6, 0);
-    info.StrokeText("Scale Draw: " + ScaleMarkerName(Cfg.DSDSpotDgrScale), clBlack, 175, 35, 6, 0);
-    info.StrokeText("Scale Unit: " + ScaleUnitsName(Cfg.DSDScaleUnit), clBlack, 175, 25, 6, 0);
-    info.StrokeText("Scale Bar : " + FormatScaleValue(Cfg.DSDScaleUnit, scale_.P), clBlack, 175, 15, 6, 0);
+    DrawFieldRadiiHeads(info);
+    DrawSpotScaleTexts(info, 35, false, Cfg.DSDSpotDgrScale, Cfg.DSDScaleUnit, scale_.P);
 }
 
 bool TDetailSD::HandleKey(TPlotKey key)
 {
-    const uint8_t unit = Cfg.DSDScaleUnit;
-    float& s = Cfg.DSDScale;
-    switch (key) {
-    case TPlotKey::Back: ScaleKeyBack(s, Cfg.DSDScaleUnit, AiryDiameter()); return true;
-    case TPlotKey::Space: Cfg.RayPattern = static_cast<uint8_t>(Cfg.RayPattern >= 2 ? 0 : Cfg.RayPattern + 1); return true;
-    case TPlotKey::Home:
-        s = 0;
-        Cfg.DSDScaleUnit = unitMicrons;
-        Cfg.Vignetting = false;
-        Cfg.DSDShowFrame = false;
-        Cfg.DSDShowGrid = false;
-        Cfg.DSDUseSymbols = true;
-        Cfg.RayPattern = 0;
-        return true;
-    case TPlotKey::Left: Design().ShiftFocusMinus(0.05); return true;
-    case TPlotKey::Right: Design().ShiftFocusPlus(0.05); return true;
-    case TPlotKey::Up: s = ScaleKeyUp(s, unit); return true;
-    case TPlotKey::Down: s = ScaleKeyDown(s, unit); return true;
-    case TPlotKey::Insert: Cfg.Vignetting = true; return true;
-    case TPlotKey::Delete: Cfg.Vignetting = false; return true;
-    case TPlotKey::Add:
-    case TPlotKey::Subtract: return true;
-    default: return false;
-    }
+    static constexpr TSpotKeySettings keys{&TConfig::DSDScale,    &TConfig::DSDScaleUnit,  &TConfig::DSDShowFrame,
+                                           &TConfig::DSDShowGrid, &TConfig::DSDUseSymbols, nullptr};
+    return DetailSpotKey(key, keys, Design(), AiryDiameter());
 }
 
 std::optional<std::string> TDetailSD::Readout(int x, int y)

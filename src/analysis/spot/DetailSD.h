@@ -10,16 +10,7 @@
 
 #include "analysis/frame/PlotterWindow.h"
 #include "analysis/spot/DetailSDLayout.h"
-
-// What a cell shows of its field, in micrometres.
-struct TDetailSDCellValues {
-    int32_t Field = 0;          // index in the design's field list
-    std::string FieldNumber;    // field index + 1
-    std::string RmsText;        // FormatReal(5, 3) of the RMS spot radius
-    std::string GeomText;       // FormatReal(5, 3) of the largest deviation
-    std::string ObjectText;     // "Obj:" + the field's text
-    std::string ImageText;      // "Img:" + the chief ray's image point at the primary wavelength
-};
+#include "analysis/spot/SpotCells.h"
 
 class TDetailSD : public TPlotterWindow {
 public:
@@ -32,10 +23,7 @@ public:
     // The centre of the cell the read-out works in.
     TPoint CurrentCentre() const { return centre_; }
 
-    // The texts and values of one field's cell (the field point is set).
-    TDetailSDCellValues ValuesOfField(int32_t field);
-
-    static constexpr const char* NoWavelengthText = "No active wavelength";
+    static constexpr const char* NoWavelengthText = NoWavelengthNote;
 
 protected:
     void DrawBody(TPlotterViews& v) override;
@@ -44,9 +32,6 @@ protected:
 
 private:
     void DrawCell(TPlotterViews& v, int j, const TDetailSDCellValues& values);
-    void DrawScaleBar(TPantoGraph& plot, TPoint c, bool right);
-    void DrawMarker(TPantoGraph& plot, TPoint c);
-    void DrawLegend(TPantoGraph& label);
     void DrawInfoEntries(TPantoGraph& info);
 
     TDetailSDCells cells_;

@@ -1,7 +1,6 @@
 #include "analysis/spot/DetailSDDlg.h"
 
-#include <algorithm>
-
+#include "analysis/spot/SpotDlgPattern.h"
 #include "core/SelectionSlots.h"
 #include "core/Settings.h"
 #include "optics/common/CodeTables.h"
@@ -12,15 +11,6 @@ TDetailSDRec& Rec() { return SettingsRecs.Analysis.DetailSD; }
 
 int32_t& FieldSlot() { return Selection.AnalysisFLD[DetailSDSlot]; }
 int32_t& WavelengthSlot() { return Selection.AnalysisWL[DetailSDSlot]; }
-
-// Pattern values of a record, within the ranges of the ray distribution dialog.
-void TakePattern(const TRayPatternFields& r)
-{
-    Cfg.Nr = std::clamp(r.Nr, 1, 500);
-    Cfg.Na = std::clamp(r.Na, 3, 360);
-    Cfg.Rd = std::clamp(r.Rd, 3, 500);
-    Cfg.RayPattern = std::min<uint8_t>(r.RayPattern, 2);
-}
 
 }  // namespace
 
@@ -73,7 +63,7 @@ void TDetailSDDlg::RecordToControls()
 {
     const TDetailSDRec& r = Rec();
     EdBFL = r.EdBFL;
-    TakePattern(r);
+    TakeRecordPattern(r);
     RayPatternChanged();
     CbShowFrame = r.CbShowFrame != 0;
     CbShowGrid = r.CbShowGrid != 0;
@@ -89,10 +79,7 @@ void TDetailSDDlg::RecordToControls()
 void TDetailSDDlg::ControlsToRecord()
 {
     TDetailSDRec& r = Rec();
-    r.Nr = Cfg.Nr;
-    r.Na = Cfg.Na;
-    r.Rd = Cfg.Rd;
-    r.RayPattern = Cfg.RayPattern;
+    StorePattern(r);
     r.EdBFL = static_cast<float>(EdBFL);
     r.EdScale = static_cast<float>(EdScale.Value);
     r.ComboWL = ComboWL.Index;
@@ -109,10 +96,7 @@ void TDetailSDDlg::RestoreDefaults()
 {
     EdBFL = DialogDesign().GetBFL();
     EdScale.Set(0, 0);
-    Cfg.Nr = 10;
-    Cfg.Na = 36;
-    Cfg.Rd = 6;
-    Cfg.RayPattern = 0;
+    RestoreDefaultPattern();
     RayPatternChanged();
     CbShowFrame = CbShowGrid = CbUseSymbols = CbUseVign = false;
     FillLists();

@@ -1,8 +1,8 @@
 #pragma once
 // What the grid and number-edit controls share across the whole program:
 // the unit-hint switch of all number edits (Ctrl+I, off at start, never
-// saved), the captions of the grids' pop-up menus and the shared grid
-// style source.
+// saved), the captions of the grids' pop-up menus, the shared grid style
+// source and the sort direction of the glass picker's table.
 #include <string>
 
 class TxpGridStyles;
@@ -28,6 +28,9 @@ struct TControlsState {
     bool UnitHints = false;
     TGridCaptions GridCaptions;
     const TxpGridStyles* GridStyleSource = nullptr;
+    // Flipped by each click on a header of the glass table, kept from one
+    // glass picker to the next: the first click sorts descending.
+    bool GlassSortDescending = false;
 };
 
 extern TControlsState ControlsState;

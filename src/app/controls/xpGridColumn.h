@@ -55,3 +55,17 @@ struct TGridColumn {
     // Filter state (set through the view).
     bool FilterButton = false;
 };
+
+// A column as the editors' column tables give it.
+inline TGridColumn GridColumn(const char* name, const char* caption, int width, bool visible, TGridValueType type,
+                              TGridCellKind kind = TGridCellKind::Text)
+{
+    TGridColumn c;
+    c.Name = name;
+    c.Caption = caption;
+    c.Width = width;
+    c.Visible = visible;
+    c.ValueType = type;
+    c.Kind = kind;
+    return c;
+}

@@ -52,3 +52,15 @@ private:
     int updateCount_ = 0;
     bool pending_ = false;
 };
+
+// One update of the records, ended in every case (also when a fill fails).
+class TGridUpdate {
+public:
+    explicit TGridUpdate(TGridDataController& rows) : rows_(rows) { rows_.BeginUpdate(); }
+    ~TGridUpdate() { rows_.EndUpdate(); }
+    TGridUpdate(const TGridUpdate&) = delete;
+    TGridUpdate& operator=(const TGridUpdate&) = delete;
+
+private:
+    TGridDataController& rows_;
+};

@@ -66,11 +66,18 @@ TGridStyle TGridStyle::With(const TGridStyle& over) const
     return s;
 }
 
-TxpGridStyles::TxpGridStyles()
+TxpGridStyles::TxpGridStyles(TSharing sharing)
 {
     for (const TNamedStyle& n : StyleTable) styles_[n.Name] = n.Style;
     RebuildSheets();
-    if (!ControlsState.GridStyleSource) ControlsState.GridStyleSource = this;
+    if (sharing == TSharing::Shared && !ControlsState.GridStyleSource) ControlsState.GridStyleSource = this;
+}
+
+TxpGridStyles& TxpGridStyles::operator=(const TxpGridStyles& other)
+{
+    styles_ = other.styles_;
+    sheets_ = other.sheets_;
+    return *this;
 }
 
 TxpGridStyles::~TxpGridStyles()
@@ -120,6 +127,8 @@ void TxpGridStyles::RebuildSheets()
 }
 
 const TxpGridStyles* SharedGridStyles() { return ControlsState.GridStyleSource; }
+
+void ShareGridStyles(const TxpGridStyles* styles) { ControlsState.GridStyleSource = styles; }
 
 std::optional<TColor> GroupRowColor(int level)
 {

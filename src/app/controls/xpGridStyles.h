@@ -2,8 +2,9 @@
 // Looks of grid parts and cells. A style sets only what it names; a later
 // style laid over an earlier one wins where it sets something. The style
 // source (one repository of named styles and style sheets) is shared by
-// every grid: the first repository created becomes it, and stops being it
-// when destroyed.
+// every grid: the first shared repository created becomes it, and stops
+// being it when destroyed. The data module holds the program's repository
+// (a private one, which the program makes the source at its start).
 #include <map>
 #include <optional>
 #include <string>
@@ -35,11 +36,15 @@ public:
     // Sheet numbers: 0 top level, 1 first detail level.
     enum { SheetDefault = 0, SheetLevel1 = 1, SheetLevel2 = 2, SheetFixed = 3 };
 
-    // Holds the program's grid styles and the four style sheets built from them.
-    TxpGridStyles();
+    enum class TSharing { Shared, Private };
+
+    // Holds the program's grid styles and the four style sheets built from
+    // them; a shared one becomes the source when there is none yet.
+    explicit TxpGridStyles(TSharing sharing = TSharing::Shared);
     ~TxpGridStyles();
-    TxpGridStyles(const TxpGridStyles&) = delete;
-    TxpGridStyles& operator=(const TxpGridStyles&) = delete;
+    // Copies hold the same styles and are never the source by being made.
+    TxpGridStyles(const TxpGridStyles& other) : styles_(other.styles_), sheets_(other.sheets_) {}
+    TxpGridStyles& operator=(const TxpGridStyles& other);
 
     // The named style ("RowLens", "SolveVar", ...); nullptr when there is none.
     const TGridStyle* Find(const std::string& name) const;
@@ -57,6 +62,8 @@ private:
 
 // The shared style source, or nullptr.
 const TxpGridStyles* SharedGridStyles();
+// Makes a repository the shared source (nullptr: none).
+void ShareGridStyles(const TxpGridStyles* styles);
 
 // Colour of a group row by its level ($FFE1C8, $C8FFE1, $E1E1FF, $BEFFFF,
 // $E1E1E1); nothing for deeper levels.

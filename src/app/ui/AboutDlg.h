@@ -1,6 +1,6 @@
 #pragma once
 // The About box: logo, full title, version and the maker's mail address.
-#include "app/ui/FixedDialog.h"
+#include "app/forms/ui/FixedDialog.h"
 
 class QLabel;
 

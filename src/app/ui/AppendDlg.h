@@ -1,7 +1,7 @@
 #pragma once
 // Where the surfaces of an appended design go: the surface before which
 // they are inserted, and whether the object surface is left out.
-#include "app/ui/FixedDialog.h"
+#include "app/forms/ui/FixedDialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,7 +1,7 @@
 #pragma once
 // The calculator tool window: one calculator editor; the value is not used
 // by the program.
-#include "app/ui/FixedDialog.h"
+#include "app/forms/ui/FixedDialog.h"
 
 class TCalcEdit;
 

@@ -1,6 +1,6 @@
 #pragma once
 // "Want to close VIRON?": asked by the main window before it closes.
-#include "app/ui/FixedDialog.h"
+#include "app/forms/ui/FixedDialog.h"
 
 class TFrmExitDlg : public TFixedDialog {
     Q_OBJECT

@@ -106,8 +106,13 @@ void TFrmMain::FormCreate()
 
     drawModule_ = new TMenuPainter(this);
     BuildMenus();
-    BuildPopupMenuText();
+    BuildPopupMenus();
+    BuildToolbars();
     BuildStatusBar();
+    // The client area's pop-up menu.
+    client->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(client, &QWidget::customContextMenuRequested, this,
+            [this, client](const QPoint& pos) { popupMenuTray_->popup(client->mapToGlobal(pos)); });
     ShowBackgroundImage();
     CreateDataFolders();
     SetCurrentFile("");
@@ -115,7 +120,10 @@ void TFrmMain::FormCreate()
     qApp->installEventFilter(this);
     setWindowState(Qt::WindowMaximized);
     RestoredFromTray = false;
+    EnableDesignCommands(false);
     TranslateForm(this, true);
+    LoadToolbarLayout();
+    ShowViewChecks();
     SetToolbarLine();
 
     HistoryFiles.MustExist = Cfg.FileMustExists;
@@ -133,7 +141,9 @@ void TFrmMain::FormCreate()
 
     MiRemoveLineHints();
     MiSetTitlebarClick();
+    MiSetToolbarClick();
     MiSetStatusbarClick();
+    MiSetLanguageClick();
 
     CreateTrayIcon();
 }
@@ -169,50 +179,9 @@ void TFrmMain::FormDestroy()
     glasses_.reset();
 }
 
-void TFrmMain::CreateTrayIcon()
-{
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-    trayIcon_ = new QSystemTrayIcon(windowIcon(), this);
-    trayIcon_->setObjectName("TrayIcon");
-    trayIcon_->setToolTip(FromCp1252(ProductTitle));
-    auto* menu = new QMenu(this);
-    menu->setObjectName("PopupMenuTI");
-    QAction* restore = AddMenuItem(menu, {"MiTIRestore", "&Restore VIRON", "", "", [this] { TrayIconDblClick(); }});
-    menu->setDefaultAction(restore);
-    AddMenuItem(menu, {"MiTIExit", "&Exit", "", "", [this] { MiTIExitClick(); }});
-    connect(menu, &QMenu::aboutToShow, this, [this, restore] { restore->setEnabled(isHidden()); });
-    trayIcon_->setContextMenu(menu);
-    connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-        if (r == QSystemTrayIcon::DoubleClick) TrayIconDblClick();
-    });
-    trayIcon_->show();
-}
-
-void TFrmMain::TrayIconDblClick()
-{
-    RestoredFromTray = true;
-    if (isHidden()) {
-        showNormal();
-        activateWindow();
-    }
-}
-
-void TFrmMain::MiTIExitClick()
-{
-    // A window waiting in the tray is hidden, and closing a hidden window
-    // does not end the event loop: it comes back first, then closes.
-    TrayIconDblClick();
-    close();
-}
-
 void TFrmMain::PostStartMessage(TStartMessage message)
 {
     QCoreApplication::postEvent(this, new TStartEvent(message));
-}
-
-void TFrmMain::RunDesignWizard()
-{
-    if (Commands.ShowDesignWizard) Commands.ShowDesignWizard();
 }
 
 void TFrmMain::ApplyTitlebar() { MiSetTitlebarClick(); }
@@ -238,11 +207,6 @@ void TFrmMain::ApplyMenuAndGridColors()
 }
 
 bool TFrmMain::ConfirmExit() { return ::ConfirmExit(); }
-
-void TFrmMain::SaveToolbarLayout()
-{
-    if (Commands.SaveToolbarLayout) Commands.SaveToolbarLayout();
-}
 
 bool TFrmMain::event(QEvent* event)
 {

@@ -12,6 +12,7 @@
 #include "app/MainCaption.h"
 #include "app/SaveQuestion.h"
 #include "app/UniqueFileName.h"
+#include "app/editors/ui/Surfaces.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/ui/AppendDlg.h"
 #include "app/ui/FrmMain.h"
@@ -85,6 +86,8 @@ void TFrmMain::NewDesign()
     SetDesignConfigDefaults();
     Globals.DesignModified = false;
     SetCurrentFile(Cfg.ExamplesPath + currentDesign_->FileName);
+    EnableDesignCommands(true);
+    ShowSurfaceEditor();
 }
 
 void TFrmMain::OpenDesign(const std::string& fileName)
@@ -92,9 +95,11 @@ void TFrmMain::OpenDesign(const std::string& fileName)
     const std::string file = FullPath(fileName);
     if (!ReadDesignFile(*currentDesign_, file)) return;
     Globals.DesignModified = false;
+    ShowSurfaceEditor();
     if (!currentDesign_->ReadLog.empty()) ShowTextViewer("Log List", JoinLines(currentDesign_->ReadLog));
     SetCurrentFile(file);
     AddToHistory(file);
+    EnableDesignCommands(true);
 }
 
 void TFrmMain::AddToHistory(const std::string& fileName)
@@ -146,6 +151,7 @@ void TFrmMain::MiAppendClick()
     if (!ReadDesignFile(appended, FullPath(dialog.FileName))) return;
     AppendDesignSurfaces(*currentDesign_, appended, insertAt, ignoreObject);
     Globals.DesignModified = true;
+    ShowSurfaceEditor();
 }
 
 bool TFrmMain::SaveDesign(const std::string& fileName, bool updateCaption)
@@ -225,7 +231,7 @@ void TFrmMain::MiRestoreDsgClick()
 void TFrmMain::MiDsgCatalogClick()
 {
     // The dialog that fills in the catalog data belongs to the lens catalogs.
-    ShowInfo("Feature under development!");
+    ShowUnfinished();
 }
 
 void TFrmMain::MiClearFileHistoryClick()

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "app/MsgBoxLayout.h"
-#include "app/ui/FixedDialog.h"
+#include "app/forms/ui/FixedDialog.h"
 
 class QAbstractButton;
 class QLabel;

@@ -4,7 +4,7 @@
 // main window's Save also offers adding the design to a design catalog.
 #include <vector>
 
-#include "app/ui/FixedDialog.h"
+#include "app/forms/ui/FixedDialog.h"
 
 // Answers of the overwrite questions.
 enum TOverwriteAnswer : int {

@@ -27,19 +27,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "optics/FanSamples.h"
+
 class TDsgDataObj;
 class TPantoGraph;
-
-enum class TFanKind : uint8_t { TangentialRay, SagittalRay, TangentialOpd, SagittalOpd };
-
-// One point of a fan as traced: the pupil coordinate r (mm, held in single
-// precision as the sampling globals hold it), the chief ray's image point
-// minus the ray's (mm; ray fans) and the OPD in waves (OPD fans).
-struct TFanSample {
-    double R = 0;
-    double dX = 0, dY = 0;
-    double W = 0;
-};
 
 // The samples one fan of the kind draws, from +EPD/2 down to -EPD/2, with
 // the same pattern kind, setting Rn and globals put back as the drawing.

@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+#include "optics/FanSamples.h"
+
 class TDsgDataObj;
 
 // A ray of a spot: the chief ray's image point minus the ray's (mm), as
@@ -23,15 +25,6 @@ struct TSpotPoint {
 // point, with the image plane at each back focal distance: spots[k] for
 // bfls[k].
 std::vector<std::vector<TSpotPoint>> SpotsAtFoci(TDsgDataObj& design, int32_t w, std::span<const double> bfls);
-
-enum class TFanKind : uint8_t { TangentialRay, SagittalRay, TangentialOpd, SagittalOpd };
-
-// A point of a fan at pupil coordinate R (mm, along the fan's diameter).
-struct TFanSample {
-    double R = 0;
-    double dX = 0, dY = 0;  // ray fans: the chief ray's image point minus the ray's (mm)
-    double W = 0;           // OPD fans: waves at the fan's wavelength
-};
 
 // The fan of slot w at the present field point, as the fans draw it:
 // GetSampleCountFromIndex(pointCode) + 1 points from +EPD/2 down to -EPD/2

@@ -5,10 +5,15 @@
 // its own, apart from the window's trace through TraceRealRay).
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "analysis/frame/CanvasCurves.h"
+#include "analysis/frame/FrameTestHost.h"
+#include "core/CoreGlobals.h"
+#include "core/SelectionSlots.h"
 #include "core/DsgDataObj.h"
 #include "optics/DesignFixtures.h"
 #include "optics/DesignFiles.h"
@@ -59,4 +64,70 @@ inline void PrintZoneTable(const char* title, const TWavelengthCurve& c, const s
     for (size_t k = 0; k < c.Samples.size(); ++k)
         std::printf("  %2zu  %10.4f  %18.12f  %18.12f  %12.3e\n", k + 1, c.Samples[k].Arg, c.Samples[k].Value,
                     expected[k], c.Samples[k].Value - expected[k]);
+}
+
+// The field of a design at y (degrees), appended to its list, active and used.
+inline void AddField(TDsgDataObj& d, double y)
+{
+    auto f = std::make_unique<TFLDDataObj>();
+    f->YField = y;
+    f->ID = d.Fields.Count() + 1;
+    d.Fields.Add(std::move(f));
+}
+
+// A concave spherical mirror of radius -radius whose stop lies at its
+// centre of curvature (a plane `radius` in front of it), the image at its
+// paraxial focus, with the fields 0 and maxField degrees.
+inline std::unique_ptr<TDsgDataObj> StopAtCentreMirror(double radius, double epd, double maxField)
+{
+    auto d = DesignOf({{0, 0, {1}}, {0, radius, {1}}, {-radius, -radius / 2, {-1}, "MIRROR"}, {0, 0, {-1}}}, {0.55}, epd);
+    d->Title = "Mirror, stop at its centre";
+    d->Wavelengths.GetItem(0)->ID = 1;
+    AddField(*d, maxField);
+    CompleteDesignOptics(*d);
+    return d;
+}
+
+// One of the canvas aberration windows of class W made on a design that
+// becomes the current one, with the window's choice "All" where it has one.
+template <class W>
+class AberrWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TDsgDataObj> global;
+    std::unique_ptr<CurrentDesignScope> scope;
+    TFrameTestHost host;
+    std::unique_ptr<W> w;
+
+    void Open(std::unique_ptr<TDsgDataObj> design, int slot = -1)
+    {
+        global = std::move(design);
+        scope = std::make_unique<CurrentDesignScope>(*global);
+        if (slot >= 0) Selection.AnalysisWL[static_cast<size_t>(slot)] = SelectAll;
+        Globals.DesignTitle = global->Title;
+        Globals.DsgFileName = "TEST.DSG";
+        w = std::make_unique<W>(host);
+        host.Window = w.get();
+        w->Shown("1");
+    }
+    // The window's picture again on the design as it is now.
+    void Update() { w->Command(TFrameCommand::Update); }
+
+    const TWavelengthCurve& Curve(size_t i = 0) const { return w->Results().Curves.at(i); }
+    const std::vector<std::string>& Log() const { return host.Canvas->Log; }
+    bool Logged(const std::string& line) const { return std::find(Log().begin(), Log().end(), line) != Log().end(); }
+    size_t Count(const std::string& prefix) const
+    {
+        return static_cast<size_t>(std::count_if(Log().begin(), Log().end(),
+                                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    }
+};
+
+// A table of one curve against what it should be, for the eye.
+inline void PrintCurveTable(const char* title, const char* argHead, const TWavelengthCurve& c,
+                            const std::vector<double>& expected)
+{
+    std::printf("%s\n   k  %10s      window [mm]        expected [mm]     difference\n", title, argHead);
+    for (size_t k = 0; k < c.Samples.size(); ++k)
+        std::printf("  %2zu  %10.4f  %18.12f  %18.12f  %12.3e%s\n", k + 1, c.Samples[k].Arg, c.Samples[k].Value,
+                    expected[k], c.Samples[k].Value - expected[k], c.Samples[k].Valid ? "" : "  (n/a)");
 }

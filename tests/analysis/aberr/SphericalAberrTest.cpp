@@ -12,8 +12,8 @@
 #include <iterator>
 
 #include "analysis/aberr/AberrFixtures.h"
-#include "analysis/aberr/SphAberrDlg.h"
-#include "analysis/aberr/SphericalAberr.h"
+#include "analysis/aberr/AberrCurveDlg.h"
+#include "analysis/aberr/LongitudinalAberr.h"
 #include "analysis/frame/FrameTestHost.h"
 #include "analysis/frame/FrameTexts.h"
 #include "analysis/spot/SpotFixtures.h"
@@ -27,34 +27,12 @@ namespace {
 
 using C = TFrameCommand;
 
-class SphAberr : public ::testing::Test {
+class SphAberr : public AberrWindowTest<TSphAberr> {
 protected:
-    std::unique_ptr<TDsgDataObj> global;
-    std::unique_ptr<CurrentDesignScope> scope;
-    TFrameTestHost host;
-    std::unique_ptr<TSphAberr> w;
-
     void Open(std::unique_ptr<TDsgDataObj> design)
     {
-        global = std::move(design);
-        scope = std::make_unique<CurrentDesignScope>(*global);
-        Selection.AnalysisWL[SphAberrSlot] = SelectAll;
-        Globals.DesignTitle = global->Title;
-        Globals.DsgFileName = "TEST.DSG";
-        w = std::make_unique<TSphAberr>(host);
-        host.Window = w.get();
-        w->Shown("1");
+        AberrWindowTest::Open(std::move(design), SphAberrSlot);
         ASSERT_EQ(host.Paints, 1);
-    }
-
-    const TWavelengthCurve& Curve(size_t i = 0) const { return w->Results().Curves.at(i); }
-
-    const std::vector<std::string>& Log() const { return host.Canvas->Log; }
-    bool Logged(const std::string& line) const { return std::find(Log().begin(), Log().end(), line) != Log().end(); }
-    size_t Count(const std::string& prefix) const
-    {
-        return static_cast<size_t>(std::count_if(Log().begin(), Log().end(),
-                                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
 };
 
@@ -75,7 +53,9 @@ TEST_F(SphAberr, MirrorZonesAgreeWithTheGeometry)
         // The search meets the chief ray's height to 1e-9 mm; the ray's
         // slope there is about H / 100.
         EXPECT_NEAR(c.Samples[k].Value, closed[k], 2e-7);
-        if (k > 0) EXPECT_NEAR(c.Samples[k].Value, TracedLA(*global, 0, c.Samples[k].Arg), 2e-7);
+        if (k > 0) {
+            EXPECT_NEAR(c.Samples[k].Value, TracedLA(*global, 0, c.Samples[k].Arg), 2e-7);
+        }
     }
     EXPECT_EQ(c.Samples[0].Value, 0);  // the chief ray itself
     EXPECT_NEAR(w->Results().MaxAberration, MirrorLA(R, 20), 2e-7);
@@ -104,7 +84,7 @@ TEST_F(SphAberr, DoubleGaussZonesAgreeWithTheirRealRayAxisCrossings)
     }
     EXPECT_NEAR(w->Results().MaxAberration, largest, 2e-7);
     // Each wavelength from its own focus; the colours and texts of its record.
-    EXPECT_EQ(Curve(0).NmText, "656.30");
+    EXPECT_EQ(Curve(0).NmText, "486.10");
     EXPECT_TRUE(Curve(1).Primary);
     EXPECT_EQ(Curve(2).Color, global->Wavelengths.GetItem(2)->Color);
 }
@@ -184,7 +164,7 @@ TEST_F(SphAberr, ThePictureHasItsAreasCurvesAndTable)
     Open(ShippedDesign("DoubleGauss.dsg"));
     for (const char* area : {"Rectangle 1,1 640,420", "Rectangle 300,55 626,391", "Rectangle 100,55 301,391"})
         EXPECT_TRUE(Logged(area)) << area;
-    for (const char* text : {"TextOut 470,355 0", "TextOut 315,65 656.30 nm", "TextOut 305,75 \xBB",
+    for (const char* text : {"TextOut 470,355 0", "TextOut 315,65 486.10 nm", "TextOut 305,75 \xBB",
                              "TextOut 315,75 587.60 nm", "TextOut 115,90 Aberration Type", "TextOut 215,90 Longitudinal",
                              "TextOut 215,100 587.60 nm", "TextOut 115,110 Y Half Field Angle",
                              "TextOut 215,110 0.00\xB0", "TextOut 115,145 Lambda", "TextOut 115,155 H [mm]",

@@ -84,7 +84,7 @@ TEST_F(CanvasFrame, ItsMenuHasTheRulerAndNoSizeOrZoom)
 {
     const TFrameMenuState& m = w->Menu();
     std::vector<std::string> bar;
-    for (const TMenuItemDef& i : m.Items())
+    for (const TFrameMenuItem& i : m.Items())
         if (i.Parent.empty()) bar.push_back(i.Name);
     EXPECT_EQ(bar, (std::vector<std::string>{"MiOptions", "MiTools", "MiUpdate", "MiWindow", "MiRuler"}));
     for (const char* gone : {"MiSize", "MiDefault", "MiZoom", "MiAnimate", "MiExplorer"}) EXPECT_FALSE(m.Has(gone)) << gone;

@@ -13,14 +13,14 @@ namespace {
 std::vector<std::string> Names(const TFrameMenu& m, const std::string& parent)
 {
     std::vector<std::string> names;
-    for (const TMenuItemDef& i : m)
+    for (const TFrameMenuItem& i : m)
         if (i.Parent == parent) names.push_back(i.Name);
     return names;
 }
 
-const TMenuItemDef& ItemOf(const TFrameMenu& m, const std::string& name)
+const TFrameMenuItem& ItemOf(const TFrameMenu& m, const std::string& name)
 {
-    const auto it = std::find_if(m.begin(), m.end(), [&](const TMenuItemDef& i) { return i.Name == name; });
+    const auto it = std::find_if(m.begin(), m.end(), [&](const TFrameMenuItem& i) { return i.Name == name; });
     EXPECT_NE(it, m.end()) << name;
     return *it;
 }
@@ -37,7 +37,7 @@ TEST(FrameMenus, TheDetailSpotDiagramsMenu)
                                                               "MiDuplicate", "LnWindow3", "MiLock", "LnWindow4", "MiSize"}));
     EXPECT_EQ(Names(m, "MiSize"),
               (std::vector<std::string>{"MiDefault", "LnSize", "Mi640x480", "Mi800x600", "Mi1024x768", "Mi1280x1024"}));
-    const TMenuItemDef& settings = ItemOf(m, "MiSettings");
+    const TFrameMenuItem& settings = ItemOf(m, "MiSettings");
     EXPECT_EQ(settings.Caption, "&Settings...");
     EXPECT_EQ(settings.ShortCut, "Ctrl+I");
     EXPECT_EQ(settings.Hint, "Detail Spot Diagram settings dialog");

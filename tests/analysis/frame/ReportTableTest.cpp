@@ -10,6 +10,7 @@
 #include "analysis/frame/CanvasCurves.h"
 #include "analysis/frame/ReportTable.h"
 #include "base/Exceptions.h"
+#include "base/FormatReal.h"
 #include "core/CoreGlobals.h"
 #include "graphics/RecordingCanvas.h"
 #include "optics/plots/PlotTexts.h"
@@ -46,6 +47,43 @@ TEST(ReportTable, ThePanelsTitleLinesAndColumnHeads)
     EXPECT_TRUE(Logged(c, "Font Small Font 7 0x000000"));
     c.Font.Size = 5;
     EXPECT_LE(c.TextWidth("656.27 nm"), 42);
+}
+
+TEST(ReportTable, TableRowsInOneSizeThatFitsTheirColumns)
+{
+    RecordingCanvas c(640, 420);
+    c.Font.Name = "Small Font";
+    c.Font.Size = 8;
+    const auto curves = [](float value) {
+        TCurveSet set;
+        for (int i = 0; i < 4; ++i) {
+            TWavelengthCurve curve;
+            curve.Color = static_cast<TColor>(i + 1);
+            curve.Samples = {{0, 1, true}, {10, value, true}, {20, 0, false}};
+            set.Add(curve);
+        }
+        return set;
+    };
+    const auto narrow = [](const TCurveSample& k) { return k.Valid ? FormatReal(5, 1, k.Value) : NotAvailable(5); };
+    const auto cell = [](const TCurveSample& k) { return k.Valid ? FormatReal(8, 2, k.Value) : NotAvailable(8); };
+    // Cells that fit the 45 pixels of a column keep the font.
+    DrawTableRows(c, curves(-12.5f), ListedRows(1, 1, 1), 160, 6, 110, 45, narrow);
+    EXPECT_TRUE(Logged(c, "TextOut 115,170   0.00"));
+    EXPECT_TRUE(Logged(c, "TextOut 245,170   1.0"));
+    EXPECT_FALSE(Logged(c, "TextOut 290,170   1.0"));  // three columns at the most
+    EXPECT_FALSE(Logged(c, "Font Small Font 7 0x000001"));
+    // "-1234.50" is too wide for 37 pixels: every cell of the table smaller.
+    const size_t from = c.Log.size();
+    DrawTableRows(c, curves(-1234.5f), ListedRows(1, 3, 1), 195, 5, 110, 40, cell);
+    EXPECT_TRUE(Logged(c, "TextOut 150,215 -1234.50"));
+    EXPECT_TRUE(Logged(c, "TextOut 230,225      n/a"));
+    int smallest = 8;
+    for (size_t i = from; i < c.Log.size(); ++i)
+        if (c.Log[i].rfind("Font Small Font ", 0) == 0) smallest = std::min(smallest, c.Log[i][16] - '0');
+    EXPECT_LT(smallest, 8);
+    c.Font.Size = smallest;
+    EXPECT_LE(c.TextWidth("-1234.50"), 37);
+    EXPECT_EQ(c.Font.Size, smallest);
 }
 
 TEST(ReportTable, ListedRowsOfAThinnedTable)

@@ -37,14 +37,7 @@ inline void AddColumns(TGridView& v)
 {
     auto add = [&](const char* name, const char* caption, int width, bool visible, TGridValueType type,
                    TGridCellKind kind = TGridCellKind::Text) {
-        TGridColumn c;
-        c.Name = name;
-        c.Caption = caption;
-        c.Width = width;
-        c.Visible = visible;
-        c.ValueType = type;
-        c.Kind = kind;
-        return v.AddColumn(c);
+        return v.AddColumn(GridColumn(name, caption, width, visible, type, kind));
     };
     add("srfDummy", "", 25, false, TGridValueType::String);
     add("srfID", "", 20, false, TGridValueType::Integer);

@@ -11,10 +11,29 @@
 #include <regex>
 #include <set>
 
+#include "analysis/frame/KeyTable.h"
+#include "analysis/frame/WindowDescriptor.h"
+#include "analysis/frame/ui/AnimFocusDlg.h"
+#include "analysis/frame/ui/FrmAnalysis.h"
+#include "analysis/frame/ui/KeyPreviewDlg.h"
+#include "analysis/spot/DetailSD.h"
+#include "analysis/spot/ui/DetailSDDlg.h"
+#include "analysis/spot/ui/RayDistrDlg.h"
+#include "analysis/spot/ui/RayDistrWindow.h"
 #include "app/Texts.h"
+#include "app/editors/ui/PickGlassDlg.h"
+#include "app/editors/ui/SolveDlg.h"
+#include "app/editors/ui/SurfaceDlg.h"
+#include "app/editors/ui/Surfaces.h"
+#include "app/editors/ui/UserApertureDlg.h"
 #include "app/forms/ui/FormBase.h"
+#include "app/forms/ui/InterpolateColorsDlg.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/forms/ui/TranslateForm.h"
+#include "app/tools/ui/Browser.h"
+#include "app/tools/ui/DsgExplorer.h"
+#include "app/tools/ui/DsgViewer.h"
+#include "app/tools/ui/SendEmailDlg.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/AppendDlg.h"
 #include "app/ui/CalcDlg.h"
@@ -23,9 +42,19 @@
 #include "app/ui/MsgDlg.h"
 #include "app/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
+#include "config/ui/ConfigDlg.h"
+#include "core/DsgDataObj.h"
 #include "support/TestData.h"
 
 namespace {
+
+// The main window's design, as a new design has it (dialogs edit its surface 1).
+TDsgDataObj& DefaultDesign(QWidget* main)
+{
+    TDsgDataObj& design = static_cast<TFrmMain*>(main)->CurrentDesign();
+    if (design.GetSurfaceCount() < 3) design.NewDefault();
+    return design;
+}
 
 // The forms the program can create, each made as the program makes it (the
 // main window first; it owns the others). A new form class goes here: the
@@ -47,6 +76,33 @@ const TFormEntry ProgramForms[] = {
     {"TFrmOverwriteExDlg", [](QWidget* main) { return new TFrmOverwriteExDlg(main); }},
     {"TFrmBase", [](QWidget*) { return CreateBaseForm<TFrmBase>(); }},
     {"TFrmTextViewer", [](QWidget*) { return ShowTextViewer("Log List", "text"); }},
+    {"TFrmDsgViewer", [](QWidget* main) { return new TFrmDsgViewer(main); }},
+    {"TFrmSendEmailDlg", [](QWidget* main) { return new TFrmSendEmailDlg(main); }},
+    {"TFrmBrowser", [](QWidget*) { return ShowBrowser(""); }},
+    {"TFrmDsgExplorer", [](QWidget*) { return ShowDesignExplorer(); }},
+    {"TFrmConfigDlg", [](QWidget* main) { return new TFrmConfigDlg(main); }},
+    {"TFrmInterpolateColorsDlg", [](QWidget* main) { return new TFrmInterpolateColorsDlg(main); }},
+    {"TFrmSurfaces", [](QWidget* main) { return CreateBaseForm<TFrmSurfaces>(main); }},
+    {"TFrmSolveDlg", [](QWidget* main) { return new TFrmSolveDlg(DefaultDesign(main), 1, 1, 0, main); }},
+    {"TFrmSurfaceDlg", [](QWidget* main) { return new TFrmSurfaceDlg(DefaultDesign(main), 1, main); }},
+    {"TFrmUserApertureDlg",
+     [](QWidget* main) { return new TFrmUserApertureDlg("User Aperture Settings", {"1 0.5 0.5"}, main); }},
+    {"TFrmPickGlassDlg", [](QWidget* main) { return new TFrmPickGlassDlg(main); }},
+    {"TFrmAnalysis",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAnalysis({&MakeAnalysisWindow<TDetailSD>, &ExecuteDetailSDDlg}, main);
+     }},
+    {"TFrmDetailSDDlg", [](QWidget* main) { return new TFrmDetailSDDlg(DefaultDesign(main), main); }},
+    {"TFrmRayDistr",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmRayDistr(main);
+     }},
+    {"TFrmRayDistrDlg", [](QWidget* main) { return new TFrmRayDistrDlg(main); }},
+    {"TFrmKeyPreviewDlg",
+     [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
+    {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

@@ -13,35 +13,13 @@
 #include "optics/common/ChiefRay.h"
 #include "optics/common/FocusServices.h"
 #include "optics/common/MathHelpers.h"
+#include "optics/sweeps/SpotClosedForm.h"
 
 namespace {
 
 using VersusClosedForm = KernelTest;
 
 constexpr double Lambda = 0.00055;  // mm, the mirrors' wavelength
-
-// The spot values (RMS radius, x, y) of rays that land h(r) from the chief
-// ray along their pupil direction, h a function of the pupil radius r:
-// dX = -h sin a, dY = -h cos a (a the pupil angle) over the samples of the
-// pattern RayPattern, with the kernel's sums (the radius removes only the y
-// centroid).
-std::array<double, 3> SpotOf(double R, const std::function<double(double)>& h)
-{
-    double n = 0, sx = 0, sy = 0, sx2 = 0, sy2 = 0;
-    ForEachPupilSample(Cfg.RayPattern, R, [&](const TPupilSample& s) {
-        const double r = s.Polar ? s.Radius : std::hypot(s.X, s.Y);
-        const double sine = s.Polar ? std::sin(DegToRad(s.Angle)) : r == 0 ? 0 : s.X / r;
-        const double cosine = s.Polar ? std::cos(DegToRad(s.Angle)) : r == 0 ? 0 : s.Y / r;
-        const double v = h(r), dx = -v * sine, dy = -v * cosine;
-        n += 1;
-        sx += dx;
-        sy += dy;
-        sx2 += dx * dx;
-        sy2 += dy * dy;
-    });
-    const auto rms = [](double squares, double mean) { return std::sqrt(std::max(squares - mean * mean, 0.0)); };
-    return {rms((sx2 + sy2) / n, sy / n), rms(sx2 / n, sx / n), rms(sy2 / n, sy / n)};
-}
 
 // The kernel sums the squared radii as singles, as the sampling global it
 // stands for.
@@ -83,7 +61,7 @@ TEST_F(VersusClosedForm, SpotOfADefocusedParaboloid)
         ASSERT_EQ(points.size(), 11u);
         for (size_t k = 0; k < points.size(); ++k) {
             const double x = r.X[k];
-            ExpectSpot(points[k], SpotOf(50, [&](double rr) { return rr * x / (f - rr * rr / (4 * f)); }), x);
+            ExpectSpot(points[k], SpotOf(50, [&](double rr) { return ParaboloidLanding(f, rr, x); }), x);
         }
         EXPECT_EQ(Smallest(points), 5u);
         EXPECT_LT(points[5].V[0], 1e-12);
@@ -104,10 +82,7 @@ TEST_F(VersusClosedForm, SpotOfASphericalMirrorThroughFocus)
     const double rho = 1000;
     auto d = MirrorDesign(rho, 0, rho / 2, 100);
     Cfg.RayPattern = 0;
-    const auto h = [rho](double r, double z) {
-        const double a = std::asin(r / rho), zs = -(rho - std::sqrt(rho * rho - r * r));
-        return r + std::tan(2 * a) * (z - zs);
-    };
+    const auto h = [rho](double r, double z) { return SphereLanding(rho, r, z); };
     const TVersusResult res = RunVersusSweep(*d, FocusSpec(TVersusQuantity::Spot, 1, 40));
     ASSERT_EQ(res.Curves.size(), 1u);
     const std::vector<TVersusValue>& points = res.Curves[0].Points;

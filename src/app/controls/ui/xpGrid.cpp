@@ -193,14 +193,7 @@ TxpGrid::~TxpGrid()
 
 QTableView* TxpGrid::Table() const { return table_; }
 
-void TxpGrid::Guarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (...) {
-        VironApplication::ShowException(std::current_exception());
-    }
-}
+void TxpGrid::Guarded(const std::function<void()>& action) { VironApplication::Run(action); }
 
 void TxpGrid::Loaded()
 {

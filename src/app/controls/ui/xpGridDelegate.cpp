@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include "app/controls/ui/ColorCombo.h"
 #include "app/controls/ui/xpGridModel.h"
 #include "base/UiServices.h"
 #include "platform/CanvasText.h"
@@ -54,57 +55,6 @@ public:
     std::function<void(int)> Clicked;
 };
 
-// The colour list: the empty entry, the named colours, custom colours.
-class TColorCombo : public QComboBox {
-public:
-    TColorCombo(QWidget* parent, const TGridColumn& c) : QComboBox(parent)
-    {
-        AddColor(FromCp1252(c.NoColorText), c.DefaultColor, QVariant());
-        for (TColor color : GridListColors()) AddColor(FromCp1252(GridColorText(color)), color, qlonglong(color));
-        addItem("Custom...");
-        setMaxVisibleItems(18);
-        connect(this, &QComboBox::activated, this, [this](int i) {
-            if (i != count() - 1) {
-                chosen_ = i;
-                return;
-            }
-            uint32_t color = static_cast<uint32_t>(itemData(chosen_).toLongLong());
-            if (Ui().ColorDialog(color)) Select(color);
-            else setCurrentIndex(chosen_);
-        });
-    }
-    void AddColor(const QString& name, TColor color, const QVariant& data)
-    {
-        QPixmap swatch(SwatchSize, SwatchSize);
-        swatch.fill(ToQColor(color));
-        insertItem(count() - (count() > 0 && itemText(count() - 1) == "Custom..." ? 1 : 0), QIcon(swatch), name, data);
-    }
-    void Select(std::optional<TColor> color)
-    {
-        if (!color) {
-            setCurrentIndex(0);
-            chosen_ = 0;
-            return;
-        }
-        int i = findData(qlonglong(*color));
-        if (i < 0) {
-            AddColor(FromCp1252(GridColorText(*color)), *color, qlonglong(*color));
-            i = findData(qlonglong(*color));
-        }
-        setCurrentIndex(i);
-        chosen_ = i;
-    }
-    std::optional<TColor> CurrentColor() const
-    {
-        const QVariant d = currentData();
-        if (!d.isValid()) return std::nullopt;
-        return static_cast<TColor>(d.toLongLong());
-    }
-
-private:
-    int chosen_ = 0;  // the entry before "Custom..." was picked
-};
-
 void UseStyle(QPainter* p, const QStyleOptionViewItem& option, const TGridStyle& s)
 {
     QFont f = option.font;
@@ -132,14 +82,6 @@ QRect CheckRect(const QStyleOptionViewItem& option)
 }
 
 }  // namespace
-
-const std::vector<TColor>& GridListColors()
-{
-    static const std::vector<TColor> colors = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
-                                               0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
-                                               0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-    return colors;
-}
 
 TxpGridDelegate::TxpGridDelegate(TxpGridModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
 
@@ -230,7 +172,7 @@ QWidget* TxpGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     switch (c.Kind) {
     case TGridCellKind::CheckBox: return nullptr;  // toggled in place
     case TGridCellKind::Color: {
-        auto* combo = new TColorCombo(parent, c);
+        auto* combo = new TColorCombo(parent, c.NoColorText, c.DefaultColor);
         if (c.ImmediatePost) connect(combo, &QComboBox::activated, self, [self, combo] { self->Post(combo); });
         editor = combo;
         break;

@@ -4,9 +4,7 @@
 // ellipsis buttons, drop-down list; group rows with their expand sign.
 #include <QStyledItemDelegate>
 #include <functional>
-#include <vector>
 
-#include "base/Color.h"
 
 class TxpGridModel;
 class TGridView;
@@ -47,6 +45,3 @@ private:
 
     TxpGridModel& model_;
 };
-
-// The colours a colour cell offers (named by GridColorText).
-const std::vector<TColor>& GridListColors();

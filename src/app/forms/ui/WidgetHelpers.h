@@ -1,9 +1,17 @@
 #pragma once
 // Small helpers every form of the program uses.
+#include <QString>
+#include <string>
+
+class QPlainTextEdit;
 class QWidget;
 
 // The widget's hint, shown as tool tip and in the status bar.
 void SetHint(QWidget* widget, const char* hint);
+
+// The forms' font, the 8-point sans serif the forms' sizes are made for
+// (11 pixels high).
+void SetFormFont(QWidget* form);
 
 // Moves a window to the middle of its screen.
 void CenterOnScreen(QWidget* window);
@@ -11,3 +19,12 @@ void CenterOnScreen(QWidget* window);
 // Enables or disables an edit (or spin edit) and gives it the window colour
 // when enabled, the button-face colour when disabled.
 void SetEditEnabled(QWidget* edit, bool enabled);
+
+// A memo's text for a Windows-1252 text whose lines end with CR LF (or CR),
+// as reports and design texts are: the memo breaks at LF.
+QString MemoText(const std::string& text);
+
+// Inserts Text (Windows-1252) into the memo at the caret. Every "<$Cursor$>"
+// in it, in any letter case, is left out; where the first one written
+// exactly so stood, the caret goes, and the memo gets the focus.
+void InsertTextAtCaret(const std::string& text, QPlainTextEdit* memo);
