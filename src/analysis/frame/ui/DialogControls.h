@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QSpinBox;
 class QWidget;
+class TComboList;
 class TNumberEdit;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int x, int y);
@@ -31,3 +32,7 @@ QAbstractButton* AddHelpButton(QWidget* panel, QRect geometry, const char* hint)
 
 // The value of a number edit; a text the user typed is read first.
 double ReadNumber(TNumberEdit* edit);
+
+// The entries of a field or wavelength list into a drop-down list, its
+// choice selected.
+void ShowComboList(QComboBox* combo, const TComboList& list);
