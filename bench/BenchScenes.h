@@ -61,14 +61,22 @@ void DrawRepeatedly(benchmark::State& state, Window& window, int width, int heig
 // DrawPlot of a window of the Cooke triplet on a raster canvas of its
 // designed picture (the default 512 x 385 of the plotter windows, the fixed
 // 640 x 420 of the canvas windows); fields(window) counts the fields drawn.
-template <class Window, class Fields>
-void BenchWindowPicture(benchmark::State& state, Fields fields)
+// setup(window) runs once before the drawings.
+template <class Window, class Fields, class Setup>
+void BenchWindowPicture(benchmark::State& state, Fields fields, Setup setup)
 {
     EnsureGuiApplication();
     TCookeScene scene;
     TFrameTestHost host;
     Window window(host);
+    setup(window);
     const TPictureSize size = window.Descriptor().Picture;
     DrawRepeatedly(state, window, size.Width, size.Height);
     state.counters["fields"] = static_cast<double>(fields(window));
+}
+
+template <class Window, class Fields>
+void BenchWindowPicture(benchmark::State& state, Fields fields)
+{
+    BenchWindowPicture<Window>(state, fields, [](Window&) {});
 }

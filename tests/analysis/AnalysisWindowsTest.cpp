@@ -16,6 +16,8 @@
 #include "analysis/energy/GeomSurfPSFWindow.h"
 #include "analysis/energy/VignettingWindow.h"
 #include "analysis/aberr/RayFanDlg.h"
+#include "analysis/energy/DetailPSF.h"
+#include "analysis/energy/SlicesPSF.h"
 #include "analysis/frame/FrameTestHost.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/RefreshRouting.h"
@@ -27,6 +29,9 @@
 #include "analysis/spot/RayDistr.h"
 #include "analysis/spot/SpotFixtures.h"
 #include "analysis/spot/SpotVersusPlot.h"
+#include "analysis/wavefront/CombWF.h"
+#include "analysis/wavefront/DetailWF.h"
+#include "analysis/wavefront/SurfaceWF.h"
 #include "analysis/wavefront/WavefrontFan.h"
 #include "analysis/wavefront/WavefrontFanDlg.h"
 #include "support/ScriptedUiServices.h"
@@ -60,6 +65,12 @@ const std::map<std::string, Factory>& Windows()
         {"TFrmGeomSurfPSF", Make<TGeomSurfPSFWindow>()},
         {"TFrmGeomMTF", Make<TGeomMTFWindow>()},
         {"TFrmGeomTFMTF", Make<TGeomTFMTFWindow>()},
+        {"TFrmDetailWF", Make<TDetailWF>()},
+        {"TFrmCombWF", Make<TCombWF>()},
+        {"TFrmSurfaceWF", Make<TSurfaceWF>()},
+        {"TFrmDetailPSF", Make<TDetailPSF>()},
+        {"TFrmSlicesPSF", Make<TSlicesPSF>()},
+        {"TFrmDetailSlicesPSF", Make<TDetailSlicesPSF>()},
     };
     return windows;
 }
@@ -75,7 +86,10 @@ protected:
         Selection.AnalysisWL.fill(SelectAll);
         Cfg.Pause = 0;
         Globals.DsgFileName = "/designs/CookeTriplet.dsg";
+        // Pauses inside drawings end: every turn of the message loop is 10 ms.
+        TestUi().OnProcessMessages = [] { TestUi().Tick += 10; };
     }
+    void TearDown() override { TestUi().OnProcessMessages = nullptr; }
 
     struct TOpened {
         TFrameTestHost host;

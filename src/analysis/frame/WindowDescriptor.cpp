@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "analysis/frame/CanvasWindow.h"
+#include "analysis/frame/MapWindowRows.h"
 #include "analysis/frame/RefreshRouting.h"
 #include "base/Exceptions.h"
 
@@ -671,13 +672,17 @@ TWindowDescriptor GeomTFMTF()
 
 const std::vector<TWindowDescriptor>& Table()
 {
-    static const std::vector<TWindowDescriptor> table{
-        DetailSD(),  CombPlot(),   MultiSD(),     MatrixSD(), FullFieldSD(), SSvsFocus(), SSvsField(),
-        SSvsWL(),    RayDistr(),   SphAberr(),    Coma(),     AstigmFC(),    Distortion(), SphChrAberr(),
-        ChrAberr(),  FansRA(),     FansWF(),      TangRA(),   SagRA(),       TangWF(),     SagWF(),
-        WFvsFocus(), WFvsField(),  WFvsWL(),      Vignetting(), GeomEE(),    GeomSurfPSF(), GeomMTF(),
-        GeomTFMTF(),
-    };
+    static const std::vector<TWindowDescriptor> table = [] {
+        std::vector<TWindowDescriptor> t{
+            DetailSD(),  CombPlot(),   MultiSD(),     MatrixSD(),   FullFieldSD(), SSvsFocus(),   SSvsField(),
+            SSvsWL(),    RayDistr(),   SphAberr(),    Coma(),       AstigmFC(),    Distortion(),  SphChrAberr(),
+            ChrAberr(),  FansRA(),     FansWF(),      TangRA(),     SagRA(),       TangWF(),      SagWF(),
+            WFvsFocus(), WFvsField(),  WFvsWL(),      Vignetting(), GeomEE(),      GeomSurfPSF(), GeomMTF(),
+            GeomTFMTF(),
+        };
+        for (auto rows : {WavefrontMapRows(), PsfWindowRows()}) t.insert(t.end(), rows.begin(), rows.end());
+        return t;
+    }();
     return table;
 }
 

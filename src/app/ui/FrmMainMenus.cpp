@@ -17,6 +17,8 @@
 #include "analysis/energy/ui/GeomEEDlg.h"
 #include "analysis/energy/ui/GeomMTFDlg.h"
 #include "analysis/energy/ui/GeomSurfPSFDlg.h"
+#include "analysis/energy/ui/PsfDlgs.h"
+#include "analysis/energy/ui/PsfWindows.h"
 #include "analysis/energy/ui/VignettingDlg.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
 #include "analysis/spot/ui/DetailSDWindow.h"
@@ -24,8 +26,10 @@
 #include "analysis/spot/ui/RayDistrWindow.h"
 #include "analysis/wavefront/ui/ThroughFocusWFDlg.h"
 #include "analysis/wavefront/ui/ThroughFocusWFWindow.h"
+#include "analysis/wavefront/ui/WFMapDlgs.h"
 #include "analysis/wavefront/ui/WavefrontFanDlg.h"
 #include "analysis/wavefront/ui/WavefrontFanWindow.h"
+#include "analysis/wavefront/ui/WavefrontMapWindows.h"
 #include "analysis/wavefront/ui/WavefrontVersusDlg.h"
 #include "analysis/wavefront/ui/WavefrontVersusWindow.h"
 #include "app/PictureList.h"
@@ -128,14 +132,14 @@ const TRow MainMenuTable[] = {
     {2, "MiSSvsField", "Spot Size vs. Fi&eld...", "Ctrl+E", piSSvsField, Unfinished, "Spot size against the field", 3240},
     {2, "MiSSvsWL", "Spot Size vs. &Wavelength...", "Ctrl+W", piSSvsWL, Unfinished, "Spot size against the wavelength", 3250},
     {1, "MiWavefrontError", "&Wavefront Error"},
-    {2, "MiMultiWF", "Through &Focus Wavefront Map...", "Ctrl+Alt+F", piMultiWF, Unfinished, "Wavefront maps through focus", 3260},
-    {2, "MiMatrixWF", "Matri&x Wavefront Map...", "Ctrl+Alt+X", piMatrixWF, Unfinished, "Wavefront maps of every field and wavelength", 3270},
-    {2, "MiContourWF", "&Detail  Wavefront Map...", "Ctrl+Alt+D", piWavefrontMap, Unfinished, "Wavefront map of one field and wavelength", 3280},
-    {2, "MiSurfaceWF", "S&urface Wavefront...", "Ctrl+Alt+U", piSurfaceWF, Unfinished, "Wavefront map as a surface", 3290},
+    {2, "MiMultiWF", "Through &Focus Wavefront Map...", "Ctrl+Alt+F", piMultiWF, &M::RunDesignAnalysis<ExecuteMultiWFDlg, ShowMultiWF>, "Wavefront maps through focus", 3260},
+    {2, "MiMatrixWF", "Matri&x Wavefront Map...", "Ctrl+Alt+X", piMatrixWF, &M::RunDesignAnalysis<ExecuteMatrixWFDlg, ShowMatrixWF>, "Wavefront maps of every field and wavelength", 3270},
+    {2, "MiContourWF", "&Detail  Wavefront Map...", "Ctrl+Alt+D", piWavefrontMap, &M::RunDesignAnalysis<ExecuteDetailWFDlg, ShowDetailWF>, "Wavefront map of one field and wavelength", 3280},
+    {2, "MiSurfaceWF", "S&urface Wavefront...", "Ctrl+Alt+U", piSurfaceWF, &M::RunDesignAnalysis<ExecuteSurfaceWFDlg, ShowSurfaceWF>, "Wavefront map as a surface", 3290},
     {2, "LnWave1", "-"},
     {2, "MiTangentialWF", "Through Focus &Tang. Wavefront...", "Ctrl+Alt+T", piTangOPD, &M::RunDesignAnalysis<ExecuteTangWFDlg, ShowTangWF>, "Tangential wavefront aberrations through focus", 3300},
     {2, "MiSagittalWF", "Through Focus &Sag. Wavefront...", "Ctrl+Alt+S", piSagOPD, &M::RunDesignAnalysis<ExecuteSagWFDlg, ShowSagWF>, "Sagittal wavefront aberrations through focus", 3310},
-    {2, "MiCombWF", "Com&bination Wavefront...", "Ctrl+Alt+B", piCombWF, Unfinished, "Wavefront maps and fans together", 3320},
+    {2, "MiCombWF", "Com&bination Wavefront...", "Ctrl+Alt+B", piCombWF, &M::RunDesignAnalysis<ExecuteCombWFDlg, ShowCombWF>, "Wavefront maps and fans together", 3320},
     {2, "MiFansWF", "&Wavefront Aberrations Fans...", "Ctrl+Alt+W", piFansWF, &M::RunDesignAnalysis<ExecuteFansWFDlg, ShowFansWF>, "Wavefront aberration fans", 3330},
     {2, "LnWave2", "-"},
     {2, "MiWFvsFocus", "Wavefront vs. F&ocus...", "Ctrl+Alt+O", piWFvsFocus, &M::RunDesignAnalysis<ExecuteWFvsFocusDlg, ShowWFvsFocus>, "Wavefront error against focus", 3340},
@@ -147,11 +151,11 @@ const TRow MainMenuTable[] = {
     {2, "MiGeomMTF", "Geometrical &MTF...", "Shift+Ctrl+M", piGeomMTF, &M::RunDesignAnalysis<ExecuteGeomMTFDlg, ShowGeomMTF>, "Geometrical modulation transfer function", 3390},
     {2, "MiGeomTFMTF", "Through &Focus MTF", "Shift+Ctrl+F", piGeomTFMTF, &M::RunDesignAnalysis<ExecuteGeomTFMTFDlg, ShowGeomTFMTF>, "Geometrical MTF through focus", 3400},
     {1, "MiDiffraction", "&Diffraction"},
-    {2, "MiMultiPSF", "&Through &Focus FFT PSF...", "", piMultiPSF, Unfinished, "Diffraction PSF through focus", 3410},
-    {2, "MiMatrixPSF", "Matri&x FFT PSF...", "", piMatrixPSF, Unfinished, "Diffraction PSF of every field and wavelength", 3420},
-    {2, "MiDetailPSF", "&Detail FFT PSF...", "", piDetailPSF, Unfinished, "Diffraction PSF of one field and wavelength", 3430},
-    {2, "MiMatrixSlicesPSF", "M&atrix Slices FFT PSF...", "", piMatrixSlicesPSF, Unfinished, "Sections of the diffraction PSFs", 3440},
-    {2, "MiDetailSlicesPSF", "D&etail Slices FFT PSF...", "", piDetailSlicesPSF, Unfinished, "Sections of one diffraction PSF", 3450},
+    {2, "MiMultiPSF", "&Through &Focus FFT PSF...", "", piMultiPSF, &M::RunDesignAnalysis<ExecuteMultiPSFDlg, ShowMultiPSF>, "Diffraction PSF through focus", 3410},
+    {2, "MiMatrixPSF", "Matri&x FFT PSF...", "", piMatrixPSF, &M::RunDesignAnalysis<ExecuteMatrixPSFDlg, ShowMatrixPSF>, "Diffraction PSF of every field and wavelength", 3420},
+    {2, "MiDetailPSF", "&Detail FFT PSF...", "", piDetailPSF, &M::RunDesignAnalysis<ExecuteDetailPSFDlg, ShowDetailPSF>, "Diffraction PSF of one field and wavelength", 3430},
+    {2, "MiMatrixSlicesPSF", "M&atrix Slices FFT PSF...", "", piMatrixSlicesPSF, &M::RunDesignAnalysis<ExecuteSlicesPSFDlg, ShowSlicesPSF>, "Sections of the diffraction PSFs", 3440},
+    {2, "MiDetailSlicesPSF", "D&etail Slices FFT PSF...", "", piDetailSlicesPSF, &M::RunDesignAnalysis<ExecuteDetailSlicesPSFDlg, ShowDetailSlicesPSF>, "Sections of one diffraction PSF", 3450},
     {1, "LnAnalysis1", "-"},
     {1, "MiSystemSummary", "System Summary", "", piSystemSummary, Unfinished, "The data of the system in one text", 3460},
 

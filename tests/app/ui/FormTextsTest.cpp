@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 
+#include "analysis/energy/ui/PsfDlgs.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/WindowDescriptor.h"
 #include "analysis/frame/ui/AnimFocusDlg.h"
@@ -20,6 +21,7 @@
 #include "analysis/spot/ui/DetailSDDlg.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
+#include "analysis/wavefront/ui/WFMapDlgs.h"
 #include "app/Texts.h"
 #include "app/console/ui/FrmZORCompiler.h"
 #include "app/dialogs/ui/MeritFuncDlg.h"
@@ -107,6 +109,15 @@ const TFormEntry ProgramForms[] = {
      [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
     {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
     {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
+    {"TFrmWFMapDlg",
+     [](QWidget* main) {
+         return new TFrmWFMapDlg("TFrmCombWF", std::make_unique<TCombWFDlg>(DefaultDesign(main)), main);
+     }},
+    {"TFrmSurfaceWFDlg", [](QWidget* main) { return new TFrmSurfaceWFDlg(DefaultDesign(main), main); }},
+    {"TFrmPsfDlg",
+     [](QWidget* main) {
+         return new TFrmPsfDlg({"TFrmMultiPSF"}, std::make_unique<TMultiPSFDlg>(DefaultDesign(main)), main);
+     }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

@@ -370,13 +370,14 @@ TEST_F(MainMenus, ASharedShortcutRunsTheFirstEnabledItemInMenuOrder)
     for (const auto& [keys, item] : shared) EXPECT_EQ(target(keys), item) << keys;
 
     // Pressed on the window, the framework finds it ambiguous and the rule
-    // runs the item: the detail wavefront map's command.
+    // runs the item: the detail wavefront map's command, its dialog first.
     main_->show();
     QApplication::setActiveWindow(main_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    Cfg.ShowDlg = true;
     TestUi().Reset();
     QTest::keyClick(main_.get(), Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(TestUi().Calls, TLog{UnfinishedBox});
+    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmDetailWFDlg"});
     // An item no other shares runs as ever.
     TestUi().Reset();
     QTest::keyClick(main_.get(), Qt::Key_F9, Qt::ControlModifier);
