@@ -56,6 +56,8 @@ std::unique_ptr<TDsgDataObj> TCanvasWindow::DesignToCompute()
 
 std::optional<std::string> TCanvasWindow::Readout(int x, int y)
 {
+    // A canvas window without the Show Cursor item (the surface PSF) has no read-out.
+    if (!Menu().Has("MiShowCursor")) return std::nullopt;
     if (!InRulerArea(x, y)) return NumberedCaption();
     try {
         return ReadoutCaption(NumberedCaption(), ReadoutParts(x, y));

@@ -1,11 +1,9 @@
 #include "app/dialogs/ui/ToolControls.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "analysis/frame/SettingsDialog.h"
 #include "app/forms/ui/WidgetHelpers.h"
 #include "platform/Cp1252.h"
 #include "platform/VironApplication.h"
@@ -29,13 +27,6 @@ QRadioButton* AddRadioButton(QWidget* parent, const char* name, const char* capt
     button->setGeometry(geometry);
     SetHint(button, hint);
     return button;
-}
-
-void ShowComboList(QComboBox* combo, const TComboList& list)
-{
-    combo->clear();
-    for (const auto& entry : list.Entries) combo->addItem(FromCp1252(entry.first));
-    combo->setCurrentIndex(list.Index);
 }
 
 void MakeValueLabel(QLabel* label)
