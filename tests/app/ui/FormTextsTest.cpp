@@ -24,7 +24,12 @@
 #include "analysis/wavefront/ui/WFMapDlgs.h"
 #include "app/Texts.h"
 #include "app/console/ui/FrmZORCompiler.h"
+#include "app/dialogs/ui/AFMsgDlg.h"
+#include "app/dialogs/ui/InitDlg.h"
 #include "app/dialogs/ui/MeritFuncDlg.h"
+#include "app/dialogs/ui/RayTraceDlg.h"
+#include "app/dialogs/ui/ScaleDialogs.h"
+#include "app/dialogs/ui/SpeedDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -118,10 +123,16 @@ const TFormEntry ProgramForms[] = {
      [](QWidget* main) {
          return new TFrmPsfDlg({"TFrmMultiPSF"}, std::make_unique<TMultiPSFDlg>(DefaultDesign(main)), main);
      }},
+    {"TFrmAFMsgDlg", [](QWidget* main) { return new TFrmAFMsgDlg(*static_cast<TFrmMain*>(main), main); }},
+    {"TFrmMakeFocalDlg", [](QWidget* main) { return new TFrmMakeFocalDlg(*static_cast<TFrmMain*>(main), main); }},
+    {"TFrmScaleSystemDlg", [](QWidget* main) { return new TFrmScaleSystemDlg(*static_cast<TFrmMain*>(main), main); }},
+    {"TFrmSpeedDlg", [](QWidget* main) { return new TFrmSpeedDlg(*static_cast<TFrmMain*>(main), main); }},
+    {"TFrmRayTraceDlg", [](QWidget* main) { return new TFrmRayTraceDlg(main); }},
+    {"TFrmInitDlg", [](QWidget* main) { return new TFrmInitDlg(main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.
-const std::set<std::string> FormFrames = {"TFrmOverwriteFrame"};
+const std::set<std::string> FormFrames = {"TFrmOverwriteFrame", "TFrmDesignScaleDlg"};
 
 std::string ReadText(const std::filesystem::path& path)
 {

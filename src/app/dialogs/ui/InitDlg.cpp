@@ -14,12 +14,12 @@
 namespace {
 
 constexpr int LeftLabel = 8, LeftControl = 120, LeftWidth = 75;
-constexpr int RightLabel = 210, RightControl = 270, RightWidth = 95;
+constexpr int RightLabel = 210, RightControl = 288, RightWidth = 92;
 
 }  // namespace
 
 TFrmInitDlg::TFrmInitDlg(QWidget* parent)
-    : TAnalysisDlgFrame("FrmInitDlg", TInitDlg::Caption, 372, 210, logic_, TButtons::Records, parent)
+    : TAnalysisDlgFrame("FrmInitDlg", TInitDlg::Caption, 385, 210, logic_, TButtons::Records, parent)
 {
     SetHint(this, "Initial settings of the analyses");
     QWidget* p = PnSettings();
@@ -43,7 +43,7 @@ TFrmInitDlg::TFrmInitDlg(QWidget* parent)
     comboRayTrace_ = AddComboList(p, "ComboRayTrace", right(54), {"Herzberger", "Feder", "Smith"},
                                   "Select ray trace method: Herzberger, Feder or Smith");
     const auto check = [p](const char* name, const char* caption, int column, int row, const char* hint) {
-        return AddCheckBox(p, name, caption, {LeftLabel + column * 120, 102 + row * 20, 115, 17}, hint);
+        return AddCheckBox(p, name, caption, {LeftLabel + column * 125, 102 + row * 20, 120, 17}, hint);
     };
     cbAutoInit_ = check("CbAutoInit", "Autoinit", 0, 0, "Check for automaticaly initialization on start");
     cbAutofocus_ = check("CbAutofocus", "Autofocus", 1, 0, "Check for automaticaly focusing on start");

@@ -10,7 +10,7 @@
 #include "platform/Cp1252.h"
 
 TFrmSpeedDlg::TFrmSpeedDlg(TToolHost& host, QWidget* parent)
-    : TFixedDialog("FrmSpeedDlg", " Performance Test", 300, 150, {mrOk, mrCancel, true}, parent), logic_(host)
+    : TFixedDialog("FrmSpeedDlg", " Performance Test", 330, 150, {mrOk, mrCancel, true}, parent), logic_(host)
 {
     SetFormFont(this);
     SetHint(this, "Speed of the real-ray trace");
@@ -28,8 +28,8 @@ TFrmSpeedDlg::TFrmSpeedDlg(TToolHost& host, QWidget* parent)
     MakeValueLabel(lbSpeedVal_);
     AddLabel(this, "LbSpeedUnit", "rays/per surface/per second", 136, 68);
     cbSymmetry_ = AddCheckBox(this, "CbSymmetry", "Use axial symmetry", {15, 90, 150, 17}, "Trace half of the pupil");
-    AddCommandButton(this, "BtRun", "&Run", {65, 116, 75, 25}, "Run the test", [this] { BtRunClick(); });
-    AddButton(this, "BtCancel", "&Cancel", {160, 116, 75, 25}, mrCancel, "Close the performance test");
+    AddCommandButton(this, "BtRun", "&Run", {80, 116, 75, 25}, "Run the test", [this] { BtRunClick(); });
+    AddButton(this, "BtCancel", "&Cancel", {175, 116, 75, 25}, mrCancel, "Close the performance test");
 }
 
 bool TFrmSpeedDlg::Execute()

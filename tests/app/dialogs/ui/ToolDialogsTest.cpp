@@ -340,6 +340,8 @@ TEST_F(ToolWidgets, TheInitialisationSettingsStoreOnOkAndKeepTheirRecord)
             const double bfl = ArraySys.SurfThickness[static_cast<size_t>(ArraySys.ImageSurface())];
             EXPECT_NEAR(bfl, Design().GetBFL(), 1e-9);
             EXPECT_EQ(d.windowTitle(), " Initialize Settings");
+            // Wider than the designed 362 so that "Ray Trace by" and the lists show whole.
+            EXPECT_EQ(d.size(), QSize(385, 210));
             EXPECT_EQ(Control<QComboBox>(d, "ComboGridType")->currentText(), "Solid");
             EXPECT_FALSE(dialog.BtLoad()->isEnabled());
             EXPECT_FALSE(Control<QLabel>(d, "LbPercent")->isEnabled());
