@@ -21,6 +21,7 @@
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
 #include "app/Texts.h"
+#include "app/dialogs/ui/MeritFuncDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -103,6 +104,7 @@ const TFormEntry ProgramForms[] = {
     {"TFrmKeyPreviewDlg",
      [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
     {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
+    {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

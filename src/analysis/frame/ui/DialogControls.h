@@ -30,6 +30,9 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, Q
 QWidget* AddButtonPanel(QWidget* parent, const char* name, QRect geometry, const char* hint = "");
 QAbstractButton* AddHelpButton(QWidget* panel, QRect geometry, const char* hint);
 
+// A field or wavelength list of a dialog logic: its entries and its choice.
+void ShowComboList(QComboBox* combo, const TComboList& list);
+
 // The value of a number edit; a text the user typed is read first.
 double ReadNumber(TNumberEdit* edit);
 // The entries of a list of the dialog logic, its entry selected.
