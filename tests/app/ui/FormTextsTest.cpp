@@ -11,6 +11,8 @@
 #include <regex>
 #include <set>
 
+#include "analysis/aberr/ui/AberrCurveDlgs.h"
+#include "analysis/aberr/ui/AberrReportDlgs.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/WindowDescriptor.h"
 #include "analysis/frame/ui/AnimFocusDlg.h"
@@ -105,6 +107,31 @@ const TFormEntry ProgramForms[] = {
      [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
     {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
     {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
+    {"TFrmAberrCurveDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAberrCurveDlg(ComaForm, main);
+     }},
+    {"TFrmAberrCurveDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAberrCurveDlg(ChrAberrForm, main);
+     }},
+    {"TFrmSTOCDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmSTOCDlg(main);
+     }},
+    {"TFrmAberrCalcDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAberrCalcDlg(main);
+     }},
+    {"TFrmAberratorExpDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAberratorExpDlg(main);
+     }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

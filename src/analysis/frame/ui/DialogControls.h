@@ -35,5 +35,3 @@ void ShowComboList(QComboBox* combo, const TComboList& list);
 
 // The value of a number edit; a text the user typed is read first.
 double ReadNumber(TNumberEdit* edit);
-// The entries of a list of the dialog logic, its entry selected.
-void ShowComboList(QComboBox* combo, const TComboList& list);
