@@ -11,6 +11,8 @@
 #include <regex>
 #include <set>
 
+#include "analysis/aberr/ui/AberrCurveDlgs.h"
+#include "analysis/aberr/ui/AberrReportDlgs.h"
 #include "analysis/energy/ui/PsfDlgs.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/WindowDescriptor.h"
@@ -129,6 +131,31 @@ const TFormEntry ProgramForms[] = {
     {"TFrmSpeedDlg", [](QWidget* main) { return new TFrmSpeedDlg(*static_cast<TFrmMain*>(main), main); }},
     {"TFrmRayTraceDlg", [](QWidget* main) { return new TFrmRayTraceDlg(main); }},
     {"TFrmInitDlg", [](QWidget* main) { return new TFrmInitDlg(main); }},
+    {"TFrmAberrCurveDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAberrCurveDlg(ComaForm, main);
+     }},
+    {"TFrmAberrCurveDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAberrCurveDlg(ChrAberrForm, main);
+     }},
+    {"TFrmSTOCDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmSTOCDlg(main);
+     }},
+    {"TFrmAberrCalcDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAberrCalcDlg(main);
+     }},
+    {"TFrmAberratorExpDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAberratorExpDlg(main);
+     }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

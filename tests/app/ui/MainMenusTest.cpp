@@ -500,6 +500,33 @@ TEST_F(MainMenus, ReportsOfTheCurrentDesignInTextWindows)
         main_->MiCloseAllClick();
     }
     EXPECT_TRUE(TestUi().Calls.empty());
+    // With Show Settings Dialog on, the tables ask for their settings first;
+    // the export to Aberrator always asks.
+    Cfg.ShowDlg = true;
+    Item("MiRayAberr")->trigger();
+    Cfg.ShowDlg = false;
+    Item("MiAberratorExp")->trigger();
+    EXPECT_EQ(TestUi().Calls, (TLog{"RunModal FrmAberrCalcDlg", "RunModal FrmAberratorExpDlg"}));
+    EXPECT_EQ(main_->MiWindow()->actions().size(), 3) << "both cancelled";
+}
+
+TEST_F(MainMenus, TheAberrationItemsOpenTheirWindows)
+{
+    OpenExample();
+    for (const auto& [item, window] : {std::pair{"MiSphAberr", "Spherical Aberration 1"},
+                                       {"MiComa", "Meridional Coma 1"},
+                                       {"MiAstigmFC", "Astigmatism and Field Curvature 1"},
+                                       {"MiDistortion", "Distortion 1"},
+                                       {"MiChrAberr", "Chromatic Aberration 1"},
+                                       {"MiSphChrAberr", "Spherochromatic Aberration 1"}}) {
+        Item(item)->trigger();
+        QApplication::processEvents();  // the window takes its number when it is shown
+        const QList<QAction*> windows = main_->MiWindow()->actions();
+        ASSERT_EQ(windows.size(), 4) << item;
+        EXPECT_EQ(windows[3]->text(), window) << item;
+        main_->MiCloseAllClick();
+    }
+    EXPECT_TRUE(TestUi().Calls.empty()) << "no unfinished box";
 }
 
 }  // namespace

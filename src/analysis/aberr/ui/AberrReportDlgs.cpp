@@ -69,15 +69,15 @@ void TFrmSTOCDlg::ControlsToLogic()
 TFrmAberrCalcDlg::TFrmAberrCalcDlg(QWidget* parent)
     : TAnalysisDlgFrame("FrmAberrCalcDlg", TAberrCalcDlg::Caption, 455, 185, logic_, TButtons::Records, parent)
 {
-    constexpr int LeftLabel = 8, LeftControl = 115, RightLabel = 245, RightControl = 325;
+    constexpr int LeftLabel = 8, LeftControl = 125, RightLabel = 245, RightControl = 325;
     QWidget* p = PnSettings();
     AddLabel(p, "LbBFL", "Back Focal Length", LeftLabel, 13);
-    edBFL_ = AddNumberEdit(p, "EdBFL", {LeftControl, 10, 115, 21}, AberrBFLMask, utMetric, "Enter back focal length");
+    edBFL_ = AddNumberEdit(p, "EdBFL", {LeftControl, 10, 105, 21}, AberrBFLMask, utMetric, "Enter back focal length");
     AddLabel(p, "LbWL", "Wavelength", RightLabel, 13);
     comboWL_ = AddComboList(p, "ComboWL", {RightControl, 10, 120, 21}, {}, "Select wavelength");
     comboWL_->setMaxVisibleItems(10);
     AddLabel(p, "LbCO", "Central Obstruction", LeftLabel, 36);
-    edCO_ = AddSpinEdit(p, "EdCO", {LeftControl, 33, 115, 21}, 0, 1000, 1, "Enter central obstruction");
+    edCO_ = AddSpinEdit(p, "EdCO", {LeftControl, 33, 105, 21}, 0, 1000, 1, "Enter central obstruction");
     AddLabel(p, "LbFLD", "Half Field", RightLabel, 36);
     comboFLD_ = AddComboList(p, "ComboFLD", {RightControl, 33, 120, 21}, {}, "Select field");
     // The radio buttons carry no text: their labels grey out with the unit not in force.
