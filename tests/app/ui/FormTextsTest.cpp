@@ -11,6 +11,8 @@
 #include <regex>
 #include <set>
 
+#include "analysis/aberr/ui/RayFanDlg.h"
+#include "analysis/aberr/ui/ThroughFocusFansDlg.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/WindowDescriptor.h"
 #include "analysis/frame/ui/AnimFocusDlg.h"
@@ -20,6 +22,8 @@
 #include "analysis/spot/ui/DetailSDDlg.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
+#include "analysis/wavefront/ui/WavefrontFanDlg.h"
+#include "analysis/wavefront/ui/WavefrontVersusDlg.h"
 #include "app/Texts.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
@@ -103,10 +107,23 @@ const TFormEntry ProgramForms[] = {
     {"TFrmKeyPreviewDlg",
      [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
     {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
+    {"TFrmFansRADlg", [](QWidget* main) { return new TFrmFansRADlg(DefaultDesign(main), main); }},
+    {"TFrmFansWFDlg", [](QWidget* main) { return new TFrmFansWFDlg(DefaultDesign(main), main); }},
+    {"TFrmThroughFocusFansDlg",
+     [](QWidget* main) {
+         return new TFrmThroughFocusDlg<TTangRADlg>("FrmTangRADlg", "TFrmTangRA", true, DefaultDesign(main), main);
+     }},
+    {"TFrmWavefrontVersusDlg",
+     [](QWidget* main) {
+         return new TFrmWavefrontVersus<TWFvsFieldDlg>("FrmWFvsFieldDlg", "TFrmWFvsField", TVersusAxis::Field,
+                                                       DefaultDesign(main), main);
+     }},
 };
 
-// Classes named like forms that are the frames of other forms, never made alone.
-const std::set<std::string> FormFrames = {"TFrmOverwriteFrame"};
+// Classes named like forms that are the frames of other forms, never made
+// alone, and the templates of forms that go by their frame's class name.
+const std::set<std::string> FormFrames = {"TFrmOverwriteFrame", "TFrmFanPairDlg", "TFrmThroughFocusDlg",
+                                          "TFrmWavefrontVersus"};
 
 std::string ReadText(const std::filesystem::path& path)
 {
