@@ -25,6 +25,7 @@
 #include "analysis/wavefront/ui/WavefrontFanDlg.h"
 #include "analysis/wavefront/ui/WavefrontVersusDlg.h"
 #include "app/Texts.h"
+#include "app/dialogs/ui/MeritFuncDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -118,6 +119,7 @@ const TFormEntry ProgramForms[] = {
          return new TFrmWavefrontVersus<TWFvsFieldDlg>("FrmWFvsFieldDlg", "TFrmWFvsField", TVersusAxis::Field,
                                                        DefaultDesign(main), main);
      }},
+    {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made
