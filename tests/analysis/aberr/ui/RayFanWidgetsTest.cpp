@@ -11,10 +11,9 @@
 #include "analysis/aberr/ui/RayFanDlg.h"
 #include "analysis/aberr/ui/ThroughFocusFansDlg.h"
 #include "analysis/frame/ui/DialogControls.h"
-#include "analysis/frame/ui/FrameWidgetFixture.h"
+#include "analysis/frame/ui/AnalysisMenuFixture.h"
 #include "analysis/wavefront/ui/WavefrontFanDlg.h"
 #include "app/controls/ui/NumEdit.h"
-#include "app/ui/UiTestKeys.h"
 #include "config/SettingsRecords.h"
 #include "core/DsgDataObj.h"
 #include "optics/SpotStats.h"
@@ -24,44 +23,7 @@ namespace {
 using namespace framewidget;
 namespace fs = std::filesystem;
 
-class RayFanWidgets : public FrameWidgetTest {
-protected:
-    TDsgDataObj& Design() { return main_->CurrentDesign(); }
-    static void WhenShown(std::function<void(QDialog&)> acts, int result)
-    {
-        TestUi().ModalResults = {result};
-        TestUi().OnModal = [acts](TModalDialog& dialog) {
-            if (auto* d = dynamic_cast<QDialog*>(&dialog)) acts(*d);
-        };
-    }
-    // The menu item run with the dialog closed by F10 after the acts: the
-    // one window it opened.
-    TFrmAnalysis* RunItem(const char* item, std::function<void(QDialog&)> acts)
-    {
-        Cfg.ShowDlg = true;
-        WhenShown(
-            [acts](QDialog& d) {
-                acts(d);
-                d.show();
-                PressKey(&d, Qt::Key_F10);
-            },
-            mrOk);
-        main_->findChild<QAction*>(item)->trigger();
-        Settle();
-        TestUi().OnModal = nullptr;
-        const std::vector<TFrmAnalysis*> windows = AnalysisWindows();
-        EXPECT_EQ(windows.size(), 1u) << item;
-        return windows.empty() ? nullptr : windows[0];
-    }
-};
-
-template <class T>
-T* Control(QWidget& dialog, const char* name)
-{
-    T* control = dialog.findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
+using RayFanWidgets = AnalysisMenuTest;
 
 // Each item runs its dialog (with ShowDlg) and opens its window under the
 // captions of its descriptor; without ShowDlg the window opens at once.

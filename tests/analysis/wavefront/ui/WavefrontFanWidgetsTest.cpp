@@ -9,7 +9,7 @@
 #include <QLabel>
 
 #include "analysis/frame/ui/DialogControls.h"
-#include "analysis/frame/ui/FrameWidgetFixture.h"
+#include "analysis/frame/ui/AnalysisMenuFixture.h"
 #include "analysis/wavefront/ThroughFocusWF.h"
 #include "analysis/wavefront/WavefrontFan.h"
 #include "analysis/wavefront/WavefrontVersus.h"
@@ -18,60 +18,24 @@
 #include "analysis/wavefront/ui/WavefrontVersusDlg.h"
 #include "analysis/wavefront/ui/WavefrontVersusWindow.h"
 #include "app/controls/ui/NumEdit.h"
-#include "app/ui/UiTestKeys.h"
 #include "core/DsgDataObj.h"
 
 namespace {
 
 using namespace framewidget;
 
-class WavefrontFanWidgets : public FrameWidgetTest {
+class WavefrontFanWidgets : public AnalysisMenuTest {
 protected:
     void SetUp() override
     {
-        FrameWidgetTest::SetUp();
+        AnalysisMenuTest::SetUp();
         Cfg.ddmax = 0.1f;
         Cfg.WFFDensity = Cfg.WFFLDDensity = Cfg.WFWLDensity = 0;
         Cfg.WFFData = Cfg.WFFLDData = Cfg.WFWLData = 0;
         Cfg.WFFScale = Cfg.WFFLDScale = Cfg.WFWLScale = 0;
         Cfg.ShowCloseQueryDlg = false;
     }
-    TDsgDataObj& Design() { return main_->CurrentDesign(); }
-    static void WhenShown(std::function<void(QDialog&)> acts, int result)
-    {
-        TestUi().ModalResults = {result};
-        TestUi().OnModal = [acts](TModalDialog& dialog) {
-            if (auto* d = dynamic_cast<QDialog*>(&dialog)) acts(*d);
-        };
-    }
-    // The menu item run with the dialog closed by F10 after the acts: the
-    // one window it opened.
-    TFrmAnalysis* RunItem(const char* item, std::function<void(QDialog&)> acts)
-    {
-        Cfg.ShowDlg = true;
-        WhenShown(
-            [acts](QDialog& d) {
-                acts(d);
-                d.show();
-                PressKey(&d, Qt::Key_F10);
-            },
-            mrOk);
-        main_->findChild<QAction*>(item)->trigger();
-        Settle();
-        TestUi().OnModal = nullptr;
-        const std::vector<TFrmAnalysis*> windows = AnalysisWindows();
-        EXPECT_EQ(windows.size(), 1u) << item;
-        return windows.empty() ? nullptr : windows[0];
-    }
 };
-
-template <class T>
-T* Control(QWidget& dialog, const char* name)
-{
-    T* control = dialog.findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
 
 TEST_F(WavefrontFanWidgets, TheAnalysisMenuOpensTheWavefrontWindowsWithTheirDialogs)
 {
