@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "analysis/frame/ui/DialogControls.h"
 #include "analysis/frame/ui/AnalysisMenuFixture.h"
+#include "analysis/frame/ui/DialogControls.h"
 #include "analysis/wavefront/ThroughFocusWF.h"
 #include "analysis/wavefront/WavefrontFan.h"
 #include "analysis/wavefront/WavefrontVersus.h"
@@ -39,31 +39,13 @@ protected:
 
 TEST_F(WavefrontFanWidgets, TheAnalysisMenuOpensTheWavefrontWindowsWithTheirDialogs)
 {
-    const struct {
-        const char* Item;
-        const char* Class;
-        const char* Dialog;
-        const char* Form;
-    } items[] = {{"MiFansWF", "TFrmFansWF", "FrmFansWFDlg", "FrmFansWF"},
-                 {"MiTangentialWF", "TFrmTangWF", "FrmTangWFDlg", "FrmTangWF"},
-                 {"MiSagittalWF", "TFrmSagWF", "FrmSagWFDlg", "FrmSagWF"},
-                 {"MiWFvsFocus", "TFrmWFvsFocus", "FrmWFvsFocusDlg", "FrmWFvsFocus"},
-                 {"MiWFvsField", "TFrmWFvsField", "FrmWFvsFieldDlg", "FrmWFvsField"},
-                 {"MiWFvsWL", "TFrmWFvsWL", "FrmWFvsWLDlg", "FrmWFvsWL"}};
-    for (const auto& it : items) {
-        SCOPED_TRACE(it.Item);
-        const TWindowDescriptor& d = WindowDescriptorOf(it.Class);
-        std::string title;
-        TestUi().Reset();
-        TFrmAnalysis* form = RunItem(it.Item, [&](QDialog& dialog) { title = dialog.windowTitle().toStdString(); });
-        EXPECT_EQ(TestUi().Calls, TLog{std::string("RunModal ") + it.Dialog});
-        EXPECT_EQ(title, d.DialogCaption);
-        ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->objectName(), it.Form);
-        EXPECT_EQ(form->windowTitle().toStdString(), d.Caption + " 1");
-        main_->MiCloseAllClick();
-        Settle();
-    }
+    const TMenuWindow items[] = {{"MiFansWF", "TFrmFansWF", "FrmFansWFDlg", "FrmFansWF"},
+                                 {"MiTangentialWF", "TFrmTangWF", "FrmTangWFDlg", "FrmTangWF"},
+                                 {"MiSagittalWF", "TFrmSagWF", "FrmSagWFDlg", "FrmSagWF"},
+                                 {"MiWFvsFocus", "TFrmWFvsFocus", "FrmWFvsFocusDlg", "FrmWFvsFocus"},
+                                 {"MiWFvsField", "TFrmWFvsField", "FrmWFvsFieldDlg", "FrmWFvsField"},
+                                 {"MiWFvsWL", "TFrmWFvsWL", "FrmWFvsWLDlg", "FrmWFvsWL"}};
+    for (const TMenuWindow& it : items) ExpectItemOpensItsWindow(it);
 }
 
 // Each versus dialog has the controls of its axis: the defocus range and
@@ -147,9 +129,11 @@ TEST_F(WavefrontFanWidgets, TheVersusFocusWindowDrawsTheSweepOfTheDialogsValues)
     EXPECT_NEAR(r.X.back(), 0.05, 1e-7);
     TDsgDataObj copy;
     copy.Assign(w.Design());
-    const TVersusResult want =
-        RunVersusSweep(copy, {.Axis = TVersusAxis::Focus, .Quantity = TVersusQuantity::Wavefront, .Steps = 20,
-                              .From = -Cfg.ddmax, .To = Cfg.ddmax});
+    const TVersusResult want = RunVersusSweep(copy, {.Axis = TVersusAxis::Focus,
+                                                     .Quantity = TVersusQuantity::Wavefront,
+                                                     .Steps = 20,
+                                                     .From = -Cfg.ddmax,
+                                                     .To = Cfg.ddmax});
     ASSERT_EQ(r.Curves.size(), want.Curves.size());
     for (size_t c = 0; c < r.Curves.size(); ++c)
         for (size_t k = 0; k < r.X.size(); ++k) EXPECT_EQ(r.Curves[c].Points[k].V[0], want.Curves[c].Points[k].V[0]);
