@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/aberr/FanAxes.h"
 #include "analysis/frame/FrameTexts.h"
 #include "base/CheckedMath.h"
 #include "base/Exceptions.h"
@@ -110,25 +111,7 @@ void TThroughFocusFanWindow::DrawBody(TPlotterViews& v)
 void TThroughFocusFanWindow::DrawCellFrame(TPantoGraph& plot, TPoint c)
 {
     const double h = matrix_.H(), x = c.X, y = c.Y;
-    const auto line = [&](double x0, double y0, double x1, double y1) {
-        plot.MoveTo2D(x0, y0);
-        plot.LineTo2D(x1, y1);
-    };
-    if (Cfg.*s_.ShowGrid) {
-        plot.SetPenColor(Cfg.GridColor);
-        for (int l = 0; l <= 10; ++l) {
-            const double step = l * h / 5;
-            line(x - h, y + h - step, x + h, y + h - step);
-            line(x + h - step, y - h, x + h - step, y + h);
-        }
-    }
-    plot.SetPenColor(Cfg.ScaleColor);
-    line(x, y + h, x, y - h);
-    line(x - h, y, x + h, y);
-    for (const double end : {-h, h}) {
-        line(x - 3, y + end, x + 3, y + end);
-        line(x + end, y - 3, x + end, y + 3);
-    }
+    DrawFanAxes(plot, x, y, h, Cfg.*s_.ShowGrid);
     const TFanAxes axes = AxesOf(s_.Kind);
     // The horizontal axis's label under its right end, inside the cell: past
     // the end the last column's label would leave the plot area.
@@ -139,8 +122,13 @@ void TThroughFocusFanWindow::DrawCellFrame(TPantoGraph& plot, TPoint c)
     const double t = std::trunc(CheckFinite(scale_.Aberr * AiryRadius()));
     plot.SetPenColor(Cfg.ScaleColor);
     for (const double side : {-t, t}) {
-        if (axes.PupilAlongX) line(x - h, y + side, x + h, y + side);
-        else line(x + side, y - h, x + side, y + h);
+        if (axes.PupilAlongX) {
+            plot.MoveTo2D(x - h, y + side);
+            plot.LineTo2D(x + h, y + side);
+        } else {
+            plot.MoveTo2D(x + side, y - h);
+            plot.LineTo2D(x + side, y + h);
+        }
     }
 }
 

@@ -10,8 +10,10 @@
 
 #include <cmath>
 
+#include "analysis/frame/FrameTexts.h"
 #include "analysis/spot/SpotWindowFixture.h"
 #include "analysis/wavefront/WavefrontVersusDlg.h"
+#include "base/FormatReal.h"
 #include "optics/DesignFixtures.h"
 #include "optics/WavefrontStats.h"
 #include "optics/common/FocusServices.h"
@@ -185,6 +187,34 @@ TEST_F(WavefrontVersus, ASingletAcrossTheSpectrumHasItsSmallestErrorAtItsFocusWa
     EXPECT_EQ(Smallest(r.Curves[0].Points), 6u);
     EXPECT_EQ(w->Design().Wavelengths.Count(), 3);
     EXPECT_EQ(w->PlotTitle(), "RMS Wavefront Error vs. Wavelength");
+}
+
+// The text table and the CSV rows of the focus plot: the values in waves,
+// the table's in 15.8, the CSV's in the general form, each cell ended by
+// " ; " after the heading lines.
+TEST_F(WavefrontVersus, TheFocusTableAndCsvHoldTheWaves)
+{
+    TDsgDataObj& d = UseAll(ShippedDesign("CookeTriplet.dsg"));
+    auto w = Open<TWFvsFocus>();
+    const TVersusResult& r = w->Result();
+    ASSERT_EQ(r.Curves.size(), 3u);
+    w->Command(TFrameCommand::ShowAsText);
+    ASSERT_EQ(host.TextWindows.size(), 1u);
+    EXPECT_EQ(host.TextWindows[0].first, " Wavefront Error vs. Focus");
+    const std::string& text = host.TextWindows[0].second;
+    EXPECT_EQ(text.rfind("RMS Wavefront Error vs. Focus\r\n\r\n" + d.Title + "\r\n", 0), 0u);
+    EXPECT_NE(text.find("\r\n\r\nDef.[mm]     RMS Wavefront Error [waves]\r\n\r\n"), std::string::npos);
+    std::string row = FormatReal(6, 3, r.X[10]);
+    for (const TVersusCurve& c : r.Curves) row += "   " + FormatReal(15, 8, c.Points[10].V[0]);
+    EXPECT_NE(text.find("\r\n" + row + "\r\n"), std::string::npos);
+
+    const std::string csv = ExportedCsv(*w);
+    std::string head = "\r\nDefocus [mm];RMS Wavefront Error [waves];\r\n;";
+    for (int f = 0; f < 3; ++f) head += d.Fields.GetItem(f)->GetFieldText() + ";";
+    EXPECT_NE(csv.find(head + "\r\n"), std::string::npos);
+    std::string csvRow = FloatToStrGeneral(r.X[10]) + " ; ";
+    for (const TVersusCurve& c : r.Curves) csvRow += FloatToStrGeneral(c.Points[10].V[0]) + " ; ";
+    EXPECT_NE(csv.find("\r\n" + csvRow + "\r\n"), std::string::npos);
 }
 
 // Nothing to plot: no active wavelength, or no active field, leaves a flat

@@ -13,6 +13,8 @@
 
 #include "analysis/aberr/ui/AberrCurveDlgs.h"
 #include "analysis/aberr/ui/AberrReportDlgs.h"
+#include "analysis/aberr/ui/RayFanDlg.h"
+#include "analysis/aberr/ui/ThroughFocusFansDlg.h"
 #include "analysis/energy/ui/PsfDlgs.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/WindowDescriptor.h"
@@ -24,6 +26,8 @@
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
 #include "analysis/wavefront/ui/WFMapDlgs.h"
+#include "analysis/wavefront/ui/WavefrontFanDlg.h"
+#include "analysis/wavefront/ui/WavefrontVersusDlg.h"
 #include "app/Texts.h"
 #include "app/console/ui/FrmZORCompiler.h"
 #include "app/dialogs/ui/AFMsgDlg.h"
@@ -115,6 +119,17 @@ const TFormEntry ProgramForms[] = {
     {"TFrmKeyPreviewDlg",
      [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
     {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
+    {"TFrmFansRADlg", [](QWidget* main) { return new TFrmFansRADlg(DefaultDesign(main), main); }},
+    {"TFrmFansWFDlg", [](QWidget* main) { return new TFrmFansWFDlg(DefaultDesign(main), main); }},
+    {"TFrmThroughFocusFansDlg",
+     [](QWidget* main) {
+         return new TFrmThroughFocusDlg<TTangRADlg>("FrmTangRADlg", "TFrmTangRA", true, DefaultDesign(main), main);
+     }},
+    {"TFrmWavefrontVersusDlg",
+     [](QWidget* main) {
+         return new TFrmWavefrontVersus<TWFvsFieldDlg>("FrmWFvsFieldDlg", "TFrmWFvsField", TVersusAxis::Field,
+                                                       DefaultDesign(main), main);
+     }},
     {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
     {"TFrmWFMapDlg",
      [](QWidget* main) {
@@ -158,8 +173,10 @@ const TFormEntry ProgramForms[] = {
      }},
 };
 
-// Classes named like forms that are the frames of other forms, never made alone.
-const std::set<std::string> FormFrames = {"TFrmOverwriteFrame", "TFrmDesignScaleDlg"};
+// Classes named like forms that are the frames of other forms, never made
+// alone, and the templates of forms that go by their frame's class name.
+const std::set<std::string> FormFrames = {"TFrmOverwriteFrame", "TFrmDesignScaleDlg", "TFrmFanPairDlg",
+                                          "TFrmThroughFocusDlg", "TFrmWavefrontVersus"};
 
 std::string ReadText(const std::filesystem::path& path)
 {

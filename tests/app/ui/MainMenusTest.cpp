@@ -240,6 +240,28 @@ TEST_F(MainMenus, UnfinishedAnalysesAndTheFeaturesForGood)
     }
 }
 
+// The fan and wavefront analyses are built: each item opens its window
+// (without the settings dialog when ShowDlg is off), never the box of what
+// is unfinished.
+TEST_F(MainMenus, TheFanAndWavefrontErrorItemsOpenTheirWindows)
+{
+    OpenExample();
+    Cfg.ShowDlg = false;
+    const std::pair<const char*, const char*> items[] = {
+        {"MiTangRayAberr", "FrmTangRA"}, {"MiSagRayAberr", "FrmSagRA"},   {"MiFansRA", "FrmFansRA"},
+        {"MiTangentialWF", "FrmTangWF"}, {"MiSagittalWF", "FrmSagWF"},    {"MiFansWF", "FrmFansWF"},
+        {"MiWFvsFocus", "FrmWFvsFocus"}, {"MiWFvsField", "FrmWFvsField"}, {"MiWFvsWL", "FrmWFvsWL"}};
+    for (const auto& [item, form] : items) {
+        TestUi().Reset();
+        Item(item)->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(TestUi().Calls.empty()) << item;
+        EXPECT_NE(main_->findChild<QWidget*>(form), nullptr) << item;
+        main_->MiCloseAllClick();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(MainMenus, TheDesignManagerExplorerAndOutsideProgramsOpenFromTheirItems)
 {
     OpenExample();

@@ -10,11 +10,10 @@
 #include "analysis/aberr/ThroughFocusRA.h"
 #include "analysis/aberr/ui/RayFanDlg.h"
 #include "analysis/aberr/ui/ThroughFocusFansDlg.h"
+#include "analysis/frame/ui/AnalysisMenuFixture.h"
 #include "analysis/frame/ui/DialogControls.h"
-#include "analysis/frame/ui/FrameWidgetFixture.h"
 #include "analysis/wavefront/ui/WavefrontFanDlg.h"
 #include "app/controls/ui/NumEdit.h"
-#include "app/ui/UiTestKeys.h"
 #include "config/SettingsRecords.h"
 #include "core/DsgDataObj.h"
 #include "optics/SpotStats.h"
@@ -24,79 +23,16 @@ namespace {
 using namespace framewidget;
 namespace fs = std::filesystem;
 
-class RayFanWidgets : public FrameWidgetTest {
-protected:
-    TDsgDataObj& Design() { return main_->CurrentDesign(); }
-    static void WhenShown(std::function<void(QDialog&)> acts, int result)
-    {
-        TestUi().ModalResults = {result};
-        TestUi().OnModal = [acts](TModalDialog& dialog) {
-            if (auto* d = dynamic_cast<QDialog*>(&dialog)) acts(*d);
-        };
-    }
-    // The menu item run with the dialog closed by F10 after the acts: the
-    // one window it opened.
-    TFrmAnalysis* RunItem(const char* item, std::function<void(QDialog&)> acts)
-    {
-        Cfg.ShowDlg = true;
-        WhenShown(
-            [acts](QDialog& d) {
-                acts(d);
-                d.show();
-                PressKey(&d, Qt::Key_F10);
-            },
-            mrOk);
-        main_->findChild<QAction*>(item)->trigger();
-        Settle();
-        TestUi().OnModal = nullptr;
-        const std::vector<TFrmAnalysis*> windows = AnalysisWindows();
-        EXPECT_EQ(windows.size(), 1u) << item;
-        return windows.empty() ? nullptr : windows[0];
-    }
-};
-
-template <class T>
-T* Control(QWidget& dialog, const char* name)
-{
-    T* control = dialog.findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
+using RayFanWidgets = AnalysisMenuTest;
 
 // Each item runs its dialog (with ShowDlg) and opens its window under the
 // captions of its descriptor; without ShowDlg the window opens at once.
 TEST_F(RayFanWidgets, TheAnalysisMenuOpensTheFanWindowsWithTheirDialogs)
 {
-    const struct {
-        const char* Item;
-        const char* Class;
-        const char* Dialog;
-        const char* Form;
-    } items[] = {{"MiFansRA", "TFrmFansRA", "FrmFansRADlg", "FrmFansRA"},
-                 {"MiTangRayAberr", "TFrmTangRA", "FrmTangRADlg", "FrmTangRA"},
-                 {"MiSagRayAberr", "TFrmSagRA", "FrmSagRADlg", "FrmSagRA"}};
-    for (const auto& it : items) {
-        SCOPED_TRACE(it.Item);
-        const TWindowDescriptor& d = WindowDescriptorOf(it.Class);
-        std::string title;
-        TestUi().Reset();
-        TFrmAnalysis* form = RunItem(it.Item, [&](QDialog& dialog) { title = dialog.windowTitle().toStdString(); });
-        EXPECT_EQ(TestUi().Calls, TLog{std::string("RunModal ") + it.Dialog});
-        EXPECT_EQ(title, d.DialogCaption);
-        ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->objectName(), it.Form);
-        EXPECT_EQ(form->windowTitle().toStdString(), d.Caption + " 1");
-        main_->MiCloseAllClick();
-        Settle();
-        Cfg.ShowDlg = false;
-        TestUi().Reset();
-        main_->findChild<QAction*>(it.Item)->trigger();
-        Settle();
-        EXPECT_TRUE(TestUi().Calls.empty());
-        EXPECT_EQ(AnalysisWindows().size(), 1u);
-        main_->MiCloseAllClick();
-        Settle();
-    }
+    const TMenuWindow items[] = {{"MiFansRA", "TFrmFansRA", "FrmFansRADlg", "FrmFansRA"},
+                                 {"MiTangRayAberr", "TFrmTangRA", "FrmTangRADlg", "FrmTangRA"},
+                                 {"MiSagRayAberr", "TFrmSagRA", "FrmSagRADlg", "FrmSagRA"}};
+    for (const TMenuWindow& it : items) ExpectItemOpensItsWindow(it);
 }
 
 // The focus, the scale and its unit, the density and the field chosen in
@@ -205,7 +141,8 @@ TEST_F(RayFanWidgets, PartnerDialogsLoadWhatTheOtherSaved)
             EXPECT_EQ(Control<TNumberEdit>(d, "EdScale")->text(), "0.020");
             EXPECT_EQ(Control<QComboBox>(d, "ComboUnits")->currentIndex(), 1);
             EXPECT_TRUE(Control<QCheckBox>(d, "CbShowLimit")->isChecked());
-            EXPECT_EQ(Control<QComboBox>(d, "ComboDensity")->currentIndex(), 4) << "the ray number is not in the record";
+            EXPECT_EQ(Control<QComboBox>(d, "ComboDensity")->currentIndex(), 4)
+                << "the ray number is not in the record";
             dialog.BtRestoreClick();
             EXPECT_NEAR(ReadNumber(Control<TNumberEdit>(d, "Eddd")), 0.1, 1e-9);
             EXPECT_EQ(Control<TNumberEdit>(d, "EdScale")->text(), "0.0");

@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "analysis/frame/ui/AnalysisMenuFixture.h"
 #include "analysis/frame/ui/DialogControls.h"
-#include "analysis/frame/ui/FrameWidgetFixture.h"
 #include "analysis/wavefront/ThroughFocusWF.h"
 #include "analysis/wavefront/WavefrontFan.h"
 #include "analysis/wavefront/WavefrontVersus.h"
@@ -18,88 +18,34 @@
 #include "analysis/wavefront/ui/WavefrontVersusDlg.h"
 #include "analysis/wavefront/ui/WavefrontVersusWindow.h"
 #include "app/controls/ui/NumEdit.h"
-#include "app/ui/UiTestKeys.h"
 #include "core/DsgDataObj.h"
 
 namespace {
 
 using namespace framewidget;
 
-class WavefrontFanWidgets : public FrameWidgetTest {
+class WavefrontFanWidgets : public AnalysisMenuTest {
 protected:
     void SetUp() override
     {
-        FrameWidgetTest::SetUp();
+        AnalysisMenuTest::SetUp();
         Cfg.ddmax = 0.1f;
         Cfg.WFFDensity = Cfg.WFFLDDensity = Cfg.WFWLDensity = 0;
         Cfg.WFFData = Cfg.WFFLDData = Cfg.WFWLData = 0;
         Cfg.WFFScale = Cfg.WFFLDScale = Cfg.WFWLScale = 0;
         Cfg.ShowCloseQueryDlg = false;
     }
-    TDsgDataObj& Design() { return main_->CurrentDesign(); }
-    static void WhenShown(std::function<void(QDialog&)> acts, int result)
-    {
-        TestUi().ModalResults = {result};
-        TestUi().OnModal = [acts](TModalDialog& dialog) {
-            if (auto* d = dynamic_cast<QDialog*>(&dialog)) acts(*d);
-        };
-    }
-    // The menu item run with the dialog closed by F10 after the acts: the
-    // one window it opened.
-    TFrmAnalysis* RunItem(const char* item, std::function<void(QDialog&)> acts)
-    {
-        Cfg.ShowDlg = true;
-        WhenShown(
-            [acts](QDialog& d) {
-                acts(d);
-                d.show();
-                PressKey(&d, Qt::Key_F10);
-            },
-            mrOk);
-        main_->findChild<QAction*>(item)->trigger();
-        Settle();
-        TestUi().OnModal = nullptr;
-        const std::vector<TFrmAnalysis*> windows = AnalysisWindows();
-        EXPECT_EQ(windows.size(), 1u) << item;
-        return windows.empty() ? nullptr : windows[0];
-    }
 };
-
-template <class T>
-T* Control(QWidget& dialog, const char* name)
-{
-    T* control = dialog.findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
 
 TEST_F(WavefrontFanWidgets, TheAnalysisMenuOpensTheWavefrontWindowsWithTheirDialogs)
 {
-    const struct {
-        const char* Item;
-        const char* Class;
-        const char* Dialog;
-        const char* Form;
-    } items[] = {{"MiFansWF", "TFrmFansWF", "FrmFansWFDlg", "FrmFansWF"},
-                 {"MiTangentialWF", "TFrmTangWF", "FrmTangWFDlg", "FrmTangWF"},
-                 {"MiSagittalWF", "TFrmSagWF", "FrmSagWFDlg", "FrmSagWF"},
-                 {"MiWFvsFocus", "TFrmWFvsFocus", "FrmWFvsFocusDlg", "FrmWFvsFocus"},
-                 {"MiWFvsField", "TFrmWFvsField", "FrmWFvsFieldDlg", "FrmWFvsField"},
-                 {"MiWFvsWL", "TFrmWFvsWL", "FrmWFvsWLDlg", "FrmWFvsWL"}};
-    for (const auto& it : items) {
-        SCOPED_TRACE(it.Item);
-        const TWindowDescriptor& d = WindowDescriptorOf(it.Class);
-        std::string title;
-        TestUi().Reset();
-        TFrmAnalysis* form = RunItem(it.Item, [&](QDialog& dialog) { title = dialog.windowTitle().toStdString(); });
-        EXPECT_EQ(TestUi().Calls, TLog{std::string("RunModal ") + it.Dialog});
-        EXPECT_EQ(title, d.DialogCaption);
-        ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->objectName(), it.Form);
-        EXPECT_EQ(form->windowTitle().toStdString(), d.Caption + " 1");
-        main_->MiCloseAllClick();
-        Settle();
-    }
+    const TMenuWindow items[] = {{"MiFansWF", "TFrmFansWF", "FrmFansWFDlg", "FrmFansWF"},
+                                 {"MiTangentialWF", "TFrmTangWF", "FrmTangWFDlg", "FrmTangWF"},
+                                 {"MiSagittalWF", "TFrmSagWF", "FrmSagWFDlg", "FrmSagWF"},
+                                 {"MiWFvsFocus", "TFrmWFvsFocus", "FrmWFvsFocusDlg", "FrmWFvsFocus"},
+                                 {"MiWFvsField", "TFrmWFvsField", "FrmWFvsFieldDlg", "FrmWFvsField"},
+                                 {"MiWFvsWL", "TFrmWFvsWL", "FrmWFvsWLDlg", "FrmWFvsWL"}};
+    for (const TMenuWindow& it : items) ExpectItemOpensItsWindow(it);
 }
 
 // Each versus dialog has the controls of its axis: the defocus range and
@@ -183,9 +129,11 @@ TEST_F(WavefrontFanWidgets, TheVersusFocusWindowDrawsTheSweepOfTheDialogsValues)
     EXPECT_NEAR(r.X.back(), 0.05, 1e-7);
     TDsgDataObj copy;
     copy.Assign(w.Design());
-    const TVersusResult want =
-        RunVersusSweep(copy, {.Axis = TVersusAxis::Focus, .Quantity = TVersusQuantity::Wavefront, .Steps = 20,
-                              .From = -Cfg.ddmax, .To = Cfg.ddmax});
+    const TVersusResult want = RunVersusSweep(copy, {.Axis = TVersusAxis::Focus,
+                                                     .Quantity = TVersusQuantity::Wavefront,
+                                                     .Steps = 20,
+                                                     .From = -Cfg.ddmax,
+                                                     .To = Cfg.ddmax});
     ASSERT_EQ(r.Curves.size(), want.Curves.size());
     for (size_t c = 0; c < r.Curves.size(); ++c)
         for (size_t k = 0; k < r.X.size(); ++k) EXPECT_EQ(r.Curves[c].Points[k].V[0], want.Curves[c].Points[k].V[0]);
