@@ -89,3 +89,17 @@ double ReadNumber(TNumberEdit* edit)
     if (edit->isModified()) edit->ParseText();
     return static_cast<double>(edit->Value());
 }
+
+void ShowComboList(QComboBox* combo, const TComboList& list)
+{
+    combo->clear();
+    for (const auto& entry : list.Entries) combo->addItem(FromCp1252(entry.first));
+    combo->setCurrentIndex(list.Index);
+}
+
+void ShowScaleEdit(TNumberEdit* edit, QComboBox* units, const TScaleEdit& scale)
+{
+    if (!scale.Mask.empty()) edit->SetDisplayFormat(scale.Mask);
+    edit->SetValue(scale.Value);
+    if (units) units->setCurrentIndex(scale.Unit);
+}

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <initializer_list>
 
+#include "analysis/frame/SettingsDialog.h"
 #include "app/controls/NumEditLogic.h"
 
 class QAbstractButton;
@@ -28,6 +29,13 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, Q
 // The panel of the buttons at the bottom of a dialog client area.
 QWidget* AddButtonPanel(QWidget* parent, const char* name, QRect geometry, const char* hint = "");
 QAbstractButton* AddHelpButton(QWidget* panel, QRect geometry, const char* hint);
+
+// The entries of a selection list and its selected position.
+void ShowComboList(QComboBox* combo, const TComboList& list);
+
+// The scale edit's value in the display format of its unit, and the unit
+// in force in the unit list (when there is one).
+void ShowScaleEdit(TNumberEdit* edit, QComboBox* units, const TScaleEdit& scale);
 
 // The value of a number edit; a text the user typed is read first.
 double ReadNumber(TNumberEdit* edit);
