@@ -11,15 +11,21 @@
 #include <regex>
 #include <set>
 
+#include "analysis/explorer/ui/FrmExplorerDlg.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/WindowDescriptor.h"
 #include "analysis/frame/ui/AnimFocusDlg.h"
 #include "analysis/frame/ui/FrmAnalysis.h"
 #include "analysis/frame/ui/KeyPreviewDlg.h"
+#include "analysis/frame/ui/VersusPlotDlg.h"
 #include "analysis/spot/DetailSD.h"
+#include "analysis/spot/SpotVersusDlg.h"
+#include "analysis/spot/ui/CombPlotDlg.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
+#include "analysis/spot/ui/FullFieldSDDlg.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
+#include "analysis/spot/ui/SpotTableDlg.h"
 #include "app/Texts.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
@@ -103,6 +109,19 @@ const TFormEntry ProgramForms[] = {
     {"TFrmKeyPreviewDlg",
      [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
     {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
+    {"TFrmExplorerDlg", [](QWidget* main) { return new TFrmExplorerDlg(main); }},
+    {"TFrmSpotTableDlg", [](QWidget* main) { return new TFrmSpotTableDlg(DefaultDesign(main), true, main); }},
+    {"TFrmCombPlotDlg", [](QWidget* main) { return new TFrmCombPlotDlg(DefaultDesign(main), main); }},
+    {"TFrmFullFieldSDDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmFullFieldSDDlg(main);
+     }},
+    {"TFrmVersusPlotDlg",
+     [](QWidget* main) {
+         static const TVersusDlgLayout layout{"FrmSSvsFocusDlg", "Spot Size vs. Focus Settings", "", 400, 230, {}, {}};
+         return new TFrmVersusPlotDlg(std::make_unique<TSSvsFocusDlg>(DefaultDesign(main)), layout, main);
+     }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

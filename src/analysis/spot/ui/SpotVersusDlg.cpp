@@ -9,8 +9,8 @@ using C = TVersusControl;
 
 // The designed places, the right column moved right and the lists widened
 // so that Qt's lists show their whole texts.
-constexpr int LeftLabel = 10, LeftControl = 125, LeftWidth = 75;
-constexpr int RightLabel = 210, RightControl = 295, RightWidth = 130, Width = 435;
+constexpr int LeftLabel = 10, LeftControl = 140, LeftWidth = 70;
+constexpr int RightLabel = 220, RightControl = 300, RightWidth = 130, Width = 440;
 
 QRect Left(int y) { return {LeftControl, y, LeftWidth, 21}; }
 QRect Right(int y) { return {RightControl, y, RightWidth, 21}; }
