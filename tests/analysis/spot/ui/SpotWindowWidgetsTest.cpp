@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <fstream>
 
 #include "analysis/frame/TestCanvasWindow.h"
 #include "analysis/frame/FrameTestHost.h"
@@ -22,6 +24,7 @@
 #include "analysis/spot/ui/SpotVersusDlg.h"
 #include "analysis/spot/ui/SpotWindows.h"
 #include "app/controls/ui/NumEdit.h"
+#include "app/forms/ui/TextViewer.h"
 #include "app/ui/UiTestKeys.h"
 #include "core/DsgDataObj.h"
 #include "core/SelectionSlots.h"
@@ -286,6 +289,30 @@ TEST_F(SpotWindowWidgets, TheCombinationAndFullFieldDialogs)
     ASSERT_TRUE(ExecuteFullFieldSDDlg(Design()));
     EXPECT_FLOAT_EQ(Globals.AnalysedFieldAngle, 12.5f);
     EXPECT_NEAR(Design().GetBFL(), bfl - 0.2, 1e-9) << "the global design's focus, which it has no copy of";
+}
+
+TEST_F(SpotWindowWidgets, SpotSizeVersusFocusShowsItsCurvesAsTextAndWritesThemAsCsv)
+{
+    TFrmAnalysis* form = Opened(&ShowSSvsFocus);
+    auto& w = static_cast<TVersusPlotWindow&>(form->Window());
+    Item(form, "MiShowAsText")->trigger();
+    Settle();
+    const TFrmTextViewer* viewer = FindFormByClass<TFrmTextViewer>();
+    ASSERT_NE(viewer, nullptr);
+    const QStringList lines = viewer->MemoView()->toPlainText().split('\n');
+    EXPECT_GE(lines.size(), static_cast<qsizetype>(w.Result().X.size())) << "a line per focus position";
+    EXPECT_TRUE(viewer->MemoView()->toPlainText().contains(QString::fromStdString(w.PlotTitle())));
+
+    const std::string csv = GetProgramFolder() + "ssfocus.csv";
+    TestUi().Reset();
+    TestUi().FileNames = {csv};
+    Item(form, "MiExportToExcel")->trigger();
+    ASSERT_EQ(TestUi().FileDialogs.size(), 1u);
+    EXPECT_EQ(TestUi().FileDialogs[0].Title, "Export to MS Excel");
+    std::ifstream in(csv, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(";\r\n"), std::string::npos) << "every cell ends with ; and lines with CR LF";
+    EXPECT_GE(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')), w.Result().X.size());
 }
 
 }  // namespace
