@@ -27,6 +27,7 @@
 #include "analysis/spot/ui/RayDistrWindow.h"
 #include "analysis/spot/ui/SpotTableDlg.h"
 #include "app/Texts.h"
+#include "app/dialogs/ui/MeritFuncDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -122,6 +123,7 @@ const TFormEntry ProgramForms[] = {
          static const TVersusDlgLayout layout{"FrmSSvsFocusDlg", "Spot Size vs. Focus Settings", "", 400, 230, {}, {}};
          return new TFrmVersusPlotDlg(std::make_unique<TSSvsFocusDlg>(DefaultDesign(main)), layout, main);
      }},
+    {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "analysis/frame/SettingsDialog.h"
 #include "app/controls/ui/NumEdit.h"
 #include "app/forms/ui/WidgetHelpers.h"
 #include "platform/Cp1252.h"
@@ -93,7 +94,7 @@ double ReadNumber(TNumberEdit* edit)
 void ShowComboList(QComboBox* combo, const TComboList& list)
 {
     combo->clear();
-    for (const auto& entry : list.Entries) combo->addItem(FromCp1252(entry.first));
+    for (const auto& [text, id] : list.Entries) combo->addItem(FromCp1252(text));
     combo->setCurrentIndex(list.Index);
 }
 

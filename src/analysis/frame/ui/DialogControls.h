@@ -5,7 +5,6 @@
 #include <QRect>
 #include <initializer_list>
 
-#include "analysis/frame/SettingsDialog.h"
 #include "app/controls/NumEditLogic.h"
 
 class QAbstractButton;
@@ -14,7 +13,9 @@ class QComboBox;
 class QLabel;
 class QSpinBox;
 class QWidget;
+class TComboList;
 class TNumberEdit;
+struct TScaleEdit;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int x, int y);
 // A real number edit with its display format and unit.
@@ -30,7 +31,7 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, Q
 QWidget* AddButtonPanel(QWidget* parent, const char* name, QRect geometry, const char* hint = "");
 QAbstractButton* AddHelpButton(QWidget* panel, QRect geometry, const char* hint);
 
-// The entries of a selection list and its selected position.
+// A field or wavelength list of a dialog logic: its entries and its choice.
 void ShowComboList(QComboBox* combo, const TComboList& list);
 
 // The scale edit's value in the display format of its unit, and the unit
