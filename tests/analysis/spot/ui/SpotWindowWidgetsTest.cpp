@@ -9,9 +9,7 @@
 #include <QPlainTextEdit>
 #include <fstream>
 
-#include "analysis/frame/TestCanvasWindow.h"
 #include "analysis/frame/FrameTestHost.h"
-#include "analysis/frame/ui/FrameWidgetFixture.h"
 #include "analysis/frame/ui/VersusPlotDlg.h"
 #include "analysis/spot/CombPlot.h"
 #include "analysis/spot/FullFieldSD.h"
@@ -20,6 +18,7 @@
 #include "analysis/spot/SpotVersusPlot.h"
 #include "analysis/spot/ui/CombPlotDlg.h"
 #include "analysis/spot/ui/FullFieldSDDlg.h"
+#include "analysis/spot/ui/SpotDialogFixture.h"
 #include "analysis/spot/ui/SpotTableDlg.h"
 #include "analysis/spot/ui/SpotVersusDlg.h"
 #include "analysis/spot/ui/SpotWindows.h"
@@ -34,21 +33,13 @@ namespace {
 
 using namespace framewidget;
 
-class SpotWindowWidgets : public FrameWidgetTest {
+class SpotWindowWidgets : public SpotDialogTest {
 protected:
     void SetUp() override
     {
-        FrameWidgetTest::SetUp();
+        SpotDialogTest::SetUp();
         Selection.AnalysisFLD.fill(SelectAll);
         Selection.AnalysisWL.fill(SelectAll);
-    }
-    TDsgDataObj& Design() { return main_->CurrentDesign(); }
-    static void WhenShown(std::function<void(QDialog&)> acts, int result)
-    {
-        TestUi().ModalResults = {result};
-        TestUi().OnModal = [acts](TModalDialog& dialog) {
-            if (auto* d = dynamic_cast<QDialog*>(&dialog)) acts(*d);
-        };
     }
     template <class Window>
     static std::unique_ptr<Window> EngineWindow(TFrameTestHost& host)
@@ -65,14 +56,6 @@ protected:
         return AnalysisWindows().back();
     }
 };
-
-template <class T>
-T* Control(QWidget& dialog, const char* name)
-{
-    T* control = dialog.findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
 
 // OK as the user clicks it: the controls are read into the dialog's logic.
 void Ok(QDialog& d) { Control<QAbstractButton>(d, "BtOk")->click(); }
