@@ -274,6 +274,44 @@ TEST_F(SpotWindowWidgets, TheCombinationAndFullFieldDialogs)
     EXPECT_NEAR(Design().GetBFL(), bfl - 0.2, 1e-9) << "the global design's focus, which it has no copy of";
 }
 
+TEST_F(SpotWindowWidgets, SaveRestoreAndLoadMoveTheControlsOfTheNewDialogs)
+{
+    const struct {
+        bool (*Execute)(TDsgDataObj&);
+        const char* Edit;  // an edit the record holds
+        const char* RestoredScale;
+        int RestoredUnit;
+    } rows[] = {
+        {&ExecuteMultiSDDlg, "Eddd", "0.0", 0},
+        {&ExecuteMatrixSDDlg, "EdBFL", "0.0", 0},
+        {&ExecuteCombPlotDlg, "EdBFL", "0.0", 0},
+        {&ExecuteFullFieldSDDlg, "EdBFL", "200.0", 0},
+        {&ExecuteSSvsFocusDlg, "Eddd", "0.00", 2},
+        {&ExecuteSSvsFieldDlg, "EdBFL", "5.00", 2},
+        {&ExecuteSSvsWLDlg, "EdBFL", "5.00", 2},
+    };
+    for (const auto& r : rows) {
+        WhenShown(
+            [&](QDialog& d) {
+                auto& dialog = static_cast<TAnalysisDlgFrame&>(d);
+                TNumberEdit* edit = Control<TNumberEdit>(d, r.Edit);
+                TNumberEdit* scale = Control<TNumberEdit>(d, "EdScale");
+                edit->SetValue(0.375);
+                scale->SetValue(12);
+                dialog.BtSaveClick();
+                EXPECT_TRUE(dialog.BtLoad()->isEnabled()) << d.objectName().toStdString();
+                dialog.BtRestoreClick();
+                EXPECT_EQ(scale->text(), r.RestoredScale) << d.objectName().toStdString();
+                EXPECT_EQ(Control<QComboBox>(d, "ComboUnits")->currentIndex(), r.RestoredUnit);
+                dialog.BtLoadClick();
+                EXPECT_NEAR(edit->Value(), 0.375, 1e-6) << d.objectName().toStdString();
+                EXPECT_NEAR(scale->Value(), 12, 1e-6) << d.objectName().toStdString();
+            },
+            mrCancel);
+        EXPECT_FALSE(r.Execute(Design()));
+    }
+}
+
 TEST_F(SpotWindowWidgets, SpotSizeVersusFocusShowsItsCurvesAsTextAndWritesThemAsCsv)
 {
     TFrmAnalysis* form = Opened(&ShowSSvsFocus);
