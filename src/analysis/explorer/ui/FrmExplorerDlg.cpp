@@ -136,8 +136,10 @@ void TFrmExplorerDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     move(5, 70);
-    logic_.FormShow();
-    FormActivate();
+    VironApplication::Run([this] {
+        logic_.FormShow();
+        FormActivate();
+    });
 }
 
 void TFrmExplorerDlg::changeEvent(QEvent* event)
