@@ -21,9 +21,14 @@
 #include "analysis/energy/ui/PsfWindows.h"
 #include "analysis/energy/ui/VignettingDlg.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
+#include "analysis/spot/ui/CombPlotDlg.h"
 #include "analysis/spot/ui/DetailSDWindow.h"
+#include "analysis/spot/ui/FullFieldSDDlg.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
+#include "analysis/spot/ui/SpotTableDlg.h"
+#include "analysis/spot/ui/SpotVersusDlg.h"
+#include "analysis/spot/ui/SpotWindows.h"
 #include "analysis/wavefront/ui/ThroughFocusWFDlg.h"
 #include "analysis/wavefront/ui/ThroughFocusWFWindow.h"
 #include "analysis/wavefront/ui/WFMapDlgs.h"
@@ -115,22 +120,22 @@ const TRow MainMenuTable[] = {
     {2, "MiLateralColor", "&Lateral Color...", "", piNone, Undeveloped, "Lateral colour", 3110, mfHidden},
     {2, "MiSphChrAberr", "Sphe&rochromatism...", "", piSphChrAberr, &M::RunDesignAnalysis<ExecuteSphChrAberrDlg, ShowSphChrAberr>, "Spherochromatic aberration", 3120},
     {1, "MiSpotDiagrams", "&Spot Diagrams"},
-    {2, "MiMultiSD", "Through &Focus Spot Diagram...", "Ctrl+F", piMultiSD, Unfinished, "Spot diagrams through focus", 3130},
+    {2, "MiMultiSD", "Through &Focus Spot Diagram...", "Ctrl+F", piMultiSD, &M::RunDesignAnalysis<ExecuteMultiSDDlg, ShowMultiSD>, "Spot diagrams through focus", 3130},
     {2, "MiDetailSD", "&Detail Spot Diagram...", "Ctrl+D", piSpotDiagram, &M::RunDesignAnalysis<ExecuteDetailSDDlg, ShowDetailSD>, "Spot diagram of one field and wavelength", 3140},
-    {2, "MiMatrixSD", "Matri&x Spot Diagram...", "Ctrl+X", piMatrixSD, Unfinished, "Spot diagrams of every field and wavelength", 3150},
-    {2, "MiFullFieldSD", "F&ull Field Spot Diagram...", "Ctrl+U", piFullFieldSD, Unfinished, "Spot diagrams over the whole field of a tilted or decentered system", 3160},
+    {2, "MiMatrixSD", "Matri&x Spot Diagram...", "Ctrl+X", piMatrixSD, &M::RunDesignAnalysis<ExecuteMatrixSDDlg, ShowMatrixSD>, "Spot diagrams of every field and wavelength", 3150},
+    {2, "MiFullFieldSD", "F&ull Field Spot Diagram...", "Ctrl+U", piFullFieldSD, &M::RunDesignAnalysis<ExecuteFullFieldSDDlg, ShowFullFieldSD>, "Spot diagrams over the whole field of a tilted or decentered system", 3160},
     {2, "LnSpot1", "-"},
     {2, "MiTangRayAberr", "Through Focus  &Tang. Ray Aberr....", "Ctrl+T", piTangRA, &M::RunDesignAnalysis<ExecuteTangRADlg, ShowTangRA>, "Tangential ray aberrations through focus", 3170},
     {2, "MiSagRayAberr", "Through Focus &Sag. Ray Aberr....", "Ctrl+S", piSagRA, &M::RunDesignAnalysis<ExecuteSagRADlg, ShowSagRA>, "Sagittal ray aberrations through focus", 3180},
-    {2, "MiCombSD", "Com&bination Plot...", "Ctrl+B", piCombSD, Unfinished, "Spot diagrams and ray fans together", 3190},
+    {2, "MiCombSD", "Com&bination Plot...", "Ctrl+B", piCombSD, &M::RunDesignAnalysis<ExecuteCombPlotDlg, ShowCombPlot>, "Spot diagrams and ray fans together", 3190},
     {2, "MiFansRA", "&Ray Aberr. Fans...", "Ctrl+R", piRayFan, &M::RunDesignAnalysis<ExecuteFansRADlg, ShowFansRA>, "Ray aberration fans", 3200},
     {2, "LnSpot2", "-"},
     {2, "MiVignetting", "&Vignetting...", "Ctrl+V", piVignetting, &M::RunDesignAnalysis<ExecuteVignettingDlg, ShowVignetting>, "Rays that pass the system", 3210},
     {2, "MiFootprint", "Foot&print...", "Ctrl+P", piFootprint, Undeveloped, "Beam footprints on a surface", 3220},
     {2, "LnSpot3", "-"},
-    {2, "MiSSvsFocus", "Spot Size vs. F&ocus...", "Ctrl+O", piSSvsFocus, Unfinished, "Spot size against focus", 3230},
-    {2, "MiSSvsField", "Spot Size vs. Fi&eld...", "Ctrl+E", piSSvsField, Unfinished, "Spot size against the field", 3240},
-    {2, "MiSSvsWL", "Spot Size vs. &Wavelength...", "Ctrl+W", piSSvsWL, Unfinished, "Spot size against the wavelength", 3250},
+    {2, "MiSSvsFocus", "Spot Size vs. F&ocus...", "Ctrl+O", piSSvsFocus, &M::RunDesignAnalysis<ExecuteSSvsFocusDlg, ShowSSvsFocus>, "Spot size against focus", 3230},
+    {2, "MiSSvsField", "Spot Size vs. Fi&eld...", "Ctrl+E", piSSvsField, &M::RunDesignAnalysis<ExecuteSSvsFieldDlg, ShowSSvsField>, "Spot size against the field", 3240},
+    {2, "MiSSvsWL", "Spot Size vs. &Wavelength...", "Ctrl+W", piSSvsWL, &M::RunDesignAnalysis<ExecuteSSvsWLDlg, ShowSSvsWL>, "Spot size against the wavelength", 3250},
     {1, "MiWavefrontError", "&Wavefront Error"},
     {2, "MiMultiWF", "Through &Focus Wavefront Map...", "Ctrl+Alt+F", piMultiWF, &M::RunDesignAnalysis<ExecuteMultiWFDlg, ShowMultiWF>, "Wavefront maps through focus", 3260},
     {2, "MiMatrixWF", "Matri&x Wavefront Map...", "Ctrl+Alt+X", piMatrixWF, &M::RunDesignAnalysis<ExecuteMatrixWFDlg, ShowMatrixWF>, "Wavefront maps of every field and wavelength", 3270},

@@ -16,15 +16,21 @@
 #include "analysis/aberr/ui/RayFanDlg.h"
 #include "analysis/aberr/ui/ThroughFocusFansDlg.h"
 #include "analysis/energy/ui/PsfDlgs.h"
+#include "analysis/explorer/ui/FrmExplorerDlg.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/WindowDescriptor.h"
 #include "analysis/frame/ui/AnimFocusDlg.h"
 #include "analysis/frame/ui/FrmAnalysis.h"
 #include "analysis/frame/ui/KeyPreviewDlg.h"
+#include "analysis/frame/ui/VersusPlotDlg.h"
 #include "analysis/spot/DetailSD.h"
+#include "analysis/spot/SpotVersusDlg.h"
+#include "analysis/spot/ui/CombPlotDlg.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
+#include "analysis/spot/ui/FullFieldSDDlg.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
+#include "analysis/spot/ui/SpotTableDlg.h"
 #include "analysis/wavefront/ui/WFMapDlgs.h"
 #include "analysis/wavefront/ui/WavefrontFanDlg.h"
 #include "analysis/wavefront/ui/WavefrontVersusDlg.h"
@@ -129,6 +135,18 @@ const TFormEntry ProgramForms[] = {
      [](QWidget* main) {
          return new TFrmWavefrontVersus<TWFvsFieldDlg>("FrmWFvsFieldDlg", "TFrmWFvsField", TVersusAxis::Field,
                                                        DefaultDesign(main), main);
+    {"TFrmExplorerDlg", [](QWidget* main) { return new TFrmExplorerDlg(main); }},
+    {"TFrmSpotTableDlg", [](QWidget* main) { return new TFrmSpotTableDlg(DefaultDesign(main), true, main); }},
+    {"TFrmCombPlotDlg", [](QWidget* main) { return new TFrmCombPlotDlg(DefaultDesign(main), main); }},
+    {"TFrmFullFieldSDDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmFullFieldSDDlg(main);
+     }},
+    {"TFrmVersusPlotDlg",
+     [](QWidget* main) {
+         static const TVersusDlgLayout layout{"FrmSSvsFocusDlg", "Spot Size vs. Focus Settings", "", 400, 230, {}, {}};
+         return new TFrmVersusPlotDlg(std::make_unique<TSSvsFocusDlg>(DefaultDesign(main)), layout, main);
      }},
     {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
     {"TFrmWFMapDlg",

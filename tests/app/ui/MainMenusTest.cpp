@@ -227,7 +227,7 @@ TEST_F(MainMenus, EveryHandlerRunsAndUnfinishedWindowsSayTheirOneText)
 TEST_F(MainMenus, UnfinishedAnalysesAndTheFeaturesForGood)
 {
     OpenExample();
-    for (const char* name : {"MiMultiSD", "MiOpt3DLayout", "MiSeidelAberr", "MiZernikeAberr", "MiElementDrawing",
+    for (const char* name : {"MiOpt3DLayout", "MiSeidelAberr", "MiZernikeAberr", "MiElementDrawing",
                              "MiFootprint", "MiPrincipalRay", "MiBrowser", "MiDsgCatalog"}) {
         TestUi().Reset();
         Item(name)->trigger();

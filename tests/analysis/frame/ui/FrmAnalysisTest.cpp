@@ -376,10 +376,11 @@ TEST_F(FrmAnalysis, KeyPreviewExplorerTextAndCsv)
     EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmKeyPreviewDlg"});
     TestUi().OnModal = nullptr;
 
-    // There is no Optical Explorer yet: the item says so and stays unchecked.
+    // Without the Optical Explorer (made by the program block, not by this
+    // fixture) the item shows nothing and stays unchecked.
     TestUi().Reset();
     Item(spots, "MiExplorer")->trigger();
-    EXPECT_EQ(TestUi().Calls, TLog{std::string("MessageBox Info [ Information] ") + UnfinishedPartText});
+    EXPECT_TRUE(TestUi().Calls.empty());
     EXPECT_FALSE(Item(spots, "MiExplorer")->isChecked());
 
     TFrmAnalysis* plot = Open(TestKind);
