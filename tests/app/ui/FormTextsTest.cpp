@@ -135,6 +135,7 @@ const TFormEntry ProgramForms[] = {
      [](QWidget* main) {
          return new TFrmWavefrontVersus<TWFvsFieldDlg>("FrmWFvsFieldDlg", "TFrmWFvsField", TVersusAxis::Field,
                                                        DefaultDesign(main), main);
+     }},
     {"TFrmExplorerDlg", [](QWidget* main) { return new TFrmExplorerDlg(main); }},
     {"TFrmSpotTableDlg", [](QWidget* main) { return new TFrmSpotTableDlg(DefaultDesign(main), true, main); }},
     {"TFrmCombPlotDlg", [](QWidget* main) { return new TFrmCombPlotDlg(DefaultDesign(main), main); }},
