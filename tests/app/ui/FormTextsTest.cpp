@@ -11,6 +11,10 @@
 #include <regex>
 #include <set>
 
+#include "analysis/energy/ui/GeomEEDlg.h"
+#include "analysis/energy/ui/GeomMTFDlg.h"
+#include "analysis/energy/ui/GeomSurfPSFDlg.h"
+#include "analysis/energy/ui/VignettingDlg.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/WindowDescriptor.h"
 #include "analysis/frame/ui/AnimFocusDlg.h"
@@ -103,6 +107,10 @@ const TFormEntry ProgramForms[] = {
     {"TFrmKeyPreviewDlg",
      [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
     {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
+    {"TFrmVignettingDlg", [](QWidget* main) { return new TFrmVignettingDlg(main); }},
+    {"TFrmGeomEEDlg", [](QWidget* main) { return new TFrmGeomEEDlg(main); }},
+    {"TFrmGeomSurfPSFDlg", [](QWidget* main) { return new TFrmGeomSurfPSFDlg(main); }},
+    {"TFrmGeomMTFDlg", [](QWidget* main) { return new TFrmGeomMTFDlg(true, main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

@@ -145,6 +145,8 @@ TEST_F(EnergyWidgets, TheEncircledEnergyDialogStoresOnF10AndOpensItsWindow)
     WhenShown(
         [&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Geometrical Encircled Energy Settings");
+            // Wide enough for the labels and list texts of both columns.
+            EXPECT_EQ(d.size(), QSize(485, 240));
             EXPECT_EQ(Control<TNumberEdit>(d, "EdScale")->text(), "5.00");
             EXPECT_EQ(Control<QComboBox>(d, "ComboUnits")->currentText(), "Airy Disks  [AD]");
             QComboBox* fields = Control<QComboBox>(d, "ComboFLD");
