@@ -133,6 +133,30 @@ TEST_F(EnergyWidgets, EachItemOpensItsWindowWithTheKernelsNumbers)
         EXPECT_EQ(w->Image()->size(), QSize(640, 420)) << w->windowTitle().toStdString();
 }
 
+TEST_F(EnergyWidgets, KeysAndTheReadOutThroughTheWindow)
+{
+    Cfg.ShowDlg = false;
+    Cfg.Energy = 0;
+    Cfg.GeomEEScaleUnit = eeAiryDisks;
+    TFrmAnalysis* ee = Trigger("MiGeomEE");
+    ASSERT_NE(ee, nullptr);
+    const double bfl = Design().GetBFL();
+    PressKey(ee, Qt::Key_Space);
+    EXPECT_EQ(Cfg.Energy, 1);
+    EXPECT_EQ(WindowOf<TGeomEEWindow>(ee).Results().Energy, 1) << "computed anew";
+    PressKey(ee, Qt::Key_Right);
+    EXPECT_NEAR(Design().GetBFL(), bfl + 0.05, 1e-12) << "the global design's focus";
+    EXPECT_EQ(WindowOf<TGeomEEWindow>(ee).CsvLines(),
+              EncircledEnergyCsvLines(ComputeEncircledEnergy(*Copy(), WindowOf<TGeomEEWindow>(ee).AiryRadius())));
+
+    // In the curve area the radius and the energy, beside it the caption.
+    SendMouse(ee->Image(), QEvent::MouseMove, {465, 265}, Qt::NoButton, Qt::NoButton);
+    const std::string caption = ee->windowTitle().toStdString();
+    EXPECT_EQ(caption, " Encircled Energy 1    Radial Distance=2.50 [AD]   Energy Loss=50.00 [%]");
+    SendMouse(ee->Image(), QEvent::MouseMove, {20, 20}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(ee->windowTitle(), " Encircled Energy 1");
+}
+
 TEST_F(EnergyWidgets, TheEncircledEnergyDialogStoresOnF10AndOpensItsWindow)
 {
     Cfg.ShowDlg = true;
