@@ -16,6 +16,7 @@
 #include "analysis/energy/GeomMTFWindows.h"
 #include "analysis/energy/GeomSurfPSFWindow.h"
 #include "analysis/energy/VignettingWindow.h"
+#include "analysis/energy/ui/EnergyWindows.h"
 #include "analysis/energy/ui/GeomEEDlg.h"
 #include "analysis/energy/ui/GeomMTFDlg.h"
 #include "analysis/frame/ui/FrameWidgetFixture.h"
@@ -131,6 +132,19 @@ TEST_F(EnergyWidgets, EachItemOpensItsWindowWithTheKernelsNumbers)
 
     for (TFrmAnalysis* w : {vign, ee, psf, mtf, tf})
         EXPECT_EQ(w->Image()->size(), QSize(640, 420)) << w->windowTitle().toStdString();
+}
+
+TEST_F(EnergyWidgets, TheCopyRoutinesPutTheFixedPictureOnTheClipboard)
+{
+    for (void (*copy)() : {&CopyGeomEEToClipboard, &CopyGeomSurfPSFToClipboard, &CopyGeomMTFToClipboard}) {
+        TestUi().Reset();
+        copy();
+        EXPECT_EQ(TestUi().Calls, TLog{"SetClipboardPicture 640x420"});
+        int drawn = 0;
+        for (uint32_t pixel : TestUi().ClipboardPicture.Pixels) drawn += (pixel & 0xFFFFFF) != 0xFFFFFF;
+        EXPECT_GT(drawn, 1000) << "the frames, curves and texts";
+    }
+    EXPECT_TRUE(AnalysisWindows().empty()) << "no window stays";
 }
 
 TEST_F(EnergyWidgets, KeysAndTheReadOutThroughTheWindow)
