@@ -25,6 +25,7 @@
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
 #include "app/Texts.h"
+#include "app/dialogs/ui/MeritFuncDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -111,6 +112,7 @@ const TFormEntry ProgramForms[] = {
     {"TFrmGeomEEDlg", [](QWidget* main) { return new TFrmGeomEEDlg(main); }},
     {"TFrmGeomSurfPSFDlg", [](QWidget* main) { return new TFrmGeomSurfPSFDlg(main); }},
     {"TFrmGeomMTFDlg", [](QWidget* main) { return new TFrmGeomMTFDlg(true, main); }},
+    {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

@@ -20,13 +20,6 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int x, int
     return label;
 }
 
-void ShowComboList(QComboBox* combo, const TComboList& list)
-{
-    combo->clear();
-    for (const auto& [text, id] : list.Entries) combo->addItem(FromCp1252(text));
-    combo->setCurrentIndex(list.Index);
-}
-
 TNumberEdit* AddNumberEdit(QWidget* parent, const char* name, QRect geometry, const char* mask, TUnitType unit,
                            const char* hint)
 {
@@ -96,4 +89,11 @@ double ReadNumber(TNumberEdit* edit)
     // A value the user did not type keeps all its digits (the edit shows a few).
     if (edit->isModified()) edit->ParseText();
     return static_cast<double>(edit->Value());
+}
+
+void ShowComboList(QComboBox* combo, const TComboList& list)
+{
+    combo->clear();
+    for (const auto& [text, id] : list.Entries) combo->addItem(FromCp1252(text));
+    combo->setCurrentIndex(list.Index);
 }

@@ -17,8 +17,6 @@ class TComboList;
 class TNumberEdit;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int x, int y);
-// The entries of a list of the dialog logic, its entry chosen.
-void ShowComboList(QComboBox* combo, const TComboList& list);
 // A real number edit with its display format and unit.
 TNumberEdit* AddNumberEdit(QWidget* parent, const char* name, QRect geometry, const char* mask, TUnitType unit,
                            const char* hint);
@@ -31,6 +29,9 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, Q
 // The panel of the buttons at the bottom of a dialog client area.
 QWidget* AddButtonPanel(QWidget* parent, const char* name, QRect geometry, const char* hint = "");
 QAbstractButton* AddHelpButton(QWidget* panel, QRect geometry, const char* hint);
+
+// A field or wavelength list of a dialog logic: its entries and its choice.
+void ShowComboList(QComboBox* combo, const TComboList& list);
 
 // The value of a number edit; a text the user typed is read first.
 double ReadNumber(TNumberEdit* edit);

@@ -17,13 +17,6 @@ namespace {
 constexpr int LeftLabel = 5, LeftControl = 125, LeftWidth = 95;
 constexpr int RightLabel = 230, RightControl = 305, RightWidth = 130;
 
-void ShowList(QComboBox* combo, const TComboList& list)
-{
-    combo->clear();
-    for (const auto& [text, id] : list.Entries) combo->addItem(FromCp1252(text));
-    combo->setCurrentIndex(list.Index);
-}
-
 }  // namespace
 
 TFrmDetailSDDlg::TFrmDetailSDDlg(const TDsgDataObj& design, QWidget* parent)
@@ -74,8 +67,8 @@ TFrmDetailSDDlg::TFrmDetailSDDlg(const TDsgDataObj& design, QWidget* parent)
 
 void TFrmDetailSDDlg::LogicToControls()
 {
-    ShowList(comboFLD_, logic_.ComboFLD);
-    ShowList(comboWL_, logic_.ComboWL);
+    ShowComboList(comboFLD_, logic_.ComboFLD);
+    ShowComboList(comboWL_, logic_.ComboWL);
     edBFL_->SetValue(logic_.EdBFL);
     edScale_->SetDisplayFormat(logic_.EdScale.Mask);
     edScale_->SetValue(logic_.EdScale.Value);
