@@ -1,5 +1,7 @@
 #include "analysis/energy/GeomSurfPSFWindow.h"
 
+#include <algorithm>
+
 #include "base/Exceptions.h"
 #include "base/FormatReal.h"
 #include "core/DsgDataObj.h"
@@ -116,7 +118,10 @@ void TGeomSurfPSFWindow::PaintSurfaces(DeviceCanvas& canvas) const
         if (psf_.ActiveWavelengths >= 2) {
             SetTextFontBrush(canvas, colors_[i], Cfg.PWBkColor, BlackBkgrMode());
             const int x = RoundPixel(orgX + half * layout.SpotScale) - 150 + layout.Dx;
-            const int y = RoundPixel(orgY + half * layout.FanScale) - 80 + layout.Dy;
+            // The label of a low surface stays above the bottom of the plot
+            // area, which would cut it.
+            const int lowest = PWTop + PWHeight - canvas.TextHeight(texts_[i]) - 2;
+            const int y = std::min(RoundPixel(orgY + half * layout.FanScale) - 80 + layout.Dy, lowest);
             if (primary_[i]) canvas.TextOut(x - 10, y, "\xBB");
             canvas.TextOut(x, y, texts_[i]);
         }

@@ -15,7 +15,11 @@
 #include "analysis/aberr/ui/AberrReportDlgs.h"
 #include "analysis/aberr/ui/RayFanDlg.h"
 #include "analysis/aberr/ui/ThroughFocusFansDlg.h"
+#include "analysis/energy/ui/GeomEEDlg.h"
+#include "analysis/energy/ui/GeomMTFDlg.h"
+#include "analysis/energy/ui/GeomSurfPSFDlg.h"
 #include "analysis/energy/ui/PsfDlgs.h"
+#include "analysis/energy/ui/VignettingDlg.h"
 #include "analysis/explorer/ui/FrmExplorerDlg.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/WindowDescriptor.h"
@@ -149,6 +153,10 @@ const TFormEntry ProgramForms[] = {
          static const TVersusDlgLayout layout{"FrmSSvsFocusDlg", "Spot Size vs. Focus Settings", "", 400, 230, {}, {}};
          return new TFrmVersusPlotDlg(std::make_unique<TSSvsFocusDlg>(DefaultDesign(main)), layout, main);
      }},
+    {"TFrmVignettingDlg", [](QWidget* main) { return new TFrmVignettingDlg(main); }},
+    {"TFrmGeomEEDlg", [](QWidget* main) { return new TFrmGeomEEDlg(main); }},
+    {"TFrmGeomSurfPSFDlg", [](QWidget* main) { return new TFrmGeomSurfPSFDlg(main); }},
+    {"TFrmGeomMTFDlg", [](QWidget* main) { return new TFrmGeomMTFDlg(true, main); }},
     {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
     {"TFrmWFMapDlg",
      [](QWidget* main) {

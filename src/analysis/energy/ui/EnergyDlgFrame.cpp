@@ -17,13 +17,15 @@ namespace {
 constexpr int LeftLabel = 5, LeftControl = 125, LeftWidth = 95;
 constexpr int RightLabel = 235, RightControl = 350, RightWidth = 125;
 constexpr int FirstRowY = 10, RowStep = 23;
+constexpr int ClientWidth = 485;
 
 int RowY(int row) { return FirstRowY + RowStep * row; }
 
 }  // namespace
 
-TEnergyDlgFrame::TEnergyDlgFrame(const char* componentName, const char* caption, TEnergyDlg& logic, QWidget* parent)
-    : TAnalysisDlgFrame(componentName, caption, ClientWidth, ClientHeight, logic, TButtons::Records, parent),
+TEnergyDlgFrame::TEnergyDlgFrame(const char* componentName, const char* caption, int clientHeight,
+                                 TEnergyDlg& logic, QWidget* parent)
+    : TAnalysisDlgFrame(componentName, caption, ClientWidth, clientHeight, logic, TButtons::Records, parent),
       logic_(logic)
 {
 }

@@ -24,8 +24,10 @@ public:
     void BtRayDistrClick();
 
 protected:
-    // The panel rows 0, 1, ... of the two columns.
-    TEnergyDlgFrame(const char* componentName, const char* caption, TEnergyDlg& logic, QWidget* parent);
+    // The panel rows 0, 1, ... of the two columns; the client area is the
+    // panel and the buttons below it.
+    TEnergyDlgFrame(const char* componentName, const char* caption, int clientHeight, TEnergyDlg& logic,
+                    QWidget* parent);
 
     enum class TColumn { Left, Right };
     // A number edit or a list with its label (named Lb + the control's name
@@ -47,7 +49,8 @@ protected:
     void OptionsToControls(const TCurveOptions& options);
     void ControlsToOptions(TCurveOptions& options);
 
-    static constexpr int ClientWidth = 485, ClientHeight = 240;
+    // The client height of a dialog with four rows, the check boxes and the button.
+    static constexpr int ClientHeight = 240;
 
 private:
     QRect ControlRect(TColumn column, int row) const;

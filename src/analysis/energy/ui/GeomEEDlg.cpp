@@ -7,7 +7,7 @@
 #include "app/forms/ui/FormRegistry.h"
 
 TFrmGeomEEDlg::TFrmGeomEEDlg(QWidget* parent)
-    : TEnergyDlgFrame("FrmGeomEEDlg", "Geometrical Encircled Energy Settings", logic_, parent)
+    : TEnergyDlgFrame("FrmGeomEEDlg", "Geometrical Encircled Energy Settings", ClientHeight, logic_, parent)
 {
     AddCommonControls(140);
     edScale_ = AddEdit(TColumn::Left, 1, "EdScale", "Scale Factor", "0.00;-0.00", "Enter length of the radius axis");

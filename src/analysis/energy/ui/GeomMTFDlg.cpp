@@ -8,7 +8,7 @@
 
 TFrmGeomMTFDlg::TFrmGeomMTFDlg(bool throughFocus, QWidget* parent)
     : TEnergyDlgFrame(throughFocus ? "FrmGeomTFMTFDlg" : "FrmGeomMTFDlg",
-                      throughFocus ? "Geometrical TF MTF Settings" : "Geometrical MTF Settings", logic_, parent),
+                      throughFocus ? "Geometrical TF MTF Settings" : "Geometrical MTF Settings", ClientHeight, logic_, parent),
       logic_(throughFocus)
 {
     AddCommonControls(140);

@@ -8,7 +8,7 @@
 #include "app/forms/ui/FormRegistry.h"
 
 TFrmGeomSurfPSFDlg::TFrmGeomSurfPSFDlg(QWidget* parent)
-    : TEnergyDlgFrame("FrmGeomSurfPSFDlg", " Surface Geometrical PSF Settings", logic_, parent)
+    : TEnergyDlgFrame("FrmGeomSurfPSFDlg", " Surface Geometrical PSF Settings", ClientHeight, logic_, parent)
 {
     AddCommonControls(140);
     edADNum_ = AddEdit(TColumn::Left, 1, "EdADNum", "Limit in AD Units", "0.00;-0.00",

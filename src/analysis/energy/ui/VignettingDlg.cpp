@@ -5,9 +5,9 @@
 #include "app/forms/ui/FormRegistry.h"
 
 TFrmVignettingDlg::TFrmVignettingDlg(QWidget* parent)
-    : TEnergyDlgFrame("FrmVignettingDlg", "Vignetting Settings", logic_, parent)
+    : TEnergyDlgFrame("FrmVignettingDlg", "Vignetting Settings", 185, logic_, parent)
 {
-    AddCommonControls(110);
+    AddCommonControls(87);  // under the three rows; no check boxes
     comboDensity_ = AddList(TColumn::Left, 1, "ComboDensity", "Field Density", DensityItems, "Select number of field steps");
     comboGridType_ = AddList(TColumn::Left, 2, "ComboGridType", "Grid Type", VignGridTypeItems, "Select grid type");
     comboVign_ = AddList(TColumn::Right, 1, "ComboVign", "Vignetting vs.", VignItems, "Select horizontal axis");

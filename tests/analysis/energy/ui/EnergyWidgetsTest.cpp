@@ -16,6 +16,7 @@
 #include "analysis/energy/GeomMTFWindows.h"
 #include "analysis/energy/GeomSurfPSFWindow.h"
 #include "analysis/energy/VignettingWindow.h"
+#include "analysis/energy/ui/EnergyWindows.h"
 #include "analysis/energy/ui/GeomEEDlg.h"
 #include "analysis/energy/ui/GeomMTFDlg.h"
 #include "analysis/frame/ui/FrameWidgetFixture.h"
@@ -133,6 +134,43 @@ TEST_F(EnergyWidgets, EachItemOpensItsWindowWithTheKernelsNumbers)
         EXPECT_EQ(w->Image()->size(), QSize(640, 420)) << w->windowTitle().toStdString();
 }
 
+TEST_F(EnergyWidgets, TheCopyRoutinesPutTheFixedPictureOnTheClipboard)
+{
+    for (void (*copy)() : {&CopyGeomEEToClipboard, &CopyGeomSurfPSFToClipboard, &CopyGeomMTFToClipboard}) {
+        TestUi().Reset();
+        copy();
+        EXPECT_EQ(TestUi().Calls, TLog{"SetClipboardPicture 640x420"});
+        int drawn = 0;
+        for (uint32_t pixel : TestUi().ClipboardPicture.Pixels) drawn += (pixel & 0xFFFFFF) != 0xFFFFFF;
+        EXPECT_GT(drawn, 1000) << "the frames, curves and texts";
+    }
+    EXPECT_TRUE(AnalysisWindows().empty()) << "no window stays";
+}
+
+TEST_F(EnergyWidgets, KeysAndTheReadOutThroughTheWindow)
+{
+    Cfg.ShowDlg = false;
+    Cfg.Energy = 0;
+    Cfg.GeomEEScaleUnit = eeAiryDisks;
+    TFrmAnalysis* ee = Trigger("MiGeomEE");
+    ASSERT_NE(ee, nullptr);
+    const double bfl = Design().GetBFL();
+    PressKey(ee, Qt::Key_Space);
+    EXPECT_EQ(Cfg.Energy, 1);
+    EXPECT_EQ(WindowOf<TGeomEEWindow>(ee).Results().Energy, 1) << "computed anew";
+    PressKey(ee, Qt::Key_Right);
+    EXPECT_NEAR(Design().GetBFL(), bfl + 0.05, 1e-12) << "the global design's focus";
+    EXPECT_EQ(WindowOf<TGeomEEWindow>(ee).CsvLines(),
+              EncircledEnergyCsvLines(ComputeEncircledEnergy(*Copy(), WindowOf<TGeomEEWindow>(ee).AiryRadius())));
+
+    // In the curve area the radius and the energy, beside it the caption.
+    SendMouse(ee->Image(), QEvent::MouseMove, {465, 265}, Qt::NoButton, Qt::NoButton);
+    const std::string caption = ee->windowTitle().toStdString();
+    EXPECT_EQ(caption, " Encircled Energy 1    Radial Distance=2.50 [AD]   Energy Loss=50.00 [%]");
+    SendMouse(ee->Image(), QEvent::MouseMove, {20, 20}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(ee->windowTitle(), " Encircled Energy 1");
+}
+
 TEST_F(EnergyWidgets, TheEncircledEnergyDialogStoresOnF10AndOpensItsWindow)
 {
     Cfg.ShowDlg = true;
@@ -145,6 +183,8 @@ TEST_F(EnergyWidgets, TheEncircledEnergyDialogStoresOnF10AndOpensItsWindow)
     WhenShown(
         [&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Geometrical Encircled Energy Settings");
+            // Wide enough for the labels and list texts of both columns.
+            EXPECT_EQ(d.size(), QSize(485, 240));
             EXPECT_EQ(Control<TNumberEdit>(d, "EdScale")->text(), "5.00");
             EXPECT_EQ(Control<QComboBox>(d, "ComboUnits")->currentText(), "Airy Disks  [AD]");
             QComboBox* fields = Control<QComboBox>(d, "ComboFLD");
