@@ -151,9 +151,6 @@ public:
     void MiConfigClick();
     void MiPopupConfigClick();
     void MiSurfacesClick();
-    // Analysis menu: the ray and wave aberration tables in text windows.
-    void MiRayAberrClick();
-    void MiWaveAberrClick();
     // Tools menu.
     void MiApertureRayClick();
     // Real Ray: the ray-trace settings, and on OK the listing of the ray.

@@ -35,12 +35,6 @@ void TFrmMain::MiDsgExplorerClick() { ShowDesignExplorer(); }
 
 void TFrmMain::MiSurfacesClick() { ShowSurfaceEditor(); }
 
-// The aberration tables take the settings of the aberration calculation,
-// whose dialog is not built yet: they are shown at once.
-void TFrmMain::MiRayAberrClick() { ShowTextReport(*this, TTextReport::RayAberrations); }
-
-void TFrmMain::MiWaveAberrClick() { ShowTextReport(*this, TTextReport::WaveAberrations); }
-
 void TFrmMain::MiApertureRayClick() { ShowTextReport(*this, TTextReport::ApertureRay); }
 
 void TFrmMain::MiCalcFocusClick()
