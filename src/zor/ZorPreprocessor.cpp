@@ -27,25 +27,6 @@ bool ReadDiskFile(const std::string& path, std::string& content)
     return true;
 }
 
-std::string Utf8FromCp1252(const std::string& text)
-{
-    std::string out;
-    for (unsigned char c : text) {
-        const char32_t u = Cp1252ToUnicode(c);
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
-
 // True when path lies inside folder (both made canonical; links resolved).
 bool Inside(const fs::path& path, const fs::path& folder)
 {
@@ -210,7 +191,7 @@ private:
     bool Include(int file, int at, const std::string& name, const std::string& folder, int depth)
     {
         if (depth + 1 > ZorMaxIncludeDepth) return Fail(file, at, "Too many nested include files");
-        const fs::path rel = fs::path(Utf8FromCp1252(name));
+        const fs::path rel = fs::path(Utf8Of(name));
         bool refused = false;
         std::vector<std::string> bases;
         if (!folder.empty()) bases.push_back(folder);

@@ -115,7 +115,7 @@ TFrmZORCompiler::TFrmZORCompiler(QWidget* parent)
     splitter_->setStretchFactor(1, 0);
     splitter_->setSizes({ClientHeight - OutputHeight, OutputHeight});
     row->addWidget(splitter_, 1);
-    BuildSidebar(central);
+    row->addWidget(BuildSidebar(central));
     setCentralWidget(central);
     BuildStatusBar();
 
@@ -158,7 +158,7 @@ void TFrmZORCompiler::BuildMenus()
     miFile_ = FindMenuItem(this, "MiFile");
 }
 
-void TFrmZORCompiler::BuildSidebar(QWidget* parent)
+QWidget* TFrmZORCompiler::BuildSidebar(QWidget* parent)
 {
     auto* sidebar = new QWidget(parent);
     sidebar->setObjectName("PnSidebar");
@@ -178,7 +178,7 @@ void TFrmZORCompiler::BuildSidebar(QWidget* parent)
         column->addWidget(button);
     }
     column->addStretch(1);
-    static_cast<QHBoxLayout*>(parent->layout())->addWidget(sidebar);
+    return sidebar;
 }
 
 void TFrmZORCompiler::BuildStatusBar()

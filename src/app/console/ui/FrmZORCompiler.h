@@ -58,7 +58,7 @@ protected:
 private:
     struct TRunState;
     void BuildMenus();
-    void BuildSidebar(QWidget* parent);
+    QWidget* BuildSidebar(QWidget* parent);
     void BuildStatusBar();
     void ShowCaretPosition();
     void MoveCaret(int line, int column);

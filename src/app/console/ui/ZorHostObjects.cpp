@@ -11,13 +11,6 @@
 
 namespace {
 
-template <class W>
-W& Alive(const QPointer<W>& widget)
-{
-    if (!widget) ZorThrow(TZorErrorCode::ObjectFreed);
-    return *widget;
-}
-
 // Macros count in the memo's text with CR LF line breaks; the memo breaks
 // its paragraphs by one character.
 int CrLfOffset(const QString& text, int position)
@@ -52,9 +45,36 @@ int Bounds(const QWidget& w, const QRect& outer, TZorBound which)
 
 }  // namespace
 
+template <class Base, class W>
+W& TZorWidget<Base, W>::Widget() const
+{
+    if (!widget_) ZorThrow(TZorErrorCode::ObjectFreed);
+    return *widget_;
+}
+
+template <class Base, class W>
+std::string TZorWidget<Base, W>::Name() const { return Widget().objectName().toStdString(); }
+template <class Base, class W>
+void TZorWidget<Base, W>::SetVisible(bool visible) { Widget().setVisible(visible); }
+template <class Base, class W>
+bool TZorWidget<Base, W>::Enabled() const { return Widget().isEnabled(); }
+template <class Base, class W>
+void TZorWidget<Base, W>::SetEnabled(bool enabled) { Widget().setEnabled(enabled); }
+template <class Base, class W>
+std::string TZorWidget<Base, W>::Hint() const { return ToCp1252(Widget().toolTip()); }
+template <class Base, class W>
+void TZorWidget<Base, W>::SetHint(const std::string& hint) { Widget().setToolTip(FromCp1252(hint)); }
+
+template class TZorWidget<TZorMemoObj, QPlainTextEdit>;
+template class TZorWidget<TZorFormObj, QWidget>;
+
 TZorMemoLines::TZorMemoLines(const TZorClass* cls, QPlainTextEdit* memo) : TZorStringsObj(cls), memo_(memo) {}
 
-QPlainTextEdit& TZorMemoLines::Memo() const { return Alive(memo_); }
+QPlainTextEdit& TZorMemoLines::Memo() const
+{
+    if (!memo_) ZorThrow(TZorErrorCode::ObjectFreed);
+    return *memo_;
+}
 
 int TZorMemoLines::Count() const
 {
@@ -113,27 +133,20 @@ void TZorMemoLines::Delete(int index)
 void TZorMemoLines::Clear() { Memo().clear(); }
 
 TZorMemo::TZorMemo(const TZorRegistry& registry, QPlainTextEdit* memo)
-    : TZorMemoObj(registry.FindClass("TMemo")), memo_(memo)
+    : TZorWidget(registry.FindClass("TMemo"), memo)
 {
     Lines = TZorPtr<TZorStringsObj>(new TZorMemoLines(registry.FindClass("TStrings"), memo));
 }
 
-QPlainTextEdit& TZorMemo::Memo() const { return Alive(memo_); }
-std::string TZorMemo::Name() const { return Memo().objectName().toStdString(); }
-int TZorMemo::Bound(TZorBound which) const { return Bounds(Memo(), Memo().geometry(), which); }
-bool TZorMemo::Visible() const { return !Memo().isHidden(); }
-void TZorMemo::SetVisible(bool visible) { Memo().setVisible(visible); }
-bool TZorMemo::Enabled() const { return Memo().isEnabled(); }
-void TZorMemo::SetEnabled(bool enabled) { Memo().setEnabled(enabled); }
-std::string TZorMemo::Hint() const { return ToCp1252(Memo().toolTip()); }
-void TZorMemo::SetHint(const std::string& hint) { Memo().setToolTip(FromCp1252(hint)); }
-void TZorMemo::BringToFront() { Memo().raise(); }
-bool TZorMemo::Focused() const { return Memo().hasFocus(); }
-void TZorMemo::SetFocus() { Memo().setFocus(); }
-void TZorMemo::Repaint() { Memo().viewport()->repaint(); }
+int TZorMemo::Bound(TZorBound which) const { return Bounds(Widget(), Widget().geometry(), which); }
+bool TZorMemo::Visible() const { return !Widget().isHidden(); }
+void TZorMemo::BringToFront() { Widget().raise(); }
+bool TZorMemo::Focused() const { return Widget().hasFocus(); }
+void TZorMemo::SetFocus() { Widget().setFocus(); }
+void TZorMemo::Repaint() { Widget().viewport()->repaint(); }
 std::string TZorMemo::Text() const
 {
-    std::string text = ToCp1252(Memo().toPlainText());
+    std::string text = ToCp1252(Widget().toPlainText());
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -142,24 +155,24 @@ std::string TZorMemo::Text() const
     }
     return out;
 }
-void TZorMemo::SetText(const std::string& text) { Memo().setPlainText(MemoText(text)); }
+void TZorMemo::SetText(const std::string& text) { Widget().setPlainText(MemoText(text)); }
 
 int TZorMemo::SelStart() const
 {
-    const QTextCursor cursor = Memo().textCursor();
-    return CrLfOffset(Memo().toPlainText(), cursor.selectionStart());
+    const QTextCursor cursor = Widget().textCursor();
+    return CrLfOffset(Widget().toPlainText(), cursor.selectionStart());
 }
 
 int TZorMemo::SelLength() const
 {
-    const QTextCursor cursor = Memo().textCursor();
-    const QString text = Memo().toPlainText();
+    const QTextCursor cursor = Widget().textCursor();
+    const QString text = Widget().toPlainText();
     return CrLfOffset(text, cursor.selectionEnd()) - CrLfOffset(text, cursor.selectionStart());
 }
 
 void TZorMemo::SetSelection(int start, int length)
 {
-    QPlainTextEdit& memo = Memo();
+    QPlainTextEdit& memo = Widget();
     const QString text = memo.toPlainText();
     const int from = MemoPosition(text, std::max(start, 0));
     const int to = MemoPosition(text, std::max(start, 0) + std::max(length, 0));
@@ -169,23 +182,19 @@ void TZorMemo::SetSelection(int start, int length)
     memo.setTextCursor(cursor);
 }
 
-void TZorMemo::ReplaceSelection(const std::string& text) { Memo().textCursor().insertText(MemoText(text)); }
-bool TZorMemo::ReadOnly() const { return Memo().isReadOnly(); }
-void TZorMemo::SetReadOnly(bool readOnly) { Memo().setReadOnly(readOnly); }
-bool TZorMemo::Modified() const { return Memo().document()->isModified(); }
-void TZorMemo::SetModified(bool modified) { Memo().document()->setModified(modified); }
+void TZorMemo::ReplaceSelection(const std::string& text) { Widget().textCursor().insertText(MemoText(text)); }
+bool TZorMemo::ReadOnly() const { return Widget().isReadOnly(); }
+void TZorMemo::SetReadOnly(bool readOnly) { Widget().setReadOnly(readOnly); }
+bool TZorMemo::Modified() const { return Widget().document()->isModified(); }
+void TZorMemo::SetModified(bool modified) { Widget().document()->setModified(modified); }
 
-TZorForm::TZorForm(const TZorRegistry& registry, QWidget* form) : TZorFormObj(registry.FindClass("TForm")), form_(form)
-{
-}
+TZorForm::TZorForm(const TZorRegistry& registry, QWidget* form) : TZorWidget(registry.FindClass("TForm"), form) {}
 
-QWidget& TZorForm::Form() const { return Alive(form_); }
-std::string TZorForm::Name() const { return Form().objectName().toStdString(); }
-int TZorForm::Bound(TZorBound which) const { return Bounds(Form(), Form().frameGeometry(), which); }
+int TZorForm::Bound(TZorBound which) const { return Bounds(Widget(), Widget().frameGeometry(), which); }
 
 void TZorForm::SetBound(TZorBound which, int value)
 {
-    QWidget& form = Form();
+    QWidget& form = Widget();
     const QRect outer = form.frameGeometry();
     const int frameWidth = outer.width() - form.width();
     const int frameHeight = outer.height() - form.height();
@@ -199,34 +208,29 @@ void TZorForm::SetBound(TZorBound which, int value)
     }
 }
 
-bool TZorForm::Visible() const { return Form().isVisible(); }
-void TZorForm::SetVisible(bool visible) { Form().setVisible(visible); }
-bool TZorForm::Enabled() const { return Form().isEnabled(); }
-void TZorForm::SetEnabled(bool enabled) { Form().setEnabled(enabled); }
-std::string TZorForm::Hint() const { return ToCp1252(Form().toolTip()); }
-void TZorForm::SetHint(const std::string& hint) { Form().setToolTip(FromCp1252(hint)); }
-void TZorForm::BringToFront() { BringFormToFront(&Form()); }
-bool TZorForm::Focused() const { return Form().isActiveWindow(); }
-void TZorForm::SetFocus() { Form().activateWindow(); }
-void TZorForm::Repaint() { Form().repaint(); }
-std::string TZorForm::Caption() const { return ToCp1252(Form().windowTitle()); }
-void TZorForm::SetCaption(const std::string& caption) { Form().setWindowTitle(FromCp1252(caption)); }
+bool TZorForm::Visible() const { return Widget().isVisible(); }
+void TZorForm::BringToFront() { BringFormToFront(&Widget()); }
+bool TZorForm::Focused() const { return Widget().isActiveWindow(); }
+void TZorForm::SetFocus() { Widget().activateWindow(); }
+void TZorForm::Repaint() { Widget().repaint(); }
+std::string TZorForm::Caption() const { return ToCp1252(Widget().windowTitle()); }
+void TZorForm::SetCaption(const std::string& caption) { Widget().setWindowTitle(FromCp1252(caption)); }
 
 int TZorForm::WindowState() const
 {
-    const QWidget& form = Form();
+    const QWidget& form = Widget();
     return form.isMinimized() ? wsMinimized : form.isMaximized() ? wsMaximized : wsNormal;
 }
 
 void TZorForm::SetWindowState(int state)
 {
-    QWidget& form = Form();
+    QWidget& form = Widget();
     if (state == wsMinimized) form.showMinimized();
     else if (state == wsMaximized) form.showMaximized();
     else form.showNormal();
 }
 
-void TZorForm::Close() { Form().close(); }
+void TZorForm::Close() { Widget().close(); }
 
 TZorApplication::TZorApplication(const TZorRegistry& registry) : TZorApplicationObj(registry.FindClass("TApplication"))
 {

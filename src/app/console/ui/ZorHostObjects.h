@@ -10,6 +10,26 @@
 class QPlainTextEdit;
 class QWidget;
 
+// What every control of the console has, over its widget W.
+template <class Base, class W>
+class TZorWidget : public Base {
+public:
+    TZorWidget(const TZorClass* cls, W* widget) : Base(cls), widget_(widget) {}
+    std::string Name() const override;
+    void SetVisible(bool visible) override;
+    bool Enabled() const override;
+    void SetEnabled(bool enabled) override;
+    std::string Hint() const override;
+    void SetHint(const std::string& hint) override;
+
+protected:
+    // The widget; an error for a widget that has gone.
+    W& Widget() const;
+
+private:
+    QPointer<W> widget_;
+};
+
 // The lines of a memo: one per paragraph; an empty memo has none, and a
 // text that ends with a line break has no empty last line.
 class TZorMemoLines : public TZorStringsObj {
@@ -27,18 +47,12 @@ private:
     QPointer<QPlainTextEdit> memo_;
 };
 
-class TZorMemo : public TZorMemoObj {
+class TZorMemo : public TZorWidget<TZorMemoObj, QPlainTextEdit> {
 public:
     TZorMemo(const TZorRegistry& registry, QPlainTextEdit* memo);
-    std::string Name() const override;
     int Bound(TZorBound which) const override;
     void SetBound(TZorBound, int) override {}  // the memos keep the places the console gives them
     bool Visible() const override;
-    void SetVisible(bool visible) override;
-    bool Enabled() const override;
-    void SetEnabled(bool enabled) override;
-    std::string Hint() const override;
-    void SetHint(const std::string& hint) override;
     void BringToFront() override;
     bool Focused() const override;
     void SetFocus() override;
@@ -53,24 +67,14 @@ public:
     void SetReadOnly(bool readOnly) override;
     bool Modified() const override;
     void SetModified(bool modified) override;
-
-private:
-    QPlainTextEdit& Memo() const;
-    QPointer<QPlainTextEdit> memo_;
 };
 
-class TZorForm : public TZorFormObj {
+class TZorForm : public TZorWidget<TZorFormObj, QWidget> {
 public:
     TZorForm(const TZorRegistry& registry, QWidget* form);
-    std::string Name() const override;
     int Bound(TZorBound which) const override;
     void SetBound(TZorBound which, int value) override;
     bool Visible() const override;
-    void SetVisible(bool visible) override;
-    bool Enabled() const override;
-    void SetEnabled(bool enabled) override;
-    std::string Hint() const override;
-    void SetHint(const std::string& hint) override;
     void BringToFront() override;
     bool Focused() const override;
     void SetFocus() override;
@@ -80,10 +84,6 @@ public:
     int WindowState() const override;
     void SetWindowState(int state) override;
     void Close() override;
-
-private:
-    QWidget& Form() const;
-    QPointer<QWidget> form_;
 };
 
 class TZorApplication : public TZorApplicationObj {
