@@ -155,6 +155,8 @@ public:
     void MiApertureRayClick();
     // Real Ray: the ray-trace settings, and on OK the listing of the ray.
     void MiRealRayClick();
+    // Autofocus: the merit function settings, and on OK the autofocus box.
+    void MiAutoFocusClick();
     void MiCalcFocusClick();
     void MiCalculatorClick();
 

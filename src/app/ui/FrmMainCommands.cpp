@@ -1,17 +1,14 @@
 // The commands of the Edit, Analysis and Tools menus that do more than open
 // another window through its entry routine (those are rows of the command
 // table, FrmMainMenus.cpp).
-#include <string>
-
+#include "app/dialogs/TextReports.h"
 #include "app/editors/ui/Surfaces.h"
-#include "app/forms/ui/TextViewer.h"
 #include "app/tools/ui/DsgExplorer.h"
 #include "app/tools/ui/DsgViewer.h"
 #include "app/ui/CalcDlg.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
 #include "core/DsgDataObj.h"
-#include "optics/RayTraceReports.h"
 #include "optics/common/FocusServices.h"
 
 void TFrmMain::ShowUnfinished() { ShowInfo(UnfinishedPartText); }
@@ -38,12 +35,7 @@ void TFrmMain::MiDsgExplorerClick() { ShowDesignExplorer(); }
 
 void TFrmMain::MiSurfacesClick() { ShowSurfaceEditor(); }
 
-void TFrmMain::MiApertureRayClick()
-{
-    std::string text;
-    RayTraceReport(0, text);
-    ShowTextViewer(" Paraxial Raytrace - Aperture Ray", text);
-}
+void TFrmMain::MiApertureRayClick() { ShowTextReport(*this, TTextReport::ApertureRay); }
 
 void TFrmMain::MiCalcFocusClick()
 {

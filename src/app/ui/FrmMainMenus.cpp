@@ -39,7 +39,6 @@
 #include "analysis/wavefront/ui/WavefrontVersusWindow.h"
 #include "app/PictureList.h"
 #include "app/console/ui/FrmZORCompiler.h"
-#include "app/dialogs/ui/AFMsgDlg.h"
 #include "app/dialogs/ui/InitDlg.h"
 #include "app/dialogs/ui/ScaleDialogs.h"
 #include "app/dialogs/ui/SpeedDlg.h"
@@ -244,7 +243,7 @@ const TRow MainMenuTable[] = {
     {1, "MiOptimization", "&Optimization...", "Ctrl+Z", piOptimization, &M::ShowFeatureUnderDevelopment, "Optimization"},
     {1, "MiRemoveAllVar", "Remove All &Variables", "", piNone, Undeveloped, "Remove every variable of the design"},
     {1, "LnTools4", "-"},
-    {1, "MiAutoFocus", "&Autofocus...", "Ctrl+A", piAutoFocus, &M::RunDialog<ExecuteAFMsgDlg>, "Move the image to the best focus"},
+    {1, "MiAutoFocus", "&Autofocus...", "Ctrl+A", piAutoFocus, &M::MiAutoFocusClick, "Move the image to the best focus"},
     {1, "MiCalcFocus", "&Calc Focus", "Ctrl+F", piCalcFocus, &M::MiCalcFocusClick, "Focal lengths at the primary wavelength"},
     {1, "MiMakeFocal", "&Make Focal...", "Ctrl+K", piMakeFocal, &M::RunDialog<ExecuteMakeFocalDlg>, "Give the system a focal length"},
     {1, "MiScaleSystem", "Scale S&ystem...", "Ctrl+Y", piScaleSystem, &M::RunDialog<ExecuteScaleSystemDlg>, "Scale every length of the system"},
