@@ -6,7 +6,7 @@
 
 #include "app/ProductInfo.h"
 #include "app/ShellOpen.h"
-#include "app/ui/ProgramPictures.h"
+#include "app/forms/ui/ProgramPictures.h"
 #include "base/Messages.h"
 #include "platform/Cp1252.h"
 

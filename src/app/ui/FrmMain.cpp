@@ -22,7 +22,7 @@
 #include "app/forms/ui/WidgetHelpers.h"
 #include "app/ui/BackgroundImage.h"
 #include "app/ui/ExitDlg.h"
-#include "app/ui/ProgramPictures.h"
+#include "app/forms/ui/ProgramPictures.h"
 #include "base/DebugLog.h"
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
@@ -106,6 +106,7 @@ void TFrmMain::FormCreate()
 
     drawModule_ = new TMenuPainter(this);
     BuildMenus();
+    Commands.ShowDesignWizard = [this] { MiDsgWizardClick(); };
     BuildPopupMenuText();
     BuildStatusBar();
     ShowBackgroundImage();

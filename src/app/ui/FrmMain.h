@@ -63,10 +63,15 @@ public:
     void MiDsgCatalogClick();
     // Edit > Surfaces: the surface editor.
     void MiSurfacesClick();
+    // Edit > Design Wizard, General, Fields and Wavelengths.
+    void MiDsgWizardClick();
+    void MiGeneralClick();
+    void MiFieldsClick();
+    void MiWavelengthsClick();
     // Options > Clear File History List.
     void MiClearFileHistoryClick();
     // A new default design, named noname.dsg in the examples folder.
-    void NewDesign();
+    void NewDesign(bool showSurfaceEditor = true) override;
     // Writes the design to FileName by its extension; with UpdateCaption the
     // file becomes the current file. False when nothing was written.
     bool SaveDesign(const std::string& fileName, bool updateCaption);

@@ -75,7 +75,7 @@ bool TFrmMain::QuerySaveCurrentFile()
     return QuerySaveModifiedDesign(!CurrentFile.empty(), [this] { return SaveCurrentFile(); });
 }
 
-void TFrmMain::NewDesign()
+void TFrmMain::NewDesign(bool showSurfaceEditor)
 {
     MiCloseAllClick();
     currentDesign_->NewDefault();
@@ -86,7 +86,7 @@ void TFrmMain::NewDesign()
     SetDesignConfigDefaults();
     Globals.DesignModified = false;
     SetCurrentFile(Cfg.ExamplesPath + currentDesign_->FileName);
-    ShowSurfaceEditor();
+    if (showSurfaceEditor) ShowSurfaceEditor();
 }
 
 void TFrmMain::OpenDesign(const std::string& fileName)

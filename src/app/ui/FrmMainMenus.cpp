@@ -7,7 +7,11 @@
 
 #include "app/PictureList.h"
 #include "app/forms/ui/MenuTable.h"
+#include "app/editors/ui/DsgWizard.h"
+#include "app/editors/ui/FieldsDlg.h"
+#include "app/editors/ui/GeneralDlg.h"
 #include "app/editors/ui/Surfaces.h"
+#include "app/editors/ui/WavelengthsDlg.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/CalcDlg.h"
 #include "app/ui/FrmMain.h"
@@ -33,7 +37,11 @@ const TRow MainMenuTable[] = {
     {1, "MiExit", "&Exit...", "Alt+X", piExit, &TFrmMain::MiExitClick},
     {1, "N1", "-"},
     {0, "MiEdit", "&Edit"},
+    {1, "MiDsgWizard", "Design &Wizard...", "Alt+F4", piNone, &TFrmMain::MiDsgWizardClick},
     {1, "MiDsgCatalog", "Design &Catalog...", "Alt+F6", piDsgCatalog, &TFrmMain::MiDsgCatalogClick},
+    {1, "MiGeneral", "&General...", "Alt+G", piNone, &TFrmMain::MiGeneralClick},
+    {1, "MiFields", "&Fields...", "Alt+L", piNone, &TFrmMain::MiFieldsClick},
+    {1, "MiWavelengths", "&Wavelengths...", "Alt+W", piNone, &TFrmMain::MiWavelengthsClick},
     {1, "MiSurfaces", "&Surfaces...", "Alt+S", piSurfaces, &TFrmMain::MiSurfacesClick},
     {1, "MiRestoreDsg", "&Restore Design", "Alt+F10", piRestore, &TFrmMain::MiRestoreDsgClick},
     {0, "MiTools", "&Tools"},
@@ -74,5 +82,16 @@ void TFrmMain::MiDebugingClick(TDebugChoice choice)
 void TFrmMain::MiCalculatorClick() { ShowCalculator(); }
 
 void TFrmMain::MiSurfacesClick() { ShowSurfaceEditor(); }
+
+void TFrmMain::MiDsgWizardClick() { TFrmDsgWizardDlg::ShowDesignWizard(); }
+
+void TFrmMain::MiGeneralClick()
+{
+    if (TFrmGeneralDlg::ExecuteGeneralDlg()) ShowSurfaceEditor();
+}
+
+void TFrmMain::MiFieldsClick() { TFrmFieldsDlg::ExecuteFieldsDlg(CurrentDesign()); }
+
+void TFrmMain::MiWavelengthsClick() { TFrmWavelengthsDlg::ExecuteWavelengthsDlg(CurrentDesign()); }
 
 void TFrmMain::MiAboutClick() { ShowAboutBox(); }

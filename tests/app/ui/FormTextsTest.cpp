@@ -12,11 +12,20 @@
 #include <set>
 
 #include "app/Texts.h"
+#include "app/editors/ui/DsgWizard.h"
+#include "app/editors/ui/FieldsAutoDlg.h"
+#include "app/editors/ui/FieldsDlg.h"
+#include "app/editors/ui/GeneralDlg.h"
+#include "app/editors/ui/InterpolateColorsDlg.h"
+#include "app/editors/ui/NotesDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
 #include "app/editors/ui/Surfaces.h"
 #include "app/editors/ui/UserApertureDlg.h"
+#include "app/editors/ui/WLAutoDlg.h"
+#include "app/editors/ui/WLListDlg.h"
+#include "app/editors/ui/WavelengthsDlg.h"
 #include "app/forms/ui/FormBase.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/forms/ui/TranslateForm.h"
@@ -67,6 +76,15 @@ const TFormEntry ProgramForms[] = {
     {"TFrmUserApertureDlg",
      [](QWidget* main) { return new TFrmUserApertureDlg("User Aperture Settings", {"1 0.5 0.5"}, main); }},
     {"TFrmPickGlassDlg", [](QWidget* main) { return new TFrmPickGlassDlg(main); }},
+    {"TFrmFieldsDlg", [](QWidget* main) { return new TFrmFieldsDlg(DefaultDesign(main), main); }},
+    {"TFrmFieldsAutoDlg", [](QWidget* main) { return new TFrmFieldsAutoDlg(0, FieldsAutoPreset(0, 4), main); }},
+    {"TFrmInterpolateColorsDlg", [](QWidget* main) { return new TFrmInterpolateColorsDlg(main); }},
+    {"TFrmWavelengthsDlg", [](QWidget* main) { return new TFrmWavelengthsDlg(DefaultDesign(main), main); }},
+    {"TFrmWLAutoDlg", [](QWidget* main) { return new TFrmWLAutoDlg(TWavelengthsAutoSettings{}, main); }},
+    {"TFrmWLListDlg", [](QWidget* main) { return new TFrmWLListDlg(main); }},
+    {"TFrmGeneralDlg", [](QWidget* main) { return new TFrmGeneralDlg(main); }},
+    {"TFrmNotesDlg", [](QWidget* main) { return new TFrmNotesDlg(main); }},
+    {"TFrmDsgWizardDlg", [](QWidget* main) { return new TFrmDsgWizardDlg(main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

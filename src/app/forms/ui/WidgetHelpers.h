@@ -1,5 +1,11 @@
 #pragma once
 // Small helpers every form of the program uses.
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QRect;
 class QWidget;
 
 // The widget's hint, shown as tool tip and in the status bar.
@@ -15,3 +21,10 @@ void CenterOnScreen(QWidget* window);
 // Enables or disables an edit (or spin edit) and gives it the window colour
 // when enabled, the button-face colour when disabled.
 void SetEditEnabled(QWidget* edit, bool enabled);
+
+// The lines of a memo (none when it is empty) and the memo from lines.
+std::vector<std::string> MemoLines(const QPlainTextEdit& memo);
+void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines);
+
+// A label of a dialog (text in Windows-1252) at its place.
+QLabel* AddLabel(QWidget* parent, const char* name, const char* text, const QRect& at);
