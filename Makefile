@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test fuzz-smoke bench clean
 
 all: build
 
@@ -32,6 +32,12 @@ test: build
 		echo "$$t, shuffled with seed $$seed (--gtest_shuffle --gtest_random_seed=$$seed)"; \
 		QT_QPA_PLATFORM=offscreen $$t --gtest_shuffle --gtest_random_seed=$$seed --gtest_brief=1 || exit 1; \
 	done
+	$(MAKE) fuzz-smoke
+
+# A short run of every fuzz harness over its seed corpus (a replay of the
+# seeds where clang's libFuzzer is not installed).
+fuzz-smoke: build
+	BUILD_DIR=$(abspath $(BUILD_DIR)) JOBS=$(JOBS) sh tests/fuzz/run.sh
 
 bench: deps configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target viron_bench

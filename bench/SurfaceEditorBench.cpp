@@ -25,9 +25,9 @@ std::string SourceDir() { return VIRON_SOURCE_DIR; }
 // fields and wavelengths, every semi-diameter following the marginal ray.
 std::unique_ptr<TDsgDataObj> Design200()
 {
-    Cfg.GlassCatPath = SourceDir() + "data/GlassCat/";
+    Cfg.GlassCatPath = SourceDir() + "/data/GlassCat/";
     auto d = std::make_unique<TDsgDataObj>();
-    if (!LoadDesignFile(*d, SourceDir() + "data/Examples/CookeTriplet.dsg")) throw Exception("no Cooke triplet");
+    if (!LoadDesignFile(*d, SourceDir() + "/data/Examples/CookeTriplet.dsg")) throw Exception("no Cooke triplet");
     auto image = std::make_unique<TSurfDataObj>();
     image->Assign(*d->Surfaces.GetItem(d->Surfaces.Count() - 1));
     while (d->Surfaces.Count() > 1) d->Surfaces.Delete(d->Surfaces.Count() - 1);

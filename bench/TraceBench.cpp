@@ -4,7 +4,12 @@
 // beam, as the batch kernels start theirs) and once through TraceRealRay
 // with the sampling globals and the surface records. Items processed are
 // ray-surface intersections; each benchmark reports the RMS spot radius
-// it found (mm, about the axial image point).
+// it found (mm, about the axial image point). The performance test of the
+// Tools menu runs its own ray loop (100 rings x 180 arms at the full field,
+// here 20 degrees) through the same batch kernel; its items are the
+// intersections of the rays it counts, and its counter "speed" is the
+// figure the dialog shows: the rays per second divided by the design's
+// surfaces (object and image surface included).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +19,7 @@
 #include "core/Settings.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"
+#include "optics/tools/SpeedTest.h"
 #include "optics/trace/DesignTraceModel.h"
 
 namespace {
@@ -117,8 +123,23 @@ void BM_TraceRealRay(benchmark::State& state, TReferenceLens (*lensOf)())
     state.counters["rms_spot_mm"] = spot.Rms();
 }
 
+void BM_SpeedTest(benchmark::State& state, bool useSymmetry)
+{
+    const std::unique_ptr<TDsgDataObj> design = DesignOf(CookeTriplet());
+    design->Fields.GetItem(0)->YField = 20;
+    long counted = 0;
+    for (auto _ : state) counted += RunSpeedTest(*design, useSymmetry).Counted;
+    const int surfaces = design->GetSurfaceCount();
+    state.SetItemsProcessed(counted * (surfaces - 1));
+    state.counters["speed"] = benchmark::Counter(static_cast<double>(counted) / surfaces, benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_SpeedTest, cooke, false)->Name("BM_SpeedTest/cooke")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SpeedTest, cooke_symmetry, true)
+    ->Name("BM_SpeedTest/cooke_symmetry")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TraceKernel, cooke, CookeTriplet)
     ->Name("BM_TraceKernel/cooke")
     ->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="
 cmake ninja-build g++ make pkg-config ccache python3
-qt6-base-dev qt6-image-formats-plugins qt6-pdf-dev
+qt6-base-dev qt6-image-formats-plugins qt6-pdf-dev qt6-webengine-dev
 libhpdf-dev libgif-dev libxlsxwriter-dev libfftw3-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 fonts-dejavu-core tango-icon-theme xvfb xauth xdg-utils poppler-utils

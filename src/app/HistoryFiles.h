@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreGlobals.h"
+
 inline constexpr const char* HistorySection = "History Files";
-inline constexpr int HistoryMaxFiles = 10;
 inline constexpr int HistoryMenuPosition = 13;  // after the fixed items of the File menu
 
 class THistoryFiles {
 public:
     std::string IniFileName;
     bool MustExist = true;  // names of missing files are dropped when the list is rebuilt
-    int MaxFiles = HistoryMaxFiles;
+    int MaxFiles = Globals.MaxHistoryFiles;
 
     // Reads the list from the file, then Rebuild.
     void Load();

@@ -1,10 +1,9 @@
 #include "app/ShellOpen.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
+#include "base/ExecutableFile.h"
 #include "base/Messages.h"
 #include "base/UiServices.h"
 
@@ -48,12 +47,6 @@ int MissingFileCode(const std::string& fileName)
     if (fs::exists(fileName, ec)) return 0;
     const fs::path folder = fs::path(fileName).parent_path();
     return !folder.empty() && !fs::is_directory(folder, ec) ? ShellPathNotFound : ShellFileNotFound;
-}
-
-bool IsExecutableFile(const std::string& fileName)
-{
-    std::error_code ec;
-    return fs::is_regular_file(fileName, ec) && access(fileName.c_str(), X_OK) == 0;
 }
 
 }  // namespace

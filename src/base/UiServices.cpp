@@ -29,12 +29,14 @@ public:
     void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     std::string ClipboardText() override { return clipboard_; }
     void SetClipboardPicture(const TPixelImage&) override {}
+    TPixelImage ClipboardImage() override { return {}; }
     bool DragText(const std::string&) override { return false; }
     bool DragPicture(const TPixelImage&) override { return false; }
     bool PrintPicture(const TPixelImage&, const std::string&) override { return false; }
     bool PrintText(const std::vector<std::string>&, const std::string&) override { return false; }
     void PlaySoundFile(const std::string&) override {}
     void Beep() override {}
+    void MinimizeApplication(bool) override {}
     bool StartProcess(const std::string&, const std::vector<std::string>&, std::string& error) override
     {
         error = "No user interface to start programs from";

@@ -54,11 +54,16 @@ struct TFileDialogRequest {
     std::vector<std::string> FileNames;  // filled on OK when multi-select is on
 };
 
+// Recipient texts hold one address or several, one a line (or separated by
+// "," or ";").
 struct TMailRequest {
     std::string To;
     std::string Subject;
     std::string Body;
     std::vector<std::string> Attachments;
+    std::string Cc;
+    std::string Bcc;
+    bool ShowProgram = true;  // the user finishes the mail in the mail program
 };
 
 // A dialog that can be run modally. Widgets implement it; the engine only
@@ -91,6 +96,8 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardPicture(const TPixelImage& picture) = 0;
+    // The clipboard's picture; empty when it holds none.
+    virtual TPixelImage ClipboardImage() = 0;
 
     // Drag sources: start a copy drag of a text or a picture.
     virtual bool DragText(const std::string& text) = 0;
@@ -102,6 +109,9 @@ public:
     // Plays a sound file asynchronously (a new sound cuts off the last one).
     virtual void PlaySoundFile(const std::string& path) = 0;
     virtual void Beep() = 0;
+
+    // Minimises every window of the program, or shows them again.
+    virtual void MinimizeApplication(bool minimized) = 0;
 
     // Starts an executable directly with an argument list (never a shell).
     virtual bool StartProcess(const std::string& program, const std::vector<std::string>& args,

@@ -83,6 +83,28 @@ void SaveConfig(const std::string& fileName)
     ini.UpdateFile();
 }
 
+void SaveChangedConfig(const std::string& fileName)
+{
+    TIniFile ini(fileName);
+    TConfig fileValue;
+    bool changed = false;
+    for (const auto& key : SettingKeys()) {
+        const std::string text = SettingText(Cfg, key);
+        if (const auto held = ini.FindValue(key.Key)) {
+            try {
+                StoreSettingText(fileValue, key, *held);
+                if (SettingText(fileValue, key) == text) continue;
+            } catch (const EConvertError&) {
+                // A value that does not read is replaced.
+            }
+        }
+        ini.WriteString(ConfigSection, key.Key, text);
+        changed = true;
+    }
+    std::error_code ec;
+    if (changed || !std::filesystem::exists(fileName, ec)) ini.UpdateFile();
+}
+
 void WriteConfigValue(const std::string& key, const std::string& value)
 {
     TIniFile ini(ConfigFileName());

@@ -17,6 +17,14 @@ std::vector<std::string> LoadConfig(const std::string& fileName);
 // when missing); other sections and unknown lines stay as they are.
 void SaveConfig(const std::string& fileName);
 
+// Writes into section "Configuration" of the file only the settings whose
+// value the file does not hold already (a key it lacks, or a value that
+// reads back as another one), in one write through a temporary sibling.
+// Lines of unchanged keys stay as they are, spelling included, and so do
+// other sections and unknown lines; reading the file afterwards gives
+// every setting back.
+void SaveChangedConfig(const std::string& fileName);
+
 // Writes one key, its value already in text form, into section
 // "Configuration" of the program folder's VIRON.INI.
 void WriteConfigValue(const std::string& key, const std::string& value);

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "base/Exceptions.h"
 #include "base/IniValues.h"
 #include "base/ProgramFolder.h"
 
@@ -69,4 +70,66 @@ void StoreSettingValue(TConfig& cfg, const TSettingKey& key, const TSettingValue
             }
         },
         key.Member);
+}
+
+namespace {
+
+const char* TypeName(TSettingType type)
+{
+    static constexpr const char* Names[] = {"Boolean", "Byte", "Integer", "Single", "Colour", "String"};
+    return Names[static_cast<int>(type)];
+}
+
+[[noreturn]] void RaiseWrongType(const TSettingKey& key, const char* wanted)
+{
+    throw EListError(std::string("Setting ") + key.Key + " is a " + TypeName(SettingType(key)) + ", not a " + wanted);
+}
+
+template <class T>
+T TConfig::*Member(const TSettingKey& key, const char* wanted)
+{
+    if (const auto* m = std::get_if<T TConfig::*>(&key.Member)) return *m;
+    RaiseWrongType(key, wanted);
+}
+
+}  // namespace
+
+const TSettingKey& BoundSettingKey(std::string_view key, TSettingType type)
+{
+    const TSettingKey* k = FindSettingKey(key);
+    if (!k) throw EListError("No setting has the key " + std::string(key));
+    const bool integer = type == TSettingType::Byte || type == TSettingType::Integer;
+    const TSettingType t = SettingType(*k);
+    if (t != type && !(integer && (t == TSettingType::Byte || t == TSettingType::Integer)))
+        RaiseWrongType(*k, TypeName(type));
+    return *k;
+}
+
+bool BoolSetting(const TConfig& cfg, const TSettingKey& key) { return cfg.*Member<bool>(key, "Boolean"); }
+void SetBoolSetting(TConfig& cfg, const TSettingKey& key, bool value) { cfg.*Member<bool>(key, "Boolean") = value; }
+
+int32_t IntSetting(const TConfig& cfg, const TSettingKey& key)
+{
+    if (const auto* m = std::get_if<uint8_t TConfig::*>(&key.Member)) return cfg.**m;
+    return cfg.*Member<int32_t>(key, "Byte or Integer");
+}
+
+void SetIntSetting(TConfig& cfg, const TSettingKey& key, int32_t value)
+{
+    if (const auto* m = std::get_if<uint8_t TConfig::*>(&key.Member))
+        cfg.**m = static_cast<uint8_t>(value & 0xFF);
+    else
+        cfg.*Member<int32_t>(key, "Byte or Integer") = value;
+}
+
+uint32_t ColourSetting(const TConfig& cfg, const TSettingKey& key) { return cfg.*Member<uint32_t>(key, "Colour"); }
+void SetColourSetting(TConfig& cfg, const TSettingKey& key, uint32_t value)
+{
+    cfg.*Member<uint32_t>(key, "Colour") = value;
+}
+
+std::string TextSetting(const TConfig& cfg, const TSettingKey& key) { return cfg.*Member<std::string>(key, "String"); }
+void SetTextSetting(TConfig& cfg, const TSettingKey& key, const std::string& value)
+{
+    cfg.*Member<std::string>(key, "String") = value;
 }

@@ -49,6 +49,10 @@ struct TCoreGlobals {
 
     int32_t NumPlotPoints = 0;  // intervals of the versus-focus/field/wavelength curves
 
+    // Entries a recent-files list keeps; lists take it when they are made.
+    // The configuration window sets it; no file keeps it.
+    uint8_t MaxHistoryFiles = 10;
+
     // Values the configuration defaults set that are no keys of VIRON.INI.
     std::string DesignTitle;          // title printed by the paraxial reports
     int32_t FirstSurface = 0;         // surface range drawn by the layout windows
@@ -60,6 +64,15 @@ struct TCoreGlobals {
     float Progress = 0;               // fraction 0..1 of a long computation, shown in captions
     uint8_t TraceRayKind = 0;         // ray of the ray-trace report: 0 aperture, 1 principal, 2 meridional, 3 sagittal, 4 skew
     double TelGlassIndex = 0;         // corrector glass index of the catadioptric telescope designers
+
+    // The animation settings of the plot windows (the animation settings
+    // dialog edits them; Pause, AnimateBack and VSaveSequence are keys of VIRON.INI).
+    uint8_t AnimDest = 0;          // 0 screen, 1 file sequence, 2 GIF animation
+    uint8_t AnimFileType = 5;      // picture kind of the frame files: 0 PDF, 1 BMP, 2 TIFF, 3 EMF, 4 JPG, 5 GIF
+    float AnimFocusRange = 1.0f;   // mm: a focus animation runs from -range to +range
+    float AnimFocusStep = 0.1f;    // mm between two frames
+    int32_t AnimDelay = 100;       // ms, the frame delay written into a GIF animation
+    std::string AnimName;          // base name of the animation's files, set by the animating window
 
     // Indices of the glass handled by the doublet/triplet designers and the
     // lens calculator at 486.13, 587.56 and 656.27 nm.
@@ -78,6 +91,14 @@ struct TCoreGlobals {
     std::array<uint32_t, 3> SavedCanvasColors{};
 
     TThumbnailValues Thumbnail;
+
+    // What the selection dialogs chose: the telescope type (1 Newtonian, 2 to
+    // 6 the two-mirror family, 9 to 14 the catadioptric cameras and
+    // Cassegrains, 15 to 17 the refractors, 19 Stevick-Paul) and the mirror
+    // test (1 Foucault, 2 Ronchi, 4 Mosby, 5 Terebizh, 6 to 9 the knife-edge
+    // readings of Texereau, Sinnott, Maksutov and Millies-Lacroix).
+    uint8_t TelDsgType = 0;
+    uint8_t MirrorTestType = 0;
 };
 
 extern TCoreGlobals Globals;

@@ -1,9 +1,12 @@
 // Refractive indices of a design's surfaces and the glass lookups.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "base/FormatReal.h"
 #include "base/Messages.h"
+#include "base/SameText.h"
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/ModelGlass.h"
@@ -33,10 +36,7 @@ const TSolveObj* ModelGlassValues(const TSurfaceObj& surfaces, int i)
     return solve;
 }
 
-void Fill(TSurfDataObj& s, int count, double n)
-{
-    std::fill(s.Nidx.begin(), s.Nidx.begin() + count, n);
-}
+void Fill(TSurfDataObj& s, int count, double n) { s.Nidx.Fill(static_cast<size_t>(count), n); }
 }  // namespace
 
 void TDsgDataObj::UpdateRefractiveIndices()
@@ -45,20 +45,26 @@ void TDsgDataObj::UpdateRefractiveIndices()
     if (W > MaxWavelengthSlots)
         throw Exception("A design holds at most " + std::to_string(MaxWavelengthSlots) + " wavelengths");
     const int n = Surfaces.Count();
+    // One lookup per glass name, not per surface: a design of many surfaces
+    // shares a few glasses of a set of thousands.
+    std::unordered_map<std::string, std::unique_ptr<TGLSDataObj>> lookups;
     double travel = 1.0;  // sign of the direction of travel after the surface
     for (int i = 0; i < n; ++i) {
         TSurfDataObj& s = *Surfaces.GetItem(i);
+        const double travelBefore = travel;
         // A thickness gives the direction by its sign. A zero thickness (a
         // fold mirror followed by a coordinate break, a dummy surface) gives
-        // none: the light goes on as before, turned back at a mirror.
+        // none: the light goes on as before, turned back at a mirror. The
+        // light leaves the object, which turns nothing back.
         if (s.Thickness != 0)
             travel = s.Thickness > 0 ? 1.0 : -1.0;
-        else if (s.Glass == MirrorGlass)
+        else if (s.Glass == MirrorGlass && i > 0)
             travel = -travel;
         if (s.Glass == MirrorGlass) {
             Fill(s, W, travel);
         } else if (!s.Glass.empty()) {
-            const auto glass = FindGlass(s.Glass);
+            auto& glass = lookups[UpperCase(s.Glass)];
+            if (!glass) glass = FindGlass(s.Glass);
             double number = 0;
             if (glass->Found != 0) {
                 for (int j = 0; j < W; ++j) s.Nidx[static_cast<size_t>(j)] = travel * glass->IndexAt(Wavelengths.GetItem(j)->Value);
@@ -83,15 +89,18 @@ void TDsgDataObj::UpdateRefractiveIndices()
                 ShowInfo("Cannot find glass " + s.Glass + "!");
             }
         } else {
-            if (i == n - 1) {
+            if (i == n - 1 && i >= 1) {
                 // The image surface repeats the index of the space before it.
                 const TSurfDataObj& before = *Surfaces.GetItem(i - 1);
-                std::copy(before.Nidx.begin(), before.Nidx.begin() + W, s.Nidx.begin());
+                for (int j = 0; j < W; ++j) s.Nidx[static_cast<size_t>(j)] = before.Nidx[static_cast<size_t>(j)];
             } else {
-                Fill(s, W, travel);
+                Fill(s, W, travel);  // also the one surface of a design of object alone
             }
-            // Air at which the light turns back is a mirror.
-            if (i >= 1 && Surfaces.GetItem(i - 1)->Thickness * s.Thickness < 0) s.Glass = MirrorGlass;
+            // Air at which the light turns back is a mirror: its indices say
+            // so. The direction is the one the indices carry, which a zero
+            // thickness keeps, so an object at distance 0 and one at
+            // infinity give the same mirrors.
+            if (i >= 1 && travel != travelBefore) s.Glass = MirrorGlass;
         }
     }
 }

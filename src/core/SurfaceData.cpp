@@ -1,5 +1,7 @@
 #include "core/SurfaceData.h"
 
+#include <utility>
+
 #include "base/SameText.h"
 #include "core/Def.h"
 
@@ -97,7 +99,7 @@ Exception IndexError(const TDataClass& owner, const char* text, int i)
 double TSurfDataObj::GetNidx(int i) const
 {
     if (i < 0 || i >= MaxWavelengthSlots) throw IndexError(*this, " GetNidx: Index out of bounds ", i);
-    return Nidx[static_cast<size_t>(i)];
+    return std::as_const(Nidx)[static_cast<size_t>(i)];
 }
 
 void TSurfDataObj::SetNidx(int i, double n)

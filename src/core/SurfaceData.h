@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "core/DataClass.h"
+#include "core/IndexTable.h"
 #include "core/OneBasedArray.h"
 #include "core/Solves.h"
 
-inline constexpr int MaxWavelengthSlots = 1000;  // entries of Nidx
+inline constexpr int MaxWavelengthSlots = 1000;  // wavelengths a design may hold
 
 // Surface type codes (SurfaceType).
 inline constexpr uint8_t surfStandard = 0;
@@ -47,7 +48,7 @@ public:
 
     // Index of the medium after the surface per wavelength slot; negative
     // after a reflection. Kept through Clear; a new surface starts with zeros.
-    std::array<double, MaxWavelengthSlots> Nidx{};
+    TIndexTable Nidx;
     uint8_t SurfaceType = 0;
     int32_t ID = 0;
     uint8_t HideSurface = 0;

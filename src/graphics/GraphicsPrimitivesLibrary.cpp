@@ -140,6 +140,18 @@ THomVector TPantoGraph::ApplyTransform(const THomVector& p) const
     return p;
 }
 
+void TPantoGraph::SetTransform(const THomMatrix& m)
+{
+    if (m.Size == 3) matrix2D_ = m;
+    else if (m.Size == 4) matrix3D_ = m;
+}
+
+THomVector TPantoGraph::ProjectPoint(const THomVector& v) const
+{
+    const THomVector p = ApplyTransform(PolarToCartesian(coordMode_, v));
+    return p.Size == 4 ? Project3D(p) : p;
+}
+
 THomVector TPantoGraph::Pipeline(THomVector p)
 {
     if (relative_) {

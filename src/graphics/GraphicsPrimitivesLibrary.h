@@ -39,6 +39,14 @@ public:
     void SetProjection(uint8_t mode) { projection_ = mode; }
     void SetCoordMode(uint8_t mode) { coordMode_ = mode; }
     void ResetTransform(int kind);
+    // Installs the transformation of 2D (Size 3) or 3D (Size 4) points by
+    // the matrix's size; the plots draw untransformed, the 3D layout turns
+    // its points with one.
+    void SetTransform(const THomMatrix& m);
+    // Where a point lands in the plane: the coordinate conversion, the
+    // transformation and, for a 3D point, the projection (not the relative
+    // mode, which would move the current point).
+    THomVector ProjectPoint(const THomVector& v) const;
 
     // Colours.
     static TColor SwapBlackWhite(TColor color);

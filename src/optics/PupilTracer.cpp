@@ -7,6 +7,7 @@
 #include "core/DsgDataObj.h"
 #include "optics/RaySampling.h"
 #include "optics/common/MathHelpers.h"
+#include "optics/trace/RayTraceLoop.h"
 
 namespace {
 
@@ -16,13 +17,13 @@ constexpr size_t BatchChunk = 16;
 
 TImageRay ImageOf(const TRayState& r) { return {r.x, r.y, r.X, r.Y, r.Z, false}; }
 
-[[noreturn]] void RaiseFailure(TTraceStatus status)
+}  // namespace
+
+void RaiseTraceFailure(TTraceStatus status)
 {
     if (status == TTraceStatus::ZeroDivide) throw EZeroDivide();
     throw EInvalidOp();  // missed, not finite, no convergence; a slot without indices when strict
 }
-
-}  // namespace
 
 TPupilTracer::TPupilTracer(TDsgDataObj& design, int32_t slot, TSilentEnd silentEnd)
     : cached_(design.Surfaces.Count() == 0 ? nullptr : &RaySampling.Models.For(design, slot)),
@@ -30,7 +31,8 @@ TPupilTracer::TPupilTracer(TDsgDataObj& design, int32_t slot, TSilentEnd silentE
       silentEnd_(silentEnd),
       fieldX_(RaySampling.FieldX),
       fieldY_(RaySampling.FieldY),
-      last_(ImageRecordOf(design))
+      first_(ImageRecordOf(design)),
+      last_(first_)
 {
 }
 
@@ -72,10 +74,15 @@ TImageRay TPupilTracer::Untraced()
     return last_;
 }
 
-TImageRay TPupilTracer::Untraceable(const TStart& start)
+void TPupilTracer::CheckUntraceable(const TStart& start) const
 {
     if (!start.Finite) throw EInvalidOp();
     if (silentEnd_ == TSilentEnd::Raise) throw EZeroDivide();
+}
+
+TImageRay TPupilTracer::Untraceable(const TStart& start)
+{
+    CheckUntraceable(start);
     // The trace stores the object point and the pupil point and stops.
     const int32_t image = cached_->Model.Flat.Count() - 1;
     if (image <= 1) {
@@ -93,7 +100,7 @@ inline TImageRay TPupilTracer::Outcome(const TKernelResult& res, const TRayState
     last_.Vignetted = res.Vignetted;
     if (res.Status != TTraceStatus::Ok &&
         !(res.Status == TTraceStatus::IndexError && silentEnd_ == TSilentEnd::KeepLastPoint))
-        RaiseFailure(res.Status);
+        RaiseTraceFailure(res.Status);
     return last_;
 }
 
@@ -124,6 +131,30 @@ void TPupilTracer::Queue(const TPupilSample& sample)
     }
 }
 
+template <class OnUntraced, class OnTraced>
+void TPupilTracer::TraceBatch(const TTraceModel& model, OnUntraced&& untraced, OnTraced&& traced)
+{
+    const size_t n = static_cast<size_t>(model.Count()), chunk = std::min(BatchChunk, starts_.size());
+    states_.resize(chunk * n);
+    outcomes_.resize(chunk);
+    // In queue order, so that a silently ended ray keeps the point of the
+    // ray before it and the first failure is the one raised.
+    size_t k = 0, u = 0;  // the next start of the kernel and the next other sample
+    for (size_t q = 0; q < queued_; ++q) {
+        if (u < untraced_.size() && untraced_[u].Position == q) {
+            untraced(untraced_[u++].Start);
+            continue;
+        }
+        const size_t i = k % BatchChunk;
+        if (i == 0)
+            TraceKernelBatch(model, &starts_[k], &pupils_[k],
+                             static_cast<int32_t>(std::min(BatchChunk, starts_.size() - k)), slot_, states_.data(),
+                             outcomes_.data());
+        traced(outcomes_[i], states_.data() + i * n, pupils_[k]);
+        ++k;
+    }
+}
+
 const std::vector<TImageRay>& TPupilTracer::TraceQueued()
 {
     traced_ = true;
@@ -133,24 +164,41 @@ const std::vector<TImageRay>& TPupilTracer::TraceQueued()
         for (size_t q = 0; q < queued_; ++q) rays_.push_back(Untraced());
         return rays_;
     }
-    const size_t n = static_cast<size_t>(cached_->Model.Flat.Count()), chunk = std::min(BatchChunk, starts_.size());
-    states_.resize(chunk * n);
-    outcomes_.resize(chunk);
-    // In queue order, so that a silently ended ray keeps the point of the
-    // ray before it and the first failure is the one raised.
-    size_t k = 0, u = 0;  // the next start of the kernel and the next other sample
-    for (size_t q = 0; q < queued_; ++q) {
-        if (u < untraced_.size() && untraced_[u].Position == q) {
-            rays_.push_back(Untraceable(untraced_[u++].Start));
-            continue;
-        }
-        const size_t i = k % BatchChunk;
-        if (i == 0)
-            TraceKernelBatch(cached_->Model.Flat, &starts_[k], &pupils_[k],
-                             static_cast<int32_t>(std::min(BatchChunk, starts_.size() - k)), slot_, states_.data(),
-                             outcomes_.data());
-        rays_.push_back(Outcome(outcomes_[i], states_.data() + i * n));
-        ++k;
-    }
+    TraceBatch(
+        cached_->Model.Flat, [&](const TStart& start) { rays_.push_back(Untraceable(start)); },
+        [&](const TKernelResult& res, const TRayState* states, const TPupilRef&) {
+            rays_.push_back(Outcome(res, states));
+        });
     return rays_;
+}
+
+const std::vector<TLastSegment>& TPupilTracer::TraceQueuedToLastSurface()
+{
+    traced_ = true;
+    segments_.clear();
+    segments_.reserve(queued_);
+    if (!cached_ || cached_->Model.Flat.Count() < 3) throw EInvalidOp();
+    const TTraceModel& full = cached_->Model.Flat;
+    const int32_t last = full.Count() - 2;
+    FrontOfModel(full, last + 1, front_);
+    // The whole model decides whether the slot has indices: in front of the
+    // image a model of two surfaces would take slot 0 for any slot.
+    const bool indexed = steps::TracedSlot(full, slot_) >= 0;
+    const TLastSegment keeps{false, false, {}, {}};
+    TraceBatch(
+        front_,
+        [&](const TStart& start) {
+            CheckUntraceable(start);
+            segments_.push_back(keeps);
+        },
+        [&](const TKernelResult& res, const TRayState* states, const TPupilRef& pupil) {
+            const TTraceStatus status = indexed ? res.Status : TTraceStatus::IndexError;
+            if (status == TTraceStatus::Ok)
+                segments_.push_back({true, res.Vignetted, states[last], pupil});
+            else if (status == TTraceStatus::IndexError && silentEnd_ == TSilentEnd::KeepLastPoint)
+                segments_.push_back(keeps);
+            else
+                RaiseTraceFailure(status);
+        });
+    return segments_;
 }

@@ -1,5 +1,7 @@
 #include "optics/SeidelReport.h"
 
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "base/CheckedMath.h"
@@ -121,7 +123,21 @@ void AddFieldHeader(TReportLines& lines)
 
 }  // namespace
 
-TSeidelPass RunSeidelPass(int32_t row, bool chromatic)
+TColourRows ColourRowsOf(const TDsgDataObj& d)
+{
+    const int n = d.Wavelengths.Count();
+    if (n < 3) return {};
+    std::vector<int32_t> rows(static_cast<size_t>(n));
+    std::iota(rows.begin(), rows.end(), 0);
+    const auto value = [&d](int32_t row) { return d.Wavelengths.GetItem(row)->Value; };
+    std::stable_sort(rows.begin(), rows.end(), [&](int32_t a, int32_t b) { return value(a) < value(b); });
+    TColourRows c{rows.front(), rows[static_cast<size_t>(n - 1) / 2], rows.back()};
+    const int32_t primary = d.GetPrimaryWLIndex();
+    if (value(c.Short) < value(primary) && value(primary) < value(c.Long)) c.Middle = primary;
+    return c;
+}
+
+TSeidelPass RunSeidelPass(int32_t row, bool chromatic, const TColourRows& colours)
 {
     TArraySystem& a = ArraySys;
     const int32_t last = a.ImageSurface();
@@ -140,7 +156,7 @@ TSeidelPass RunSeidelPass(int32_t row, bool chromatic)
         TraceArrayParaxialRays(row);
     }
     pass.Seidel = SeidelSums(row);
-    if (chromatic) pass.Chromatic = ChromaticSums();
+    if (chromatic) pass.Chromatic = ChromaticSums(colours);
     return pass;
 }
 
@@ -152,6 +168,7 @@ void BuildSeidelReport(std::string& Text)
     TArraySystem& a = ArraySys;
     const int activeWavelengths = d.GetActiveWavelengthCount();
     const int lastWavelength = d.Wavelengths.Count() - 1;
+    const TColourRows colourRows = ColourRowsOf(d);
     TReportLines lines;
     for (int i = 0; i < d.Fields.Count(); ++i) {
         if (d.Fields.GetItem(i)->Active == 0) continue;
@@ -171,7 +188,7 @@ void BuildSeidelReport(std::string& Text)
                 // The colour sums divide by the indices of the middle row, so
                 // they take its rays too (those of another row would mix two
                 // wavelengths' first-order data into the coefficients).
-                const TSeidelPass colours = RunSeidelPass(1, true);
+                const TSeidelPass colours = RunSeidelPass(colourRows.Middle, true, colourRows);
                 AddChromaticLines(lines, colours.Chromatic, colours.F, w);
             }
             lines.push_back("");

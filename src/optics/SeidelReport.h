@@ -4,12 +4,15 @@
 // longitudinal and transverse third-order aberrations, and once per field
 // the chromatic coefficients and aberrations. It fills the array-based
 // system from the current design first (ArraySystemSync.h) and computes on
-// the arrays. The colour sums are taken from a pass at index row 1, the
-// middle one of the three rows they read.
+// the arrays. The colour sums take the shortest, a middle and the longest
+// wavelength by value, whatever the order of the list, from a pass at the
+// middle one's index row.
 #include <cstdint>
 #include <string>
 
 #include "optics/SeidelSums.h"
+
+class TDsgDataObj;
 
 // Lines ended by CR LF; empty with no active field. Arithmetic errors reach
 // the caller; the arrays are restored on every path.
@@ -27,4 +30,10 @@ struct TSeidelPass {
     TSeidelSums Seidel;
     TChromaticSums Chromatic;  // only when asked for
 };
-TSeidelPass RunSeidelPass(int32_t row, bool chromatic);
+TSeidelPass RunSeidelPass(int32_t row, bool chromatic, const TColourRows& colours = {});
+
+// The shortest and the longest wavelength of the design's list by value,
+// and between them the primary wavelength, or where that is not between
+// them the middle one by value (the one of three). A list of fewer than
+// three gives the default rows.
+TColourRows ColourRowsOf(const TDsgDataObj& design);

@@ -53,10 +53,10 @@ TSeidelSums SeidelSums(int32_t row)
     return s;
 }
 
-TChromaticSums ChromaticSums()
+TChromaticSums ChromaticSums(const TColourRows& rows)
 {
     const TArraySystem& sys = ArraySys;
-    const TArraySystem::Column &a = sys.IndexRow(0), &b = sys.IndexRow(1), &c = sys.IndexRow(2);
+    const TArraySystem::Column &a = sys.IndexRow(rows.Short), &b = sys.IndexRow(rows.Middle), &c = sys.IndexRow(rows.Long);
     TChromaticSums s;
     double ratio = 0;  // partial-dispersion ratio of the last glass passed
     ForSurfaces([&](size_t k) {

@@ -29,6 +29,13 @@ struct TChromaticSums {
 // at which the marginal ray's slope does not change, add nothing.
 TSeidelSums SeidelSums(int32_t row);
 
-// With the index rows 0, 1 and 2 as the short, middle and long wavelength,
-// over every surface.
-TChromaticSums ChromaticSums();
+// The index rows of the short, middle and long wavelength of the colour sums.
+struct TColourRows {
+    int32_t Short = 0;
+    int32_t Middle = 1;
+    int32_t Long = 2;
+};
+
+// Over every surface, with the index rows of the short, middle and long
+// wavelength.
+TChromaticSums ChromaticSums(const TColourRows& rows = {});

@@ -24,22 +24,24 @@ struct TSpotTrace {
     int32_t Traced = 0;
 };
 
-// The chief ray, then every sample of the pattern against it.
+// Every sample of the spot's rays (QueueSpotRays) against the chief ray.
 template <class Fn>
-TSpotTrace TraceSpot(int32_t w, TDsgDataObj& d, uint8_t kind, Fn&& fn)
+TSpotTrace SpotOfRays(std::span<const TImageRay> rays, Fn&& fn)
 {
-    TPupilTracer tracer(d, w);
-    TPupilSample centre;
-    centre.Polar = kind != 2;
-    tracer.Queue(centre);
-    ForEachPupilSample(kind, d.EPD / 2, [&](const TPupilSample& s) { tracer.Queue(s); });
-    const std::vector<TImageRay>& rays = tracer.TraceQueued();
     TSpotTrace t{rays[0], static_cast<int32_t>(rays.size() - 1)};
     for (size_t i = 1; i < rays.size(); ++i) {
         const double dx = t.Chief.X - rays[i].X, dy = t.Chief.Y - rays[i].Y;
         fn(TSpotRay{dx, dy, static_cast<float>(dx * dx + dy * dy), rays[i].Vignetted});
     }
     return t;
+}
+
+template <class Fn>
+TSpotTrace TraceSpot(int32_t w, TDsgDataObj& d, uint8_t kind, Fn&& fn)
+{
+    TPupilTracer tracer(d, w);
+    QueueSpotRays(tracer, kind, d.EPD / 2);
+    return SpotOfRays(tracer.TraceQueued(), fn);
 }
 
 // The sums of the unvignetted rays.
@@ -98,8 +100,15 @@ double CalcRmsSpotRadiusAtField(int32_t FieldIndex, uint8_t PatternKind, TDsgDat
 
 TSpotRms CalcSpotRms(int32_t WLIndex, TDsgDataObj& Design)
 {
+    TPupilTracer tracer(Design, WLIndex);
+    QueueSpotRays(tracer, Cfg.RayPattern, Design.EPD / 2);
+    return SpotRmsOfRays(tracer.TraceQueued());
+}
+
+TSpotRms SpotRmsOfRays(std::span<const TImageRay> rays)
+{
     TSpotSums s;
-    TraceSpot(WLIndex, Design, Cfg.RayPattern, [&s](const TSpotRay& r) {
+    SpotOfRays(rays, [&s](const TSpotRay& r) {
         if (!r.Vignetted) s.Add(r);
     });
     return {RmsOrZero(s.X2, s.X, s.N), RmsOrZero(s.Y2, s.Y, s.N), RmsOrZero(s.R2, s.Y, s.N)};

@@ -11,8 +11,24 @@
 // point back. The per-wavelength kernels work on the present field point.
 // Trace failures pass on to the caller.
 #include <cstdint>
+#include <span>
+
+#include "optics/ImageRay.h"
+#include "optics/RayPatterns.h"
 
 class TDsgDataObj;
+
+// Queues the rays of a spot on a tracer (PupilTracer.h, sweeps/FocusRays.h):
+// the chief ray first, then the samples of pattern kind for the pupil
+// radius R.
+template <class Tracer>
+void QueueSpotRays(Tracer& tracer, uint8_t kind, double R)
+{
+    TPupilSample centre;
+    centre.Polar = kind != 2;
+    tracer.Queue(centre);
+    ForEachPupilSample(kind, R, [&](const TPupilSample& s) { tracer.Queue(s); });
+}
 
 // sqrt(sum (dX^2 + dY^2)/N - (sum dY/N)^2) over the unvignetted rays of
 // pattern kind (0..2), which also sets the pupil values of the trace; only
@@ -32,6 +48,8 @@ struct TSpotRms {
 // Over the unvignetted rays of the pattern RayPattern; a value that cannot
 // be formed (no such ray) is 0.
 TSpotRms CalcSpotRms(int32_t WLIndex, TDsgDataObj& Design);
+// The same of traced rays queued by QueueSpotRays.
+TSpotRms SpotRmsOfRays(std::span<const TImageRay> rays);
 // Each value the mean over the active wavelengths of the field.
 TSpotRms CalcSpotRmsAtField(int32_t FieldIndex, TDsgDataObj& Design);
 // The same for the field of one angle (SetFieldAngle, degrees).

@@ -116,19 +116,25 @@ double MaxOpdOverFields(TDsgDataObj& Design)
 TWavefrontStats CalcWavefrontStats(int32_t WLIndex, TDsgDataObj& Design, double WavelengthMm)
 {
     const double R = OpdReferenceRadius(Design);
-    TOpdSampler opd(Design, WLIndex, WavelengthMm, R);
-    std::array<double, 72> values{};
+    TPupilTracer tracer(Design, WLIndex);
+    tracer.Reserve(1 + WavefrontSampleCount * OpdZoneRays);
+    QueueWavefrontRays(tracer, Design.EPD);
+    return WavefrontStatsOfRays(tracer.TraceQueued(), Design.EPD, WavelengthMm, R);
+}
+
+TWavefrontStats WavefrontStatsOfRays(std::span<const TImageRay> rays, double epd, double lambda, double R)
+{
+    std::array<double, WavefrontSampleCount> values{};
     double sum = 0, largest = 0, smallest = 0;
-    for (size_t ring = 0; ring < 6; ++ring) {
-        const double h = static_cast<float>(Design.EPD / 2 * std::sqrt((6.0 - ring) / 6));
-        for (size_t arm = 0; arm < 12; ++arm) {
-            const double v = opd.At(h, 30.0 * arm);
-            values[12 * ring + arm] = v;
-            sum += v;
-            largest = std::max(largest, v);
-            smallest = std::min(smallest, v);
-        }
-    }
+    size_t k = 0;
+    ForEachWavefrontSample(epd, [&](double h, double a) {
+        const auto zone = rays.subspan(1 + k * OpdZoneRays).first<OpdZoneRays>();
+        const double v = OpdOfRays(zone[OpdZoneRays - 1], rays[0], zone, h, a, lambda, R);
+        values[k++] = v;
+        sum += v;
+        largest = std::max(largest, v);
+        smallest = std::min(smallest, v);
+    });
     // The mean of the same samples as the spread about it.
     const double mean = sum / values.size();
     double squares = 0;

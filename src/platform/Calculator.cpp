@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
-bool TCalculator::IsKey(char key) { return key != 0 && std::strchr("0123456789.+-*/=%NRBC", key) != nullptr; }
+bool TCalculator::IsKey(char key) { return key != 0 && std::strchr("0123456789.+-*/=%()NRBC", key) != nullptr; }
 
 double TCalculator::Value() const { return error_ ? 0 : std::strtod(display_.c_str(), nullptr); }
 
@@ -41,15 +42,12 @@ bool TCalculator::Press(char key)
         if (display_.empty() || display_ == "-") display_ = "0";
         break;
     case 'N': Show(-Value()); break;
-    case 'R':
-        Show(Value() < 0 ? NAN : std::sqrt(Value()));
-        newEntry_ = true;
-        break;
-    case '%':
-        Show(pending_ * Value() / 100);
-        newEntry_ = true;
-        break;
+    case 'R': ShowOperand(Value() < 0 ? NAN : std::sqrt(Value())); break;
+    case '%': ShowOperand(pending_ * Value() / 100); break;
+    case '(': OpenParenthesis(); break;
+    case ')': CloseParenthesis(); break;
     case '=':
+        while (!outer_.empty() && !error_) CloseParenthesis();
         Apply();
         operator_ = 0;
         break;
@@ -64,6 +62,7 @@ bool TCalculator::Press(char key)
 
 void TCalculator::Digit(char key)
 {
+    operand_ = false;
     if (newEntry_) {
         display_ = key == '.' ? "0" : "";
         newEntry_ = false;
@@ -76,8 +75,34 @@ void TCalculator::Digit(char key)
 void TCalculator::Operator(char op)
 {
     // A second operator in a row only replaces the first.
-    if (!newEntry_ || operator_ == 0) Apply();
+    if (!newEntry_ || operand_ || operator_ == 0) Apply();
     operator_ = op;
+}
+
+void TCalculator::ShowOperand(double value)
+{
+    Show(value);
+    newEntry_ = true;
+    operand_ = true;
+}
+
+void TCalculator::OpenParenthesis()
+{
+    outer_.emplace_back(pending_, operator_);
+    pending_ = 0;
+    operator_ = 0;
+    newEntry_ = true;
+    operand_ = false;
+    display_ = "0";
+}
+
+void TCalculator::CloseParenthesis()
+{
+    if (outer_.empty()) return;
+    Apply();
+    std::tie(pending_, operator_) = outer_.back();
+    outer_.pop_back();
+    if (!error_) ShowOperand(Value());
 }
 
 void TCalculator::Apply()
@@ -94,4 +119,5 @@ void TCalculator::Apply()
     Show(result);
     pending_ = Value();
     newEntry_ = true;
+    operand_ = false;
 }

@@ -4,19 +4,24 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDrag>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
@@ -26,6 +31,7 @@
 #include "base/Exceptions.h"
 #include "platform/CanvasText.h"
 #include "platform/Cp1252.h"
+#include "platform/PrintPages.h"
 
 namespace {
 
@@ -192,15 +198,51 @@ bool QtUiServices::FontDialog(TFontDef& font)
     initial.setItalic(font.Italic);
     initial.setUnderline(font.Underline);
     initial.setStrikeOut(font.StrikeOut);
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, DialogParent());
-    if (!ok) return false;
+    // The font dialog with effects has a text colour: Qt's has none, so the
+    // dialog here is Qt's font chooser with a colour button beneath it.
+    QDialog dlg(DialogParent());
+    dlg.setWindowTitle("Font");
+    auto* chooser = new QFontDialog(initial, &dlg);
+    chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    chooser->setWindowFlags(Qt::Widget);
+    // The style the font has ("Book" for a plain DejaVu Sans), not the first of the list.
+    initial.setStyleName(QFontInfo(initial).styleName());
+    chooser->setCurrentFont(initial);
+    uint32_t color = font.Color;
+    auto* colorButton = new QPushButton(&dlg);
+    const auto showColor = [&] {
+        QPixmap swatch(40, 14);
+        swatch.fill(ToQColor(color));
+        colorButton->setIcon(QIcon(swatch));
+        colorButton->setIconSize(swatch.size());
+    };
+    colorButton->setText("Color...");
+    showColor();
+    QObject::connect(colorButton, &QPushButton::clicked, &dlg, [&] {
+        const QColor c = QColorDialog::getColor(ToQColor(color), &dlg);
+        if (!c.isValid()) return;
+        color = ArgbToColor(c.rgb());
+        showColor();
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(colorButton);
+    bottom->addStretch();
+    bottom->addWidget(buttons);
+    auto* layout = new QVBoxLayout(&dlg);
+    layout->addWidget(chooser);
+    layout->addLayout(bottom);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    const QFont f = chooser->currentFont();
     font.Name = ToCp1252(f.family());
     font.Size = f.pointSize();
     font.Bold = f.bold();
     font.Italic = f.italic();
     font.Underline = f.underline();
     font.StrikeOut = f.strikeOut();
+    font.Color = color;
     return true;
 }
 
@@ -219,6 +261,8 @@ int QtUiServices::RunModal(TModalDialog& dialog) { return dialog.ExecModal(); }
 void QtUiServices::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Q(text)); }
 
 std::string QtUiServices::ClipboardText() { return ToCp1252(QApplication::clipboard()->text()); }
+
+TPixelImage QtUiServices::ClipboardImage() { return FromQImage(QApplication::clipboard()->image()); }
 
 void QtUiServices::SetClipboardPicture(const TPixelImage& picture)
 {
@@ -251,14 +295,10 @@ bool QtUiServices::PrintPicture(const TPixelImage& picture, const std::string& j
 {
     QPrinter printer;
     printer.setDocName(Q(jobName));
+    SetupPicturePrinter(printer);
     QPrintDialog dlg(&printer, DialogParent());
     if (dlg.exec() != QDialog::Accepted) return false;
-    QPainter painter(&printer);
-    const QImage image = ToQImage(picture);
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), size), image);
+    PaintPicturePage(printer, ToQImage(picture));
     return true;
 }
 
@@ -266,21 +306,10 @@ bool QtUiServices::PrintText(const std::vector<std::string>& lines, const std::s
 {
     QPrinter printer;
     printer.setDocName(Q(jobName));
+    SetupTextPrinter(printer);
     QPrintDialog dlg(&printer, DialogParent());
     if (dlg.exec() != QDialog::Accepted) return false;
-    QPainter painter(&printer);
-    painter.setFont(QFont("DejaVu Sans Mono", 9));
-    const int lineHeight = painter.fontMetrics().lineSpacing();
-    const int pageHeight = painter.viewport().height();
-    int y = lineHeight;
-    for (const std::string& line : lines) {
-        if (y > pageHeight) {
-            printer.newPage();
-            y = lineHeight;
-        }
-        painter.drawText(0, y, Q(line));
-        y += lineHeight;
-    }
+    PaintTextPages(printer, lines);
     return true;
 }
 
@@ -303,6 +332,17 @@ void QtUiServices::PlaySoundFile(const std::string& path)
 
 void QtUiServices::Beep() { QApplication::beep(); }
 
+void QtUiServices::MinimizeApplication(bool minimized)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog) continue;
+        if (minimized && window->isVisible())
+            window->showMinimized();
+        else if (!minimized && window->isMinimized())
+            window->showNormal();
+    }
+}
+
 bool QtUiServices::StartProcess(const std::string& program, const std::vector<std::string>& args,
                                 std::string& error)
 {
@@ -322,12 +362,35 @@ bool QtUiServices::ShellOpen(const std::string& target, std::string& error)
     return false;
 }
 
+QStringList XdgEmailArguments(const TMailRequest& mail)
+{
+    static const QRegularExpression separators("[\\r\\n,;]");
+    QStringList args{"--utf8"};
+    // Each address behind its option, so no address is taken for an option;
+    // xdg-email refuses an empty subject or body.
+    const auto add = [&args](const char* option, const std::string& text) {
+        for (const QString& a : Q(text).split(separators, Qt::SkipEmptyParts))
+            if (!a.trimmed().isEmpty()) args << option << a.trimmed();
+    };
+    add("--to", mail.To);
+    add("--cc", mail.Cc);
+    add("--bcc", mail.Bcc);
+    if (!mail.Subject.empty()) args << "--subject" << Q(mail.Subject);
+    if (!mail.Body.empty()) args << "--body" << Q(mail.Body);
+    for (const auto& a : mail.Attachments) args << "--attach" << QPath(a);
+    return args;
+}
+
 bool QtUiServices::SendMail(const TMailRequest& mail, std::string& error)
 {
-    QStringList args{"--utf8", "--subject", Q(mail.Subject), "--body", Q(mail.Body)};
-    for (const auto& a : mail.Attachments) args << "--attach" << QPath(a);
-    args << Q(mail.To);
-    if (QProcess::startDetached("xdg-email", args)) return true;
+    // xdg-email gives up on a missing attachment after it has been started.
+    for (const auto& a : mail.Attachments)
+        if (!QFileInfo(QPath(a)).isFile()) {
+            error = "Cannot find the attachment " + a;
+            return false;
+        }
+    // The desktop's mail programs always show the mail before it goes.
+    if (QProcess::startDetached("xdg-email", XdgEmailArguments(mail))) return true;
     error = "Cannot hand the mail to the desktop's mail program (xdg-email)";
     return false;
 }

@@ -16,6 +16,11 @@ class QWidget;
 QImage ToQImage(const TPixelImage& picture);
 TPixelImage FromQImage(const QImage& image);
 
+// The arguments of xdg-email for a mail: the recipients, CC and BCC
+// addresses (each address of a recipient text with an option of its own),
+// subject and body when not empty, and the attachments.
+QStringList XdgEmailArguments(const TMailRequest& mail);
+
 // Qt file-dialog filter of a "Text|*.ext;*.ex2|All|*.*" filter.
 QString ToQtFilter(const std::string& vclFilter);
 
@@ -42,12 +47,14 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
     void SetClipboardPicture(const TPixelImage& picture) override;
+    TPixelImage ClipboardImage() override;
     bool DragText(const std::string& text) override;
     bool DragPicture(const TPixelImage& picture) override;
     bool PrintPicture(const TPixelImage& picture, const std::string& jobName) override;
     bool PrintText(const std::vector<std::string>& lines, const std::string& jobName) override;
     void PlaySoundFile(const std::string& path) override;
     void Beep() override;
+    void MinimizeApplication(bool minimized) override;
     bool StartProcess(const std::string& program, const std::vector<std::string>& args,
                       std::string& error) override;
     bool ShellOpen(const std::string& target, std::string& error) override;

@@ -302,4 +302,48 @@ TEST_F(ConfigFile, NewDesignResetsOnlyDesignSettings)
     EXPECT_EQ(Globals.PrincipalRayAngle, 0.45f);
 }
 
+// The configuration window's OK: the keys whose value the file holds keep
+// their lines as they are; a changed value, a key the file lacks and a
+// value that does not read are written, in one write.
+TEST_F(ConfigFile, SaveChangedConfigWritesOnlyWhatTheFileDoesNotHold)
+{
+    SaveConfig(ConfigFileName());
+    std::string text = ReadText(ConfigFileName());
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("\r\nShowHints=-1\r\n", "\r\nshowhints=True\r\n");  // the same value in other words
+    replace("\r\nWL1Color=clBlue\r\n", "\r\nWL1Color=16711680\r\n");
+    replace("\r\nNr=5\r\n", "\r\nNr=five\r\n");                 // does not read
+    replace("\r\nD1= 2.00000000000000E+0002\r\n", "\r\n");          // missing
+    text = "[Toolbar]\r\nMain=773,0,0,-1\r\n" + text + "Unknown=line\r\n[History Files]\r\n1=/a.dsg\r\n";
+    WriteText(ConfigFileName(), text);
+
+    Cfg.ShowDlg = true;
+    SaveChangedConfig(ConfigFileName());
+    std::string expected = text;
+    const auto change = [&](const std::string& from, const std::string& to) {
+        expected.replace(expected.find(from), from.size(), to);
+    };
+    change("\r\nShowDlg=0\r\n", "\r\nShowDlg=-1\r\n");
+    change("\r\nNr=five\r\n", "\r\nNr=5\r\n");
+    change("Unknown=line\r\n", "Unknown=line\r\nD1= 2.00000000000000E+0002\r\n");
+    EXPECT_EQ(ReadText(ConfigFileName()), expected);
+
+    // Nothing left to write: the file is not touched.
+    const auto old = fs::last_write_time(ConfigFileName()) - std::chrono::hours(24);
+    fs::last_write_time(ConfigFileName(), old);
+    SaveChangedConfig(ConfigFileName());
+    EXPECT_EQ(fs::last_write_time(ConfigFileName()), old);
+    EXPECT_EQ(ReadText(ConfigFileName()), expected);
+
+    // A file that does not exist yet gets every key.
+    const std::string fresh = GetProgramFolder() + "fresh.ini";
+    SaveChangedConfig(fresh);
+    SaveConfig(GetProgramFolder() + "whole.ini");
+    EXPECT_EQ(ReadText(fresh), ReadText(GetProgramFolder() + "whole.ini"));
+}
+
 }  // namespace

@@ -71,6 +71,12 @@ TEST(RefractiveIndices, SignFollowsTheDirectionOfTravel)
          {1, -1, -1, -1.5, -1.5}, -1},
         {"two folds of thickness 0", {{"", 10}, {"MIRROR", 0}, {"", -5}, {"MIRROR", 0}, {"", 20}, {"", 0}},
          {1, -1, -1, 1, 1, 1}, -1},
+        // The direction is the one the indices carry: the light turns back
+        // at surface 1 whether the object is at distance 0 or at infinity,
+        // and behind a dummy surface of thickness 0.
+        {"object at distance 0", {{"", 0}, {"", -30}, {"", 0}}, {1, -1, -1}, 1},
+        {"object at infinity", {{"", 1e10}, {"", -30}, {"", 0}}, {1, -1, -1}, 1},
+        {"behind a zero thickness", {{"", 10}, {"", 0}, {"", -30}, {"", 0}}, {1, 1, -1, -1}, 2},
     };
     for (const Case& c : cases) {
         auto d = Design(c.surfaces, {0.55});
@@ -192,10 +198,13 @@ TEST(RefractiveIndices, MissingGlassIsReportedAndKeepsItsIndices)
     }
 }
 
-TEST(RefractiveIndices, OneSurfaceDesignRaises)
+// A design of one surface (the object alone) has no space in front of its
+// image surface: it gets the index of air.
+TEST(RefractiveIndices, OneSurfaceDesignIsAir)
 {
-    auto d = Design({{"", 0}}, {0.55});
-    EXPECT_THROW(d->UpdateRefractiveIndices(), EDataClass);
+    auto d = Design({{"", 0}}, {0.55, 0.65});
+    d->UpdateRefractiveIndices();
+    EXPECT_EQ(Indices(*d, 0, 2), (std::vector<double>{1, 1}));
 }
 
 TEST(RefractiveIndices, MoreWavelengthsThanSlotsRaise)

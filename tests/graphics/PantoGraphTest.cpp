@@ -285,3 +285,27 @@ TEST_F(PlotCanvas, RelativeAndPolarPoints)
     plot.LineTo2D(50, std::acos(-1.0) / 2);
     EXPECT_EQ(Ops(), Log{"Line 50,100 0,50"});
 }
+
+TEST_F(PlotCanvas, InstalledTransformsTurnThePointsTheyMatch)
+{
+    // A quarter turn about the vertical axis: x' = z, z' = -x.
+    THomMatrix turn;
+    turn.Size = 4;
+    turn.Elements[0][2] = -1;
+    turn.Elements[1][1] = 1;
+    turn.Elements[2][0] = 1;
+    plot.SetTransform(turn);
+    plot.SetProjection(0);
+    const THomVector p = plot.ProjectPoint(HomVector3D(3, 4, 7));
+    EXPECT_EQ(p.Size, 3);
+    EXPECT_EQ(p[0], 7);
+    EXPECT_EQ(p[1], 4);
+    // 2D points keep going through untransformed until a 2D matrix is set.
+    EXPECT_EQ(plot.ProjectPoint(HomVector2D(3, 4))[0], 3);
+    plot.SetClipping(false);
+    plot.MoveTo(HomVector3D(10, 20, 30));
+    plot.LineTo(HomVector3D(0, 0, 40));
+    EXPECT_EQ(Ops(), Log{"Line 30,80 40,100"});
+    plot.ResetTransform(1);
+    EXPECT_EQ(plot.ProjectPoint(HomVector3D(3, 4, 7))[0], 3);
+}

@@ -91,6 +91,87 @@ TEST_F(SeidelReport, DoubleGaussTextAgreesWithCodeV)
     EXPECT_NEAR(ValueAfter(lines, "Coefficient for transverse chromatic aberration    SIIchr = "), sum.Values[7] / (F * b), tol);
 }
 
+// The double Gauss with its wavelengths in the list order given (positions
+// in the short-to-long list), the primary still the d line.
+std::unique_ptr<TDsgDataObj> DoubleGaussInOrder(const std::vector<size_t>& order)
+{
+    auto d = DoubleGaussDesign();
+    const auto source = DoubleGaussDesign();
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int from = static_cast<int>(order[i]);
+        d->Wavelengths.GetItem(static_cast<int>(i))->Value = source->Wavelengths.GetItem(from)->Value;
+        for (int k = 0; k < d->Surfaces.Count(); ++k)
+            d->Surfaces.GetItem(k)->Nidx[i] = source->Surfaces.GetItem(k)->Nidx[static_cast<size_t>(from)];
+        if (order[i] == 1) d->PrimaryWL = static_cast<int32_t>(i) + 1;
+    }
+    return d;
+}
+
+// The lines of the chromatic block.
+std::vector<std::string> ColourLines(const std::vector<std::string>& lines)
+{
+    const auto first = std::find(lines.begin(), lines.end(), "Seidel Chromatic Coefficients");
+    EXPECT_NE(first, lines.end());
+    return first == lines.end() ? std::vector<std::string>{} : std::vector<std::string>(first, first + 14);
+}
+
+// The colour sums take the shortest, middle and longest wavelength by value:
+// any order of the list gives the numbers of the list in ascending order,
+// which are those of the CODE V listing.
+TEST_F(SeidelReport, ColourSumsDoNotDependOnTheOrderOfTheWavelengths)
+{
+    auto ascending = DoubleGaussInOrder({0, 1, 2});
+    ActivateOnly(*ascending, {2}, {0, 1, 2});
+    const std::vector<std::string> expected = ColourLines(ReportLines(*ascending));
+    for (const std::vector<size_t>& order : {std::vector<size_t>{2, 1, 0}, {1, 2, 0}, {2, 0, 1}}) {
+        auto d = DoubleGaussInOrder(order);
+        ActivateOnly(*d, {2}, {0, 1, 2});
+        const std::vector<std::string> lines = ReportLines(*d);
+        EXPECT_EQ(ColourLines(lines), expected) << order[0] << order[1] << order[2];
+    }
+
+    SKIP_WITHOUT_SHARED();
+    const TListingRow sum = ListingRow(ListingTable("ag_dblgauss.lis", "tho"), "SUM");
+    ASSERT_EQ(sum.Values.size(), 9u);
+    auto d = DoubleGaussInOrder({2, 1, 0});  // long to short, as the example listed them
+    ActivateOnly(*d, {2}, {0, 1, 2});
+    const std::vector<std::string> lines = ReportLines(*d);
+    const double F = 100.0037, a = 25 / F, b = std::tan(14 * std::acos(-1.0) / 180);
+    EXPECT_NEAR(ValueAfter(lines, "Coefficient for longitudinal chromatic aberration  SIchr  = "), sum.Values[6] / (F * a), 2e-5);
+    EXPECT_NEAR(ValueAfter(lines, "Coefficient for transverse chromatic aberration    SIIchr = "), sum.Values[7] / (F * b), 2e-5);
+}
+
+// Short and long by value; between them the primary wavelength, or where it
+// is not between them the middle one by value.
+TEST(ColourRows, ByValueWithThePrimaryBetween)
+{
+    const struct {
+        std::vector<double> Values;
+        int32_t Primary;
+        int32_t Short, Middle, Long;
+    } cases[] = {
+        {{0.4861, 0.5876, 0.6563}, 2, 0, 1, 2},        // today's rows
+        {{0.6563, 0.5876, 0.4861}, 2, 2, 1, 0},
+        {{0.5876, 0.6563, 0.4861}, 3, 2, 0, 1},        // the primary is the shortest
+        {{0.4861, 0.5461, 0.5876, 0.6563}, 3, 0, 2, 3},
+        {{0.4861, 0.5461, 0.5876, 0.6563}, 1, 0, 1, 3},
+        {{0.5876, 0.6563}, 1, 0, 1, 2},                // too few: the default rows
+    };
+    for (const auto& c : cases) {
+        TDsgDataObj d;
+        for (const double v : c.Values) {
+            auto w = std::make_unique<TWLDataObj>();
+            w->Value = v;
+            d.Wavelengths.Add(std::move(w));
+        }
+        d.PrimaryWL = c.Primary;
+        const TColourRows rows = ColourRowsOf(d);
+        EXPECT_EQ(rows.Short, c.Short) << c.Values.size() << " " << c.Primary;
+        EXPECT_EQ(rows.Middle, c.Middle) << c.Values.size() << " " << c.Primary;
+        EXPECT_EQ(rows.Long, c.Long) << c.Values.size() << " " << c.Primary;
+    }
+}
+
 TEST_F(SeidelReport, ChromaticBlockAndClosingLinesFollowTheActiveWavelengths)
 {
     struct TCase {

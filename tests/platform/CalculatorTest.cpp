@@ -4,6 +4,9 @@
 
 #include "platform/CalcEdit.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace {
 
 std::string DisplayAfter(const char* keys)
@@ -36,6 +39,20 @@ TEST(Calculator, KeySequences)
         {"4NR", "Error"},
         {"2+3=*2=", "10"},
         {".5+1=", "1.5"},
+        // Parentheses hold their own operations.
+        {"2*(3+4)=", "14"},
+        {"(3+4)*2=", "14"},
+        {"2*(3+4", "4"},
+        {"2*(3+4=", "14"},  // "=" closes what is still open
+        {"10-(2*(1+2))=", "4"},
+        {"2*(3+4)+1=", "15"},
+        {"(3)=", "3"},
+        {"2)+1=", "3"},  // a parenthesis that was never opened is ignored
+        {"8/(2-2)=", "Error"},
+        {"2*(3+4)=C(1+1)=", "2"},
+        // A computed operand is used by the next operator.
+        {"2+9R+1=", "6"},
+        {"200+10%+5=", "225"},
     };
     for (const auto& [keys, display] : cases) EXPECT_EQ(DisplayAfter(keys), display) << keys;
 }
@@ -57,6 +74,15 @@ TEST(CalcEdit, KeypadAndTypedKeysReachTheCalculator)
     for (char k : std::string("6*7=")) edit.PressKey(k);
     EXPECT_EQ(edit.DisplayText(), "42");
     EXPECT_DOUBLE_EQ(edit.Value(), 42.0);
+    // Typed parentheses reach it as well.
+    edit.PressKey('C');
+    for (const char* text : {"2", "*", "(", "3", "+", "4", ")"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(edit.focusProxy(), &press);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit.focusProxy(), &enter);
+    EXPECT_EQ(edit.DisplayText(), "14");
 }
 
 }  // namespace

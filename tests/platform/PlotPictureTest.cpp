@@ -1,8 +1,9 @@
 // Ray fans, OPD fans and spot diagrams of the Cooke triplet drawn on a
 // screenshot-size picture, as the analysis windows lay them out, and saved
-// as viron_cooke_plots.png in the test folder of the build for a look.
+// as viron_cooke_plots.png beside the test program for a look.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <cstdio>
@@ -98,12 +99,15 @@ QImage DrawCookePlots()
 
 class PlotPicture : public TKeptGlobalsTest {};
 
+// Pictures kept for a look go beside the test program, wherever it runs from.
+QString LookFile(const char* name) { return QCoreApplication::applicationDirPath() + "/" + name; }
+
 }  // namespace
 
 TEST_F(PlotPicture, CookeTripletFansAndSpots)
 {
     const QImage picture = DrawCookePlots();
-    const QString file = "viron_cooke_plots.png";
+    const QString file = LookFile("viron_cooke_plots.png");
     ASSERT_TRUE(picture.save(file, "PNG"));
 
     QImageReader reader(file);
@@ -141,7 +145,7 @@ TEST_F(PlotPicture, CookeTripletThumbnails)
             both.setPixel(x, y, spot.pixel(x, y));
             both.setPixel(170 + x, y, sphChr.pixel(x, y));
         }
-    ASSERT_TRUE(both.save("viron_cooke_thumbnails.png", "PNG"));
+    ASSERT_TRUE(both.save(LookFile("viron_cooke_thumbnails.png"), "PNG"));
     // The plot boxes are filled in the button-face colour of the default settings.
     EXPECT_EQ(spot.pixel(30, 30) & 0xFFFFFFu, 0xF0F0F0u);
 }

@@ -90,7 +90,7 @@ bool ScriptedUiServices::SaveFileDialog(TFileDialogRequest& r)
 
 bool ScriptedUiServices::SelectFolderDialog(const std::string& title, std::string& folder)
 {
-    Calls.push_back("SelectFolderDialog [" + title + "]");
+    Calls.push_back("SelectFolderDialog [" + title + "] " + folder);
     const auto name = NextFileName();
     if (!name) return false;
     folder = *name;
@@ -100,16 +100,21 @@ bool ScriptedUiServices::SelectFolderDialog(const std::string& title, std::strin
 bool ScriptedUiServices::ColorDialog(uint32_t& color)
 {
     Calls.push_back("ColorDialog");
+    ColorPresets.push_back(color);
     const auto c = Pop(Colors);
     if (!c) return false;
     color = *c;
     return true;
 }
 
-bool ScriptedUiServices::FontDialog(TFontDef&)
+bool ScriptedUiServices::FontDialog(TFontDef& font)
 {
     Calls.push_back("FontDialog");
-    return false;
+    FontColorPresets.push_back(font.Color);
+    const auto c = Pop(FontColors);
+    if (!c) return false;
+    font.Color = *c;
+    return true;
 }
 
 bool ScriptedUiServices::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
@@ -138,6 +143,8 @@ void ScriptedUiServices::SetClipboardText(const std::string& text)
 }
 
 std::string ScriptedUiServices::ClipboardText() { return Clipboard; }
+
+TPixelImage ScriptedUiServices::ClipboardImage() { return ClipboardPicture; }
 
 void ScriptedUiServices::SetClipboardPicture(const TPixelImage& picture)
 {
@@ -173,12 +180,18 @@ void ScriptedUiServices::PlaySoundFile(const std::string& path) { Calls.push_bac
 
 void ScriptedUiServices::Beep() { Calls.push_back("Beep"); }
 
+void ScriptedUiServices::MinimizeApplication(bool minimized)
+{
+    Calls.push_back(std::string("MinimizeApplication ") + (minimized ? "1" : "0"));
+}
+
 bool ScriptedUiServices::StartProcess(const std::string& program, const std::vector<std::string>& args,
                                       std::string& error)
 {
     std::string line = "StartProcess " + program;
     for (const auto& a : args) line += " [" + a + "]";
     Calls.push_back(line);
+    Started.push_back({program, args});
     if (!StartProcessSucceeds) error = "Cannot start " + program;
     return StartProcessSucceeds;
 }
@@ -193,12 +206,18 @@ bool ScriptedUiServices::ShellOpen(const std::string& target, std::string& error
 bool ScriptedUiServices::SendMail(const TMailRequest& mail, std::string&)
 {
     Calls.push_back("SendMail " + mail.To + " [" + mail.Subject + "]");
+    Mails.push_back(mail);
     return true;
 }
 
 uint32_t ScriptedUiServices::TickCount() { return Tick; }
 
-std::chrono::system_clock::time_point ScriptedUiServices::Now() { return Clock; }
+std::chrono::system_clock::time_point ScriptedUiServices::Now()
+{
+    const auto now = Clock;
+    Clock += ClockStep;
+    return now;
+}
 
 void ScriptedUiServices::ProcessMessages()
 {

@@ -18,6 +18,9 @@ public:
     std::deque<int> ModalResults;                      // RunModal
     std::deque<std::optional<std::string>> FileNames;  // file and folder dialogs, InputQuery; nullopt = Cancel
     std::deque<std::optional<uint32_t>> Colors;        // ColorDialog
+    std::deque<std::optional<uint32_t>> FontColors;    // FontDialog: the colour chosen; nullopt = Cancel
+    std::vector<uint32_t> ColorPresets;                // the colour each colour dialog started from
+    std::vector<uint32_t> FontColorPresets;            // the colour each font dialog started from
     std::function<void(TModalDialog&)> OnModal;        // runs before a scripted modal result is returned
     std::function<void()> OnProcessMessages;
     // Answers ProgramResource when set; otherwise the program's own resource
@@ -29,6 +32,14 @@ public:
     std::vector<std::string> DebugLines;
     uint32_t Tick = 0;
     std::chrono::system_clock::time_point Clock{};  // the epoch unless a test sets it
+    std::chrono::system_clock::duration ClockStep{};  // Now advances the clock by this after each call
+    // Every program start and every mail as it was asked.
+    struct TStartedProcess {
+        std::string Program;
+        std::vector<std::string> Args;
+    };
+    std::vector<TStartedProcess> Started;
+    std::vector<TMailRequest> Mails;
     bool StartProcessSucceeds = true;
     bool ShellOpenSucceeds = true;
 
@@ -46,12 +57,14 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
     void SetClipboardPicture(const TPixelImage& picture) override;
+    TPixelImage ClipboardImage() override;
     bool DragText(const std::string& text) override;
     bool DragPicture(const TPixelImage& picture) override;
     bool PrintPicture(const TPixelImage& picture, const std::string& jobName) override;
     bool PrintText(const std::vector<std::string>& lines, const std::string& jobName) override;
     void PlaySoundFile(const std::string& path) override;
     void Beep() override;
+    void MinimizeApplication(bool minimized) override;
     bool StartProcess(const std::string& program, const std::vector<std::string>& args,
                       std::string& error) override;
     bool ShellOpen(const std::string& target, std::string& error) override;

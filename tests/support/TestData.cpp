@@ -41,3 +41,11 @@ std::string MakeTempFolder()
     if (!mkdtemp(pattern.data())) std::abort();
     return pattern + "/";
 }
+
+std::string ReadFileText(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void WriteFileText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }

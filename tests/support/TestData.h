@@ -21,6 +21,10 @@ std::string SharedReferenceWith(const std::string& marker);
 // A fresh empty folder for one test, ending with "/".
 std::string MakeTempFolder();
 
+// A file's bytes (empty when it cannot be read), and a file made of Text.
+std::string ReadFileText(const std::string& path);
+void WriteFileText(const std::string& path, const std::string& text);
+
 #define SKIP_WITHOUT_SHARED()                                                                  \
     do {                                                                                       \
         if (SharedDir().empty())                                                               \

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #if VIRON_TEST_QT
 #include "platform/VironApplication.h"
@@ -15,8 +18,9 @@ namespace {
 ScriptedUiServices* Services = nullptr;
 
 // Every test starts with a clean double, an empty program folder of its own
-// and the process-wide state of a program that has not run yet; what a test
-// leaves there is put back after it.
+// (which is also its private runtime folder, so the files the program hands
+// to other programs stay the test's own) and the process-wide state of a
+// program that has not run yet; what a test leaves there is put back after it.
 class FreshServices : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
@@ -24,14 +28,21 @@ class FreshServices : public ::testing::EmptyTestEventListener {
         Services->Reset();
         folder_ = MakeTempFolder();
         SetProgramFolder(folder_);
+        setenv("XDG_RUNTIME_DIR", folder_.substr(0, folder_.size() - 1).c_str(), 1);
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
+        if (runtimeDir_)
+            setenv("XDG_RUNTIME_DIR", runtimeDir_->c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
         RestorePristineProcessState();
     }
     std::string folder_;
+    const std::optional<std::string> runtimeDir_ =
+        std::getenv("XDG_RUNTIME_DIR") ? std::optional<std::string>(std::getenv("XDG_RUNTIME_DIR")) : std::nullopt;
 };
 }  // namespace
 

@@ -1,47 +1,9 @@
 #include "app/editors/EntryConversions.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "base/FormatReal.h"
 #include "base/Messages.h"
-#include "base/SameText.h"
-
-namespace {
-
-// The text with every occurrence of what removed, letter case ignored.
-std::string Without(const std::string& text, const std::string& what)
-{
-    const std::string upper = UpperCase(text), key = UpperCase(what);
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        if (upper.compare(i, key.size(), key) == 0) {
-            i += key.size();
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
-}
-
-bool Contains(const std::string& text, const std::string& what)
-{
-    return UpperCase(text).find(UpperCase(what)) != std::string::npos;
-}
-
-}  // namespace
-
-std::string ConvertInchEntry(const std::string& text)
-{
-    if (text.find('"') == std::string::npos) return text;
-    return FormatReal(10, 2, StrToDouble(Without(text, "\"")) * 25.4);
-}
-
-std::string ConvertRadEntry(const std::string& text)
-{
-    if (!Contains(text, "rad")) return text;
-    return FormatReal(10, 2, StrToDouble(Without(text, "rad")) * 180 / std::numbers::pi);
-}
 
 bool IsNumberEntry(const std::string& text)
 {

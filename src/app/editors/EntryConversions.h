@@ -1,16 +1,11 @@
 #pragma once
 // What the editors' number cells make of a typed text before they store it:
 // inches (a text with the inch mark ") become millimetres, radians (a text
-// with "rad") become degrees, and texts that are no number are refused.
+// with "rad") become degrees (ConvertInchEntry, ConvertRadEntry of the
+// editing helpers), and texts that are no number are refused.
 #include <string>
 
-// A text holding the inch mark: the mark removed and the value times 25.4,
-// with 2 decimals in 10 characters; any other text as it is.
-std::string ConvertInchEntry(const std::string& text);
-// A text holding "rad" in any letter case: those letters removed and the
-// value times 180 / pi, with 2 decimals in 10 characters; any other text as
-// it is.
-std::string ConvertRadEntry(const std::string& text);
+#include "optics/tools/EditHelpers.h"
 
 // Whether a typed text can be stored as a number: empty (0), or a number
 // at its start (StrToReal reads "12 mm" as 12) that is a finite double.

@@ -7,7 +7,8 @@
 #include "app/ProductInfo.h"
 #include "app/ShellOpen.h"
 #include "app/forms/ui/ProgramPictures.h"
-#include "base/Messages.h"
+#include "app/tools/EmailRecord.h"
+#include "app/tools/ui/SendEmailDlg.h"
 #include "platform/Cp1252.h"
 
 namespace {
@@ -66,12 +67,11 @@ void TFrmAboutDlg::ImgLogoClick() { ShellOpen(MakerHomePage); }
 
 void TFrmAboutDlg::LbEmailClick()
 {
-    TMailRequest mail;
+    TEmailRecord mail;
     mail.To = MakerSupportAddress;
     mail.Subject = ProductMailSubject;
     mail.Body = MakerMailGreeting;
-    std::string error;
-    if (!Ui().SendMail(mail, error)) ShowError(error);
+    if (ExecuteSendEmailDlg(mail)) SendEmail(mail);
 }
 
 bool TFrmAboutDlg::eventFilter(QObject* watched, QEvent* event)

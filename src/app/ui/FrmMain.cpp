@@ -15,14 +15,15 @@
 
 #include "app/DataModule.h"
 #include "app/WindowList.h"
+#include "app/editors/ui/DsgWizard.h"
 #include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/MenuPainter.h"
 #include "app/forms/ui/MenuTable.h"
+#include "app/forms/ui/ProgramPictures.h"
 #include "app/forms/ui/TranslateForm.h"
 #include "app/forms/ui/WidgetHelpers.h"
 #include "app/ui/BackgroundImage.h"
 #include "app/ui/ExitDlg.h"
-#include "app/forms/ui/ProgramPictures.h"
 #include "base/DebugLog.h"
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
@@ -106,9 +107,14 @@ void TFrmMain::FormCreate()
 
     drawModule_ = new TMenuPainter(this);
     BuildMenus();
-    Commands.ShowDesignWizard = [this] { MiDsgWizardClick(); };
-    BuildPopupMenuText();
+    BuildPopupMenus();
+    BuildToolbars();
+    Commands.ShowDesignWizard = [] { TFrmDsgWizardDlg::ShowDesignWizard(); };
     BuildStatusBar();
+    // The client area's pop-up menu.
+    client->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(client, &QWidget::customContextMenuRequested, this,
+            [this, client](const QPoint& pos) { popupMenuTray_->popup(client->mapToGlobal(pos)); });
     ShowBackgroundImage();
     CreateDataFolders();
     SetCurrentFile("");
@@ -116,7 +122,10 @@ void TFrmMain::FormCreate()
     qApp->installEventFilter(this);
     setWindowState(Qt::WindowMaximized);
     RestoredFromTray = false;
+    EnableDesignCommands(false);
     TranslateForm(this, true);
+    LoadToolbarLayout();
+    ShowViewChecks();
     SetToolbarLine();
 
     HistoryFiles.MustExist = Cfg.FileMustExists;
@@ -134,7 +143,9 @@ void TFrmMain::FormCreate()
 
     MiRemoveLineHints();
     MiSetTitlebarClick();
+    MiSetToolbarClick();
     MiSetStatusbarClick();
+    MiSetLanguageClick();
 
     CreateTrayIcon();
 }
@@ -170,50 +181,9 @@ void TFrmMain::FormDestroy()
     glasses_.reset();
 }
 
-void TFrmMain::CreateTrayIcon()
-{
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-    trayIcon_ = new QSystemTrayIcon(windowIcon(), this);
-    trayIcon_->setObjectName("TrayIcon");
-    trayIcon_->setToolTip(FromCp1252(ProductTitle));
-    auto* menu = new QMenu(this);
-    menu->setObjectName("PopupMenuTI");
-    QAction* restore = AddMenuItem(menu, {"MiTIRestore", "&Restore VIRON", "", "", [this] { TrayIconDblClick(); }});
-    menu->setDefaultAction(restore);
-    AddMenuItem(menu, {"MiTIExit", "&Exit", "", "", [this] { MiTIExitClick(); }});
-    connect(menu, &QMenu::aboutToShow, this, [this, restore] { restore->setEnabled(isHidden()); });
-    trayIcon_->setContextMenu(menu);
-    connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-        if (r == QSystemTrayIcon::DoubleClick) TrayIconDblClick();
-    });
-    trayIcon_->show();
-}
-
-void TFrmMain::TrayIconDblClick()
-{
-    RestoredFromTray = true;
-    if (isHidden()) {
-        showNormal();
-        activateWindow();
-    }
-}
-
-void TFrmMain::MiTIExitClick()
-{
-    // A window waiting in the tray is hidden, and closing a hidden window
-    // does not end the event loop: it comes back first, then closes.
-    TrayIconDblClick();
-    close();
-}
-
 void TFrmMain::PostStartMessage(TStartMessage message)
 {
     QCoreApplication::postEvent(this, new TStartEvent(message));
-}
-
-void TFrmMain::RunDesignWizard()
-{
-    if (Commands.ShowDesignWizard) Commands.ShowDesignWizard();
 }
 
 void TFrmMain::ApplyTitlebar() { MiSetTitlebarClick(); }
@@ -239,11 +209,6 @@ void TFrmMain::ApplyMenuAndGridColors()
 }
 
 bool TFrmMain::ConfirmExit() { return ::ConfirmExit(); }
-
-void TFrmMain::SaveToolbarLayout()
-{
-    if (Commands.SaveToolbarLayout) Commands.SaveToolbarLayout();
-}
 
 bool TFrmMain::event(QEvent* event)
 {

@@ -2,6 +2,9 @@
 // The program's main window: it owns the current design, reads the settings
 // at creation, runs the start messages once the event loop is going, shows
 // the current design file in its caption and asks before the program ends.
+// Its menus, pop-up menus and toolbars are tables (FrmMainMenus.cpp,
+// FrmMainToolbars.cpp); most commands open another window through its entry
+// routine.
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -13,18 +16,26 @@
 #include "app/MainCommands.h"
 #include "app/MainLifecycle.h"
 #include "app/StatusPanels.h"
+#include "app/ToolbarLayout.h"
 #include "app/forms/ui/MainServices.h"
+#include "app/forms/ui/MenuTable.h"
 #include "base/DebugLog.h"
+#include "base/UiServices.h"
+#include "core/CoreGlobals.h"
+#include "core/Settings.h"
 
 class QAction;
 class QLabel;
 class QMenu;
 class QSystemTrayIcon;
 class QPlainTextEdit;
+class QToolBar;
 class TBackgroundImage;
 class TMenuPainter;
 class TDsgDataObj;
 class TGlassObj;
+class TPictureControl;
+class TStatusPanelBar;
 
 class TFrmMain : public QMainWindow, public TMainWindowHost, public TMainServices {
     Q_OBJECT
@@ -61,13 +72,6 @@ public:
     void MiRestoreDsgClick();
     // Edit > Design Catalog: adds the design to a design catalog.
     void MiDsgCatalogClick();
-    // Edit > Surfaces: the surface editor.
-    void MiSurfacesClick();
-    // Edit > Design Wizard, General, Fields and Wavelengths.
-    void MiDsgWizardClick();
-    void MiGeneralClick();
-    void MiFieldsClick();
-    void MiWavelengthsClick();
     // Options > Clear File History List.
     void MiClearFileHistoryClick();
     // A new default design, named noname.dsg in the examples folder.
@@ -80,9 +84,133 @@ public:
     // One file of Export All; an existing file is replaced only on Yes.
     void ExportDesignAs(std::string fileName);
 
+    // Commands whose window is not built yet show the one information text;
+    // Optimization and Tolerancing show theirs for good.
+    void ShowUnfinished();
+    void ShowFeatureUnderDevelopment();
+
+    // An analysis command: with "Show Settings Dialog" on, the settings
+    // dialog first and the window only on OK; with it off, the window at
+    // once. The design variant's dialog works on the current design.
+    template <bool (*Execute)(), void (*Show)()>
+    void RunAnalysis()
+    {
+        if (!Cfg.ShowDlg || Execute()) Show();
+    }
+    template <bool (*Execute)(TDsgDataObj&), void (*Show)()>
+    void RunDesignAnalysis()
+    {
+        if (!Cfg.ShowDlg || Execute(CurrentDesign())) Show();
+    }
+    // Commands that only run a settings dialog, or only open a window.
+    template <bool (*Execute)()>
+    void RunDialog()
+    {
+        Execute();
+    }
+    template <void (*Show)()>
+    void RunWindow()
+    {
+        Show();
+    }
+    // Tools > Telescope Tree and Mirror Test Tree: the selection dialog, then
+    // on OK the command of the chosen type (DispatchTelescopeDesign,
+    // DispatchMirrorTest).
+    template <bool (*ExecuteSelection)()>
+    void RunTelescopeTree()
+    {
+        if (ExecuteSelection()) DispatchTelescopeDesign(Globals.TelDsgType);
+    }
+    template <bool (*ExecuteSelection)()>
+    void RunMirrorTestTree()
+    {
+        if (ExecuteSelection()) DispatchMirrorTest(Globals.MirrorTestType);
+    }
+    // The designer of telescope type Code (the handler of its Tools item),
+    // or "Feature is under development!" for a type without one.
+    void DispatchTelescopeDesign(int code);
+    // The mirror test of Code through its settings dialog and window.
+    void DispatchMirrorTest(int code);
+    // Runs the handler of the main menu's item Name (also a disabled one);
+    // false when the table has no such item with a handler.
+    bool RunMenuHandler(const char* name);
+    // The item whose command a telescope type or mirror test opens; nullptr
+    // for a code without one.
+    static const char* TelescopeDesignItem(int code);
+    static const char* MirrorTestItem(int code);
+    // The table of a menu: "MainMenu" (the menu bar), "PopupMenuGraph",
+    // "PopupMenuText", "PopupMenuTray", "PopupMenuTI" or "PopupMenuShowDlg".
+    std::vector<TMenuItemDef> MenuDefinitions(const std::string& menu);
+
+    // Edit menu; General, Fields and Wavelengths edit the current design.
+    void MiDsgWizardClick();
+    void MiGeneralClick();
+    void MiFieldsClick();
+    void MiWavelengthsClick();
+    void MiDsgManagerClick();
+    void MiDsgExplorerClick();
+    // Options > Configuration (with the toolbar button), and the pop-up and tray items.
+    void MiConfigClick();
+    void MiPopupConfigClick();
+    void MiSurfacesClick();
+    // Analysis menu: the ray and wave aberration tables in text windows.
+    void MiRayAberrClick();
+    void MiWaveAberrClick();
+    // Tools menu.
+    void MiApertureRayClick();
+    void MiCalcFocusClick();
+    void MiCalculatorClick();
+
     // Window menu: Cascade and Close All.
     void MiCascadeClick();
     void MiCloseAllClick();
+
+    // View menu: each option toggles its check, becomes the setting and is
+    // written to VIRON.INI at once. They run through their items, which have
+    // turned their checks already.
+    void MiShowTitlebarClick();
+    void MiShowToolbarClick();
+    void MiShowStatusBarClick();
+    void MiShowGradientMenuClick();
+    void MiShowDialogClick();
+    // View > Toolbar: one item per toolbar (also run when the toolbar is
+    // closed), and Show All.
+    void ToolbarItemClick(int toolbar);
+    void MiTBShowAllClick();
+
+    // Options menu.
+    void MiDebugingClick(TDebugChoice choice);
+    void MiDebugOffClick() { MiDebugingClick(TDebugChoice::Off); }
+    void MiDebugDialogClick() { MiDebugingClick(TDebugChoice::Dialog); }
+    void MiDebugToFileClick() { MiDebugingClick(TDebugChoice::File); }
+    // The language items (Tag 0 English ... 5 Russian): the new language is
+    // written to VIRON.INI and takes effect at the next start.
+    void MiLanguageClick(int tag);
+    template <int Tag>
+    void MiLanguageItemClick()
+    {
+        MiLanguageClick(Tag);
+    }
+
+    // Help menu. There is no help file viewer: the help items say so.
+    void MiHelpClick();
+    void MiPDFTutorialClick();
+    void MiDocTutorialClick();
+    void MiAboutClick();
+    void MiHomePageClick();
+    void MiEmailClick();
+    void MiBrowserClick();
+
+    // The main window's pop-up menu and the tray menu.
+    void MiSendEmailClick();
+    void MiSendToTrayClick();
+    void TrayIconDblClick();
+    // Exit of the tray menu: the shut-down road, also from the tray.
+    void MiTIExitClick();
+    // The tray menu's outside programs (app/tools/ExternalPrograms.h), each
+    // started on the current design.
+    template <int Kind>
+    void MiTIProgramClick();
 
     void ShowBackgroundImage();
     void InitSysData();
@@ -90,12 +218,24 @@ public:
 
     // The apply items: one group of settings each, applied to the window.
     void MiSetTitlebarClick();
+    void MiSetToolbarClick();
     void MiSetStatusbarClick();
+    void MiSetLanguageClick();
     void MiSetGradientMenuClick();
     void MiSetRowColorsClick();
     void MiSetSolveColorsClick();
     void SetToolbarLine();
     void MiRemoveLineHints();
+
+    // The toolbar layout of section "Toolbar" of VIRON.INI, read at creation
+    // and written at shut-down (SaveToolbarLayout): each toolbar's dock, row,
+    // position in the row and visibility.
+    void LoadToolbarLayout();
+    // Where each toolbar is now, in the order of the toolbars.
+    TToolbarLayout ToolbarLayout() const;
+    // Docks the toolbars as Layout says; toolbars it does not name keep
+    // their places.
+    void ApplyToolbarLayout(const TToolbarLayout& layout);
 
     // Recent files: the list, its File-menu entries and their command.
     THistoryFiles HistoryFiles;
@@ -104,28 +244,27 @@ public:
     // Design files dropped on the window: the first one is opened.
     void DMTDrop(const std::vector<std::string>& fileNames);
 
-    void TrayIconDblClick();
-    // Exit of the tray menu: the shut-down road, also from the tray.
-    void MiTIExitClick();
-
-    // Options > Debuging: the chosen item becomes the submenu's only default
-    // item and sets the logger's flags.
-    void MiDebugingClick(TDebugChoice choice);
-    void MiDebugOffClick() { MiDebugingClick(TDebugChoice::Off); }
-    void MiDebugDialogClick() { MiDebugingClick(TDebugChoice::Dialog); }
-    void MiDebugToFileClick() { MiDebugingClick(TDebugChoice::File); }
-    void MiCalculatorClick();
-    void MiAboutClick();
-
     QMenu* MiFile() const { return miFile_; }
     QMenu* MiWindow() const { return miWindow_; }
     QMenu* PopupMenuText() const { return popupMenuText_; }
+    QMenu* PopupMenuGraph() const { return popupMenuGraph_; }
+    QMenu* PopupMenuTray() const { return popupMenuTray_; }
+    QMenu* PopupMenuTI() const { return popupMenuTI_; }
     TMenuPainter* DrawModule() const { return drawModule_; }
-    QLabel* StatusPanel(int index) const { return panels_[static_cast<size_t>(index)]; }
+    QLabel* StatusPanel(int index) const;
+    TStatusPanelBar* StatusPanels() const { return statusPanels_; }
     QWidget* ToolbarLine() const { return toolbarLine_; }
     TBackgroundImage* ImgBkgr() const { return imgBkgr_; }
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
+    const std::vector<QToolBar*>& Toolbars() const { return toolbars_; }
 
+    // The picture pop-up menu's commands, on the first picture control of
+    // the window it was opened for (or the active window).
+    void MiPrintImageClick();
+    void MiSaveGraphicAsClick();
+    void MiCopyGrToClipbrdClick();
+    void MiPasteGrFromClipbrdClick();
+    void MiEmailGraphicClick();
     // The text pop-up menu's commands, on the first memo of the window it
     // was opened for.
     void MiPrintTextClick();
@@ -153,12 +292,19 @@ public:
     QAction* AddWindowMenuItem(QWidget* window, const QString& caption) override;
     void ApplyMenuStyle() override;
     void SetMenuCheckMark(QAction* item, bool checked) override;
+    void ToggleMenuCheckMark(QAction* item) override;
     void SaveGraphicAs(const QImage& picture) override;
     void PrintImage(const QImage& picture) override;
+    std::string SaveMailGif(const QImage& picture) override;
+    void PopupGraphMenu(QWidget* window, const QPoint& globalPos) override;
     void PrintText(const QString& text) override;
     void SaveMemoAs(const QPlainTextEdit& memo) override;
+    void SaveRichTextAs(const QTextEdit& richEdit) override;
     void PopupTextMenu(QWidget* window, const QPoint& globalPos) override;
+    void EnableDesignCommands(bool enabled) override;
+    void PlaceLensCalcWindow(QWidget* lensCalc) override;
     TDsgDataObj& CurrentDesign() override { return *currentDesign_; }
+    std::string CurrentFileName() override { return CurrentFile; }
     void UpdateStatusPanels() override;
 
 protected:
@@ -175,11 +321,19 @@ private:
     void FormCreate();
     void FormDestroy();
     void BuildMenus();
-    void BuildPopupMenuText();
+    void BuildPopupMenus();
+    void BuildToolbars();
+    void BuildToolbarMenu();
     void BuildStatusBar();
     void CreateTrayIcon();
     void CreateDataFolders();
     void ReadConfiguration();
+    // The check marks of the View menu from the settings.
+    void ShowViewChecks();
+    // A View option: toggles Item, stores its check in Setting and writes it.
+    void ToggleViewOption(const char* item, bool& setting, const char* key);
+    // Each toolbar shown when its own visibility and ShowToolbar say so.
+    void ApplyToolbarVisibility();
     // Open and Import, Save As and Export differ by their dialog only.
     void OpenOrImport(bool import);
     bool SaveAsOrExport(bool exporting);
@@ -187,19 +341,39 @@ private:
     // the name to write (the same or a new version), or "" for none.
     std::string NameToOverwrite(const std::string& fileName);
     void AddToHistory(const std::string& fileName);
-    // The first memo of the window the text pop-up menu belongs to.
+    // The window a shared pop-up menu acts on: the one it was opened for, or
+    // the active window.
+    QWidget* PopupTarget() const;
+    // The first memo of the pop-up's window, and its first picture control.
     QPlainTextEdit* PopupMemo() const;
+    TPictureControl* PopupPicture() const;
+    // A mail to the maker (the e-mail commands), with an attachment or none,
+    // and the one way every mail of the main window goes.
+    void MailToMaker(const std::string& attachment);
+    void SendMailOf(const TMailRequest& mail);
 
     QMenu* miFile_ = nullptr;
     QMenu* miWindow_ = nullptr;
     QMenu* popupMenuText_ = nullptr;
+    QMenu* popupMenuGraph_ = nullptr;
+    QMenu* popupMenuTray_ = nullptr;
+    QMenu* popupMenuTI_ = nullptr;
+    QMenu* popupMenuShowDlg_ = nullptr;
     QPointer<QWidget> popupWindow_;
     TMenuPainter* drawModule_ = nullptr;
     QList<QAction*> historyItems_;
-    std::array<QLabel*, StatusPanelCount> panels_{};
+    TStatusPanelBar* statusPanels_ = nullptr;
     QWidget* toolbarLine_ = nullptr;
     TBackgroundImage* imgBkgr_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
+    // The toolbars in the order of their table, each with its View item, its
+    // own visibility (ShowToolbar hides them all without changing it) and
+    // its last known place.
+    std::vector<QToolBar*> toolbars_;
+    std::vector<QAction*> toolbarItems_;
+    std::vector<bool> toolbarShown_;
+    std::vector<TToolbarPlace> toolbarPlaces_;
+    bool applyingToolbars_ = false;
     // Read at creation, shown once the window is up.
     std::string settingsError_;
     std::vector<std::string> settingsFallbacks_;

@@ -86,6 +86,7 @@ void TFrmMain::NewDesign(bool showSurfaceEditor)
     SetDesignConfigDefaults();
     Globals.DesignModified = false;
     SetCurrentFile(Cfg.ExamplesPath + currentDesign_->FileName);
+    EnableDesignCommands(true);
     if (showSurfaceEditor) ShowSurfaceEditor();
 }
 
@@ -98,6 +99,7 @@ void TFrmMain::OpenDesign(const std::string& fileName)
     if (!currentDesign_->ReadLog.empty()) ShowTextViewer("Log List", JoinLines(currentDesign_->ReadLog));
     SetCurrentFile(file);
     AddToHistory(file);
+    EnableDesignCommands(true);
 }
 
 void TFrmMain::AddToHistory(const std::string& fileName)
@@ -229,7 +231,7 @@ void TFrmMain::MiRestoreDsgClick()
 void TFrmMain::MiDsgCatalogClick()
 {
     // The dialog that fills in the catalog data belongs to the lens catalogs.
-    ShowInfo("Feature under development!");
+    ShowUnfinished();
 }
 
 void TFrmMain::MiClearFileHistoryClick()

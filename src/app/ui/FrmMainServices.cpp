@@ -1,40 +1,39 @@
 // What the main window offers the other windows (TMainServices): the
 // Window menu with its entries, Cascade and Close All, the menu style and
-// check marks, the picture and text services and the text pop-up menu.
+// check marks, the enabling of the design commands, the picture and text
+// services and their shared pop-up menus.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <filesystem>
 #include <fstream>
 
 #include "app/DataModule.h"
 #include "app/PictureList.h"
-#include "app/ProductInfo.h"
 #include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/ImageList16.h"
 #include "app/forms/ui/MenuPainter.h"
 #include "app/forms/ui/MenuTable.h"
+#include "app/forms/ui/MenuUtils.h"
+#include "app/forms/ui/PictureControl.h"
 #include "app/ui/FrmMain.h"
 #include "base/Exceptions.h"
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
-#include "core/Def.h"
+#include "base/SameText.h"
+#include "base/TempFolder.h"
 #include "core/Settings.h"
+#include "optics/common/SurfaceArrays.h"
 #include "platform/Cp1252.h"
 #include "platform/PictureFiles.h"
+#include "platform/PrintPages.h"
 #include "platform/QtUiServices.h"
 
 namespace {
-
-const TMenuRow<TFrmMain> PopupMenuTextTable[] = {
-    {0, "MiPrintText", "&Print", "", piPrint, &TFrmMain::MiPrintTextClick},
-    {0, "MiSaveTextAs", "Save Text &As...", "", piSaveText, &TFrmMain::MiSaveTextAsClick},
-    {0, "MiCopyTextToClipBrd", "&Copy to Clipboard", "", piCopy, &TFrmMain::MiCopyTextToClipBrdClick},
-    {0, "MiPasteTextFromClipBrd", "Paste from Clipboard", "", piPaste, &TFrmMain::MiPasteTextFromClipBrdClick},
-    {0, "LnText", "-"},
-    {0, "MiEmailText", "&Email Text to...", "", piEmail, &TFrmMain::MiEmailTextClick},
-};
 
 // The lines of a text as the program writes text files: CR LF, 1252.
 std::vector<std::string> TextLines(const QString& text)
@@ -53,11 +52,19 @@ void WriteLines(const std::string& fileName, const std::vector<std::string>& lin
     if (!out) throw EInOutError("Cannot write file \"" + fileName + "\"");
 }
 
-// The mail of the e-mail commands: to the maker, with one attachment.
-TMailRequest MailWith(const std::string& attachment)
+// A mail attachment: a file of the user's private temporary folder.
+std::string MailAttachment(const char* name) { return UserTempFolder() + name; }
+
+// The file Save Graphic As writes: the chosen type gives the extension, in
+// place of a picture extension the name has, or after the name.
+std::string PictureFileName(const std::string& chosen, int kind)
 {
-    return {MakerSupportAddress, ProductMailSubject,
-            std::string(MakerMailGreeting) + "\r\n\r\n\r\nbest regards\r\n\r\n\r\n", {attachment}};
+    const std::filesystem::path path(chosen);
+    const std::string ext = path.extension().string();
+    for (int k = 0; k < PictureKindCount; ++k)
+        if (!ext.empty() && SameText(ext, PictureKindExtension(k)))
+            return std::filesystem::path(chosen).replace_extension(PictureKindExtension(kind)).string();
+    return chosen + PictureKindExtension(kind);
 }
 
 }  // namespace
@@ -133,9 +140,44 @@ void TFrmMain::MiSetGradientMenuClick()
 
 void TFrmMain::SetMenuCheckMark(QAction* item, bool checked)
 {
+    // Without the gradient the menus show the check themselves.
     item->setCheckable(true);
     item->setChecked(checked);
-    item->setIcon(checked ? ProgramPicture(piCheckMark) : QIcon());
+    item->setIcon(checked && Cfg.ShowGradientMenu ? ProgramPicture(piCheckMark) : QIcon());
+}
+
+void TFrmMain::ToggleMenuCheckMark(QAction* item) { SetMenuCheckMark(item, !item->isChecked()); }
+
+void TFrmMain::EnableDesignCommands(bool enabled)
+{
+    for (const char* menu : {"MiEdit", "MiCalculations", "MiAberrations", "MiSpotDiagrams", "MiWavefrontError",
+                             "MiEnergyDistr", "MiDiffraction", "MiRayTrace"})
+        SetMenuEnabled(FindMenuItem(this, menu), enabled, false);
+    for (const auto& [item, file] : {std::pair{"MiPDFTutorial", "TUTORIAL.PDF"}, {"MiDocTutorial", "TUTORIAL.DOC"}}) {
+        std::error_code ec;
+        FindMenuItem(this, item)->setEnabled(std::filesystem::is_regular_file(GetProgramFolder() + file, ec));
+    }
+    // The submenus stay open-able, and the file commands always run.
+    for (const char* item : {"MiNew", "MiOpen", "MiAppend", "MiSave", "MiSaveAs", "MiClose", "MiImport", "MiExport",
+                             "MiExportAll", "MiExit", "MiEdit", "MiDsgWizard", "MiDsgExplorer", "MiCalculations",
+                             "MiAberrations", "MiSpotDiagrams", "MiWavefrontError", "MiEnergyDistr", "MiDiffraction",
+                             "MiLensCalc", "MiRayTrace"})
+        FindMenuItem(this, item)->setEnabled(true);
+    FindMenuItem(this, "MiFullFieldSD")->setEnabled(HasDecentersOrTilts());
+    for (const char* item : {"MiLensManager", "MiElementDrawing", "MiOpt2DLayout", "MiOpt3DLayout", "MiOptimization",
+                             "MiTolerancing", "MiRemoveAllVar", "MiAutoFocus", "MiCalcFocus", "MiMakeFocal",
+                             "MiScaleSystem", "MiPerformance", "MiPDFCreate"})
+        FindMenuItem(this, item)->setEnabled(enabled);
+    SetToolbarLine();
+    statusBar()->setVisible(Cfg.ShowStatusbar);
+    if (!enabled) MiCloseAllClick();
+}
+
+void TFrmMain::PlaceLensCalcWindow(QWidget* lensCalc)
+{
+    if (!lensCalc->isMaximized()) return;
+    lensCalc->showNormal();
+    lensCalc->setGeometry(x() + 40, y() + 100, width() - 50, height() - 150);
 }
 
 void TFrmMain::SaveGraphicAs(const QImage& picture)
@@ -143,16 +185,40 @@ void TFrmMain::SaveGraphicAs(const QImage& picture)
     static const char* const DefaultExts[] = {"pdf", "bmp", "tif", "emf", "jpg", "gif"};
     TFileDialogRequest& dialog = DM().SaveImgDlg;
     if (!TDM::ExecuteSave(dialog)) return;
-    // The chosen filter decides the format, whatever the typed extension.
     const int kind = dialog.FilterIndex - 1;
     if (kind < 0 || kind >= PictureKindCount) return;
     dialog.DefaultExt = DefaultExts[kind];
-    SavePictureFile(FromQImage(picture), kind, dialog.FileName);
+    // The chosen type decides the format and the extension; the dialog asked
+    // about the name as typed, so a name that changed is asked about here.
+    const std::string file = PictureFileName(dialog.FileName, kind);
+    std::error_code ec;
+    if (file != dialog.FileName && std::filesystem::exists(file, ec) &&
+        AskYesNo("File \"" + ToCp1252(QString::fromStdString(std::filesystem::path(file).filename().string())) +
+                 "\" exists! Overwrite?") != mrYes)
+        return;
+    SavePictureFile(FromQImage(picture), kind, file);
 }
 
-void TFrmMain::PrintImage(const QImage& picture) { Ui().PrintPicture(FromQImage(picture), ProductTitle); }
+// The preview belongs to the window it prints for, so that it stands in
+// front of that window even when it stays on top.
+void TFrmMain::PrintImage(const QImage& picture)
+{
+    TPrintPreview preview(picture, QApplication::activeWindow() ? QApplication::activeWindow() : this);
+    Ui().RunModal(preview);
+}
 
-void TFrmMain::PrintText(const QString& text) { Ui().PrintText(TextLines(text), ProductTitle); }
+void TFrmMain::PrintText(const QString& text)
+{
+    TPrintPreview preview(TextLines(text), QApplication::activeWindow() ? QApplication::activeWindow() : this);
+    Ui().RunModal(preview);
+}
+
+std::string TFrmMain::SaveMailGif(const QImage& picture)
+{
+    const std::string file = MailAttachment("mail.gif");
+    SavePictureFile(FromQImage(picture), 5, file);
+    return file;
+}
 
 void TFrmMain::SaveMemoAs(const QPlainTextEdit& memo)
 {
@@ -160,11 +226,16 @@ void TFrmMain::SaveMemoAs(const QPlainTextEdit& memo)
     if (TDM::ExecuteSave(dialog)) WriteLines(dialog.FileName, TextLines(memo.toPlainText()));
 }
 
-void TFrmMain::BuildPopupMenuText()
+void TFrmMain::SaveRichTextAs(const QTextEdit& richEdit)
 {
-    popupMenuText_ = new QMenu(this);
-    popupMenuText_->setObjectName("PopupMenuText");
-    for (const TMenuItemDef& item : MenuDefsOf(this, PopupMenuTextTable)) AddMenuItem(popupMenuText_, item);
+    TFileDialogRequest& dialog = DM().SaveTextDlg;
+    if (TDM::ExecuteSave(dialog)) WriteLines(dialog.FileName, TextLines(richEdit.toPlainText()));
+}
+
+void TFrmMain::PopupGraphMenu(QWidget* window, const QPoint& globalPos)
+{
+    popupWindow_ = window;
+    popupMenuGraph_->popup(globalPos);
 }
 
 void TFrmMain::PopupTextMenu(QWidget* window, const QPoint& globalPos)
@@ -173,10 +244,42 @@ void TFrmMain::PopupTextMenu(QWidget* window, const QPoint& globalPos)
     popupMenuText_->popup(globalPos);
 }
 
+QWidget* TFrmMain::PopupTarget() const { return popupWindow_ ? popupWindow_.data() : QApplication::activeWindow(); }
+
 QPlainTextEdit* TFrmMain::PopupMemo() const
 {
-    QWidget* window = popupWindow_ ? popupWindow_.data() : QApplication::activeWindow();
+    QWidget* window = PopupTarget();
     return window ? window->findChild<QPlainTextEdit*>() : nullptr;
+}
+
+TPictureControl* TFrmMain::PopupPicture() const { return FirstPictureControl(PopupTarget()); }
+
+void TFrmMain::MiPrintImageClick()
+{
+    if (TPictureControl* control = PopupPicture()) PrintImage(control->Picture());
+}
+
+void TFrmMain::MiSaveGraphicAsClick()
+{
+    if (TPictureControl* control = PopupPicture()) SaveGraphicAs(control->Picture());
+}
+
+void TFrmMain::MiCopyGrToClipbrdClick()
+{
+    if (TPictureControl* control = PopupPicture()) Ui().SetClipboardPicture(FromQImage(control->Picture()));
+}
+
+void TFrmMain::MiPasteGrFromClipbrdClick()
+{
+    TPictureControl* control = PopupPicture();
+    if (!control) return;
+    const TPixelImage picture = Ui().ClipboardImage();
+    if (!picture.IsEmpty()) control->SetPicture(ToQImage(picture));
+}
+
+void TFrmMain::MiEmailGraphicClick()
+{
+    if (TPictureControl* control = PopupPicture()) MailToMaker(SaveMailGif(control->Picture()));
 }
 
 void TFrmMain::MiPrintTextClick()
@@ -207,8 +310,7 @@ void TFrmMain::MiEmailTextClick()
 {
     QPlainTextEdit* memo = PopupMemo();
     if (!memo) return;
-    const std::string attachment = GetProgramFolder() + TempDir + "mail.txt";
+    const std::string attachment = MailAttachment("mail.txt");
     WriteLines(attachment, TextLines(memo->toPlainText()));
-    std::string error;
-    if (!DM().SendMail(MailWith(attachment), error)) ShowError(error);
+    MailToMaker(attachment);
 }

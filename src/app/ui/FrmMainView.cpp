@@ -1,16 +1,21 @@
 // The main window's looks: status bar and hints, background picture, title
-// bar, blue line, and the apply items of the view settings.
+// bar, blue line, the View menu and the apply items of the view settings.
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <filesystem>
 
 #include "app/DataModule.h"
+#include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/MenuUtils.h"
 #include "app/forms/ui/WidgetHelpers.h"
 #include "app/ui/BackgroundImage.h"
 #include "app/ui/FrmMain.h"
+#include "app/ui/StatusPanelBar.h"
+#include "base/IniValues.h"
+#include "config/ConfigFile.h"
 #include "core/CoreGlobals.h"
 #include "core/Settings.h"
 #include "platform/CanvasText.h"
@@ -20,14 +25,13 @@ void TFrmMain::BuildStatusBar()
 {
     statusBar()->setObjectName("StatusBar");
     SetHint(statusBar(), "Status bar");
-    for (int i = 0; i < StatusPanelCount; ++i) {
-        auto* panel = new QLabel(statusBar());
-        panel->setObjectName(QString("StatusPanel%1").arg(i));
-        statusBar()->addWidget(panel);
-        panels_[static_cast<size_t>(i)] = panel;
-    }
+    statusBar()->setProperty("HelpContext", 7120);
+    statusPanels_ = new TStatusPanelBar(statusBar());
+    statusBar()->addWidget(statusPanels_, 1);
     InitSysData();
 }
+
+QLabel* TFrmMain::StatusPanel(int index) const { return statusPanels_->Panel(index); }
 
 void TFrmMain::ShowBackgroundImage()
 {
@@ -43,11 +47,7 @@ void TFrmMain::ShowBackgroundImage()
 void TFrmMain::InitSysData()
 {
     const auto widths = StatusPanelWidths();
-    for (int i = 0; i < StatusPanelCount; ++i) {
-        QLabel* panel = panels_[static_cast<size_t>(i)];
-        panel->setFixedWidth(widths[static_cast<size_t>(i)]);
-        panel->setVisible(widths[static_cast<size_t>(i)] > 0);
-    }
+    for (int i = 0; i < StatusPanelCount; ++i) statusPanels_->SetPanelWidth(i, widths[static_cast<size_t>(i)]);
 }
 
 void TFrmMain::ShowHint(const QString& hint)
@@ -55,16 +55,17 @@ void TFrmMain::ShowHint(const QString& hint)
     InitSysData();
     const auto texts = StatusPanelTexts(ToCp1252(hint), *currentDesign_);
     for (int i = 0; i < StatusPanelCount; ++i) {
-        QLabel* panel = panels_[static_cast<size_t>(i)];
+        QLabel* panel = StatusPanel(i);
         panel->setText(FromCp1252(texts[static_cast<size_t>(i)]));
         // A design value longer than its panel widens the panel instead of
         // losing its last digits.
-        if (i > 0 && panel->isVisibleTo(this) && panel->sizeHint().width() > panel->width())
-            panel->setFixedWidth(panel->sizeHint().width());
+        const int wanted = statusPanels_->PanelWidth(i);
+        if (i > 0 && wanted > 0 && panel->sizeHint().width() > wanted)
+            statusPanels_->SetPanelWidth(i, panel->sizeHint().width());
     }
 }
 
-void TFrmMain::UpdateStatusPanels() { ShowHint(panels_[0]->text()); }
+void TFrmMain::UpdateStatusPanels() { ShowHint(StatusPanel(0)->text()); }
 
 void TFrmMain::MiSetTitlebarClick()
 {
@@ -81,6 +82,51 @@ void TFrmMain::MiSetTitlebarClick()
 
 void TFrmMain::MiSetStatusbarClick() { statusBar()->setVisible(Cfg.ShowStatusbar); }
 
+void TFrmMain::ShowViewChecks()
+{
+    const std::pair<const char*, bool> checks[] = {{"MiShowTitlebar", Cfg.ShowTitlebar},
+                                                   {"MiShowToolbar", Cfg.ShowToolbar},
+                                                   {"MiShowStatusBar", Cfg.ShowStatusbar},
+                                                   {"MiShowGradientMenu", Cfg.ShowGradientMenu},
+                                                   {"MiShowDialog", Cfg.ShowDlg}};
+    for (const auto& [item, checked] : checks) SetMenuCheckMark(FindMenuItem(this, item), checked);
+}
+
+void TFrmMain::ToggleViewOption(const char* item, bool& setting, const char* key)
+{
+    // A triggered item has already turned its check.
+    QAction* action = FindMenuItem(this, item);
+    SetMenuCheckMark(action, action->isChecked());
+    setting = action->isChecked();
+    WriteConfigValue(key, BoolToIniText(setting));
+}
+
+void TFrmMain::MiShowTitlebarClick()
+{
+    ToggleViewOption("MiShowTitlebar", Cfg.ShowTitlebar, "ShowTitlebar");
+    MiSetTitlebarClick();
+}
+
+void TFrmMain::MiShowToolbarClick()
+{
+    ToggleViewOption("MiShowToolbar", Cfg.ShowToolbar, "ShowToolBar");
+    MiSetToolbarClick();
+}
+
+void TFrmMain::MiShowStatusBarClick()
+{
+    ToggleViewOption("MiShowStatusBar", Cfg.ShowStatusbar, "ShowStatusBar");
+    MiSetStatusbarClick();
+}
+
+void TFrmMain::MiShowGradientMenuClick()
+{
+    ToggleViewOption("MiShowGradientMenu", Cfg.ShowGradientMenu, "ShowGradientMenu");
+    MiSetGradientMenuClick();
+}
+
+void TFrmMain::MiShowDialogClick() { ToggleViewOption("MiShowDialog", Cfg.ShowDlg, "ShowDlg"); }
+
 void TFrmMain::SetToolbarLine()
 {
     QPalette pal = toolbarLine_->palette();
@@ -92,6 +138,8 @@ void TFrmMain::SetToolbarLine()
 void TFrmMain::MiRemoveLineHints()
 {
     for (QAction* menu : menuBar()->actions()) ClearSeparatorHints(menu, true);
+    for (QMenu* popup : {popupMenuGraph_, popupMenuText_, popupMenuTray_, popupMenuTI_, popupMenuShowDlg_})
+        ClearSeparatorHints(popup->menuAction(), true);
 }
 
 void TFrmMain::MiSetRowColorsClick() { ApplyRowColors(DM().GridStyles); }

@@ -51,6 +51,9 @@ void TCodeScanner::Reset()
     ScanLineIndex = -1;
     ScanPos = 1;
     ScanLine.clear();
+    CutLines.clear();
+    lineCut_ = false;
+    tokenEndLine_ = -1;
 }
 
 void TCodeScanner::Start(std::vector<std::string> lines)
@@ -68,10 +71,35 @@ bool TCodeScanner::AtEndOfText() const
 
 int TCodeScanner::ReadNextLine()
 {
+    if (lineCut_) CutLines.push_back(ScanLineIndex);
     ++ScanLineIndex;
-    ScanLine = ScanLines[static_cast<size_t>(ScanLineIndex)].substr(0, MaxTokenLength);
+    const std::string& line = ScanLines[static_cast<size_t>(ScanLineIndex)];
+    ScanLine = line.substr(0, MaxTokenLength);
+    lineCut_ = line.size() > ScanLine.size();
     ScanPos = 1;
     return 0;
+}
+
+std::string TCodeScanner::TakeRestOfLine()
+{
+    // From the end of the last token on: the separators behind it ("," "="
+    // ":" or a ";") belong to the text.
+    if (tokenEndLine_ < 0 || tokenEndLine_ >= static_cast<int32_t>(ScanLines.size())) return "";
+    const std::string& line = ScanLines[static_cast<size_t>(tokenEndLine_)];
+    const size_t from = std::min(static_cast<size_t>(tokenEndPos_) - 1, line.size());
+    const size_t start = std::min(line.find_first_not_of(" \t", from), line.size());
+    std::string text = line.substr(start);
+    // The scanner may have left the line already (its rest was a comment):
+    // it goes on behind the line, which counts as read whole.
+    if (!CutLines.empty() && CutLines.back() == tokenEndLine_) CutLines.pop_back();
+    ScanLineIndex = tokenEndLine_;
+    ScanLine = line.substr(0, MaxTokenLength);
+    lineCut_ = false;
+    ScanPos = static_cast<uint16_t>(ScanLine.size() + 1);
+    ScanDelim = ' ';
+    tokenEndLine_ = -1;
+    SkipSeparators();
+    return text;
 }
 
 int TCodeScanner::SkipSeparators()
@@ -124,6 +152,8 @@ int TCodeScanner::ScanToken(std::string& dest, int limit, bool keepCase)
     } else {
         result = ScanWord(dest, limit, keepCase);
     }
+    tokenEndLine_ = ScanLineIndex;
+    tokenEndPos_ = ScanPos;
     const int skipped = SkipSeparators();
     return result != scanOk ? result : skipped;
 }
@@ -284,6 +314,20 @@ std::string TCodeScanner::ReadUnknownStatementText()
 bool TCodeScanner::NextIsQuotedText() const
 {
     return HasMoreTokens() && !PastLineEnd() && CharAt(ScanPos) == '|';
+}
+
+std::string TCodeScanner::ReadName(TScanMode mode)
+{
+    std::string name;
+    ReadToken(name, mode);
+    if (!ScanIsString) return name;
+    // ScanErrRow is the line the last part began on.
+    while (ScanDelim == ',' && NextIsQuotedText() && ScanLineIndex > ScanErrRow) {
+        std::string part;
+        ReadToken(part, smText);
+        name += part;
+    }
+    return name;
 }
 
 std::string TCodeScanner::ReadFreeText()

@@ -58,6 +58,9 @@ public:
     bool AtEndOfText() const;
     bool BeforeLastLine() const { return ScanLineIndex < static_cast<int32_t>(ScanLines.size()) - 1; }
 
+    // Moves to the next line; a line longer than MaxTokenLength is cut, and
+    // when the scanner leaves it for the next, it is listed in CutLines
+    // (unless TakeRestOfLine took it whole).
     int ReadNextLine();
     int SkipSeparators();
     int ScanToken(std::string& dest, int limit, bool keepCase);
@@ -89,6 +92,23 @@ public:
     // True when the statement goes on and its next token is a quoted text.
     bool NextIsQuotedText() const;
 
+    // A name: one token; a quoted one goes on with the quoted parts that
+    // begin the lines after it behind a "," (QuoteText's form of a long
+    // text). The statement may go on behind it.
+    std::string ReadName(TScanMode mode);
+
+    // The rest of the last token's line behind it as written (without the
+    // blanks in front), also beyond the cut; the scanner moves on to the
+    // line after it.
+    std::string TakeRestOfLine();
+
+    // The current line is longer than ScanLine holds.
+    bool LineIsCut() const { return lineCut_; }
+
+    // 0-based indices of the lines cut at MaxTokenLength that the scanner
+    // has left without reading them whole.
+    std::vector<int32_t> CutLines;
+
     void ShowScanError(const std::string& msg) const;
 
 private:
@@ -96,6 +116,11 @@ private:
     bool PastLineEnd() const { return ScanPos > ScanLine.size(); }
     int ScanQuoted(std::string& dest, int limit);
     int ScanWord(std::string& dest, int limit, bool keepCase);
+
+    bool lineCut_ = false;  // the current line is longer than ScanLine
+    // Where the last token ended (line, 1-based column), before the separators behind it.
+    int32_t tokenEndLine_ = -1;
+    uint16_t tokenEndPos_ = 1;
 };
 
 // A free text as one quoted token (or several joined by ",", one per line,

@@ -9,6 +9,7 @@
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeScanner.h"
+#include "core/formats/FiniteValues.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/ForeignWriter.h"
 #include "core/formats/FormatTexts.h"
@@ -31,30 +32,65 @@ std::string Digits(double x, int width)
     return std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(text.size()))), '0') + text;
 }
 
+// CODE V continues a line that ends with "&"; lines of the files it writes
+// stay within 80 characters.
+constexpr size_t LineRoom = 72;
+
+// A statement and its values, on further lines where they do not fit.
+void ListLines(const std::string& head, const std::vector<std::string>& values, std::vector<std::string>& lines)
+{
+    std::string line = head;
+    bool holdsValue = false;
+    for (const std::string& v : values) {
+        if (holdsValue && line.size() + v.size() + 1 > LineRoom) {
+            lines.push_back(line + "&");
+            line = "   ";
+        }
+        line += v + " ";
+        holdsValue = true;
+    }
+    lines.push_back(line);
+}
+
+// Items of one kind ("K -1", "XDE 2" ...) joined by ";" as CODE V joins
+// commands on a line, on as many lines as they need.
+void ItemLines(const std::vector<std::string>& items, std::vector<std::string>& lines)
+{
+    std::string line;
+    for (const std::string& item : items) {
+        if (!line.empty() && line.size() + item.size() + 2 > LineRoom) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "  " : "; ") + item;
+    }
+    if (!line.empty()) lines.push_back(line);
+}
+
 // Apertures, wavelengths and fields of the system data.
 void SystemLines(const TDsgDataObj& d, std::vector<std::string>& lines)
 {
     static const char* const ApertureWords[] = {"EPD ", "FNO ", "NAO "};
     if (d.ApertureKind <= apertureNA) lines.push_back(ApertureWords[d.ApertureKind] + FormatExactReal(d.ApertureValue));
-    std::string wl = "WL ", wtw = "WTW ";
+    std::vector<std::string> wl, wtw;
     for (int i = 0; i < d.Wavelengths.Count(); ++i) {
         const TWLDataObj& w = *d.Wavelengths.GetItem(i);
-        wl += ShortDecimal(w.GetValueNm(), 6) + " ";
-        wtw += Trim(FormatReal(0, 0, w.Weight)) + " ";
+        wl.push_back(ShortDecimal(w.GetValueNm(), 6));
+        wtw.push_back(Trim(FormatReal(0, 0, w.Weight)));
     }
-    lines.push_back(wl);
-    lines.push_back("REF " + std::to_string(d.PrimaryWL));
-    lines.push_back(wtw);
+    ListLines("WL ", wl, lines);
+    lines.push_back("REF " + std::to_string(d.GetPrimaryWLIndex() + 1));  // the one the program uses
+    ListLines("WTW ", wtw, lines);
     // Field angles, object heights or paraxial image heights.
     static const char* const FieldWords[][2] = {{"XAN ", "YAN "}, {"XOB ", "YOB "}, {"XIM ", "YIM "}};
-    const auto& words = FieldWords[d.FieldType <= fieldImageHeight ? d.FieldType : 0];
-    std::string x = words[0], y = words[1];
+    const auto& words = FieldWords[TracedFieldType(d)];
+    std::vector<std::string> x, y;
     for (int i = 0; i < d.Fields.Count(); ++i) {
-        x += FormatExactReal(d.Fields.GetItem(i)->XField) + " ";
-        y += FormatExactReal(d.Fields.GetItem(i)->YField) + " ";
+        x.push_back(FormatExactReal(d.Fields.GetItem(i)->XField));
+        y.push_back(FormatExactReal(d.Fields.GetItem(i)->YField));
     }
-    lines.push_back(x);
-    lines.push_back(y);
+    ListLines(words[0], x, lines);
+    ListLines(words[1], y, lines);
 }
 
 std::string GlassText(const TSurfDataObj& s)
@@ -65,16 +101,93 @@ std::string GlassText(const TSurfDataObj& s)
     return CodeVGlassName(s.Glass, s.Catalog, nd, s.GlassSolve.Prm2);
 }
 
-// CODE V's aspheric terms A, B, C ... start at r^4: parameters 2 .. 8.
-void AsphereLine(const TSurfDataObj& s, std::vector<std::string>& lines)
+std::string Item(const char* word, double value) { return std::string(word) + " " + FormatExactReal(value); }
+
+// The profile: a conic ("CON") or an even asphere ("ASP") with its conic
+// and terms. CODE V's aspheric terms A, B, C ... start at r^4: parameters
+// 2 .. 8.
+void ProfileLines(const TSurfDataObj& s, std::vector<std::string>& lines)
 {
-    std::string line = "  ASP ; ";
-    for (int k = 2; k <= 8; ++k)
-        if (s.GetPrm(k) != 0)
-            line += std::string(1, static_cast<char>('A' + k - 2)) + " " + FormatRealOrBlank(false, s.GetPrm(k)) + " ";
-    lines.push_back(line);
-    if (s.GetPrm(1) != 0)
-        lines.push_back("! the r^2 coefficient " + FormatRealOrBlank(false, s.GetPrm(1)) + " has no CODE V term");
+    static const char* const Terms[] = {"A", "B", "C", "D", "E", "F", "G"};
+    if (s.SurfaceType == surfEvenAsphere) {
+        lines.push_back("  ASP");
+        std::vector<std::string> items = {Item("K", s.Conic)};
+        for (int k = 2; k <= 8; ++k)
+            if (s.GetPrm(k) != 0) items.push_back(Item(Terms[k - 2], s.GetPrm(k)));
+        ItemLines(items, lines);
+        if (s.GetPrm(1) != 0)
+            lines.push_back("! the r^2 coefficient " + FormatRealOrBlank(false, s.GetPrm(1)) + " has no CODE V term");
+    } else if (s.Conic != 0 && s.SurfaceType != surfCoordBreak) {
+        lines.push_back("  CON");
+        ItemLines({Item("K", s.Conic)}, lines);
+    }
+}
+
+// The hard aperture: a clear aperture (CODE V's default), an obscuration
+// (OBS) or the central hole of a mirror (HOL), each with the offset of the
+// aperture (ADX, ADY). Without a clear aperture of its own the surface's
+// semi-diameter is its clear aperture.
+void ApertureLines(const TSurfDataObj& s, std::vector<std::string>& lines)
+{
+    struct TShape {
+        const char* X;
+        const char* Y;  // null for a circle
+        const char* Qualifier;
+        double A, B;
+    };
+    std::vector<TShape> shapes;
+    const bool mirror = SameText(s.Glass, MirrorGlass);
+    switch (s.ApertureType) {
+    case aperCircular:
+        shapes.push_back({"CIR", nullptr, "", s.AperPrm2 > 0 ? s.AperPrm2 : s.SemiDiameter, 0});
+        if (s.AperPrm1 > 0) shapes.push_back({"CIR", nullptr, mirror ? "HOL" : "OBS", s.AperPrm1, 0});
+        break;
+    case aperCircularObscuration: shapes.push_back({"CIR", nullptr, "OBS", s.AperPrm2, 0}); break;
+    case aperRectangular: shapes.push_back({"REX", "REY", "", s.AperPrm1, s.AperPrm2}); break;
+    case aperRectangularObscuration: shapes.push_back({"REX", "REY", "OBS", s.AperPrm1, s.AperPrm2}); break;
+    case aperElliptical: shapes.push_back({"ELX", "ELY", "", s.AperPrm1, s.AperPrm2}); break;
+    case aperEllipticalObscuration: shapes.push_back({"ELX", "ELY", "OBS", s.AperPrm1, s.AperPrm2}); break;
+    default: break;
+    }
+    const bool clear = !shapes.empty() && *shapes.front().Qualifier == '\0';
+    if (!clear && s.SemiDiameter != 0) lines.push_back("  CIR " + FormatReal(12, 8, s.SemiDiameter));
+    const auto item = [](const char* word, const char* qualifier, double value) {
+        return std::string(word) + (*qualifier ? " " : "") + qualifier + " " + FormatExactReal(value);
+    };
+    std::vector<std::string> items;
+    for (const TShape& shape : shapes) {
+        items.push_back(item(shape.X, shape.Qualifier, shape.A));
+        if (shape.Y) items.push_back(item(shape.Y, shape.Qualifier, shape.B));
+        if (s.AperPrm3 != 0) items.push_back(item("ADX", shape.Qualifier, s.AperPrm3));
+        if (s.AperPrm4 != 0) items.push_back(item("ADY", shape.Qualifier, s.AperPrm4));
+    }
+    ItemLines(items, lines);
+    // What CODE V has no aperture for.
+    if (s.ApertureType == aperCircularObscuration && s.AperPrm1 > 0)
+        lines.push_back("! the obscuration has a clear centre of radius " + FormatExactReal(s.AperPrm1));
+    if (s.ApertureType == aperSpider)
+        lines.push_back("! a spider of " + FormatExactReal(s.AperPrm1) + " vanes, " + FormatExactReal(s.AperPrm2) +
+                        " wide");
+    if (s.ApertureType == aperUser || s.ApertureType == aperUserObscuration)
+        lines.push_back(std::string("! a user-defined ") +
+                        (s.ApertureType == aperUser ? "aperture" : "obscuration") + " of " +
+                        std::to_string(s.UserAperture.size()) + " points");
+}
+
+// A coordinate break is a dummy surface whose basic decenter (translation
+// first, then the tilts about x, y and z) places the surfaces after it.
+// CODE V's tilts about x and y turn the other way round.
+void DecenterLines(const TSurfDataObj& s, std::vector<std::string>& lines)
+{
+    const struct {
+        const char* Word;
+        double Value;
+    } values[] = {{"XDE", s.DecenterX}, {"YDE", s.DecenterY}, {"ZDE", s.DecenterZ},
+                  {"ADE", -s.TiltX},    {"BDE", -s.TiltY},    {"CDE", s.TiltZ}};
+    std::vector<std::string> items;
+    for (const auto& v : values)
+        if (v.Value != 0) items.push_back(Item(v.Word, v.Value));
+    ItemLines(items, lines);
 }
 
 void SurfaceLines(const TDsgDataObj& d, int i, std::vector<std::string>& lines)
@@ -83,12 +196,16 @@ void SurfaceLines(const TDsgDataObj& d, int i, std::vector<std::string>& lines)
     const int n = d.Surfaces.Count();
     const std::string prefix = i == 0 ? "SO " : i == n - 1 ? "SI " : "S ";
     const std::string thickness = i == 0 ? ObjectDistanceText(d) : FormatReal(12, 8, s.Thickness);
-    lines.push_back(prefix + FormatReal(12, 8, s.Radius) + " " + thickness + " " + GlassText(s));
+    const bool coordinateBreak = s.SurfaceType == surfCoordBreak;
+    lines.push_back(prefix + FormatReal(12, 8, coordinateBreak ? 0.0 : s.Radius) + " " + thickness + " " +
+                    GlassText(s));
     if (s.Stop) lines.push_back("  STO");
-    if (s.SemiDiameter != 0) lines.push_back("  CIR " + FormatReal(12, 8, s.SemiDiameter));
-    if (s.Conic != 0) lines.push_back("  CON ; K " + FormatReal(12, 8, s.Conic));
-    if (s.SurfaceType == surfEvenAsphere) AsphereLine(s, lines);
-    if (const std::string note = SphereFallbackComment(s); !note.empty()) lines.push_back("! " + note);
+    ApertureLines(s, lines);
+    ProfileLines(s, lines);
+    if (coordinateBreak)
+        DecenterLines(s, lines);
+    else if (const std::string note = SphereFallbackComment(s); !note.empty())
+        lines.push_back("! " + note);
     if (!s.Comment.empty()) lines.push_back("! " + OneLineText(s.Comment));
 }
 
@@ -104,8 +221,10 @@ std::string CodeVGlassName(const std::string& glass, const std::string& catalog,
     return maker.empty() ? name : name + "_" + maker;
 }
 
-void GetSeqText(const TDsgDataObj& d, std::string& text)
+void GetSeqText(const TDsgDataObj& design, std::string& text)
 {
+    std::unique_ptr<TDsgDataObj> finite;
+    const TDsgDataObj& d = WithFiniteValues(design, finite);
     std::vector<std::string> lines = {"RDM;LEN", "DIM M"};
     SystemLines(d, lines);
     for (int i = 0; i < d.Surfaces.Count(); ++i) SurfaceLines(d, i, lines);

@@ -1,5 +1,9 @@
 #pragma once
-// CODE V sequence files (".seq"), written only.
+// CODE V sequence files (".seq"), written only. Coordinate breaks become
+// dummy surfaces with CODE V's decenters and tilts, hard apertures CODE V's
+// aperture commands; a comment line stands only for what CODE V has no
+// command for here (toroids and odd aspheres, written as spheres; a spider;
+// a user polygon; the r^2 term of an even asphere).
 #include <string>
 
 class TDsgDataObj;

@@ -28,6 +28,7 @@ void TDsgCatObj::Load(const std::string& fileName, TReader read)
     for (size_t i = 0; i < lines.size(); ++i)
         if (SameText(lines[i].substr(0, 4), "VERS")) starts.push_back(i);
     starts.push_back(lines.size());
+    int32_t maxID = GetMaxID();  // a running maximum: the read stays linear in the blocks
     for (size_t b = 0; b + 1 < starts.size(); ++b) {
         std::string block;
         for (size_t i = starts[b]; i < starts[b + 1]; ++i)
@@ -35,7 +36,7 @@ void TDsgCatObj::Load(const std::string& fileName, TReader read)
         // The catalog is the reader's file: its catalog data name it.
         auto design = std::make_unique<TDsgDataObj>();
         read(*design, fileName, block);
-        design->CatalogID = GetMaxID() + 1;
+        design->CatalogID = ++maxID;
         Add(std::move(design));
     }
 }

@@ -26,7 +26,9 @@ public:
     {
         Scan.Start(std::move(lines));
         ReadStatements(*this, Statements);
-        if (!OldFormat) CloseSurface();
+        if (OldFormat) return;
+        CloseSurface();
+        CheckReadValues(Design.ReadLog);
     }
 
 private:
@@ -46,7 +48,7 @@ private:
     void StopSurface() { Surface().Stop = 1; }
     void Plot();
     void ApertureOfSurface();
-    void UserPoint() { Surface().UserAperture.push_back(Trim(ReplaceAll(Scan.ReadStatementText(), "UAXY", ""))); }
+    void UserPoint();
     void Height();
     void RadiusValue();
     void Curvature();
@@ -73,7 +75,7 @@ void TDsgReader::Version()
 
 void TDsgReader::Catalog()
 {
-    Design.StockNumber = Trim(Word());
+    Design.StockNumber = Trim(Scan.ReadName(smWord));
     Design.LensFocalLength = Real();
     Design.LensDiameter = Real();
     Design.ElementCount = Integer();
@@ -103,7 +105,7 @@ void TDsgReader::Note()
 void TDsgReader::GlassCatalogs()
 {
     while (Scan.HasMoreTokens()) {
-        const std::string name = Scan.ReadToken(smKeepCase);
+        const std::string name = Scan.ReadName(smKeepCase);
         if (IsBareFileName(name))
             Design.GlassSet.Catalogs.push_back(name);
         else
@@ -165,6 +167,15 @@ void TDsgReader::ApertureOfSurface()
     s.AperPrm2 = Real();
     s.AperPrm3 = Real();
     s.AperPrm4 = Real();
+}
+
+// A quoted point is the text as it was; a bare one loses its "UAXY" words
+// and the blanks behind its words.
+void TDsgReader::UserPoint()
+{
+    const bool quoted = Scan.NextIsQuotedText();
+    const std::string text = Scan.ReadFreeText();
+    Surface().UserAperture.push_back(quoted ? text : Trim(ReplaceAll(text, "UAXY", "")));
 }
 
 bool TDsgReader::ReadLengthOrInfinity(double& value)
@@ -255,7 +266,7 @@ void TDsgReader::Tilt()
 
 void TDsgReader::GlassName()
 {
-    SetGlassName(Word());
+    SetGlassName(Scan.ReadName(smWord));
     ReadSolveTail(Scan, Surface().GlassSolve, TSolveKind::Glass);
 }
 

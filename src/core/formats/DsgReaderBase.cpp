@@ -4,6 +4,7 @@
 #include "base/IniValues.h"
 #include "base/SameText.h"
 #include "core/DsgDataObj.h"
+#include "core/formats/FiniteValues.h"
 
 TDsgReaderBase::TDsgReaderBase(TDsgDataObj& design, std::string fileName)
     : Design(design), FileName(std::move(fileName))
@@ -19,6 +20,18 @@ int32_t TDsgReaderBase::Integer() { return IniTextToInt(Scan.ReadToken(smNumber)
 bool TDsgReaderBase::Flag() { return IniTextToBool(Scan.ReadToken(smWord)); }
 
 uint32_t TDsgReaderBase::Colour() { return IniTextToColour(Scan.ReadToken(smKeepCase)); }
+
+int32_t TDsgReaderBase::NewFieldID()
+{
+    if (maxFieldID_ < 0) maxFieldID_ = Design.Fields.GetMaxID();
+    return ++maxFieldID_;
+}
+
+int32_t TDsgReaderBase::NewWavelengthID()
+{
+    if (maxWavelengthID_ < 0) maxWavelengthID_ = Design.Wavelengths.GetMaxID();
+    return ++maxWavelengthID_;
+}
 
 void TDsgReaderBase::LogStatement(const std::string& keyword)
 {
@@ -60,6 +73,15 @@ void TDsgReaderBase::SetGlassName(const std::string& word)
 {
     const std::string name = UpperCase(word);
     surface_->Glass = name == "AIR" ? std::string() : name;
+}
+
+void TDsgReaderBase::CheckReadValues(std::vector<std::string>& log)
+{
+    for (const int32_t line : Scan.CutLines)
+        log.push_back("Line " + std::to_string(line + 1) + " is longer than " + std::to_string(MaxTokenLength) +
+                      " characters; what stands behind them is not read");
+    Scan.CutLines.clear();
+    RefuseNonFiniteValues(Design, log);
 }
 
 void InsertReadLogHeader(TDsgDataObj& design, const std::string& fileName)

@@ -59,6 +59,7 @@ protected:
     // counts the blocks opened before. (The number behind SURF is not used.)
     void OpenSurface();
     void CloseSurface();
+    void DiscardSurface() { surface_.reset(); }
     TSurfDataObj& Surface() { return *surface_; }
     bool HasSurface() const { return surface_ != nullptr; }
 
@@ -73,6 +74,17 @@ protected:
 
     void Skip() { Scan.SkipStatement(); }
 
+    // The ID of a field or wavelength the reader adds: one more than the
+    // largest so far. A running maximum, so that a read stays linear in
+    // the number of records.
+    int32_t NewFieldID();
+    int32_t NewWavelengthID();
+
+    // Once the statements are read: a line for each line the scanner cut at
+    // MaxTokenLength and left, and for each value that is not finite,
+    // which the design does not take (FiniteValues.h).
+    void CheckReadValues(std::vector<std::string>& log);
+
     TDsgDataObj& Design;
     std::string FileName;
     TCodeScanner Scan;
@@ -83,6 +95,7 @@ private:
     int32_t surfaceCount_ = 0;
     bool commentStarted_ = false;
     bool stopped_ = false;
+    int32_t maxFieldID_ = -1, maxWavelengthID_ = -1;  // -1: not yet taken from the lists
 };
 
 // The five lines above the statements a reader did not use.

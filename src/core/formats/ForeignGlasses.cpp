@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "base/Messages.h"
 #include "base/SameText.h"
@@ -72,13 +73,22 @@ TGlassLookup LoadForeignGlassCatalogs(TDsgDataObj& d, const std::vector<std::str
         return probe->FindByName(glass)->Found != 0;
     };
     // True when the glass is in the design's set, after loading the first
-    // other catalog that holds it.
+    // other catalog that holds it. A name found once is not looked for
+    // again (the set only grows): a design of many surfaces shares a few
+    // glasses of a set of thousands.
+    std::set<std::string> found;
     const auto lookUp = [&](const std::string& glass) {
-        if (Known(d, glass)) return true;
+        const std::string key = UpperCase(glass);
+        if (found.count(key) != 0) return true;
+        if (Known(d, glass)) {
+            found.insert(key);
+            return true;
+        }
         for (const auto& entry : files) {
             const std::string& path = entry.second;
             if (!Listed(d.GlassSet.Catalogs, fs::path(path).filename().string()) && holds(path, glass)) {
                 LoadCatalog(d.GlassSet, path);
+                found.insert(key);
                 return true;
             }
         }

@@ -5,31 +5,49 @@
 
 #include "base/Exceptions.h"
 #include "base/FormatReal.h"
+#include "base/SameText.h"
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/ForeignGlasses.h"
 #include "core/formats/FormatTexts.h"
+#include "core/formats/GlassCatalogFile.h"
 #include "core/formats/TextDecoding.h"
+
+std::vector<std::string> TForeignReader::Words()
+{
+    std::vector<std::string> words;
+    if (!Scan.LineIsCut()) {
+        while (More()) words.push_back(Word());
+        return words;
+    }
+    // Other programs write a list on one line, however long: the words of
+    // the whole line (up to a comment), not of the scanner's cut line.
+    std::string rest = Scan.TakeRestOfLine();
+    rest = rest.substr(0, rest.find(';'));
+    std::string word;
+    for (const char c : rest + " ") {
+        if (c == ' ' || c == '\t' || c == ',') {
+            if (!word.empty()) words.push_back(UpperCase(word));
+            word.clear();
+        } else {
+            word.push_back(c);
+        }
+    }
+    return words;
+}
 
 std::vector<double> TForeignReader::Reals()
 {
     std::vector<double> values;
+    if (Scan.LineIsCut()) {
+        for (const std::string& word : Words()) values.push_back(StrToDouble(word));
+        return values;
+    }
     while (More()) values.push_back(Real());
     return values;
 }
 
-std::string TForeignReader::RestOfLine()
-{
-    if (!More()) return "";
-    const std::string& line = Scan.ScanLines[static_cast<size_t>(Scan.ScanLineIndex)];
-    const size_t from = static_cast<size_t>(Scan.ScanPos) - 1;
-    std::string text = from < line.size() ? line.substr(from) : std::string();
-    // Past the line's end: the scanner reads the next line as a new statement.
-    Scan.ScanPos = static_cast<uint16_t>(Scan.ScanLine.size() + 1);
-    Scan.ScanDelim = ' ';
-    Scan.SkipSeparators();
-    return Trim(OneLineText(text));
-}
+std::string TForeignReader::RestOfLine() { return OneLineText(Scan.TakeRestOfLine()); }
 
 std::string TForeignReader::TextBehindNumber()
 {
@@ -42,7 +60,7 @@ void TForeignReader::AddWavelengths(const std::vector<double>& values)
 {
     for (const double v : values) {
         auto w = std::make_unique<TWLDataObj>();
-        w->ID = Design.Wavelengths.GetMaxID() + 1;
+        w->ID = NewWavelengthID();
         w->Value = v;
         Design.Wavelengths.Add(std::move(w));
     }
@@ -83,6 +101,17 @@ void TForeignReader::LoadGlasses(const std::vector<std::string>& catalogNames)
         }
         Warn(text);
     }
+    // A catalog the file names stays the design's, also where this program
+    // lacks it, so that saving the design names it again.
+    for (const std::string& name : lookup.MissingCatalogs) {
+        if (!IsBareFileName(name)) continue;
+        // The file of the name, whose base name the writers write again.
+        const bool gls = name.size() > 4 && SameText(name.substr(name.size() - 4), ".gls");
+        const std::string file = gls ? name : name + ".gls";
+        auto& catalogs = Design.GlassSet.Catalogs;
+        if (std::none_of(catalogs.begin(), catalogs.end(), [&](const std::string& c) { return SameText(c, file); }))
+            catalogs.push_back(file);
+    }
 }
 
 bool TForeignReader::UseFileGlassData(TSurfDataObj&, std::string&) { return false; }
@@ -100,9 +129,9 @@ std::string OneLineText(const std::string& text)
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one break
-        out.push_back(c == '\r' || c == '\n' || c == '\t' ? ' ' : c);
+        out.push_back(static_cast<unsigned char>(c) < 32 || c == '\x7F' ? ' ' : c);
     }
-    return out;
+    return Trim(out);
 }
 
 double RadiusOfCurvature(double curvature, double unit) { return curvature == 0 ? 0 : (1 / curvature) * unit; }

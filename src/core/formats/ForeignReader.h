@@ -55,8 +55,10 @@ protected:
     // The next value while the statement goes on, otherwise the fallback.
     double RealOr(double fallback) { return More() ? Real() : fallback; }
     int32_t IntegerOr(int32_t fallback) { return More() ? Integer() : fallback; }
-    // All values to the end of the statement.
+    // All values or words (upper-cased) to the end of the statement; on a
+    // line longer than the scanner's, to the end of the line as written.
     std::vector<double> Reals();
+    std::vector<std::string> Words();
 
     // The rest of the line as written, trimmed; the scanner moves on to the
     // next line. Empty when the statement ends with its keyword.
@@ -74,6 +76,8 @@ protected:
 
     // A line about data the design could not take as it stands.
     void Warn(const std::string& text) { warnings_.push_back(text); }
+    // CheckReadValues into the warnings: before the values are used.
+    void CheckValues() { CheckReadValues(warnings_); }
     // "Surface n: " + text, for the surface being read.
     void WarnSurface(const std::string& text);
 
@@ -98,7 +102,9 @@ private:
     std::vector<std::string> warnings_;
 };
 
-// A free text on one line: line breaks and tabs become blanks.
+// A free text on one line, as the readers take it from the rest of a line:
+// line breaks, tabs and the other control characters become blanks (a NUL
+// would make the file binary), and the ends are trimmed.
 std::string OneLineText(const std::string& text);
 
 // The radius of a curvature given per lens unit of `unit` millimetres (0

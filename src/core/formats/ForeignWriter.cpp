@@ -7,6 +7,7 @@
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeScanner.h"
 #include "core/formats/ForeignReader.h"
+#include "core/formats/FormatTexts.h"
 
 bool IsCatalogDesign(const TDsgDataObj& d)
 {
@@ -19,13 +20,36 @@ bool IsModelGlass(const std::string& glass) { return !Trim(glass).empty() && IsN
 std::string ObjectDistanceText(const TDsgDataObj& d)
 {
     const double t = d.Surfaces.Count() > 0 ? d.Surfaces.GetItem(0)->Thickness : 0;
-    return d.FieldType == fieldObjectHeight && t < InfiniteThickness ? FormatReal(12, 8, t)
-                                                                     : FormatRealOrBlank(false, InfiniteThickness);
+    // A distance too small for the eight decimals reads back as 0.
+    const bool infinite = t >= InfiniteThickness || (WrittenAsZero(12, 8, t) && TracedFieldType(d) != fieldObjectHeight);
+    return infinite ? FormatRealOrBlank(false, InfiniteThickness) : FormatReal(12, 8, t);
+}
+
+uint8_t TracedFieldType(const TDsgDataObj& d) { return d.FieldType <= fieldImageHeight ? d.FieldType : fieldAngle; }
+
+std::string CurvatureText(double radius, double unit)
+{
+    if (radius == 0) return "0";
+    return ReversibleReal(radius, [unit](double r) { return unit / r; },
+                          [unit](double c) { return RadiusOfCurvature(c, unit); });
 }
 
 std::string SphereFallbackComment(const TSurfDataObj& s)
 {
     return s.SurfaceType > surfEvenAsphere ? s.GetTypeName() + " surface written as a sphere" : std::string();
+}
+
+std::string FileWord(const std::string& name)
+{
+    std::string word = UpperCase(Trim(name));
+    for (size_t i = 0; i < word.size(); ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        const bool breaks = c <= ' ' || c == 127 || c == ',' || c == '=' || c == '|';
+        const bool mapped = c == 129 || c == 132 || c == 148;  // the scanner's umlaut capitals
+        const bool startsComment = i == 0 && (c == ';' || c == ':');
+        if (breaks || mapped || startsComment) word[i] = '_';
+    }
+    return word.empty() ? "_" : word;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines)

@@ -1,5 +1,6 @@
 #pragma once
 // What the writers of other programs' design files share.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,29 @@ bool IsCatalogDesign(const TDsgDataObj& design);
 // A glass given by its index (a model glass) rather than by a catalog name.
 bool IsModelGlass(const std::string& glass);
 
-// The object distance: the stored thickness in FormatReal(12, 8) for object
-// heights, and 1e10 in the full exponent form from 1e10 on and for fields
-// that place the object at infinity (angles, image heights).
+// The object distance: the stored thickness in FormatReal(12, 8) for a
+// finite object, whatever the field type; 1e10 in the full exponent form
+// from 1e10 on, and for a distance of 0 in front of field angles or image
+// heights, which is the program's object at infinity (its rays start in the
+// plane of surface 1).
 std::string ObjectDistanceText(const TDsgDataObj& design);
+
+// The field type as the trace takes it: one it does not know is angles.
+uint8_t TracedFieldType(const TDsgDataObj& design);
+
+// The curvature of a radius in a lens unit of `unit` millimetres ("0" for a
+// flat surface), as the readers take it back (RadiusOfCurvature).
+std::string CurvatureText(double radius, double unit);
 
 // Formats that know spheres, conics and even aspheres only: the comment
 // (behind the format's comment prefix) that says a surface of another type
 // was written as a sphere, or "" for a surface the format carries.
 std::string SphereFallbackComment(const TSurfDataObj& surface);
+
+// A name (a glass, a catalog, a stock number) as one word of a format
+// whose reader takes it as a word in capitals: in capitals, with "_" for
+// each character that would end the word or that the scanner changes.
+std::string FileWord(const std::string& name);
 
 // The lines joined by CR LF, the whole text trimmed.
 std::string JoinLines(const std::vector<std::string>& lines);

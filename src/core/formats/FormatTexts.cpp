@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/FormatReal.h"
 #include "core/GlassData.h"
 #include "core/formats/CodeScanner.h"
 
@@ -24,6 +25,8 @@ std::string FormatExactReal(double x)
     const auto result = std::to_chars(buf, buf + sizeof buf, x);
     return std::string(buf, result.ptr);
 }
+
+bool WrittenAsZero(int width, int decimals, double x) { return StrToDouble(FormatReal(width, decimals, x)) == 0; }
 
 std::string CatalogGlassCode(const TGLSDataObj& glass)
 {

@@ -59,7 +59,7 @@ public:
     using TGlassHook = void (*)(TGLSDataObj&);
 
     TCatalogReader(TGlassObj& set, const std::string& fileName, TGlassHook onComplete)
-        : set_(set), catalog_(FileNameOnly(fileName)), onComplete_(onComplete)
+        : set_(set), catalog_(FileNameOnly(fileName)), onComplete_(onComplete), maxID_(set.GetMaxID())
     {
     }
 
@@ -70,7 +70,7 @@ public:
         Finish();
         glass_ = std::make_unique<TGLSDataObj>();
         glass_->Catalog = catalog_;
-        glass_->ID = set_.GetMaxID() + 1;
+        glass_->ID = ++maxID_;
     }
 
     // The open glass, or null before the first glass-starting statement
@@ -87,7 +87,7 @@ public:
     double Real() { return StrToDouble(Scan.ReadToken(smNumber)); }
     int32_t Integer() { return IniTextToInt(Scan.ReadToken(smNumber)); }
     std::string Word() { return Scan.ReadToken(smWord); }
-    std::string Name() { return UpperCase(Scan.ReadToken(smWord)); }
+    std::string Name() { return UpperCase(Scan.ReadName(smWord)); }
 
     // One real per field, stored when a glass is open.
     void RealsInto(std::span<double TGLSDataObj::* const> fields)
@@ -119,6 +119,7 @@ private:
     TGlassObj& set_;
     std::string catalog_;
     TGlassHook onComplete_;
+    int32_t maxID_;  // a running maximum: a catalog read stays linear in its glasses
     std::unique_ptr<TGLSDataObj> glass_;
 };
 
@@ -300,11 +301,12 @@ bool LoadAscCatalog(TGlassObj& set, const std::string& fileName)
     std::vector<std::string> lines;
     if (!LoadCatalogLines(fileName, lines)) return false;
     const std::string catalog = FileNameOnly(fileName);
+    int32_t maxID = set.GetMaxID();
     for (size_t i = 2; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (Trim(line).empty()) continue;  // a line of blanks holds no glass either
         auto g = std::make_unique<TGLSDataObj>();
-        g->ID = set.GetMaxID() + 1;
+        g->ID = ++maxID;
         g->Catalog = catalog;
         g->Name = Column(line, 11, 10);
         for (const TAscColumn& c : AscColumns) {

@@ -21,8 +21,9 @@ public:
     {
         Scan.Start(std::move(lines));
         ReadStatements(*this, Statements);
-        InsertReadLogHeader(Design, FileName);
         CloseSurface();
+        CheckReadValues(Design.ReadLog);
+        InsertReadLogHeader(Design, FileName);
     }
 
 private:
@@ -71,7 +72,7 @@ void TOldDsgReader::Unit()
 void TOldDsgReader::AddField(double x)
 {
     auto f = std::make_unique<TFLDDataObj>();
-    f->ID = Design.Fields.GetMaxID() + 1;
+    f->ID = NewFieldID();
     f->XField = x;
     Design.Fields.Add(std::move(f));
 }
@@ -92,7 +93,7 @@ void TOldDsgReader::Wavelengths()
 {
     while (Scan.HasMoreTokens()) {
         auto w = std::make_unique<TWLDataObj>();
-        w->ID = Design.Wavelengths.GetMaxID() + 1;
+        w->ID = NewWavelengthID();
         w->Value = Real() / 1000;  // the file gives nanometres
         Design.Wavelengths.Add(std::move(w));
     }

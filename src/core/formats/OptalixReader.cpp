@@ -135,6 +135,7 @@ void TOtxReader::Sut()
         Surface().SurfaceType = surfStandard;
     else if (word.find('A') != std::string::npos)
         Surface().SurfaceType = surfEvenAsphere;
+    if (word.find('M') != std::string::npos) Surface().Glass = MirrorGlass;
 }
 
 void TOtxReader::Ape()
@@ -194,6 +195,7 @@ void TOtxReader::Read(std::vector<std::string> lines)
         if (s.SurfaceType == surfEvenAsphere && !coefficients) s.SurfaceType = surfStandard;
     }
     CheckPrimaryWavelength();
+    CheckValues();
     if (!fromText_) LoadGlasses({});
     FinishReadLog();
     if (!fromText_) {

@@ -8,6 +8,7 @@
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeScanner.h"
+#include "core/formats/FiniteValues.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/ForeignWriter.h"
 #include "core/formats/FormatTexts.h"
@@ -50,14 +51,14 @@ private:
 void TOtxWriter::General()
 {
     Line("VERS 5.88");
-    Line("FILE " + d_.StoredFileName);
+    Line("FILE " + OneLineText(d_.StoredFileName));
     if (IsCatalogDesign(d_)) {
         Line("REM 1 " + OneLineText(d_.Keyword));
-        Line("CATD 0 " + d_.StockNumber + " " + FormatReal(10, 5, d_.LensFocalLength) + " " +
+        Line("CATD 0 " + FileWord(d_.StockNumber) + " " + FormatReal(10, 5, d_.LensFocalLength) + " " +
              FormatReal(10, 5, d_.LensDiameter));
     }
-    for (size_t i = 0; i < d_.Notes.size(); ++i)
-        if (!d_.Notes[i].empty()) Line("REM " + std::to_string(i + 1) + " " + OneLineText(d_.Notes[i]));
+    // Blank notes too: they keep the lines of the note text where they were.
+    for (size_t i = 0; i < d_.Notes.size(); ++i) Line("REM " + std::to_string(i + 1) + " " + OneLineText(d_.Notes[i]));
     Line("NRD 32 32");
     static const char* const ApertureWords[] = {"EPD ", "FNO ", "NAO "};
     if (d_.ApertureKind <= apertureNA) Line(ApertureWords[d_.ApertureKind] + FormatExactReal(d_.ApertureValue));
@@ -65,7 +66,7 @@ void TOtxWriter::General()
 
 void TOtxWriter::FieldsAndWavelengths()
 {
-    Line("FTYP " + std::to_string(d_.FieldType + 1));
+    Line("FTYP " + std::to_string(TracedFieldType(d_) + 1));
     Line("NFLD " + std::to_string(d_.Fields.Count()));
     for (int i = 0; i < d_.Fields.Count(); ++i) {
         const TFLDDataObj& f = *d_.Fields.GetItem(i);
@@ -79,34 +80,56 @@ void TOtxWriter::FieldsAndWavelengths()
     }
     Line(wl);
     Line(wtw);
-    Line("REF " + std::to_string(d_.PrimaryWL));
+    Line("REF " + std::to_string(d_.GetPrimaryWLIndex() + 1));  // the one the program uses
     Line("! Surface data :");
 }
 
-// "A" for an asphere, "S" for a sphere; "M" where the light turns back.
+// "A" for an asphere, "S" for a sphere; "M" for a mirror, which has no
+// glass statement (the index update names every air surface at which the
+// light turns back a mirror).
 std::string TOtxWriter::SurfaceTypeText(int r) const
 {
     const TSurfDataObj& s = *d_.Surfaces.GetItem(r);
-    std::string type = s.Conic != 0 || s.SurfaceType == surfEvenAsphere ? "A" : "S";
-    if (r > 0 && r < d_.Surfaces.Count() - 1 && d_.Surfaces.GetItem(r - 1)->Thickness * s.Thickness < 0)
-        type += "M";
+    // As the reader takes it back: the conic of eight decimals, and an even
+    // asphere without coefficients is a conic.
+    const bool conic = !WrittenAsZero(12, 8, s.Conic);
+    bool terms = false;
+    for (int k = 1; k <= 8; ++k) terms = terms || s.GetPrm(k) != 0;
+    std::string type = conic || (s.SurfaceType == surfEvenAsphere && terms) ? "A" : "S";
+    if (SameText(s.Glass, MirrorGlass)) type += "M";
     return type;
 }
 
 void TOtxWriter::Aperture(const TSurfDataObj& s)
 {
-    if (s.ApertureType <= aperFloating) {
+    // A spider (or a type the program does not know) has no code: its empty
+    // words would shift the others.
+    if (s.ApertureType <= aperFloating || GetOtxApertureShape(s.ApertureType).empty()) {
         const std::string h = FormatReal(12, 5, s.SemiDiameter);
         Line("  APE 1 " + h + " " + h + " 0 0 0 1 0 0");
+        if (s.ApertureType == aperSpider)
+            Line("! a spider of " + FormatExactReal(s.AperPrm1) + " vanes, " + FormatExactReal(s.AperPrm2) + " wide");
         return;
     }
-    Line("  APE 1 " + FormatReal(12, 5, s.AperPrm1) + " " + FormatReal(12, 5, s.AperPrm2) + " " +
-         FormatReal(12, 5, s.AperPrm3) + " " + FormatReal(12, 5, s.AperPrm4) + " 0 " +
-         GetOtxApertureShape(s.ApertureType) + " 0 " + GetOtxApertureKind(s.ApertureType));
+    const std::string p1 = FormatReal(12, 5, s.AperPrm1), p2 = FormatReal(12, 5, s.AperPrm2);
+    const std::string p3 = FormatReal(12, 5, s.AperPrm3), p4 = FormatReal(12, 5, s.AperPrm4);
+    // A circle whose two radii are one, without offset, is the form of a
+    // surface without a hard aperture: written as that, it reads as that.
+    if (s.ApertureType == aperCircular && p1 == p2 && WrittenAsZero(12, 5, s.AperPrm3) &&
+        WrittenAsZero(12, 5, s.AperPrm4)) {
+        Line("  APE 1 " + p2 + " " + p2 + " 0 0 0 1 0 0");
+        return;
+    }
+    Line("  APE 1 " + p1 + " " + p2 + " " + p3 + " " + p4 + " 0 " + GetOtxApertureShape(s.ApertureType) + " 0 " +
+         GetOtxApertureKind(s.ApertureType));
     if (s.ApertureType != aperUser && s.ApertureType != aperUserObscuration) return;
+    // Points of a number, x and y; the words of others would read back
+    // as another point.
     for (const std::string& point : s.UserAperture) {
-        const std::vector<std::string> words = SplitToList(Trim(point), " ");
-        if (words.size() >= 3) Line("  PLG 1 " + words[1] + " " + words[2]);  // number, x, y
+        std::vector<std::string> words;
+        for (const std::string& w : SplitToList(OneLineText(point), " "))
+            if (!w.empty()) words.push_back(w);
+        if (words.size() >= 3) Line("  PLG 1 " + words[1] + " " + words[2]);
     }
 }
 
@@ -117,8 +140,8 @@ void TOtxWriter::Surface(int r)
     Line("  SUT " + SurfaceTypeText(r));
     if (s.Stop) Line("  STO");
     Aperture(s);
-    if (!s.Comment.empty()) Line("  COM " + OneLineText(s.Comment));
-    Line("  CUY " + FormatExactReal(s.GetCurvature()));
+    if (!OneLineText(s.Comment).empty()) Line("  COM " + OneLineText(s.Comment));
+    Line("  CUY " + CurvatureText(s.Radius, 1));
     std::string asp = "  ASP " + FormatReal(12, 8, s.Conic);
     // The coefficients of other surface types would read back as those of
     // an even asphere.
@@ -129,14 +152,16 @@ void TOtxWriter::Surface(int r)
         for (int k = 1; k <= 8; ++k) asp += " " + FormatRealOrBlank(false, s.GetPrm(k));
     Line(asp);
     Line("  THI " + (r == 0 ? ObjectDistanceText(d_) : FormatReal(12, 8, s.Thickness)));
-    if (!s.Glass.empty() && !SameText(s.Glass, MirrorGlass)) Line("  GLA " + s.Glass);
+    if (!s.Glass.empty() && !SameText(s.Glass, MirrorGlass)) Line("  GLA " + FileWord(s.Glass));
     if (!fallback.empty()) Line("! " + fallback);
 }
 
 }  // namespace
 
-void GetOtxText(const TDsgDataObj& d, std::string& text)
+void GetOtxText(const TDsgDataObj& design, std::string& text)
 {
+    std::unique_ptr<TDsgDataObj> finite;
+    const TDsgDataObj& d = WithFiniteValues(design, finite);
     TOtxWriter w(d);
     w.General();
     w.FieldsAndWavelengths();

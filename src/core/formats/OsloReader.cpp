@@ -1,4 +1,5 @@
 // Reader of OSLO lens files.
+#include <cmath>
 
 #include "base/FormatReal.h"
 #include "base/SameText.h"
@@ -40,10 +41,11 @@ private:
     void Ebr();
     void Uni();
     void Ang();
+    void Obh();
     void Wv() { AddWavelengths(Reals()); }
     void Ww() { SetWavelengthWeights(Reals()); }
     void Nxt() { OpenSurface(); }
-    void End() { CloseSurface(); }
+    void End();
     void Not() { Surface().Comment = QuotedPart(RestOfLine()); }
     void Ast() { Surface().Stop = 1; }
     void Ap() { Surface().SemiDiameter = Real() * Unit(); }
@@ -61,7 +63,7 @@ const std::vector<TLenReader::S>& TLenReader::Table()
     static const std::vector<S> table = {
         {"//", &TLenReader::Comment},     {"LEN", &TLenReader::Lens},        {"LENS", &TLenReader::Lens},
         {"SNO", &TLenReader::Sno, false, true}, {"DES", &TLenReader::Des}, {"EBR", &TLenReader::Ebr},
-        {"UNI", &TLenReader::Uni},         {"ANG", &TLenReader::Ang},         {"WV", &TLenReader::Wv},
+        {"UNI", &TLenReader::Uni},         {"ANG", &TLenReader::Ang},         {"OBH", &TLenReader::Obh},         {"WV", &TLenReader::Wv},
         {"WW", &TLenReader::Ww},           {"NXT", &TLenReader::Nxt},   {"END", &TLenReader::End, true},
         {"NOT", &TLenReader::Not, true},   {"AST", &TLenReader::Ast, true},   {"AP", &TLenReader::Ap, true},
         {"CV", &TLenReader::Cv, true},     {"RD", &TLenReader::Rd, true},     {"CC", &TLenReader::Cc, true},
@@ -94,12 +96,38 @@ void TLenReader::Uni()
     } Units[] = {{"1.0", unitMillimetre}, {"10.0", unitCentimetre}, {"25.4", unitInch}, {"1000", unitMetre}};
     for (const auto& u : Units)
         if (word == u.Word) Design.LensUnit = u.Unit;
+    // A word that is no number ("UNI mm") would make every length 0.
+    if (!IsNumericVariant(word) || !std::isfinite(Design.UnitFactor) || !(Design.UnitFactor > 0)) {
+        Warn("Lens unit " + word + " is not known; millimetres are used");
+        Design.UnitFactor = 1;
+        Design.LensUnit = unitMillimetre;
+    }
+}
+
+// "END n" closes the last surface, n = the number of surfaces - 1; the
+// writer's "END -1" of a design without surfaces closes none (the first
+// surface is open before anything is read).
+void TLenReader::End()
+{
+    if (IntegerOr(0) < 0 && Design.Surfaces.Count() == 0)
+        DiscardSurface();
+    else
+        CloseSurface();
+}
+
+// The object height of the largest field.
+void TLenReader::Obh()
+{
+    Ang();
+    Design.FieldType = fieldObjectHeight;
+    TFLDDataObj& f = *Design.Fields.GetItem(Design.Fields.Count() - 1);
+    f.YField *= Unit();
 }
 
 void TLenReader::Ang()
 {
     auto f = std::make_unique<TFLDDataObj>();
-    f->ID = Design.Fields.GetMaxID() + 1;
+    f->ID = NewFieldID();
     f->YField = Real();
     Design.Fields.Add(std::move(f));
 }
@@ -118,6 +146,7 @@ void TLenReader::Read(std::vector<std::string> lines)
 {
     OpenSurface();  // surface 0 has no "NXT" in front of it
     ReadLines(*this, std::move(lines), Table());
+    CheckValues();
     LoadGlasses({});
     FinishReadLog();
     CompleteDesignAfterRead(Design, true, true);

@@ -5,8 +5,10 @@
 
 #include "base/FormatReal.h"
 #include "base/SameText.h"
+#include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeScanner.h"
+#include "core/formats/FiniteValues.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/ForeignWriter.h"
 #include "core/formats/FormatTexts.h"
@@ -30,14 +32,14 @@ void SurfaceBlock(const TDsgDataObj& d, int index, std::vector<std::string>& lin
     if (SameText(s.Glass, MirrorGlass))
         lines.push_back("RFH");
     else if (!s.Glass.empty())
-        lines.push_back("GLA " + s.Glass);
+        lines.push_back("GLA " + FileWord(s.Glass));
     else
         lines.push_back("AIR");
     lines.push_back("RD " + FormatReal(12, 8, s.Radius));
     lines.push_back("TH " + (index == 0 ? ObjectDistanceText(d) : FormatReal(12, 8, s.Thickness)));
     lines.push_back("AP " + FormatReal(12, 8, s.SemiDiameter));
     lines.push_back("CC " + FormatReal(12, 8, s.Conic));
-    if (!s.Comment.empty()) lines.push_back("NOT " + Quoted(s.Comment));
+    if (!OneLineText(s.Comment).empty()) lines.push_back("NOT " + Quoted(s.Comment));
     // The coefficients of other surface types would read back as those of
     // an even asphere.
     if (const std::string fallback = SphereFallbackComment(s); !fallback.empty()) {
@@ -53,15 +55,18 @@ void SurfaceBlock(const TDsgDataObj& d, int index, std::vector<std::string>& lin
 
 }  // namespace
 
-void GetLenText(const TDsgDataObj& d, std::string& text)
+void GetLenText(const TDsgDataObj& design, std::string& text)
 {
+    std::unique_ptr<TDsgDataObj> finite;
+    const TDsgDataObj& d = WithFiniteValues(design, finite);
     std::vector<std::string> lines = {"// OSLO 6.3", "LEN NEW " + Quoted(d.Title)};
-    for (size_t i = 0; i < d.Notes.size(); ++i)
-        if (!d.Notes[i].empty()) lines.push_back("SNO" + std::to_string(i + 1) + " " + Quoted(d.Notes[i]));
+    // Blank notes too: they keep the lines of the note text where they were.
+    for (size_t i = 0; i < d.Notes.size(); ++i) lines.push_back("SNO" + std::to_string(i + 1) + " " + Quoted(d.Notes[i]));
     lines.push_back("UNI 1.0");
     const double epd = d.ApertureKind == apertureEPD ? d.ApertureValue : d.EPD;
     lines.push_back("EBR " + FormatExactReal(epd / 2));
-    lines.push_back("ANG " + FormatExactReal(d.Fields.GetMaxYField()));
+    // The largest field: an object height is a height, not an angle.
+    lines.push_back((d.FieldType == fieldObjectHeight ? "OBH " : "ANG ") + FormatExactReal(d.Fields.GetMaxYField()));
     lines.push_back("DES " + Quoted(d.Designer));
     std::string wv = "WV ", ww = "WW ";
     for (int i = 0; i < d.Wavelengths.Count(); ++i) {

@@ -43,10 +43,9 @@ size_t Utf8Length(unsigned char c)
 }
 
 // The characters of valid UTF-8; false at the first invalid sequence.
-bool FromUtf8(const std::string& bytes, size_t start, std::string& out, bool& multiByte)
+bool FromUtf8(const std::string& bytes, size_t start, std::string& out)
 {
     out.clear();
-    multiByte = false;
     for (size_t i = start; i < bytes.size();) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         const size_t n = Utf8Length(c);
@@ -57,7 +56,6 @@ bool FromUtf8(const std::string& bytes, size_t start, std::string& out, bool& mu
             if ((cont & 0xC0) != 0x80) return false;
             u = u << 6 | (cont & 0x3F);
         }
-        multiByte = multiByte || n > 1;
         out.push_back(UnicodeToCp1252(u));
         i += n;
     }
@@ -70,10 +68,8 @@ std::string DecodeTextBytes(const std::string& bytes)
 {
     if (StartsWith(bytes, "\xFF\xFE", 2)) return FromUtf16(bytes, 2, false);
     if (StartsWith(bytes, "\xFE\xFF", 2)) return FromUtf16(bytes, 2, true);
-    const bool utf8Mark = StartsWith(bytes, "\xEF\xBB\xBF", 3);
     std::string text;
-    bool multiByte = false;
-    if (FromUtf8(bytes, utf8Mark ? 3 : 0, text, multiByte) && (utf8Mark || multiByte)) return text;
+    if (StartsWith(bytes, "\xEF\xBB\xBF", 3) && FromUtf8(bytes, 3, text)) return text;
     return bytes;
 }
 

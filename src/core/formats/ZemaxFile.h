@@ -1,7 +1,11 @@
 #pragma once
 // ZEMAX sequential lens files (".zmx") and the design texts of ZEMAX design
-// catalogs. Lengths are written in the design's lens unit and read back
-// into millimetres; free texts stand bare on their line.
+// catalogs. The writer uses the statement forms of current ZEMAX files
+// (FTYP with its counts, XFLN/YFLN/FWGN, WAVM, FNUM with both values, GLAS
+// with its index data); the reader takes these and the older forms
+// (XFLD/YFLD/FWGT, WAVL/WWGT). Lengths are written in the design's lens
+// unit and read back into millimetres; free texts stand bare on their line,
+// and lists on one statement, which the reader takes whole however long.
 #include <string>
 
 class TDsgDataObj;

@@ -18,7 +18,7 @@ namespace {
 struct TGlassLine {
     double Nd = 0, Vd = 0, dPgF = 0;
     // Files write 1.5 and 40 where they hold no data for the glass.
-    bool Usable() const { return Nd > 1 && !(Nd == 1.5 && Vd == 40); }
+    bool Usable() const { return Nd > 1 && std::isfinite(Nd) && std::isfinite(Vd) && !(Nd == 1.5 && Vd == 40); }
 };
 
 class TZmxReader : public TForeignReader {
@@ -38,6 +38,7 @@ private:
     std::vector<TFLDDataObj*> NewFields(size_t n);
 
     void Dbdt();
+    void Mode();
     void Name();
     void Note() { Design.Notes.push_back(TextBehindNumber()); }
     void Gcat();
@@ -68,6 +69,7 @@ private:
     void Obdc();
     void Udad();
     void Disz();
+    void Variable();
     void Glas();
 
     // What the statements leave to the end of the file.
@@ -91,7 +93,8 @@ private:
 const std::vector<TZmxReader::S>& TZmxReader::Table()
 {
     static const std::vector<S> table = {
-        {"VERS", nullptr},           {"DBDT", &TZmxReader::Dbdt},      {"NAME", &TZmxReader::Name},
+        {"VERS", nullptr},           {"MODE", &TZmxReader::Mode},      {"BLNK", nullptr},
+        {"DBDT", &TZmxReader::Dbdt},      {"NAME", &TZmxReader::Name},
         {"NOTE", &TZmxReader::Note}, {"GCAT", &TZmxReader::Gcat},      {"UNIT", &TZmxReader::UnitWord},
         {"ENPD", &TZmxReader::Enpd}, {"FNUM", &TZmxReader::Fnum},      {"OBNA", &TZmxReader::Obna},
         {"FLOA", &TZmxReader::Floa}, {"FTYP", &TZmxReader::Ftyp},      {"XFLD", &TZmxReader::Xfld},
@@ -109,6 +112,8 @@ const std::vector<TZmxReader::S>& TZmxReader::Table()
         {"USAP", &TZmxReader::Aperture, true}, {"USOB", &TZmxReader::Aperture, true},
         {"OBDC", &TZmxReader::Obdc, true}, {"UDAD", &TZmxReader::Udad, true},
         {"DISZ", &TZmxReader::Disz, true}, {"GLAS", &TZmxReader::Glas, true},
+        {"VCUR", &TZmxReader::Variable, true}, {"VCON", &TZmxReader::Variable, true},
+        {"VDSZ", &TZmxReader::Variable, true},
     };
     return table;
 }
@@ -118,7 +123,7 @@ std::vector<TFLDDataObj*> TZmxReader::NewFields(size_t n)
     std::vector<TFLDDataObj*> fields;
     for (size_t i = 0; i < n; ++i) {
         auto f = std::make_unique<TFLDDataObj>();
-        f->ID = Design.Fields.GetMaxID() + 1;
+        f->ID = NewFieldID();
         fields.push_back(f.get());
         Design.Fields.Add(std::move(f));
     }
@@ -133,15 +138,23 @@ void TZmxReader::Dbdt()
         if (More()) Design.StockNumber = UpperCase(Word());
         Design.LensFocalLength = RealOr(Design.LensFocalLength);
         Design.LensDiameter = RealOr(Design.LensDiameter);
-        // This program's own files go on with the element count and the keyword.
-        if (More()) Design.ElementCount = Integer();
+        // This program's own files go on with the element count and the
+        // keyword (the rest of the line, which may be empty).
         if (More()) {
+            Design.ElementCount = Integer();
             Design.Keyword = RestOfLine();
             keywordRead_ = true;
         }
     } else if (n == 1) {
         Design.ElementCount = IntegerOr(Design.ElementCount);
     }
+}
+
+// Sequential systems only; the file's own "MODE SEQ" needs no word.
+void TZmxReader::Mode()
+{
+    const std::string word = Word();
+    if (word != "SEQ") Warn("Mode " + word + " is not supported; the file is read as a sequential system");
 }
 
 void TZmxReader::Name()
@@ -153,7 +166,7 @@ void TZmxReader::Name()
 
 void TZmxReader::Gcat()
 {
-    while (More()) catalogs_.push_back(Word());
+    for (const std::string& name : Words()) catalogs_.push_back(name);
 }
 
 void TZmxReader::UnitWord()
@@ -296,12 +309,23 @@ void TZmxReader::Obdc()
     Surface().AperPrm4 = RealOr(0) * Unit();
 }
 
-void TZmxReader::Udad() { Surface().UserAperture.push_back(Trim(ReplaceAll(RestOfLine(), "UDAD", ""))); }
+// The keyword is read: the rest of the line is the point as written.
+void TZmxReader::Udad() { Surface().UserAperture.push_back(RestOfLine()); }
 
 void TZmxReader::Disz()
 {
     const std::string word = Word();
     Surface().Thickness = word == "INFINITY" ? InfiniteThickness : StrToDouble(word) * Unit();
+}
+
+// The radius, conic or thickness is a variable of the optimizer.
+void TZmxReader::Variable()
+{
+    TSurfDataObj& s = Surface();
+    TSolveObj& solve = Keyword == "VCUR" ? static_cast<TSolveObj&>(s.RadiusSolve)
+                       : Keyword == "VCON" ? static_cast<TSolveObj&>(s.ConicSolve)
+                                           : static_cast<TSolveObj&>(s.ThicknessSolve);
+    solve.SolveType = solveVariable;
 }
 
 void TZmxReader::Glas()
@@ -324,8 +348,9 @@ void TZmxReader::Glas()
         s.GlassSolve.Prm3 = line.dPgF;
     }
     // A model glass is named by its index; without one it keeps its name.
-    if (model && line.Nd > 0) s.Glass = FormatReal(8, 5, line.Nd);
-    if (model && line.Nd <= 0) WarnSurface("the model glass " + name + " carries no index");
+    const bool index = line.Nd > 0 && std::isfinite(line.Nd);
+    if (model && index) s.Glass = FormatReal(8, 5, line.Nd);
+    if (model && !index) WarnSurface("the model glass " + name + " carries no index");
 }
 
 // Newer files list a fixed number of field and wavelength slots; the
@@ -352,7 +377,7 @@ void TZmxReader::MakeNewFormWavelengths()
     for (const auto& [slot, data] : wavm_) {
         if (waveCount_ >= 0 && slot > waveCount_) continue;
         auto w = std::make_unique<TWLDataObj>();
-        w->ID = Design.Wavelengths.GetMaxID() + 1;
+        w->ID = NewWavelengthID();
         w->Value = data.first;
         w->Weight = data.second;
         Design.Wavelengths.Add(std::move(w));
@@ -425,6 +450,7 @@ void TZmxReader::Read(std::vector<std::string> lines)
 {
     ReadLines(*this, std::move(lines), Table());
     Complete();
+    CheckValues();
     if (!fromText_) {
         LoadGlasses(catalogs_);
         CompleteDesignAfterRead(Design, true, true);

@@ -1,11 +1,14 @@
 // Writer of ZEMAX lens files.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/FormatReal.h"
+#include "base/SameText.h"
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeScanner.h"
+#include "core/formats/FiniteValues.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/ForeignWriter.h"
 #include "core/formats/FormatTexts.h"
@@ -16,7 +19,7 @@ namespace {
 
 class TZmxWriter {
 public:
-    TZmxWriter(const TDsgDataObj& d) : d_(d), unit_(MillimetresPerUnit(d.LensUnit)) {}
+    TZmxWriter(const TDsgDataObj& d) : d_(d), unit_(MillimetresPerUnit(d.LensUnit)), fieldType_(TracedFieldType(d)) {}
 
     std::vector<std::string> Lines;
 
@@ -27,8 +30,15 @@ public:
 private:
     void Line(std::string text) { Lines.push_back(std::move(text)); }
     void ValuesLine(const std::string& head, const std::vector<std::string>& values);
-    // A length of the design in the file's lens unit.
-    std::string Length(double mm) const { return FormatReal(12, 8, mm / unit_); }
+    // A length of the design in the file's lens unit, in full precision as
+    // ZEMAX writes its numbers.
+    std::string Length(double mm) const { return Scaled(mm, unit_); }
+    // x / factor, which the reader multiplies by the factor again.
+    static std::string Scaled(double x, double factor)
+    {
+        return ReversibleReal(x, [factor](double v) { return v / factor; }, [factor](double v) { return v * factor; });
+    }
+    void GlassCatalogs();
     std::string Distance(int s) const;
     void Parameters(const TSurfDataObj& s);
     void Glass(const TSurfDataObj& s);
@@ -36,6 +46,7 @@ private:
 
     const TDsgDataObj& d_;
     double unit_;
+    uint8_t fieldType_;
 };
 
 void TZmxWriter::ValuesLine(const std::string& head, const std::vector<std::string>& values)
@@ -49,59 +60,79 @@ void TZmxWriter::General()
 {
     Line("VERS 30106 0");
     if (IsCatalogDesign(d_)) {
-        Line("DBDT 0 " + d_.StockNumber + " " + FormatReal(10, 5, d_.LensFocalLength) + " " +
+        Line("DBDT 0 " + FileWord(d_.StockNumber) + " " + FormatReal(10, 5, d_.LensFocalLength) + " " +
              FormatReal(10, 5, d_.LensDiameter) + " " + std::to_string(d_.ElementCount) + " " +
              OneLineText(d_.Keyword));
         Line("DBDT 1 " + std::to_string(d_.ElementCount) + " 0 0 0 0 0");
     }
-    if (!d_.Title.empty()) Line("NAME " + OneLineText(d_.Title));
-    for (size_t i = 0; i < d_.Notes.size(); ++i)
-        if (!d_.Notes[i].empty()) Line("NOTE " + std::to_string(i + 1) + " " + OneLineText(d_.Notes[i]));
+    Line("NAME " + OneLineText(d_.Title));  // also an empty title: without it the reader gives the default
+    // Blank notes too: they keep the lines of the note text where they were.
+    for (size_t i = 0; i < d_.Notes.size(); ++i) Line("NOTE " + std::to_string(i + 1) + " " + OneLineText(d_.Notes[i]));
     std::string unit;
     UnitName(d_.LensUnit, unit);
     Line("UNIT " + unit);
     Line("MODE SEQ");
-    std::vector<std::string> catalogs = {"OLD_SCHO"};
-    for (const std::string& name : d_.GlassSet.Catalogs) catalogs.push_back(ExtractFileBaseName(name));
-    ValuesLine("GCAT ", catalogs);
-    const double aperture = d_.ApertureKind == apertureEPD ? d_.ApertureValue / unit_ : d_.ApertureValue;
-    static const char* const ApertureWords[] = {"ENPD ", "FNUM ", "OBNA "};
-    if (d_.ApertureKind <= apertureNA) Line(ApertureWords[d_.ApertureKind] + FormatExactReal(aperture));
+    GlassCatalogs();
+    // The F-number and the object-space NA carry a second value, 0 in the
+    // files ZEMAX writes for these apertures.
+    if (d_.ApertureKind == apertureEPD) Line("ENPD " + Length(d_.ApertureValue));
+    if (d_.ApertureKind == apertureFNumber) Line("FNUM " + FormatExactReal(d_.ApertureValue) + " 0");
+    if (d_.ApertureKind == apertureNA) Line("OBNA " + FormatExactReal(d_.ApertureValue) + " 0");
 }
 
+// Every catalog the design names, and the catalog of each of its glasses,
+// by ZEMAX's catalog names (the file's base name in capitals). A reader
+// looks a glass up in the catalogs in this order, so the design's own come
+// first and no other catalog stands before them.
+void TZmxWriter::GlassCatalogs()
+{
+    std::vector<std::string> names;
+    const auto add = [&names](const std::string& file) {
+        if (ExtractFileBaseName(file).empty()) return;
+        const std::string name = FileWord(ExtractFileBaseName(file));
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (const std::string& file : d_.GlassSet.Catalogs) add(file);
+    for (int i = 0; i < d_.Surfaces.Count(); ++i) add(d_.Surfaces.GetItem(i)->Catalog);
+    ValuesLine("GCAT ", names);
+}
+
+// The forms of current ZEMAX files: the field type with the telecentric
+// flag and the numbers of fields and wavelengths, one list per field value,
+// and one statement per wavelength (slot, micrometres, weight).
 void TZmxWriter::FieldsAndWavelengths()
 {
-    Line("FTYP " + std::to_string(d_.FieldType));
+    Line("FTYP " + std::to_string(fieldType_) + " 0 " + std::to_string(d_.Fields.Count()) + " " +
+         std::to_string(d_.Wavelengths.Count()) + " 0 0 0");
     // Heights are lengths; angles are not.
-    const double fieldUnit = d_.FieldType == fieldAngle ? 1.0 : unit_;
+    const double fieldUnit = fieldType_ == fieldAngle ? 1.0 : unit_;
     std::vector<std::string> x, y, weights;
     for (int i = 0; i < d_.Fields.Count(); ++i) {
         const TFLDDataObj& f = *d_.Fields.GetItem(i);
-        x.push_back(FormatExactReal(f.XField / fieldUnit));
-        y.push_back(FormatExactReal(f.YField / fieldUnit));
+        x.push_back(Scaled(f.XField, fieldUnit));
+        y.push_back(Scaled(f.YField, fieldUnit));
         weights.push_back(FormatExactReal(f.Weight));
     }
-    ValuesLine("XFLD ", x);
-    ValuesLine("YFLD ", y);
-    ValuesLine("FWGT ", weights);
-    std::vector<std::string> values, wweights;
+    ValuesLine("XFLN ", x);
+    ValuesLine("YFLN ", y);
+    ValuesLine("FWGN ", weights);
     for (int i = 0; i < d_.Wavelengths.Count(); ++i) {
         const TWLDataObj& w = *d_.Wavelengths.GetItem(i);
-        values.push_back(FormatExactReal(w.Value));
-        wweights.push_back(Trim(FormatReal(8, 5, w.Weight)));
+        Line("WAVM " + std::to_string(i + 1) + " " + FormatExactReal(w.Value) + " " + FormatExactReal(w.Weight));
     }
-    ValuesLine("WAVL ", values);
-    ValuesLine("WWGT ", wweights);
-    Line("PWAV " + std::to_string(d_.PrimaryWL));
+    Line("PWAV " + std::to_string(d_.GetPrimaryWLIndex() + 1));  // the one the program uses
 }
 
 // ZEMAX has no axial decenter in a coordinate break: the break's z shift
 // lengthens the distance to it, which places the new coordinate system alike.
+// An object at distance 0 in front of field angles or image heights is the
+// program's object at infinity (its rays start in the plane of surface 1);
+// at distance 0 in front of object heights it is a real object.
 std::string TZmxWriter::Distance(int s) const
 {
     const TSurfDataObj& surf = *d_.Surfaces.GetItem(s);
     double t = surf.Thickness;
-    if (t >= InfiniteThickness || (s == 0 && t == 0)) return "INFINITY";
+    if (t >= InfiniteThickness || (s == 0 && t == 0 && fieldType_ != fieldObjectHeight)) return "INFINITY";
     if (s + 1 < d_.Surfaces.Count()) {
         const TSurfDataObj& next = *d_.Surfaces.GetItem(s + 1);
         if (next.SurfaceType == surfCoordBreak) t += next.DecenterZ;
@@ -118,36 +149,55 @@ void TZmxWriter::Parameters(const TSurfDataObj& s)
             v = field ? s.*field : 0.0;
         }
         if (v != 0)
-            Line("  PARM " + std::to_string(k) + " " +
-                 FormatRealOrBlank(false, v / ZemaxParameterScale(s.SurfaceType, k, unit_)));
+            Line("  PARM " + std::to_string(k) + " " + Scaled(v, ZemaxParameterScale(s.SurfaceType, k, unit_)));
     }
 }
 
+// The name with the data ZEMAX writes behind it: the kind (0 a catalog
+// glass, 1 a model glass), the pickup surface, Nd, Vd and dPgF, and five
+// flags and values this program does not use. A reader that lacks the
+// catalog still gets the glass's index and dispersion from them.
 void TZmxWriter::Glass(const TSurfDataObj& s)
 {
     if (s.Glass.empty()) return;
-    if (!IsModelGlass(s.Glass)) {
-        Line("  GLAS " + s.Glass);
+    const auto data = [](double nd, double vd, double dpgf) {
+        return FormatExactReal(nd) + " " + FormatExactReal(vd) + " " + FormatExactReal(dpgf) + " 0 0 0 0 0";
+    };
+    if (SameText(s.Glass, MirrorGlass)) {
+        Line("  GLAS MIRROR 0 0 " + data(1.5, 40, 0));  // ZEMAX's values for a mirror
         return;
     }
-    // ZEMAX's own form of a glass given by its index, Abbe number and partial dispersion.
-    const double nd = s.GlassSolve.Prm1 != 0 ? s.GlassSolve.Prm1 : StrToDouble(s.Glass);
-    Line("  GLAS ___BLANK 1 0 " + FormatExactReal(nd) + " " + FormatExactReal(s.GlassSolve.Prm2) + " " +
-         FormatExactReal(s.GlassSolve.Prm3));
+    const bool pickup = s.GlassSolve.SolveType == solvePickup;  // its values name a surface
+    if (IsModelGlass(s.Glass)) {
+        const double nd = s.GlassSolve.Prm1 != 0 && !pickup ? s.GlassSolve.Prm1 : StrToDouble(s.Glass);
+        // ZEMAX's model glass has an index; without one the name stands alone.
+        if (nd > 0) {
+            Line("  GLAS ___BLANK 1 0 " + (pickup ? data(nd, 0, 0) : data(nd, s.GlassSolve.Prm2, s.GlassSolve.Prm3)));
+            return;
+        }
+    }
+    const auto glass = d_.FindGlass(s.Glass);
+    if (glass->Found != 0)
+        Line("  GLAS " + FileWord(s.Glass) + " 0 0 " + data(glass->Nd, glass->Vd, glass->dPgF));
+    else if (!pickup && s.GlassSolve.Prm1 > 1)
+        Line("  GLAS " + FileWord(s.Glass) + " 0 0 " + data(s.GlassSolve.Prm1, s.GlassSolve.Prm2, s.GlassSolve.Prm3));
+    else
+        Line("  GLAS " + FileWord(s.Glass) + " 0 0 " + data(0, 0, 0));
 }
 
 void TZmxWriter::Aperture(const TSurfDataObj& s)
 {
-    if (s.ApertureType == aperNone) return;
-    // A spider's first value is its number of vanes.
-    const double first = s.ApertureType == aperSpider ? s.AperPrm1 : s.AperPrm1 / unit_;
-    Line("  " + ZemaxApertureKeyword(s.ApertureType) + " " + FormatReal(12, 5, first) + " " +
-         FormatReal(12, 5, s.AperPrm2 / unit_));
+    if (ZemaxApertureKeyword(s.ApertureType).empty()) return;  // none, or a type the program does not know
+    // A spider's first value is its number of vanes; a user aperture has its
+    // points instead.
+    const bool user = s.ApertureType == aperUser || s.ApertureType == aperUserObscuration;
+    const std::string first = s.ApertureType == aperSpider ? FormatExactReal(s.AperPrm1) : Length(s.AperPrm1);
+    Line("  " + ZemaxApertureKeyword(s.ApertureType) + " " + (user ? "0 0" : first + " " + Length(s.AperPrm2)));
     // An offset along one axis only is an offset too.
     if (s.ApertureType > aperFloating && (s.AperPrm3 != 0 || s.AperPrm4 != 0))
-        Line("  OBDC " + FormatReal(12, 5, s.AperPrm3 / unit_) + " " + FormatReal(12, 5, s.AperPrm4 / unit_));
+        Line("  OBDC " + Length(s.AperPrm3) + " " + Length(s.AperPrm4));
     if (s.ApertureType == aperUser || s.ApertureType == aperUserObscuration)
-        for (const std::string& point : s.UserAperture) Line("  UDAD " + point);
+        for (const std::string& point : s.UserAperture) Line("  UDAD " + OneLineText(point));  // as read back
 }
 
 void TZmxWriter::Surface(int index)
@@ -157,9 +207,9 @@ void TZmxWriter::Surface(int index)
     if (s.Stop) Line("  STOP");
     static const char* const TypeWords[] = {"STANDARD", "EVENASPH", "ODDASPHE", "TOROIDAL", "COORDBRK"};
     Line(std::string("  TYPE ") + TypeWords[s.SurfaceType <= surfCoordBreak ? s.SurfaceType : 0]);
-    if (!s.Comment.empty()) Line("  COMM " + OneLineText(s.Comment));
-    Line("  CURV " + FormatExactReal(s.Radius == 0 ? 0 : unit_ / s.Radius));
-    if (s.Conic != 0) Line("  CONI " + FormatReal(12, 8, s.Conic));
+    if (!OneLineText(s.Comment).empty()) Line("  COMM " + OneLineText(s.Comment));
+    Line("  CURV " + CurvatureText(s.Radius, unit_));
+    if (s.Conic != 0) Line("  CONI " + FormatExactReal(s.Conic));
     Parameters(s);
     if (s.RadiusSolve.SolveType == solveVariable) Line("  VCUR");
     if (s.ConicSolve.SolveType == solveVariable) Line("  VCON");
@@ -172,8 +222,10 @@ void TZmxWriter::Surface(int index)
 
 }  // namespace
 
-void GetZmxText(const TDsgDataObj& d, std::string& text)
+void GetZmxText(const TDsgDataObj& design, std::string& text)
 {
+    std::unique_ptr<TDsgDataObj> finite;
+    const TDsgDataObj& d = WithFiniteValues(design, finite);
     TZmxWriter w(d);
     w.General();
     w.FieldsAndWavelengths();

@@ -101,13 +101,15 @@ double OpdOfRays(const TImageRay& ray, const TImageRay& chief, std::span<const T
     const double xp = Div(ray.X * ray.Cz + R * ray.Cx, ray.Cz), yp = Div(ray.Y * ray.Cz + R * ray.Cy, ray.Cz);
     const double H = std::sqrt(xp * xp + yp * yp);
     // The transverse aberration along the pupil radius against the chief
-    // ray's image point; the centre counts 0.
+    // ray's image point; the centre counts 0. Every zone height has the
+    // sign of h, so the direction is the same for all.
+    const double q = (OpdZoneHeight(1, h) > 0 ? 1 : -1) * std::numbers::pi / 2 - DegToRad(a);
+    const double sq = std::sin(q), cq = std::cos(q);
     double e[OpdZoneRays + 1] = {};
     for (int i = 1; i <= OpdZoneRays; ++i) {
         const TImageRay& p = zone[static_cast<size_t>(i - 1)];
         if (p.Vignetted) continue;
-        const double q = (OpdZoneHeight(i, h) > 0 ? 1 : -1) * std::numbers::pi / 2 - DegToRad(a);
-        e[i] = std::sin(q) * (chief.Y - p.Y) + std::cos(q) * (chief.X - p.X);
+        e[i] = sq * (chief.Y - p.Y) + cq * (chief.X - p.X);
     }
     // Simpson's rule over 10 intervals of the exit-pupil height, although
     // the rays were sampled at entrance-pupil heights.

@@ -47,11 +47,15 @@ void DrawVerticalText(int x, int y, const std::string& text, DeviceCanvas& canva
 
 void DrawGraphHeader(DeviceCanvas& canvas, const std::string& title)
 {
+    DrawGraphHeader(canvas, title, Globals.CurrentDesign);
+}
+
+void DrawGraphHeader(DeviceCanvas& canvas, const std::string& title, const TDsgDataObj* design)
+{
     DrawMainFrame(canvas);
     canvas.Font.Name = SmallFontName;
     canvas.Font.Size = HeaderSize;
     canvas.Pen.Width = 1;
-    const TDsgDataObj* design = Globals.CurrentDesign;
 
     SetHeaderColor(canvas, Cfg.WinTitleFontColor);
     if (Cfg.ShowWinTitle) TextCentred(canvas, 5, title);

@@ -5,6 +5,8 @@
 
 #include "graphics/DeviceCanvas.h"
 
+class TDsgDataObj;
+
 // The text written upward (turned by 90 degrees) from (x, y) in a small
 // upright font of the canvas font's face and colour; the canvas font is
 // put back afterwards.
@@ -16,3 +18,6 @@ void DrawVerticalText(int x, int y, const std::string& text, DeviceCanvas& canva
 // file name. Design texts are always those of the current design, also on
 // pictures of windows that work on a copy.
 void DrawGraphHeader(DeviceCanvas& canvas, const std::string& title);
+// The same with the texts of Design (none when it is nullptr): the
+// configuration window's preview shows a sample design.
+void DrawGraphHeader(DeviceCanvas& canvas, const std::string& title, const TDsgDataObj* design);

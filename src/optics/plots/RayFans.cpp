@@ -16,8 +16,6 @@
 
 namespace {
 
-enum class TFanKind { TangentialRay, SagittalRay, TangentialOpd, SagittalOpd };
-
 constexpr int MaxFanPoints = 101;
 
 bool IsSagittal(TFanKind kind) { return kind == TFanKind::SagittalRay || kind == TFanKind::SagittalOpd; }
@@ -25,34 +23,37 @@ bool IsOpd(TFanKind kind) { return kind == TFanKind::TangentialOpd || kind == TF
 
 double WholeUnits(double v) { return std::nearbyint(CheckFinite(v)); }
 
-// What a fan changes for its duration, put back on every way out.
-class TFanScope {
+// What sampling a fan changes for its duration, put back on every way out.
+class TSamplingScope {
 public:
-    explicit TFanScope(TPantoGraph& canvas)
-        : pen_(canvas.Canvas().Pen), penColor_(pen_.Color), pattern_(Cfg.RayPattern)
+    TSamplingScope() : pattern_(Cfg.RayPattern) {}
+    ~TSamplingScope()
     {
-    }
-    ~TFanScope()
-    {
-        pen_.Color = penColor_;
-        pen_.Style = TPenStyle::Solid;
         Cfg.RayPattern = pattern_;
         RaySampling.PupilAngle = 0;
     }
-    TFanScope(const TFanScope&) = delete;
-    TFanScope& operator=(const TFanScope&) = delete;
+    TSamplingScope(const TSamplingScope&) = delete;
+    TSamplingScope& operator=(const TSamplingScope&) = delete;
+
+private:
+    uint8_t pattern_;
+};
+
+// The pen of a fan's drawing, put back on every way out.
+class TPenScope {
+public:
+    explicit TPenScope(TPantoGraph& canvas) : pen_(canvas.Canvas().Pen), penColor_(pen_.Color) {}
+    ~TPenScope()
+    {
+        pen_.Color = penColor_;
+        pen_.Style = TPenStyle::Solid;
+    }
+    TPenScope(const TPenScope&) = delete;
+    TPenScope& operator=(const TPenScope&) = delete;
 
 private:
     TCanvasPen& pen_;
     TColor penColor_;
-    uint8_t pattern_;
-};
-
-struct TFanSample {
-    double R;   // pupil coordinate
-    double dX;  // chief ray minus ray, mm
-    double dY;
-    double W;   // OPD, waves
 };
 
 // The fan's point of a sample, in world units before rounding.
@@ -91,7 +92,27 @@ TFanSample TraceSample(TFanKind kind, int32_t wl, TDsgDataObj& design, double la
 void DrawFan(TPantoGraph& canvas, TFanKind kind, uint8_t orientation, int32_t wl, int x0, int y0, double sx,
              double sy, TDsgDataObj& design, uint8_t pointCode, bool dashed)
 {
-    TFanScope scope(canvas);
+    TPenScope pen(canvas);
+    const std::vector<TFanSample> samples = SampleFan(kind, wl, design, pointCode);
+    std::array<double, MaxFanPoints> xs{}, ys{};
+    for (size_t i = 0; i < samples.size(); ++i) {
+        double x = 0, y = 0;
+        FanPoint(kind, orientation, x0, y0, sx, sy, samples[i], x, y);
+        xs[i] = WholeUnits(x);
+        ys[i] = WholeUnits(y);
+    }
+
+    if (dashed) canvas.Canvas().Pen.Style = GetWavelengthPenStyle(wl);
+    canvas.SetPenColor(GetWavelengthColor(wl, design, false));
+    canvas.MoveTo2D(xs[0], ys[0]);
+    for (size_t i = 0; i < samples.size(); ++i) canvas.LineTo2D(xs[i], ys[i]);
+}
+
+}  // namespace
+
+std::vector<TFanSample> SampleFan(TFanKind kind, int32_t wl, TDsgDataObj& design, uint8_t pointCode)
+{
+    TSamplingScope scope;
     Cfg.RayPattern = 0;
     const int32_t n = GetSampleCountFromIndex(pointCode);
     Cfg.Rn = n;
@@ -106,24 +127,15 @@ void DrawFan(TPantoGraph& canvas, TFanKind kind, uint8_t orientation, int32_t wl
     RaySampling.PupilRadius = 0;
     TraceChiefRay(wl, design, RaySampling.ChiefImageX, RaySampling.ChiefImageY);
 
-    std::array<double, MaxFanPoints> xs{}, ys{};
+    std::vector<TFanSample> samples;
+    samples.reserve(static_cast<size_t>(n) + 1);
     RaySampling.PupilRadius = static_cast<float>(design.EPD / 2);
     for (int i = 0; i <= n; ++i) {
-        const TFanSample s = TraceSample(kind, wl, design, lambdaMm, refRadius);
-        double x = 0, y = 0;
-        FanPoint(kind, orientation, x0, y0, sx, sy, s, x, y);
-        xs[static_cast<size_t>(i)] = WholeUnits(x);
-        ys[static_cast<size_t>(i)] = WholeUnits(y);
+        samples.push_back(TraceSample(kind, wl, design, lambdaMm, refRadius));
         RaySampling.PupilRadius = static_cast<float>(RaySampling.PupilRadius - step);
     }
-
-    if (dashed) canvas.Canvas().Pen.Style = GetWavelengthPenStyle(wl);
-    canvas.SetPenColor(GetWavelengthColor(wl, design, false));
-    canvas.MoveTo2D(xs[0], ys[0]);
-    for (int i = 0; i <= n; ++i) canvas.LineTo2D(xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)]);
+    return samples;
 }
-
-}  // namespace
 
 void DrawTangentialRayFan(TPantoGraph& canvas, int32_t WLIndex, int x0, int y0, double scaleX, double scaleY,
                           TDsgDataObj& design, uint8_t pointCode, bool dashed)

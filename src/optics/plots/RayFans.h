@@ -25,9 +25,16 @@
 // trace fails (the error passes on); the other sampling globals keep the
 // values of the last sample.
 #include <cstdint>
+#include <vector>
+
+#include "optics/FanSamples.h"
 
 class TDsgDataObj;
 class TPantoGraph;
+
+// The samples one fan of the kind draws, from +EPD/2 down to -EPD/2, with
+// the same pattern kind, setting Rn and globals put back as the drawing.
+std::vector<TFanSample> SampleFan(TFanKind kind, int32_t WLIndex, TDsgDataObj& design, uint8_t pointCode);
 
 void DrawTangentialRayFan(TPantoGraph& canvas, int32_t WLIndex, int x0, int y0, double scaleX, double scaleY,
                           TDsgDataObj& design, uint8_t pointCode, bool dashed);

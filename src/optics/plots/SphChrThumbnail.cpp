@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "optics/common/FocusServices.h"
 #include "optics/common/KeepValue.h"
 #include "optics/common/PlotColors.h"
+#include "optics/common/ZoneFocus.h"
 #include "optics/plots/PlotFrames.h"
 #include "optics/plots/PlotHelpers.h"
 
@@ -28,8 +30,6 @@ namespace {
 
 constexpr int ZoneCount = 21;
 constexpr double FocusRange = 100;  // mm either side of the wavelength's paraxial focus
-constexpr double FocusTolerance = 1e-9;
-constexpr int MaxFocusPasses = 1001;
 constexpr int AxisX = TDWHalfWidth + 20;
 
 // The first-order values that the paraxial focus rewrites.
@@ -61,40 +61,6 @@ struct TZone {
 };
 using TZoneCurve = std::array<TZone, ZoneCount>;
 
-// How far the ray of the sampling globals passes the chief ray's height yc
-// with the image plane at focus.
-double HeightMiss(int32_t wl, TDsgDataObj& design, double yc, double focus)
-{
-    design.SetBFL(focus);
-    TraceRealRay(wl, design);
-    return yc - design.GetImageRayY();
-}
-
-// The back focal distance at which the ray of the sampling globals meets
-// the chief ray's height yc, by bisection from b - 100 to b + 100 with the
-// paraxial focus b as the first trial; false when the ray meets it nowhere
-// in that range. The half to keep is the one whose ends miss on opposite
-// sides, whatever the direction of the light in the last space.
-bool FocusZone(int32_t wl, TDsgDataObj& design, double yc, double b, double& focus)
-{
-    double lo = b - FocusRange, hi = b + FocusRange;
-    focus = lo + (hi - lo) * 0.5;
-    double d = HeightMiss(wl, design, yc, focus);
-    if (std::fabs(d) <= FocusTolerance) return true;
-    const bool lowSide = HeightMiss(wl, design, yc, lo) >= 0;
-    if (lowSide == (HeightMiss(wl, design, yc, hi) >= 0)) return false;
-    for (int pass = 1; pass < MaxFocusPasses; ++pass) {
-        if ((d >= 0) == lowSide) lo = focus;
-        else hi = focus;
-        const double next = lo + (hi - lo) * 0.5;
-        if (next <= lo || next >= hi) return true;  // bracketed to the last digit
-        focus = next;
-        d = HeightMiss(wl, design, yc, focus);
-        if (std::fabs(d) <= FocusTolerance) return true;
-    }
-    return true;
-}
-
 TZoneCurve ZoneCurve(int32_t wl, TDsgDataObj& design, double halfEPD, double primaryFocus, double& largest)
 {
     TZoneCurve curve;
@@ -103,9 +69,9 @@ TZoneCurve ZoneCurve(int32_t wl, TDsgDataObj& design, double halfEPD, double pri
     RaySampling.PupilRadius = 0;
     const double b = SetParaxialFocus(wl, design);
     for (TZone& zone : curve) {
-        double focus = 0;
-        zone.Valid = FocusZone(wl, design, yc, b, focus);
-        zone.Aberration = focus - primaryFocus;
+        const std::optional<double> focus = FocusZone(wl, design, yc, b, FocusRange);
+        zone.Valid = focus.has_value();
+        zone.Aberration = focus.value_or(b) - primaryFocus;
         zone.PixelY = TDWTop + TDWHeight - RaySampling.PupilRadius * Globals.Thumbnail.SphChrScaleY;
         if (zone.Valid) largest = std::fmax(largest, std::fabs(zone.Aberration));
         RaySampling.PupilRadius = static_cast<float>(RaySampling.PupilRadius + halfEPD / 20);

@@ -1,6 +1,7 @@
 #include "optics/trace/TraceModel.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "optics/common/MathHelpers.h"
 
@@ -107,4 +108,14 @@ TTraceModel MakeTraceModel(const std::vector<TTraceSurfaceInput>& surfaces, int3
             m.Mu[static_cast<size_t>(s * rows + w)] = IndexAt(surfaces[static_cast<size_t>(s - 1)], w) /
                                                       IndexAt(surfaces[static_cast<size_t>(s)], w);
     return m;
+}
+
+void FrontOfModel(const TTraceModel& model, int32_t count, TTraceModel& front)
+{
+    const auto n = static_cast<ptrdiff_t>(count);
+    front.Surfaces.assign(model.Surfaces.begin(), model.Surfaces.begin() + n);
+    front.Mu.assign(model.Mu.begin(), model.Mu.begin() + n * model.Stride);
+    front.Vanes = model.Vanes;
+    front.Slots = model.Slots;
+    front.Stride = model.Stride;
 }

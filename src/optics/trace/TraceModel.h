@@ -77,6 +77,11 @@ struct TTraceModel {
 // image surface with 1.
 TTraceModel MakeTraceModel(const std::vector<TTraceSurfaceInput>& surfaces, int32_t slots);
 
+// The model of the first count surfaces of model (storage of front is
+// reused): the same values, so a ray takes the same numbers through it up
+// to its last surface.
+void FrontOfModel(const TTraceModel& model, int32_t count, TTraceModel& front);
+
 // 1 / radius, 0 for a zero radius (flat surface, infinite radius of rotation).
 inline double CurvatureOf(double radius)
 {

@@ -421,7 +421,7 @@ TEST_F(FileCommands, SaveOverAnExistingFileAsksOverwriteNewVersionCatalogOrCance
         EXPECT_EQ(ReadBytes(lens), old) << button;
         EXPECT_TRUE(Globals.DesignModified) << button;
     }
-    EXPECT_EQ(Messages(), TLog{"MessageBox Info [ Information] Feature under development!"});
+    EXPECT_EQ(Messages(), TLog{"MessageBox Info [ Information] Analysis under development!"});
     // A new version beside the file; the caption and the recent files name it.
     answer("BtNewVersion");
     main_->MiSaveClick();
@@ -526,7 +526,7 @@ TEST_F(FileCommands, CloseAsksLikeNewAndCatalogIsNotThereYet)
     EXPECT_EQ(main_->CurrentFile, Cfg.ExamplesPath + "noname.dsg");
     TestUi().Calls.clear();
     main_->MiDsgCatalogClick();
-    EXPECT_EQ(Messages(), TLog{"MessageBox Info [ Information] Feature under development!"});
+    EXPECT_EQ(Messages(), TLog{"MessageBox Info [ Information] Analysis under development!"});
 }
 
 }  // namespace

@@ -11,12 +11,21 @@
 #include <regex>
 #include <set>
 
+#include "analysis/frame/KeyTable.h"
+#include "analysis/frame/WindowDescriptor.h"
+#include "analysis/frame/ui/AnimFocusDlg.h"
+#include "analysis/frame/ui/FrmAnalysis.h"
+#include "analysis/frame/ui/KeyPreviewDlg.h"
+#include "analysis/layout/ui/Opt2DLayoutDlg.h"
+#include "analysis/spot/DetailSD.h"
+#include "analysis/spot/ui/DetailSDDlg.h"
+#include "analysis/spot/ui/RayDistrDlg.h"
+#include "analysis/spot/ui/RayDistrWindow.h"
 #include "app/Texts.h"
 #include "app/editors/ui/DsgWizard.h"
 #include "app/editors/ui/FieldsAutoDlg.h"
 #include "app/editors/ui/FieldsDlg.h"
 #include "app/editors/ui/GeneralDlg.h"
-#include "app/editors/ui/InterpolateColorsDlg.h"
 #include "app/editors/ui/NotesDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
@@ -27,8 +36,13 @@
 #include "app/editors/ui/WLListDlg.h"
 #include "app/editors/ui/WavelengthsDlg.h"
 #include "app/forms/ui/FormBase.h"
+#include "app/forms/ui/InterpolateColorsDlg.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/forms/ui/TranslateForm.h"
+#include "app/tools/ui/Browser.h"
+#include "app/tools/ui/DsgExplorer.h"
+#include "app/tools/ui/DsgViewer.h"
+#include "app/tools/ui/SendEmailDlg.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/AppendDlg.h"
 #include "app/ui/CalcDlg.h"
@@ -37,6 +51,7 @@
 #include "app/ui/MsgDlg.h"
 #include "app/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
+#include "config/ui/ConfigDlg.h"
 #include "core/DsgDataObj.h"
 #include "support/TestData.h"
 
@@ -70,6 +85,12 @@ const TFormEntry ProgramForms[] = {
     {"TFrmOverwriteExDlg", [](QWidget* main) { return new TFrmOverwriteExDlg(main); }},
     {"TFrmBase", [](QWidget*) { return CreateBaseForm<TFrmBase>(); }},
     {"TFrmTextViewer", [](QWidget*) { return ShowTextViewer("Log List", "text"); }},
+    {"TFrmDsgViewer", [](QWidget* main) { return new TFrmDsgViewer(main); }},
+    {"TFrmSendEmailDlg", [](QWidget* main) { return new TFrmSendEmailDlg(main); }},
+    {"TFrmBrowser", [](QWidget*) { return ShowBrowser(""); }},
+    {"TFrmDsgExplorer", [](QWidget*) { return ShowDesignExplorer(); }},
+    {"TFrmConfigDlg", [](QWidget* main) { return new TFrmConfigDlg(main); }},
+    {"TFrmInterpolateColorsDlg", [](QWidget* main) { return new TFrmInterpolateColorsDlg(main); }},
     {"TFrmSurfaces", [](QWidget* main) { return CreateBaseForm<TFrmSurfaces>(main); }},
     {"TFrmSolveDlg", [](QWidget* main) { return new TFrmSolveDlg(DefaultDesign(main), 1, 1, 0, main); }},
     {"TFrmSurfaceDlg", [](QWidget* main) { return new TFrmSurfaceDlg(DefaultDesign(main), 1, main); }},
@@ -78,13 +99,28 @@ const TFormEntry ProgramForms[] = {
     {"TFrmPickGlassDlg", [](QWidget* main) { return new TFrmPickGlassDlg(main); }},
     {"TFrmFieldsDlg", [](QWidget* main) { return new TFrmFieldsDlg(DefaultDesign(main), main); }},
     {"TFrmFieldsAutoDlg", [](QWidget* main) { return new TFrmFieldsAutoDlg(0, FieldsAutoPreset(0, 4), main); }},
-    {"TFrmInterpolateColorsDlg", [](QWidget* main) { return new TFrmInterpolateColorsDlg(main); }},
     {"TFrmWavelengthsDlg", [](QWidget* main) { return new TFrmWavelengthsDlg(DefaultDesign(main), main); }},
     {"TFrmWLAutoDlg", [](QWidget* main) { return new TFrmWLAutoDlg(TWavelengthsAutoSettings{}, main); }},
     {"TFrmWLListDlg", [](QWidget* main) { return new TFrmWLListDlg(main); }},
     {"TFrmGeneralDlg", [](QWidget* main) { return new TFrmGeneralDlg(main); }},
     {"TFrmNotesDlg", [](QWidget* main) { return new TFrmNotesDlg(main); }},
     {"TFrmDsgWizardDlg", [](QWidget* main) { return new TFrmDsgWizardDlg(main); }},
+    {"TFrmAnalysis",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAnalysis({&MakeAnalysisWindow<TDetailSD>, &ExecuteDetailSDDlg}, main);
+     }},
+    {"TFrmDetailSDDlg", [](QWidget* main) { return new TFrmDetailSDDlg(DefaultDesign(main), main); }},
+    {"TFrmOpt2DLayoutDlg", [](QWidget* main) { return new TFrmOpt2DLayoutDlg(DefaultDesign(main), main); }},
+    {"TFrmRayDistr",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmRayDistr(main);
+     }},
+    {"TFrmRayDistrDlg", [](QWidget* main) { return new TFrmRayDistrDlg(main); }},
+    {"TFrmKeyPreviewDlg",
+     [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
+    {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made alone.

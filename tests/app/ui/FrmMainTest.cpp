@@ -13,6 +13,7 @@
 #include "app/forms/ui/FormRegistry.h"
 #include "app/DataModule.h"
 #include "app/ui/BackgroundImage.h"
+#include "app/ui/StatusPanelBar.h"
 #include "app/ui/UiTestKeys.h"
 #include "base/DebugLog.h"
 #include "base/ProgramFolder.h"
@@ -41,12 +42,17 @@ protected:
         qApp->setStyleSheet(QString());
     }
     void WriteIni(const std::string& text) { std::ofstream(GetProgramFolder() + "VIRON.INI") << text; }
+    // Whether the shut-down wrote the toolbar layout.
+    static bool ToolbarLayoutWritten()
+    {
+        std::ifstream in(GetProgramFolder() + "VIRON.INI", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {}).find("[Toolbar]") != std::string::npos;
+    }
     // The main window with its commands recorded in Log.
     std::unique_ptr<TFrmMain> MakeMain()
     {
         auto main = std::make_unique<TFrmMain>();
         main->Commands.ShowDesignWizard = [this] { log_.push_back("Wizard"); };
-        main->Commands.SaveToolbarLayout = [this] { log_.push_back("SaveToolbar"); };
         return main;
     }
     // A design file of the test's program folder, copied from the examples.
@@ -156,7 +162,8 @@ TEST_F(FrmMainTest, ExitFromTheTrayClosesAShownWindow)
     EXPECT_TRUE(shownAtTheQuestion);
     EXPECT_FALSE(main->isVisible());
     QCoreApplication::sendPostedEvents(main.get());
-    EXPECT_EQ(log_, TLog{"SaveToolbar"}) << "coming back from the tray starts nothing";
+    EXPECT_TRUE(log_.empty()) << "coming back from the tray starts nothing";
+    EXPECT_TRUE(ToolbarLayoutWritten());
 }
 
 TEST_F(FrmMainTest, TitleBarOffAndOnStartsNothingAgain)
@@ -196,7 +203,7 @@ TEST_F(FrmMainTest, ExitQuestions)
     TestUi().MessageResults = {mrCancel};
     EXPECT_FALSE(main->close());
     EXPECT_EQ(TestUi().Calls.back(), "MessageBox YesNoCancel [ Confirmation] Save current file?");
-    EXPECT_TRUE(log_.empty());
+    EXPECT_FALSE(ToolbarLayoutWritten());
 
     // Yes saves, the toolbar layout is written, the window closes.
     std::filesystem::remove(main->CurrentFile);
@@ -204,7 +211,7 @@ TEST_F(FrmMainTest, ExitQuestions)
     TestUi().MessageResults = {mrYes};
     EXPECT_TRUE(main->close());
     EXPECT_TRUE(std::filesystem::exists(main->CurrentFile));
-    EXPECT_EQ(log_, (TLog{"SaveToolbar"}));
+    EXPECT_TRUE(ToolbarLayoutWritten());
 }
 
 TEST_F(FrmMainTest, EscClosesAfterTheExitQuestion)
@@ -275,12 +282,41 @@ TEST_F(FrmMainTest, StatusBarPanels)
     EXPECT_EQ(main->StatusPanel(0)->text(), "Press Yes button to close VIRON");
     EXPECT_EQ(main->StatusPanel(6)->text(), "TITL:Cooke");
     const int widths[] = {250, 75, 0, 75, 75, 75, 250};
-    for (int i = 0; i < StatusPanelCount; ++i) EXPECT_EQ(main->StatusPanel(i)->width(), widths[i]) << i;
+    for (int i = 0; i < StatusPanelCount; ++i) EXPECT_EQ(main->StatusPanels()->PanelWidth(i), widths[i]) << i;
     // A long value widens its panel rather than losing digits.
     Globals.CurrentDesign->Title = "A very long design title that does not fit";
     main->ShowHint("");
-    EXPECT_GE(main->StatusPanel(6)->width(), main->StatusPanel(6)->sizeHint().width());
-    EXPECT_EQ(main->StatusPanel(1)->width(), 75);
+    EXPECT_GE(main->StatusPanels()->PanelWidth(6), main->StatusPanel(6)->sizeHint().width());
+    EXPECT_EQ(main->StatusPanels()->PanelWidth(1), 75);
+}
+
+TEST_F(FrmMainTest, StatusBarPanelsNeverOverlap)
+{
+    auto main = MakeMain();
+    Cfg.ShowHints = true;
+    for (bool* option : {&Cfg.ShowSysEPD, &Cfg.ShowSysEFL, &Cfg.ShowSysFN, &Cfg.ShowSysBFL, &Cfg.ShowSysLength,
+                         &Cfg.ShowSysTitle})
+        *option = true;
+    main->show();
+    main->ShowHint("Press Yes button to close VIRON");
+    TStatusPanelBar* bar = main->StatusPanels();
+    // Wide enough for all, each panel has its width; narrower, the hint and
+    // the title give way first, and the design values last.
+    for (int width : {1400, 700, 420, 200}) {
+        bar->resize(width, bar->height());
+        int right = 0;
+        for (int i = 0; i < StatusPanelCount; ++i) {
+            const QLabel* panel = main->StatusPanel(i);
+            if (!panel->isVisibleTo(bar)) continue;
+            EXPECT_GE(panel->x(), right) << width << ": panel " << i << " lies over the one before";
+            right = panel->geometry().right() + 1;
+        }
+        EXPECT_LE(right, width) << width;
+        if (width >= 700)
+            for (int i = 1; i <= 5; ++i) EXPECT_EQ(main->StatusPanel(i)->width(), 75) << width << ": panel " << i;
+        if (width == 1400) EXPECT_EQ(main->StatusPanel(0)->width(), 250);
+        if (width == 700) EXPECT_LT(main->StatusPanel(0)->width(), 250);
+    }
 }
 
 TEST_F(FrmMainTest, HintsLeaveTheDesignPanelsShown)

@@ -177,11 +177,13 @@ TEST_F(ShellDialogs, AboutBoxLinks)
     EXPECT_EQ(dlg.windowTitle(), " About VIRON");
     EXPECT_EQ(Child<QLabel>(&dlg, "LbVersion")->text(), "Version 5.260");
     dlg.ImgLogoClick();
+    TestUi().ModalResults = {mrOk};
     dlg.LbEmailClick();
-    ASSERT_EQ(TestUi().Calls.size(), 2u);
+    ASSERT_EQ(TestUi().Calls.size(), 3u);
     EXPECT_EQ(TestUi().Calls[0].rfind("ShellOpen https://", 0), 0u) << TestUi().Calls[0];
-    EXPECT_EQ(TestUi().Calls[1].rfind("SendMail ", 0), 0u);
-    EXPECT_NE(TestUi().Calls[1].find("[VIRON 5.260]"), std::string::npos);
+    EXPECT_EQ(TestUi().Calls[1], "RunModal FrmSendEmailDlg") << "the mail is edited first";
+    EXPECT_EQ(TestUi().Calls[2].rfind("SendMail ", 0), 0u);
+    EXPECT_NE(TestUi().Calls[2].find("[VIRON 5.260]"), std::string::npos);
     EXPECT_EQ(KeyResult(dlg, Qt::Key_F10), mrOk);
 }
 

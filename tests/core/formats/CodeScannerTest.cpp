@@ -160,6 +160,40 @@ TEST(CodeScanner, CutsLinesAndTokensAt255Characters)
     EXPECT_EQ(tokens[0], std::string(253, 'q'));
 }
 
+// The cut stays, but a cut line the scanner leaves is listed; one taken
+// whole is not, nor are lines that fit.
+TEST(CodeScanner, CutLinesAreListed)
+{
+    TCodeScanner sc;
+    sc.Start({"short", std::string(300, 'x'), "NAME " + std::string(260, 'n'), "last"});
+    while (sc.BeforeLastLine()) {
+        if (sc.ReadToken(smWord) == "NAME") {
+            EXPECT_EQ(sc.TakeRestOfLine(), std::string(260, 'n'));
+        }
+    }
+    EXPECT_EQ(sc.CutLines, (std::vector<int32_t>{1}));
+    sc.Start({"a"});
+    EXPECT_TRUE(sc.CutLines.empty());
+}
+
+// A quoted name continued over lines behind "," is one name; a name on the
+// same line behind a blank is the next one.
+TEST(CodeScanner, NamesQuotedOverSeveralLines)
+{
+    TCodeScanner sc;
+    sc.Start({"GCAT |first |,", "|part| |second| 7"});
+    EXPECT_EQ(sc.ReadToken(smWord), "GCAT");
+    EXPECT_EQ(sc.ReadName(smKeepCase), "first part");
+    EXPECT_EQ(sc.ReadName(smKeepCase), "second");
+    EXPECT_EQ(sc.ReadName(smKeepCase), "7");
+    const std::string long_(300, 'L');
+    sc.Start({"GLAS " + QuoteText(long_, 240).substr(0, QuoteText(long_, 240).find('\r')),
+              QuoteText(long_, 240).substr(QuoteText(long_, 240).find('\n') + 1) + " 2 1"});
+    EXPECT_EQ(sc.ReadToken(smWord), "GLAS");
+    EXPECT_EQ(sc.ReadName(smWord), long_);
+    EXPECT_EQ(sc.ReadToken(smNumber), "2");
+}
+
 TEST(CodeScanner, UnitWords)
 {
     struct Case {

@@ -149,7 +149,7 @@ std::unique_ptr<TDsgDataObj> DoubleGauss()
     std::vector<TSurfaceDef> surfaces;
     for (const auto& r : rows) surfaces.push_back({r.c == 0 ? 0 : 1 / r.c, r.t, r.glass});
     surfaces[5].Stop = true;
-    auto d = NewExample({"Double Gauss F/2", 50, {0, 10, 14}, {0.6563, 0.5876, 0.4861}, 2, {"schott.gls"},
+    auto d = NewExample({"Double Gauss F/2", 50, {0, 10, 14}, {0.4861, 0.5876, 0.6563}, 2, {"schott.gls"},
                          {"F/2 double Gauss of 100 mm focal length with Schott glasses."}},
                         surfaces, "DoubleGauss.dsg");
     for (size_t i = 0; i < std::size(rows); ++i)

@@ -45,10 +45,11 @@ TEST_F(OsloFile, WriterLines)
     const std::vector<std::string> expected = {
         "// OSLO 6.3",
         "LEN NEW \"My 'best' lens\"",
+        "SNO1 \"\"",  // a blank note keeps its place
         "SNO2 \"second note\"",
         "UNI 1.0",
         "EBR 6.25",
-        "ANG 14",
+        "OBH 14",  // an object height, not an angle
         "DES \"Jane Doe\"",
         "WV 0.555 ",
         "WW 1 ",
@@ -110,19 +111,36 @@ TEST_F(OsloFile, OtherSurfaceTypesAreWrittenAsSpheres)
 
 TEST_F(OsloFile, InfiniteObjectDistance)
 {
-    // Field angles and image heights place the object at infinity.
+    // From 1e10 on, and at distance 0 in front of field angles or image
+    // heights (the program's object at infinity), the object is infinitely
+    // far; a finite object keeps its distance whatever the field type.
     const struct {
         uint8_t fieldType;
         double thickness;
-    } cases[] = {{fieldObjectHeight, 1e12}, {fieldAngle, 0}, {fieldImageHeight, 300}};
+        const char* line;
+    } cases[] = {{fieldObjectHeight, 1e12, "TH  1.00000000000000E+0010"},
+                 {fieldAngle, 0, "TH  1.00000000000000E+0010"},
+                 {fieldImageHeight, 0, "TH  1.00000000000000E+0010"},
+                 {fieldImageHeight, 300, "TH 300.00000000"},
+                 {fieldAngle, 250, "TH 250.00000000"},
+                 {fieldObjectHeight, 0, "TH   0.00000000"}};
     for (const auto& c : cases) {
         d.NewDefault();
         d.FieldType = c.fieldType;
         S(0).Thickness = c.thickness;
         std::string text;
         GetLenText(d, text);
-        EXPECT_TRUE(HasLine(TextLines(text), "TH  1.00000000000000E+0010")) << int(c.fieldType);
+        EXPECT_TRUE(HasLine(TextLines(text), c.line)) << int(c.fieldType) << " " << c.thickness;
     }
+}
+
+// An object height comes and goes as one, a length of the lens unit.
+TEST_F(OsloFile, ObjectHeights)
+{
+    Read(Crlf({"UNI 10.0", "OBH 2", "EBR 1", "RD 5", "NXT", "END 1"}));
+    EXPECT_EQ(d.FieldType, fieldObjectHeight);
+    ASSERT_EQ(d.Fields.Count(), 1);
+    EXPECT_DOUBLE_EQ(d.Fields.GetItem(0)->YField, 20);
 }
 
 TEST_F(OsloFile, UnitWords)

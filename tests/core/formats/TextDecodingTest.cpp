@@ -22,7 +22,7 @@ std::string Utf16(const std::u16string& text, bool bigEndian)
 
 }  // namespace
 
-TEST(TextDecoding, ByteOrderMarksAndUtf8GiveTheSingleByteText)
+TEST(TextDecoding, ByteOrderMarksDecodeAsMarkedAndOtherTextKeepsItsBytes)
 {
     const struct {
         const char* what;
@@ -33,7 +33,11 @@ TEST(TextDecoding, ByteOrderMarksAndUtf8GiveTheSingleByteText)
         {"UTF-16 BE", Utf16(u"UNIT MM\r\n", true), "UNIT MM\r\n"},
         {"UTF-16 outside the code page", Utf16(u"a\u0416b\U0001F600c", false), "a?b?c"},
         {"UTF-8 with mark", "\xEF\xBB\xBFNAME \xC3\x98", "NAME \xD8"},
-        {"UTF-8 without mark", "NAME \xC3\x98 \xE2\x80\x9Cx\xE2\x80\x9D", "NAME \xD8 \x93x\x94"},
+        // Single-byte text that happens to be valid UTF-8 is single-byte
+        // text: a real file's title "\xC3\x98" stays what it was.
+        {"valid UTF-8 without mark", "NAME \xC3\x98 \xE2\x80\x9Cx\xE2\x80\x9D",
+         "NAME \xC3\x98 \xE2\x80\x9Cx\xE2\x80\x9D"},
+        {"an invalid UTF-8 sequence behind the mark", "\xEF\xBB\xBF\xC3 x", "\xEF\xBB\xBF\xC3 x"},
         {"ISO-8859-1", "NAME \xD8 18 mm", "NAME \xD8 18 mm"},
         {"plain ASCII", "SURF 0", "SURF 0"},
         {"an invalid UTF-8 sequence keeps the bytes", "\xC3\x98 \xC3", "\xC3\x98 \xC3"},

@@ -256,7 +256,9 @@ TEST_F(ZemaxReader, GlassesAreLookedUpInTheCatalogsTheProgramHas)
 TEST_F(ZemaxReader, WithoutAnAvailableCatalogTheDefaultOneIsLoaded)
 {
     Read(Crlf({"GCAT /etc/passwd OLD_SCHO", "SURF 0", "SURF 1", "  GLAS N-BK7", "SURF 2"}));
-    EXPECT_EQ(d.GlassSet.Catalogs, (std::vector<std::string>{"schott.gls"}));
+    // The catalog the file names stays named, so that a save names it again;
+    // a name with a folder part is no catalog name.
+    EXPECT_EQ(d.GlassSet.Catalogs, (std::vector<std::string>{"schott.gls", "OLD_SCHO.gls"}));
     EXPECT_EQ(S(1).Catalog, "schott.gls");
 }
 
@@ -365,14 +367,18 @@ TEST_F(ZemaxWriter, WritesTheGeneralLines)
     EXPECT_EQ(lines.back(), "BLNK");
     EXPECT_TRUE(HasLine(lines, "NAME Test lens"));
     EXPECT_TRUE(HasLine(lines, "NOTE 1 first"));
+    EXPECT_TRUE(HasLine(lines, "NOTE 2 "));  // a blank note keeps its place
     EXPECT_TRUE(HasLine(lines, "NOTE 3 third"));
     EXPECT_TRUE(HasLine(lines, "UNIT MM"));
     EXPECT_TRUE(HasLine(lines, "MODE SEQ"));
-    EXPECT_TRUE(HasLine(lines, "GCAT OLD_SCHO schott hoya "));
-    EXPECT_TRUE(HasLine(lines, "OBNA 0.125"));
-    EXPECT_TRUE(HasLine(lines, "YFLD 0.123456789 "));
-    EXPECT_TRUE(HasLine(lines, "FWGT 0.333 "));
-    EXPECT_TRUE(HasLine(lines, "PWAV 0"));
+    EXPECT_TRUE(HasLine(lines, "GCAT SCHOTT HOYA "));
+    EXPECT_TRUE(HasLine(lines, "OBNA 0.125 0"));
+    EXPECT_TRUE(HasLine(lines, "FTYP 0 0 1 1 0 0 0"));
+    EXPECT_TRUE(HasLine(lines, "YFLN 0.123456789 "));
+    EXPECT_TRUE(HasLine(lines, "FWGN 0.333 "));
+    EXPECT_EQ(CountLines(lines, "WAVM 1 "), 1);
+    for (const char* old : {"XFLD", "YFLD", "FWGT", "WAVL", "WWGT"}) EXPECT_EQ(CountLines(lines, old), 0) << old;
+    EXPECT_TRUE(HasLine(lines, "PWAV 1"));  // the design's 0 is the wavelength the program uses, 1
     EXPECT_FALSE(HasLine(lines, "DBDT 1 0 0 0 0 0 0"));
 }
 
@@ -390,7 +396,7 @@ TEST_F(ZemaxWriter, InfiniteDistancesAndCoordinateBreaks)
     S(3).Thickness = 1e12;
     const auto lines = Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "  DISZ INFINITY"), 2);
-    EXPECT_TRUE(HasLine(lines, "  DISZ  13.00000000"));  // the break's axial shift
+    EXPECT_TRUE(HasLine(lines, "  DISZ 13"));  // the break's axial shift
     EXPECT_TRUE(HasLine(lines, "  TYPE COORDBRK"));
     EXPECT_EQ(CountLines(lines, "  PARM"), 2);
 
@@ -420,7 +426,7 @@ TEST_F(ZemaxWriter, OddAspheresToroidsAndModelGlassesReadBack)
     S(2).SurfaceType = surfToroidal;
     S(2).Radius = -40;
     S(2).Prm[1] = 75;
-    EXPECT_TRUE(HasLine(Lines(), "  GLAS ___BLANK 1 0 1.583 30.3 0"));
+    EXPECT_TRUE(HasLine(Lines(), "  GLAS ___BLANK 1 0 1.583 30.3 0 0 0 0 0 0"));
     TDsgDataObj back;
     ReadBack(back);
     const TSurfDataObj& odd = *back.Surfaces.GetItem(1);
@@ -442,8 +448,8 @@ TEST_F(ZemaxWriter, AperturesWithTheirOffsets)
     S(1).AperPrm2 = 2;
     S(1).AperPrm3 = 0.5;  // offset along x only
     const auto lines = Lines();
-    EXPECT_TRUE(HasLine(lines, "  ELOB      3.00000      2.00000"));
-    EXPECT_TRUE(HasLine(lines, "  OBDC      0.50000      0.00000"));
+    EXPECT_TRUE(HasLine(lines, "  ELOB 3 2"));
+    EXPECT_TRUE(HasLine(lines, "  OBDC 0.5 0"));
     TDsgDataObj back;
     ReadBack(back);
     const TSurfDataObj& s = *back.Surfaces.GetItem(1);
@@ -466,8 +472,8 @@ TEST_F(ZemaxWriter, InchDesignsAreWrittenInInches)
     const auto lines = Lines();
     EXPECT_TRUE(HasLine(lines, "UNIT IN"));
     EXPECT_TRUE(HasLine(lines, "ENPD 1"));
-    EXPECT_TRUE(HasLine(lines, "  DISZ   0.50000000"));
-    EXPECT_TRUE(HasLine(lines, "  DIAM   0.50000000 0 0"));
+    EXPECT_TRUE(HasLine(lines, "  DISZ 0.5"));
+    EXPECT_TRUE(HasLine(lines, "  DIAM 0.5 0 0"));
     TDsgDataObj back;
     ReadBack(back);
     EXPECT_EQ(back.LensUnit, unitInch);

@@ -1,5 +1,10 @@
 #include "app/controls/ui/ColorCombo.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 #include "app/controls/xpGridView.h"
@@ -15,9 +20,17 @@ constexpr const char* CustomText = "Custom...";
 TColorCombo::TColorCombo(QWidget* parent, const std::string& noColorText, TColor noColor) : QComboBox(parent)
 {
     AddColor(FromCp1252(noColorText), noColor, QVariant());
+    AddNamedColors();
+}
+
+TColorCombo::TColorCombo(QWidget* parent) : QComboBox(parent) { AddNamedColors(); }
+
+void TColorCombo::AddNamedColors()
+{
     for (TColor color : GridListColors()) AddColor(FromCp1252(GridColorText(color)), color, qlonglong(color));
     addItem(CustomText);
     setMaxVisibleItems(18);
+    view()->viewport()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this](int i) {
         if (i != count() - 1) {
             chosen_ = i;
@@ -35,6 +48,10 @@ void TColorCombo::AddColor(const QString& name, TColor color, const QVariant& da
 {
     QPixmap swatch(SwatchSize, SwatchSize);
     swatch.fill(ToQColor(color));
+    QPainter outline(&swatch);  // a white swatch shows on a white list too
+    outline.setPen(Qt::darkGray);
+    outline.drawRect(0, 0, SwatchSize - 1, SwatchSize - 1);
+    outline.end();
     insertItem(count() - (count() > 0 && itemText(count() - 1) == CustomText ? 1 : 0), QIcon(swatch), name, data);
 }
 
@@ -59,6 +76,34 @@ std::optional<TColor> TColorCombo::CurrentColor() const
     const QVariant d = currentData();
     if (!d.isValid()) return std::nullopt;
     return static_cast<TColor>(d.toLongLong());
+}
+
+void TColorCombo::mousePressEvent(QMouseEvent* event)
+{
+    lastPress_.start();
+    QComboBox::mousePressEvent(event);
+}
+
+void TColorCombo::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit DoubleClicked();
+    QComboBox::mouseDoubleClickEvent(event);
+}
+
+bool TColorCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    // Only where a double click means something: a quick pick in a grid's
+    // list stays a pick.
+    static const QMetaMethod doubleClicked = QMetaMethod::fromSignal(&TColorCombo::DoubleClicked);
+    if (press && watched == view()->viewport() && isSignalConnected(doubleClicked) && lastPress_.isValid() &&
+        lastPress_.elapsed() < QApplication::doubleClickInterval()) {
+        lastPress_.invalidate();
+        hidePopup();
+        emit DoubleClicked();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 const std::vector<TColor>& GridListColors()

@@ -10,7 +10,7 @@
 #include "app/DataModule.h"
 #include "app/controls/ui/xpGrid.h"
 #include "app/editors/ui/EditorPrint.h"
-#include "app/editors/ui/InterpolateColorsDlg.h"
+#include "app/forms/ui/InterpolateColorsDlg.h"
 #include "app/forms/ui/WidgetHelpers.h"
 #include "core/CoreGlobals.h"
 #include "platform/Cp1252.h"
@@ -67,9 +67,7 @@ void TListEditorDlg::BindEditor(TListEditor& editor, const char* addHint, const 
         if (s.HasRows) s.Selected = grid_->GetSelectedValues(ListIDColumn);
         return s;
     };
-    editor.ExecuteInterpolateColorsDlg = [](TColor& from, TColor& to) {
-        return TFrmInterpolateColorsDlg::ExecuteInterpolateColorsDlg(from, to);
-    };
+    editor.ExecuteInterpolateColorsDlg = &::ExecuteInterpolateColorsDlg;
 
     int y = 6;
     const int width = sidebar_->width() - 12;

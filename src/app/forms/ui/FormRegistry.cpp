@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QToolBar>
 
 #include "app/InstanceNames.h"
 #include "app/WindowList.h"
+#include "base/Messages.h"
+#include "base/UiServices.h"
+#include "core/Settings.h"
 
 namespace {
 
@@ -70,8 +74,11 @@ QList<QWidget*> ApplicationForms()
     QWidget* main = FindMainForm();
     if (!main) return forms;
     forms << main;
+    // Its pop-up menus and floating toolbars are windows too, but no forms.
     for (QObject* child : main->children())
-        if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow()) forms << w;
+        if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow() && w->windowType() != Qt::Popup &&
+                                                      w->windowType() != Qt::ToolTip && !qobject_cast<QToolBar*>(w))
+            forms << w;
     return forms;
 }
 
@@ -112,6 +119,11 @@ void CascadeAllWindows()
 }
 
 bool CloseQuerySkipped(const QWidget* form) { return form->property(SkipCloseQueryProperty).toBool(); }
+
+bool CloseWindowAllowed(const QWidget* form)
+{
+    return !Cfg.ShowCloseQueryDlg || CloseQuerySkipped(form) || AskYesNo("Close window?") == mrYes;
+}
 
 QEvent::Type TRefreshEvent::EventType()
 {

@@ -60,6 +60,11 @@ void CascadeAllWindows();
 // handler must not ask "Close window?".
 bool CloseQuerySkipped(const QWidget* form);
 
+// The close question of a window that asks one: "Close window?" when the
+// setting ShowCloseQueryDlg is on, unless Close All is closing it. True
+// when the window may close.
+bool CloseWindowAllowed(const QWidget* form);
+
 // The refresh message of an analysis window class (WM_USER based numbers):
 // posted to every form, answered by the windows of that class.
 class TRefreshEvent : public QEvent {

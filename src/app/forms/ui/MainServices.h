@@ -11,6 +11,7 @@ class QAction;
 class QImage;
 class QPlainTextEdit;
 class QPoint;
+class QTextEdit;
 class QWidget;
 class TDsgDataObj;
 
@@ -27,23 +28,41 @@ public:
     // setting ShowGradientMenu.
     virtual void ApplyMenuStyle() = 0;
     // Checks or unchecks an item; under the gradient menus its picture
-    // shows the check mark.
+    // shows the check mark. Toggle inverts the check.
     virtual void SetMenuCheckMark(QAction* item, bool checked) = 0;
+    virtual void ToggleMenuCheckMark(QAction* item) = 0;
 
-    // Pictures: the "Save Graphic" dialog and the file of the chosen type,
-    // and printing.
+    // Pictures: the "Save Graphic" dialog and the file of the chosen type
+    // (the chosen type also gives the file its extension); the modal print
+    // preview of a picture on a landscape page, fitted to it; the picture as
+    // "mail.gif" in the temporary folder for a mail, whose path it returns.
     virtual void SaveGraphicAs(const QImage& picture) = 0;
     virtual void PrintImage(const QImage& picture) = 0;
+    virtual std::string SaveMailGif(const QImage& picture) = 0;
+    // The shared picture pop-up menu (print, save, copy, paste, mail), whose
+    // commands act on the first picture control (app/forms/ui/PictureControl.h)
+    // of Window.
+    virtual void PopupGraphMenu(QWidget* window, const QPoint& globalPos) = 0;
 
-    // Texts: printing, the "Save Text as..." dialog for a memo's lines, and
-    // the shared text pop-up menu, whose commands act on the first memo of
-    // Window.
+    // Texts: the modal print preview of a text on portrait pages, the "Save
+    // Text as..." dialog for a memo's or a rich edit's lines, and the shared
+    // text pop-up menu, whose commands act on the first memo of Window.
     virtual void PrintText(const QString& text) = 0;
     virtual void SaveMemoAs(const QPlainTextEdit& memo) = 0;
+    virtual void SaveRichTextAs(const QTextEdit& richEdit) = 0;
     virtual void PopupTextMenu(QWidget* window, const QPoint& globalPos) = 0;
+
+    // The commands that need a design on (after a design was made, e.g. by
+    // the design wizard) or off (which also closes every other window).
+    virtual void EnableDesignCommands(bool enabled) = 0;
+    // A maximised lens calculator fills the main window but its margins.
+    virtual void PlaceLensCalcWindow(QWidget* lensCalc) = 0;
 
     // The one current design of the program.
     virtual TDsgDataObj& CurrentDesign() = 0;
+    // The full name of its file (a design never saved has the name it will
+    // be saved under).
+    virtual std::string CurrentFileName() = 0;
     // The status bar's design values again, after an editor changed the design.
     virtual void UpdateStatusPanels() = 0;
     // "Save current file?" before a command replaces the design; false when

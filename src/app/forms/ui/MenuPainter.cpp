@@ -158,8 +158,10 @@ void TMenuPainter::PaintItem(QPainter& p, const QMenu& menu, const QRect& rect, 
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect.adjusted(0, 0, -1, -1));
         text = rect.adjusted(2, 2, -2, -2);
-        // The Tag's colour lies under the right-aligned white caption.
+        // The Tag's colour lies under the right-aligned white caption, which
+        // leaves the submenu's arrow free.
         FillDiagonal(p, text, Qt::white, TagColor(item));
+        if (item.menu()) text.setRight(text.right() - 14);
         text.setLeft(text.right() - textWidth - 5);
         p.setPen(Qt::white);
     } else {

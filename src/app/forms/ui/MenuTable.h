@@ -1,16 +1,20 @@
 #pragma once
 // Menus built from declarative tables: one row per item with its component
-// name, caption, shortcut, hint, picture and handler, or a nested table for
-// a submenu. Separators are rows with the caption "-".
+// name, caption, shortcut, hint, help context, picture and handler, or a
+// nested table for a submenu. Separators are rows with the caption "-".
+//
+// Shortcuts that several items of one window share: the framework fires
+// none of them, so the first item in menu order (the window's menu bar,
+// depth first) that is enabled and visible runs.
 //
 // A window keeps its menus as one flat table of TMenuRow (a nesting level,
 // the item's texts, its picture number and a handler member); MenuDefsOf
 // turns it into the nested definitions the builders take.
+#include <QAction>
 #include <cstddef>
 #include <functional>
 #include <vector>
 
-class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -23,7 +27,36 @@ struct TMenuItemDef {
     std::function<void()> Handler = {};
     std::vector<TMenuItemDef> Items = {};  // a submenu when not empty
     int Picture = -1;                      // of the picture list (app/PictureList.h); -1 none
+    int HelpContext = 0;                   // the help topic; 0 none
+    int Flags = 0;                         // TMenuFlag values
 };
+
+// Item states that differ from enabled, visible and not checkable.
+enum TMenuFlag : int {
+    mfHidden = 1,
+    mfDisabled = 2,
+    mfCheckable = 4,
+    mfChecked = 8 | mfCheckable,
+};
+
+// A menu item of the tables. It runs the resolver for a shortcut that
+// other items of its window share.
+class TMenuAction : public QAction {
+    Q_OBJECT
+public:
+    using QAction::QAction;
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+// The item that a shortcut shared by several items of Window runs: the
+// first enabled and visible item with that shortcut in menu order, or
+// nullptr.
+QAction* SharedShortcutTarget(QWidget* window, const QKeySequence& shortcut);
+
+// The help topic of an item (0 when it has none).
+int HelpContextOf(const QAction* item);
 
 // A submenu row.
 inline TMenuItemDef SubMenuDef(const char* name, const char* caption, std::vector<TMenuItemDef> items)
@@ -52,6 +85,8 @@ struct TMenuRow {
     int Picture = -1;
     void (Form::*Handler)() = nullptr;
     const char* Hint = "";
+    int HelpContext = 0;
+    int Flags = 0;
 };
 
 // The nested definitions of Rows, whose handlers run on Form.
@@ -65,6 +100,8 @@ std::vector<TMenuItemDef> MenuDefsOf(Form* form, const TMenuRow<Form> (&rows)[N]
             const TMenuRow<Form>& row = rows[next++];
             TMenuItemDef def{row.Name, row.Caption, row.Shortcut, row.Hint};
             def.Picture = row.Picture;
+            def.HelpContext = row.HelpContext;
+            def.Flags = row.Flags;
             if (row.Handler) def.Handler = [form, h = row.Handler] { (form->*h)(); };
             if (next < N && rows[next].Level > depth) def.Items = level(depth + 1);
             items.push_back(std::move(def));

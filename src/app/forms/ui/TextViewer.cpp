@@ -4,17 +4,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 #include "app/PictureList.h"
+#include "app/forms/ui/DragStarter.h"
 #include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/MainServices.h"
 #include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/MenuUtils.h"
 #include "app/forms/ui/WidgetHelpers.h"
-#include "base/Messages.h"
-#include "base/UiServices.h"
 #include "core/Settings.h"
 #include "optics/plots/PictureServices.h"
 #include "platform/CanvasText.h"
@@ -34,15 +32,6 @@ const TMenuRow<TFrmTextViewer> MenuTable[] = {
     {1, "LnWindow", "-"},
     {1, "MiLock", "&Lock", "", piNone, &TFrmTextViewer::MiLockClick, "Dissable window update"},
 };
-
-// Reports end their lines with CR LF (or CR); the memo breaks at LF.
-QString MemoText(const std::string& text)
-{
-    QString s = FromCp1252(text);
-    s.replace("\r\n", "\n");
-    s.replace('\r', '\n');
-    return s;
-}
 
 QAction* Item(QWidget* form, const char* name) { return FindMenuItem(form, name); }
 
@@ -76,7 +65,8 @@ TFrmTextViewer::TFrmTextViewer(QWidget* parent) : QMainWindow(parent, Qt::Window
     connect(memoView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         if (TMainServices* main = MainServices()) main->PopupTextMenu(this, memoView_->mapToGlobal(pos));
     });
-    memoView_->viewport()->installEventFilter(this);
+    // A left-button drag hands the whole text to other programs.
+    new TDragStarter(memoView_->viewport(), [this] { StartMemoDrag(ToCp1252(memoView_->toPlainText())); });
     setCentralWidget(memoView_);
     CenterOnScreen(this);
 }
@@ -144,7 +134,7 @@ void TFrmTextViewer::MiLockClick()
 
 void TFrmTextViewer::closeEvent(QCloseEvent* event)
 {
-    if (Cfg.ShowCloseQueryDlg && !CloseQuerySkipped(this) && AskYesNo("Close window?") != mrYes) {
+    if (!CloseWindowAllowed(this)) {
         event->ignore();
         return;
     }
@@ -159,26 +149,6 @@ void TFrmTextViewer::keyPressEvent(QKeyEvent* event)
         close();
     else
         QMainWindow::keyPressEvent(event);
-}
-
-bool TFrmTextViewer::eventFilter(QObject* watched, QEvent* event)
-{
-    // A left-button drag hands the whole text to other programs.
-    if (watched == memoView_->viewport()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-            pressed_ = true;
-            pressPos_ = mouse->position().toPoint();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            pressed_ = false;
-        } else if (event->type() == QEvent::MouseMove && pressed_ &&
-                   (mouse->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
-            pressed_ = false;
-            StartMemoDrag(ToCp1252(memoView_->toPlainText()));
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 TFrmTextViewer* ShowTextViewer(const std::string& caption, const std::string& text)

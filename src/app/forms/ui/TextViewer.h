@@ -36,7 +36,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetMemoColor();
@@ -45,8 +44,6 @@ private:
     QPointer<QAction> windowMenuItem_;
     QString baseCaption_;
     QString numberedCaption_;
-    QPoint pressPos_;
-    bool pressed_ = false;
 };
 
 // Opens a new text window captioned Caption and its number; the text is

@@ -31,6 +31,33 @@ void SetEditEnabled(QWidget* edit, bool enabled)
     edit->setPalette(pal);
 }
 
+QString MemoText(const std::string& text)
+{
+    QString s = FromCp1252(text);
+    s.replace("\r\n", "\n");
+    s.replace('\r', '\n');
+    return s;
+}
+
+void InsertTextAtCaret(const std::string& text, QPlainTextEdit* memo)
+{
+    static const QString Marker = "<$Cursor$>";
+    QString insert = FromCp1252(text);
+    const qsizetype exact = insert.indexOf(Marker);
+    // Where the marker stands once the markers before it are gone.
+    const qsizetype caret =
+        exact < 0 ? -1 : exact - insert.left(exact).count(Marker, Qt::CaseInsensitive) * Marker.size();
+    insert.remove(Marker, Qt::CaseInsensitive);
+    QTextCursor cursor = memo->textCursor();
+    const int start = cursor.position();
+    cursor.setPosition(start);  // a selection stays in the text
+    cursor.insertText(insert);
+    if (caret < 0) return;
+    cursor.setPosition(start + static_cast<int>(caret));
+    memo->setTextCursor(cursor);
+    memo->setFocus();
+}
+
 void SetFormFont(QWidget* form)
 {
     QFont font("DejaVu Sans");

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers every form of the program uses.
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -28,3 +29,12 @@ void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines);
 
 // A label of a dialog (text in Windows-1252) at its place.
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text, const QRect& at);
+
+// A memo's text for a Windows-1252 text whose lines end with CR LF (or CR),
+// as reports and design texts are: the memo breaks at LF.
+QString MemoText(const std::string& text);
+
+// Inserts Text (Windows-1252) into the memo at the caret. Every "<$Cursor$>"
+// in it, in any letter case, is left out; where the first one written
+// exactly so stood, the caret goes, and the memo gets the focus.
+void InsertTextAtCaret(const std::string& text, QPlainTextEdit* memo);

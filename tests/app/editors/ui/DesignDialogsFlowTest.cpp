@@ -32,7 +32,7 @@
 #include "app/editors/ui/FieldsAutoDlg.h"
 #include "app/editors/ui/FieldsDlg.h"
 #include "app/editors/ui/GeneralDlg.h"
-#include "app/editors/ui/InterpolateColorsDlg.h"
+#include "app/forms/ui/InterpolateColorsDlg.h"
 #include "app/editors/ui/NotesDlg.h"
 #include "app/editors/ui/Surfaces.h"
 #include "app/editors/ui/WLAutoDlg.h"

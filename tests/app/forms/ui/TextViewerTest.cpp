@@ -17,6 +17,7 @@
 #include "app/forms/ui/MenuTable.h"
 #include "app/ui/FrmMain.h"
 #include "base/ProgramFolder.h"
+#include "base/TempFolder.h"
 #include "core/Settings.h"
 #include "platform/CanvasText.h"
 #include "support/ScriptedUiServices.h"
@@ -109,8 +110,9 @@ TEST_F(TextViewer, ReadOnlyColoursAndTheTextThatPrintAndSaveTake)
     qApp->setStyleSheet(QString());
     memo->setPlainText(QString::fromUtf8("Für alle\nzwei"));
 
+    // The text goes to the main window's print preview (tested with the services).
     Item(viewer, "MiPrint")->trigger();
-    EXPECT_EQ(TestUi().Calls.back(), "PrintText VIRON KX 2");
+    EXPECT_EQ(TestUi().Calls.back(), "RunModal PrintPreview");
 
     const std::string file = GetProgramFolder() + "report.txt";
     TestUi().FileNames = {file};
@@ -162,10 +164,13 @@ TEST_F(TextViewer, TheSharedTextMenuActsOnTheWindowItWasOpenedFor)
     Item(viewer, "MiReadOnly")->trigger();
     FindMenuItem(main_.get(), "MiPasteTextFromClipBrd")->trigger();
     EXPECT_NE(viewer->MemoView()->toPlainText().indexOf("three"), -1);
-    // The mail goes with the text as mail.txt in the temporary folder.
+    // The mail goes with the text as mail.txt in the temporary folder,
+    // through the e-mail dialog.
+    TestUi().ModalResults = {mrOk};
     FindMenuItem(main_.get(), "MiEmailText")->trigger();
     EXPECT_EQ(TestUi().Calls.back(), "SendMail support@viron.example.org [VIRON 5.260]");
-    EXPECT_TRUE(std::filesystem::exists(GetProgramFolder() + "Temp/mail.txt"));
+    EXPECT_EQ(TestUi().Mails.back().Attachments, std::vector<std::string>{UserTempFolder() + "mail.txt"});
+    EXPECT_TRUE(std::filesystem::exists(UserTempFolder() + "mail.txt"));
 }
 
 TEST_F(TextViewer, ALeftButtonDragHandsTheWholeText)
@@ -182,24 +187,6 @@ TEST_F(TextViewer, ALeftButtonDragHandsTheWholeText)
     EXPECT_TRUE(TestUi().Calls.empty()) << "a click is no drag";
     send(QEvent::MouseMove, {10 + 2 * QApplication::startDragDistance(), 10}, Qt::LeftButton);
     EXPECT_EQ(TestUi().Calls, std::vector<std::string>{"DragText one\ntwo"});
-}
-
-TEST_F(TextViewer, PicturesAreSavedInTheTypeOfTheChosenFilter)
-{
-    // A GIF typed as plot.bmp is a GIF file named plot.bmp.
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    const std::string file = GetProgramFolder() + "plot.bmp";
-    TestUi().FileNames = {file};
-    main_->SaveGraphicAs(picture);
-    ASSERT_EQ(TestUi().FileDialogs.size(), 1u);
-    EXPECT_EQ(TestUi().FileDialogs[0].Title, "Save Graphic");
-    EXPECT_EQ(TestUi().FileDialogs[0].FilterIndex, 6);
-    std::ifstream in(file, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}).substr(0, 3), "GIF");
-    EXPECT_EQ(DM().SaveImgDlg.DefaultExt, "gif");
-    main_->PrintImage(picture);
-    EXPECT_EQ(TestUi().Calls.back(), "PrintPicture VIRON KX");
 }
 
 }  // namespace

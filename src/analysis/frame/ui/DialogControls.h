@@ -1,0 +1,33 @@
+#pragma once
+// The controls of the analysis dialogs, made in one line each: labels,
+// number edits, spin edits, drop-down lists, check boxes and the button
+// panel with its Help button (disabled: the program has no help viewer).
+#include <QRect>
+#include <initializer_list>
+
+#include "app/controls/NumEditLogic.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QWidget;
+class TNumberEdit;
+
+QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int x, int y);
+// A real number edit with its display format and unit.
+TNumberEdit* AddNumberEdit(QWidget* parent, const char* name, QRect geometry, const char* mask, TUnitType unit,
+                           const char* hint);
+QSpinBox* AddSpinEdit(QWidget* parent, const char* name, QRect geometry, int min, int max, int step,
+                      const char* hint);
+QComboBox* AddComboList(QWidget* parent, const char* name, QRect geometry, std::initializer_list<const char*> items,
+                        const char* hint);
+QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, QRect geometry,
+                       const char* hint = "");
+// The panel of the buttons at the bottom of a dialog client area.
+QWidget* AddButtonPanel(QWidget* parent, const char* name, QRect geometry, const char* hint = "");
+QAbstractButton* AddHelpButton(QWidget* panel, QRect geometry, const char* hint);
+
+// The value of a number edit; a text the user typed is read first.
+double ReadNumber(TNumberEdit* edit);

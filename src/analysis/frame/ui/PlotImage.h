@@ -1,0 +1,41 @@
+#pragma once
+// The picture control of the analysis windows: it shows the window's
+// picture at its size, passes pointer moves (in picture pixels) and
+// double-clicks on, starts a drag of the picture once the left button has
+// moved the drag distance (so a double-click still reaches Settings) and
+// opens the shared picture pop-up menu.
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+
+#include "app/forms/ui/PictureControl.h"
+
+class TPlotImage : public QWidget, public TPictureControl {
+    Q_OBJECT
+public:
+    explicit TPlotImage(QWidget* parent);
+
+    // The picture, drawn on in place; Resize gives it a new, white bitmap.
+    QImage& Image() { return image_; }
+    void Resize(int width, int height);
+
+    QImage Picture() const override { return image_; }
+    void SetPicture(const QImage& picture) override;
+
+    std::function<void(int x, int y)> OnMouseMove;
+    std::function<void()> OnDoubleClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QImage image_;
+    QPoint pressPos_;
+    bool pressed_ = false;
+};

@@ -1,0 +1,45 @@
+#include "app/dialogs/AFMsgDlg.h"
+
+#include "app/dialogs/ToolHost.h"
+#include "base/Exceptions.h"
+#include "core/CoreGlobals.h"
+#include "core/DsgDataObj.h"
+#include "core/SelectionSlots.h"
+#include "core/Settings.h"
+#include "optics/Autofocus.h"
+#include "optics/ReportValueTexts.h"
+
+void TAFMsgDlg::Show()
+{
+    if (!Globals.CurrentDesign) throw Exception("No current design");
+    TDsgDataObj& d = *Globals.CurrentDesign;
+    const double kept = d.GetBFL();
+    TFocusOutcome outcome;
+    d.SetBFL(RunAutoFocus(d, &outcome));
+    if (outcome.NoImprovement) LbText = "No improvement";
+    // The autofocus works on every field when its choice is "All".
+    if (Selection.AnalysisFLD[AutofocusSlot] == SelectAll) {
+        LbFLD = "Full Field";
+    } else {
+        GetActiveFieldText(d, LbFLD);
+    }
+    if (d.GetActiveWavelengthCount() == 1) {
+        std::string wl;
+        GetActiveWavelengthText(wl);
+        LbWL = "WL = " + wl;
+    } else {
+        LbWL = "Polychromatic";
+    }
+    LbBFL = "BFL = " + d.GetBFLText() + " mm";
+    if (Cfg.UpdateBFL) {
+        host_.ShowSurfaceEditor();
+    } else {
+        d.SetBFL(kept);
+    }
+}
+
+bool ExecuteAFMsgDlg(TAFMsgDlg& box, TModalDialog& widget)
+{
+    box.Show();
+    return Ui().RunModal(widget) == mrOk;
+}

@@ -1,0 +1,45 @@
+#include "app/dialogs/TextReports.h"
+
+#include <string>
+
+#include "app/dialogs/RayTraceDlg.h"
+#include "app/dialogs/ToolHost.h"
+#include "base/Exceptions.h"
+#include "core/CoreGlobals.h"
+#include "optics/RayTraceReports.h"
+
+namespace {
+
+struct TTextReportRow {
+    const char* Caption;
+    void (*Build)(std::string& text);
+};
+
+const TTextReportRow Reports[] = {
+    {" Real Raytrace",
+     [](std::string& t) {
+         if (!Globals.CurrentDesign) throw Exception("No current design");
+         RealRayListing(*Globals.CurrentDesign, t);
+     }},
+    {" Paraxial Raytrace - Aperture Ray", [](std::string& t) { RayTraceReport(0, t); }},
+    {" Paraxial Raytrace - Principal Ray", [](std::string& t) { RayTraceReport(1, t); }},
+    {" Ray Aberrations", RayAberrationTable},
+    {" Wavefront Aberrations", WaveAberrationTable},
+};
+
+}  // namespace
+
+void ShowTextReport(TToolHost& host, TTextReport report)
+{
+    const TTextReportRow& row = Reports[static_cast<size_t>(report)];
+    std::string text;
+    row.Build(text);
+    host.ShowTextViewer(row.Caption, text);
+}
+
+bool RunRealRayCommand(TToolHost& host, TRayTraceDlg& dialog, TModalDialog& widget)
+{
+    if (!ExecuteSettingsDialog(dialog, widget, nullptr)) return false;
+    ShowTextReport(host, TTextReport::RealRay);
+    return true;
+}

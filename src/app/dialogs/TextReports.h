@@ -1,0 +1,18 @@
+#pragma once
+// The ray-trace texts of the current design in text windows, each under
+// its caption: the real-ray listing of the ray the Ray Trace Settings
+// dialog chose, the paraxial aperture and principal ray reports, and the
+// ray and wavefront aberration tables. A trace failure ends the report
+// before a window opens and reaches the caller.
+#include <cstdint>
+
+class TModalDialog;
+class TRayTraceDlg;
+class TToolHost;
+
+enum class TTextReport : uint8_t { RealRay, ApertureRay, PrincipalRay, RayAberrations, WaveAberrations };
+
+void ShowTextReport(TToolHost& host, TTextReport report);
+
+// "Real Ray": the settings dialog, and on OK the listing. True on OK.
+bool RunRealRayCommand(TToolHost& host, TRayTraceDlg& dialog, TModalDialog& widget);
