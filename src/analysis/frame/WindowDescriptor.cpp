@@ -475,12 +475,52 @@ TWindowDescriptor Opt2DLayout()
     return d;
 }
 
+TWindowDescriptor Opt3DLayout()
+{
+    TWindowDescriptor d = CanvasWindow();
+    d.ClassName = "TFrmOpt3DLayout";
+    d.FormName = "FrmOpt3DLayout";
+    d.Caption = " Optical 3D Layout";
+    d.Hint = "Optical layout plot";
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuOptions = {.TextAndCsv = false, .Animate = true, .Explorer = false, .SizeMenu = false, .ZoomMenu = false,
+                     .RulerMenu = true};
+    // The animation turns the layout; the tool panel and the keys take turns.
+    const TFrameMenuItem animate{"MiAnimate", "MiTools", "Animate...", "", "Animation by rotation",
+                                 TFrameCommand::Own, false, true};
+    const TFrameMenuItem toolbar{"MiToolbar", "MiTools", "Tool&bar", "", "Show/hide toolbar", TFrameCommand::Own,
+                                 true, true};
+    const TFrameMenuItem keys{"MiKeyControl", "MiTools", "Key &Control", "",
+                              "Keyboard contol of some options if checked", TFrameCommand::Own, false, true};
+    d.MenuEdits = {{K::ShortCut, "MiPrint", "Ctrl+H"},
+                   {K::Hint, "MiSettings", "3D optical layout settings dialog"},
+                   {K::Remove, "LnTools", ""},
+                   {K::Remove, "MiKeyControl", ""},
+                   {K::InsertAfter, "MiAnimate", "", toolbar},
+                   {K::Remove, "MiAnimate", ""},
+                   {K::InsertAfter, "MiTools", "", animate},
+                   {K::InsertAfter, "MiToolbar", "", keys}};
+    d.RulerPolicy = TRulerPolicy::EraseLines;
+    d.Picture = {640, 392};
+    d.Window = {648, 470};
+    d.Keys = {{"Escape", "Close window"},          {"Home", "Restore default"},
+              {"Up", "Increase Y Scale"},          {"Down", "Decrease Y Scale"},
+              {"Left", "Decrease Z Scale"},        {"Right", "Increase Z Scale"},
+              {"Insert", "Increase Ray Number"},   {"Delete", "Decrease Ray Number"},
+              {"Page Up", "Increase Field Number"}, {"Page Down", "Decrease Field Number"},
+              {"Space Bar", "Change Layout type e"}, {"Backspace", "Change lens fill color"}};
+    d.DialogCaption = "3D Optical Layout Settings";
+    d.SettingsBlock = "TOpt3DLayoutRec";
+    d.SelectionSlot = 43;
+    return d;
+}
+
 const std::vector<TWindowDescriptor>& Table()
 {
     static const std::vector<TWindowDescriptor> table{
         DetailSD(),  CombPlot(),   MultiSD(),     MatrixSD(), FullFieldSD(), SSvsFocus(), SSvsField(),
         SSvsWL(),    RayDistr(),   SphAberr(),    Coma(),     AstigmFC(),    Distortion(), SphChrAberr(),
-        ChrAberr(),  FansRA(),     FansWF(),      Opt2DLayout(),
+        ChrAberr(),  FansRA(),     FansWF(),      Opt2DLayout(), Opt3DLayout(),
     };
     return table;
 }

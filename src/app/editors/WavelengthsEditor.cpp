@@ -41,11 +41,11 @@ const TListColumnDef ColumnTable[] = {
     {"wlID", "", 10, false, K::Text, V::Integer},
     {"wlNr", "N\xBA", 28, true, K::Text, V::Integer},
     {"wlActive", "Use", 32, true, K::CheckBox, V::Boolean},
-    {"wlValueMC", "Wavelength (mc)", 120, true, K::DropDown, V::String},
+    {"wlValueMC", "Wavelength (mc)", 135, true, K::DropDown, V::String},
     {"wlValueNM", "Wavelength (nm)", 110, false, K::Text, V::String},
     {"wlWeight", "Weight", 70, true, K::Text, V::String},
     {"wlPrimary", "Primary", 60, true, K::CheckBox, V::Boolean},
-    {"wlColor", "Color", 90, true, K::Color, V::Integer},
+    {"wlColor", "Color", 75, true, K::Color, V::Integer},
 };
 static_assert(std::size(ColumnTable) == WavelengthColumnCount);
 

@@ -16,7 +16,9 @@
 #include "analysis/frame/ui/AnimFocusDlg.h"
 #include "analysis/frame/ui/FrmAnalysis.h"
 #include "analysis/frame/ui/KeyPreviewDlg.h"
+#include "analysis/layout/ui/AnimLayoutDlg.h"
 #include "analysis/layout/ui/Opt2DLayoutDlg.h"
+#include "analysis/layout/ui/Opt3DLayoutDlg.h"
 #include "analysis/spot/DetailSD.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
@@ -112,6 +114,12 @@ const TFormEntry ProgramForms[] = {
      }},
     {"TFrmDetailSDDlg", [](QWidget* main) { return new TFrmDetailSDDlg(DefaultDesign(main), main); }},
     {"TFrmOpt2DLayoutDlg", [](QWidget* main) { return new TFrmOpt2DLayoutDlg(DefaultDesign(main), main); }},
+    {"TFrmOpt3DLayoutDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmOpt3DLayoutDlg(main);
+     }},
+    {"TFrmAnimLayoutDlg", [](QWidget* main) { return new TFrmAnimLayoutDlg(5, main); }},
     {"TFrmRayDistr",
      [](QWidget* main) {
          DefaultDesign(main);

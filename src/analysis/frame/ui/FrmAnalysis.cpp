@@ -79,8 +79,9 @@ TFrmAnalysis::TFrmAnalysis(const TAnalysisWindowKind& kind, QWidget* parent)
     if (d.Style == TFrameStyle::ToolWindow) setWindowFlag(Qt::Tool);
 
     menuBar()->setObjectName(QString::fromStdString(d.MenuName));
-    menus_ = std::make_unique<TFrameMenuBar>(menuBar(), window_->Menu().Items(), [this](TFrameCommand command) {
-        Run([&] { window_->Command(command); });
+    // By name: several items may run commands of the window's own.
+    menus_ = std::make_unique<TFrameMenuBar>(menuBar(), window_->Menu().Items(), [this](const std::string& name) {
+        Run([&] { window_->ItemClicked(name); });
         MenuChanged();
     });
     MenuChanged();

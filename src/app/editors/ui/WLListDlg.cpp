@@ -8,7 +8,8 @@
 #include "platform/Cp1252.h"
 
 namespace {
-constexpr int ClientWidth = 165, ClientHeight = 219;
+// Wider than designed (165) so that the line names and the caption show whole.
+constexpr int ClientWidth = 210, ClientHeight = 219;
 }  // namespace
 
 TFrmWLListDlg::TFrmWLListDlg(QWidget* parent)
@@ -23,8 +24,8 @@ TFrmWLListDlg::TFrmWLListDlg(QWidget* parent)
     listBoxWL_->setCurrentRow(0);
     SetHint(listBoxWL_, "Standard wavelengths");
     connect(listBoxWL_, &QListWidget::itemDoubleClicked, this, [this] { done(mrOk); });
-    AddButton(this, "BtOk", "&OK", {6, ClientHeight - 32, 73, 25}, mrOk, "");
-    AddButton(this, "BtCancel", "&Cancel", {86, ClientHeight - 32, 73, 25}, mrCancel, "");
+    AddButton(this, "BtOk", "&OK", {ClientWidth / 2 - 77, ClientHeight - 32, 73, 25}, mrOk, "");
+    AddButton(this, "BtCancel", "&Cancel", {ClientWidth / 2 + 4, ClientHeight - 32, 73, 25}, mrCancel, "");
 }
 
 std::string TFrmWLListDlg::Value() const

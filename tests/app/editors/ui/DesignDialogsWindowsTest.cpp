@@ -104,7 +104,7 @@ TEST_F(DesignDialogsWindows, TheWavelengthsEditorAndItsDialogs)
 
     TFrmWLListDlg list(main_.get());
     list.show();
-    EXPECT_EQ(list.size(), QSize(165, 219));
+    EXPECT_EQ(list.size(), QSize(210, 219));
     EXPECT_EQ(list.ListBoxWL()->count(), 13);
     Shoot(list, "wavelengths-list.png");
     list.close();
