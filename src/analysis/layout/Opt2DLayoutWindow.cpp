@@ -10,6 +10,7 @@ TOpt2DLayout::TOpt2DLayout(TFrameHost& host) : TPlotterWindow(WindowDescriptorOf
 {
     Globals.FirstSurface = 1;
     Globals.LastSurface = Design().Surfaces.Count() - 1;
+    EditMenu().SetChecked("MiShowCursor", Cfg.ShowCursor);
 }
 
 void TOpt2DLayout::DrawBody(TPlotterViews& v)

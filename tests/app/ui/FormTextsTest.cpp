@@ -19,6 +19,7 @@
 #include "analysis/layout/ui/AnimLayoutDlg.h"
 #include "analysis/layout/ui/Opt2DLayoutDlg.h"
 #include "analysis/layout/ui/Opt3DLayoutDlg.h"
+#include "analysis/layout/ui/Opt3DLayoutWindow.h"
 #include "analysis/spot/DetailSD.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
@@ -120,6 +121,11 @@ const TFormEntry ProgramForms[] = {
          return new TFrmOpt3DLayoutDlg(main);
      }},
     {"TFrmAnimLayoutDlg", [](QWidget* main) { return new TFrmAnimLayoutDlg(5, main); }},
+    {"TFrmOpt3DLayout",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmOpt3DLayout(main);
+     }},
     {"TFrmRayDistr",
      [](QWidget* main) {
          DefaultDesign(main);

@@ -66,7 +66,7 @@ TFrmOpt2DLayoutDlg::TFrmOpt2DLayoutDlg(const TDsgDataObj& design, QWidget* paren
     cbSolidLens_ = AddCheckBox(p, "CbSolidLens", "Fill Lens", {335, checks, 100, 17}, "Check for solid lens drawing");
     cbShowElements_ = AddCheckBox(p, "CbShowElements", "Show Elements", {LeftLabel, checks + 22, 110, 17},
                                   "Check to show elements");
-    cbShowMCRays_ = AddCheckBox(p, "CbShowMCRays", "Show Marginal and Chief rays only", {115, checks + 22, 300, 17},
+    cbShowMCRays_ = AddCheckBox(p, "CbShowMCRays", "Show Marginal and Chief rays only", {125, checks + 22, 300, 17},
                                 "Check to trace marginal and chief rays only");
 }
 

@@ -33,7 +33,7 @@ void ShowList(QComboBox* combo, const TComboList& list)
 }  // namespace
 
 TFrmOpt3DLayoutDlg::TFrmOpt3DLayoutDlg(QWidget* parent)
-    : TAnalysisDlgFrame("FrmOpt3DLayoutDlg", "3D Optical Layout Settings", 455, 330, logic_, TButtons::Records, parent)
+    : TAnalysisDlgFrame("FrmOpt3DLayoutDlg", "3D Optical Layout Settings", 455, 315, logic_, TButtons::Records, parent)
 {
     SetHint(this, "3D optical layout settings");
     QWidget* p = PnSettings();

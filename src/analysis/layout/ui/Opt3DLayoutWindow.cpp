@@ -31,26 +31,26 @@ struct TButtonRow {
 };
 
 const TButtonRow ButtonTable[] = {
-    {B::Axis, "BtAxis", "Axis", "Show/Hide optical axis", false, 34},
-    {B::Rays, "BtRays", "Rays", "Show/Hide rays", false, 34},
-    {B::Scale, "BtScale", "Scale", "Show/Hide scale", false, 38},
-    {B::Lens, "BtLens", "Lens", "Show/Hide lens", false, 34},
-    {B::Layout, "BtLayout", "Layout", "Layout Type", false, 44},
-    {B::RayFan, "BtRayFan", "Fan", "Show/Hide lens", false, 30},
-    {B::DrawSection, "BtDrawSection", "Draw", "Show/Hide lens", false, 36},
-    {B::Restore, "BtRestore", nullptr, "Restore current design file", false, 26, QStyle::SP_BrowserReload},
-    {B::MoveLeft, "BtMoveLeft", nullptr, "Move to Left", true, 26, QStyle::SP_ArrowLeft},
-    {B::MoveRight, "BtMoveRight", nullptr, "Move to Right", true, 26, QStyle::SP_ArrowRight},
-    {B::YIn, "BtYIn", "Y+", "Zoom In Y", true, 28},
-    {B::YOut, "BtYOut", "Y-", "Zoom Out Y", true, 28},
-    {B::ZIn, "BtZIn", "Z+", "Zoom In Z", true, 28},
-    {B::ZOut, "BtZOut", "Z-", "Zoom Out Z", true, 28},
-    {B::YZIn, "BtYZIn", "YZ+", "Zoom In YZ", true, 34},
-    {B::YZOut, "BtYZOut", "YZ-", "Zoom Out YZ", true, 34},
-    {B::Rotate, "BtRotate", nullptr, "Rotate about Y Axis", true, 26, QStyle::SP_BrowserReload},
-    {B::RotateBack, "BtRotateBack", nullptr, "Rotate about Y Axis", true, 26, QStyle::SP_MediaSeekBackward},
-    {B::NrInc, "BtNrInc", "Nr+", "Increase ray number", true, 34},
-    {B::NrDec, "BtNrDec", "Nr-", "Decrease ray number", true, 34},
+    {B::Axis, "BtAxis", "Axis", "Show/Hide optical axis", false, 32},
+    {B::Rays, "BtRays", "Rays", "Show/Hide rays", false, 32},
+    {B::Scale, "BtScale", "Scale", "Show/Hide scale", false, 36},
+    {B::Lens, "BtLens", "Lens", "Show/Hide lens", false, 32},
+    {B::Layout, "BtLayout", "Layout", "Layout Type", false, 42},
+    {B::RayFan, "BtRayFan", "Fan", "Show/Hide lens", false, 28},
+    {B::DrawSection, "BtDrawSection", "Draw", "Show/Hide lens", false, 34},
+    {B::Restore, "BtRestore", nullptr, "Restore current design file", false, 24, QStyle::SP_BrowserReload},
+    {B::MoveLeft, "BtMoveLeft", nullptr, "Move to Left", true, 24, QStyle::SP_ArrowLeft},
+    {B::MoveRight, "BtMoveRight", nullptr, "Move to Right", true, 24, QStyle::SP_ArrowRight},
+    {B::YIn, "BtYIn", "Y+", "Zoom In Y", true, 26},
+    {B::YOut, "BtYOut", "Y-", "Zoom Out Y", true, 26},
+    {B::ZIn, "BtZIn", "Z+", "Zoom In Z", true, 26},
+    {B::ZOut, "BtZOut", "Z-", "Zoom Out Z", true, 26},
+    {B::YZIn, "BtYZIn", "YZ+", "Zoom In YZ", true, 32},
+    {B::YZOut, "BtYZOut", "YZ-", "Zoom Out YZ", true, 32},
+    {B::Rotate, "BtRotate", nullptr, "Rotate about Y Axis", true, 24, QStyle::SP_MediaSeekForward},
+    {B::RotateBack, "BtRotateBack", nullptr, "Rotate about Y Axis", true, 24, QStyle::SP_MediaSeekBackward},
+    {B::NrInc, "BtNrInc", "Nr+", "Increase ray number", true, 30},
+    {B::NrDec, "BtNrDec", "Nr-", "Decrease ray number", true, 30},
 };
 
 }  // namespace
@@ -81,16 +81,16 @@ TFrmOpt3DLayout::TFrmOpt3DLayout(QWidget* parent) : TFrmAnalysis(Opt3DLayout, pa
     pnToolbar_->setFixedHeight(PanelHeight);
     btFold_ = new QToolButton(pnToolbar_);
     btFold_->setObjectName("BtFold");
-    btFold_->setGeometry(2, 4, 14, 24);
+    btFold_->setGeometry(2, 4, 14, 24);  // the buttons fit the 640 pixels of the picture
     btFold_->setArrowType(Qt::LeftArrow);
     SetHint(btFold_, "Fold me");
     connect(btFold_, &QToolButton::clicked, this, [this] { BtFoldClick(); });
-    int x = 20;
+    int x = 18;
     for (const TButtonRow& row : ButtonTable) {
         auto* button = new QToolButton(pnToolbar_);
         button->setObjectName(row.Name);
         button->setGeometry(x, 4, row.Width, 24);
-        x += row.Width + 2;
+        x += row.Width + 1;
         if (row.Caption)
             button->setText(FromCp1252(row.Caption));
         else

@@ -1,6 +1,6 @@
-// The 3D layout on the raster canvas: the rotation
-// animation to frame files and an animated GIF read back by Qt's decoder,
-// and pictures to look at (saved with VIRON_SCREENSHOTS=<folder>).
+// The 3D layout on the raster canvas: the rotation animation to frame
+// files and an animated GIF read back by Qt's decoder, and pictures to
+// look at (saved with VIRON_SCREENSHOTS=<folder>).
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -11,9 +11,12 @@
 
 #include "analysis/frame/ui/FrameWidgetFixture.h"
 #include "analysis/layout/ui/AnimLayoutDlg.h"
+#include "analysis/layout/ui/Opt2DLayoutDlg.h"
+#include "analysis/layout/ui/Opt2DLayoutWindow.h"
 #include "analysis/layout/ui/Opt3DLayoutDlg.h"
 #include "analysis/layout/ui/Opt3DLayoutWindow.h"
 #include "analysis/frame/ui/PlotImage.h"
+#include "app/editors/ui/ShootWindow.h"
 #include "app/ui/UiTestKeys.h"
 #include "base/Exceptions.h"
 #include "config/SettingsRecords.h"
@@ -146,6 +149,11 @@ TEST_F(Layout3DWindow, ToolButtonsChangeTheLayoutAndTheFoldButtonHidesThem)
     EXPECT_EQ(Layout3DOptions.O3DShift, 0);
     EXPECT_EQ(Cfg.Ns, 36);
 
+    // Copy to Clipboard takes the picture as it is.
+    TestUi().Reset();
+    Item(form, "MiClipboard")->trigger();
+    EXPECT_EQ(TestUi().Calls, TLog{"SetClipboardPicture 640x392"});
+
     form->BtFoldClick();
     EXPECT_TRUE(form->Folded());
     EXPECT_TRUE(form->Button(TLayout3DButton::Axis)->isHidden());
@@ -249,3 +257,55 @@ TEST_F(Layout3DWindow, AnimateTurnsTheLayoutIntoAGifAndPutsTheRotationBack)
 }
 
 }  // namespace
+
+// The window as it draws itself, whatever stands over it on the screen.
+void Grab(QWidget& window, const std::string& name)
+{
+    Settle();
+    EXPECT_TRUE(window.grab().save(QString(std::getenv("VIRON_SCREENSHOTS")) + "/" + QString::fromStdString(name)));
+}
+
+// With VIRON_SCREENSHOTS=<folder>, under a window manager: the window on
+// three designs and its two dialogs, to be looked at.
+TEST_F(Layout3DWindow, Screenshots)
+{
+    if (!std::getenv("VIRON_SCREENSHOTS")) GTEST_SKIP() << "VIRON_SCREENSHOTS not set";
+    for (const char* design : {"CookeTriplet", "DoubleGauss", "Newtonian"}) {
+        const std::string file = GetProgramFolder() + design + ".dsg";
+        if (!fs::exists(file)) fs::copy_file(ShippedExample(std::string(design) + ".dsg"), file);
+        main_->OpenDesign(file);
+        Globals.LastSurface = main_->CurrentDesign().Surfaces.Count() - 1;
+        for (const int layout : {0, 2}) {
+            Cfg.OptLayout3D = static_cast<uint8_t>(layout);
+            Cfg.Fiy = layout == 0 ? 0 : 30;
+            TFrmOpt3DLayout* form = Open();
+            form->show();
+            Settle();
+            Grab(*form, std::string("layout3d-") + design + "-" + std::to_string(layout) + ".png");
+            form->close();
+            Settle();
+        }
+        Cfg.ShowDlg = false;
+        ShowOpt2DLayout();
+        Settle();
+        TFrmAnalysis* layout2d = AnalysisWindows().back();
+        Grab(*layout2d, std::string("layout2d-") + design + ".png");
+        layout2d->close();
+        Settle();
+    }
+    const auto shoot = [](const char* name) {
+        WhenShown(
+            [name](QDialog& d) {
+                d.show();
+                editorfixture::Shoot(d, name);
+            },
+            mrCancel);
+    };
+    shoot("layout3d-settings.png");
+    ExecuteOpt3DLayoutDlg();
+    shoot("layout3d-animation.png");
+    TRotationAnimationSettings animation = RotationAnimationSettings(5);
+    ExecuteAnimLayoutDlg(animation);
+    shoot("layout2d-settings.png");
+    ExecuteOpt2DLayoutDlg(main_->CurrentDesign());
+}

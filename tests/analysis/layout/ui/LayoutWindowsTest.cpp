@@ -98,6 +98,7 @@ TEST_F(LayoutWindows, TheAnalysisMenuOpensTheDialogAndTheWindow)
             EXPECT_EQ(Item(form, "MiSettings")->shortcut().toString(), "Ctrl+S");
             EXPECT_EQ(Globals.FirstSurface, 1);
             EXPECT_EQ(Globals.LastSurface, Design().Surfaces.Count() - 1);
+            EXPECT_TRUE(Item(form, "MiShowCursor")->isChecked());
         }
         main_->MiCloseAllClick();
         Settle();
@@ -131,6 +132,13 @@ TEST_F(LayoutWindows, ThePictureDrawsTheRaysWhereTheTracePutsThem)
             EXPECT_TRUE(drawn.count({a, b})) << "ray segment " << i;
         }
     }
+}
+
+TEST_F(LayoutWindows, TheHiddenCopyDrawsAtTheDesignedSize)
+{
+    CopyOpt2DLayoutToClipboard();
+    EXPECT_EQ(TestUi().Calls, TLog{"SetClipboardPicture 512x385"});
+    EXPECT_TRUE(AnalysisWindows().empty());
 }
 
 TEST_F(LayoutWindows, KeysActOnlyWithKeyControlAndTheReadoutFollowsThePointer)
@@ -169,7 +177,8 @@ TEST_F(LayoutWindows, KeysActOnlyWithKeyControlAndTheReadoutFollowsThePointer)
     window.KeyDown(TPlotKey::Delete);
     EXPECT_EQ(Cfg.Nr, 1);
 
-    // Over the plot area the Z and Y of the pointer, beside it the caption alone.
+    // Over the plot area the Z and Y of the pointer, beside it the caption alone;
+    // a window opened with the setting ShowCursor off starts without.
     TPlotImage* image = form->Image();
     const TPictureSize size = window.Sizes().Picture;
     SendMouse(image, QEvent::MouseMove, {size.Width / 2, size.Height / 3}, Qt::NoButton, Qt::NoButton);
@@ -177,6 +186,8 @@ TEST_F(LayoutWindows, KeysActOnlyWithKeyControlAndTheReadoutFollowsThePointer)
     EXPECT_TRUE(form->windowTitle().contains("   Y="));
     SendMouse(image, QEvent::MouseMove, {2, size.Height - 3}, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(form->windowTitle(), " Optical 2D Layout 1");
+    Cfg.ShowCursor = false;
+    EXPECT_FALSE(Item(OpenLayout(), "MiShowCursor")->isChecked());
 }
 
 TEST_F(LayoutWindows, TheDialogShowsTheSettingsAndOkStoresThem)

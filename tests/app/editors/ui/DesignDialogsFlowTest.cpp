@@ -514,9 +514,9 @@ TEST_F(DesignWizardFlow, ClosingOrCancellingLeavesTheDesignAsItWas)
 TEST_F(DesignWizardFlow, TheOtherChoicesRunTheMainWindowsCommands)
 {
     OnWizard([](TFrmDsgWizardDlg& w) {
-        // Telescope and mirror-test dialogs are not part of the program yet.
-        EXPECT_FALSE(w.Radio(TWizardChoice::TelDsg)->isEnabled());
-        EXPECT_FALSE(w.Radio(TWizardChoice::MirrorTest)->isEnabled());
+        // Their commands are the main window's Tools items.
+        EXPECT_TRUE(w.Radio(TWizardChoice::TelDsg)->isEnabled());
+        EXPECT_TRUE(w.Radio(TWizardChoice::MirrorTest)->isEnabled());
         ASSERT_TRUE(w.Radio(TWizardChoice::LastDsg)->isEnabled());
         w.Radio(TWizardChoice::LastDsg)->click();
         EXPECT_EQ(w.MemoStart()->toPlainText(),
