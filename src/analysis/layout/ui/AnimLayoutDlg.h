@@ -4,13 +4,10 @@
 // its name, picture type and GIF delay, and Animate Back. The destination
 // rule is the focus animation's.
 #include "analysis/frame/AnimFocusDialog.h"
+#include "analysis/frame/ui/AnimDestination.h"
 #include "analysis/layout/Layout3DAnimation.h"
 #include "app/forms/ui/FixedDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QSpinBox;
 
 class TFrmAnimLayoutDlg : public TFixedDialog {
@@ -33,17 +30,8 @@ private:
 
     TAnimFocusControls c_;
     int32_t rotStep_;
-    QSpinBox* edPause_;
-    QSpinBox* edAnimDelay_;
     QSpinBox* eddFiy_;
-    QComboBox* comboDest_;
-    QComboBox* comboType_;
-    QLineEdit* edName_;
-    QWidget* btBrowse_;
-    QCheckBox* cbAnimBack_;
-    QLabel* lbName_;
-    QLabel* lbType_;
-    QLabel* lbAnimDelay_;
+    TAnimDestinationControls dest_;
 };
 
 // The dialog on the animation settings, with settings.AnimName as the
