@@ -49,22 +49,6 @@ void TFrmMain::MiFieldsClick() { TFrmFieldsDlg::ExecuteFieldsDlg(CurrentDesign()
 
 void TFrmMain::MiWavelengthsClick() { TFrmWavelengthsDlg::ExecuteWavelengthsDlg(CurrentDesign()); }
 
-// The aberration tables take the settings of the aberration calculation,
-// whose dialog is not built yet: they are shown at once.
-void TFrmMain::MiRayAberrClick()
-{
-    std::string text;
-    RayAberrationTable(text);
-    ShowTextViewer(" Ray Aberrations", text);
-}
-
-void TFrmMain::MiWaveAberrClick()
-{
-    std::string text;
-    WaveAberrationTable(text);
-    ShowTextViewer(" Wavefront Aberrations", text);
-}
-
 void TFrmMain::MiApertureRayClick()
 {
     std::string text;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "analysis/frame/SettingsDialog.h"
 #include "app/controls/ui/NumEdit.h"
 #include "app/forms/ui/WidgetHelpers.h"
 #include "platform/Cp1252.h"
@@ -88,4 +89,18 @@ double ReadNumber(TNumberEdit* edit)
     // A value the user did not type keeps all its digits (the edit shows a few).
     if (edit->isModified()) edit->ParseText();
     return static_cast<double>(edit->Value());
+}
+
+void ShowComboList(QComboBox* combo, const TComboList& list)
+{
+    combo->clear();
+    for (const auto& [text, id] : list.Entries) combo->addItem(FromCp1252(text));
+    combo->setCurrentIndex(list.Index);
+}
+
+void ShowScaleEdit(TNumberEdit* edit, QComboBox* units, const TScaleEdit& scale)
+{
+    if (!scale.Mask.empty()) edit->SetDisplayFormat(scale.Mask);
+    edit->SetValue(scale.Value);
+    if (units) units->setCurrentIndex(scale.Unit);
 }

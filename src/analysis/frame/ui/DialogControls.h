@@ -13,7 +13,9 @@ class QComboBox;
 class QLabel;
 class QSpinBox;
 class QWidget;
+class TComboList;
 class TNumberEdit;
+struct TScaleEdit;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int x, int y);
 // A real number edit with its display format and unit.
@@ -28,6 +30,13 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, Q
 // The panel of the buttons at the bottom of a dialog client area.
 QWidget* AddButtonPanel(QWidget* parent, const char* name, QRect geometry, const char* hint = "");
 QAbstractButton* AddHelpButton(QWidget* panel, QRect geometry, const char* hint);
+
+// A field or wavelength list of a dialog logic: its entries and its choice.
+void ShowComboList(QComboBox* combo, const TComboList& list);
+
+// The scale edit's value in the display format of its unit, and the unit
+// in force in the unit list (when there is one).
+void ShowScaleEdit(TNumberEdit* edit, QComboBox* units, const TScaleEdit& scale);
 
 // The value of a number edit; a text the user typed is read first.
 double ReadNumber(TNumberEdit* edit);

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "analysis/frame/ui/AnimFocusDlg.h"
-#include "analysis/frame/ui/FrameWidgetFixture.h"
+#include "analysis/spot/ui/SpotDialogFixture.h"
 #include "analysis/spot/RayDistr.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
@@ -27,10 +27,7 @@ namespace {
 using namespace framewidget;
 namespace fs = std::filesystem;
 
-class SpotWidgets : public FrameWidgetTest {
-protected:
-    TDsgDataObj& Design() { return main_->CurrentDesign(); }
-};
+using SpotWidgets = SpotDialogTest;
 
 TEST_F(SpotWidgets, TheDetailDialogShowsTheSettingsAndF10StoresTheControls)
 {
