@@ -2,7 +2,12 @@
 // another window through its entry routine (those are rows of the command
 // table, FrmMainMenus.cpp).
 #include "app/dialogs/TextReports.h"
+#include "app/editors/ui/FieldsDlg.h"
+#include "app/editors/ui/GeneralDlg.h"
 #include "app/editors/ui/Surfaces.h"
+#include "app/editors/ui/WavelengthsDlg.h"
+#include "app/forms/ui/TextViewer.h"
+#include <string>
 #include "app/tools/ui/DsgExplorer.h"
 #include "app/tools/ui/DsgViewer.h"
 #include "app/ui/CalcDlg.h"
@@ -15,7 +20,6 @@ void TFrmMain::ShowUnfinished() { ShowInfo(UnfinishedPartText); }
 
 void TFrmMain::ShowFeatureUnderDevelopment() { ShowInfo(FeatureUnderDevelopmentText); }
 
-// At start the program waits without a design until the wizard exists.
 void TFrmMain::RunDesignWizard()
 {
     if (Commands.ShowDesignWizard) Commands.ShowDesignWizard();
@@ -34,6 +38,15 @@ void TFrmMain::MiDsgManagerClick() { ShowDesignManager(); }
 void TFrmMain::MiDsgExplorerClick() { ShowDesignExplorer(); }
 
 void TFrmMain::MiSurfacesClick() { ShowSurfaceEditor(); }
+
+void TFrmMain::MiGeneralClick()
+{
+    if (TFrmGeneralDlg::ExecuteGeneralDlg()) ShowSurfaceEditor();
+}
+
+void TFrmMain::MiFieldsClick() { TFrmFieldsDlg::ExecuteFieldsDlg(CurrentDesign()); }
+
+void TFrmMain::MiWavelengthsClick() { TFrmWavelengthsDlg::ExecuteWavelengthsDlg(CurrentDesign()); }
 
 void TFrmMain::MiApertureRayClick() { ShowTextReport(*this, TTextReport::ApertureRay); }
 
