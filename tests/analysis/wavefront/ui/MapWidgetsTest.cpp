@@ -4,12 +4,11 @@
 // the PSF dialog's scale following the display grid; the Analysis menu's
 // items opening every window; and, with VIRON_SCREENSHOTS naming a folder,
 // pictures of every window and dialog on the Cooke triplet and the double
-// Gauss for a look.
+// Gauss for a look (their client areas: the captions are tested).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QScreen>
 #include <QSpinBox>
 #include <cstdlib>
 #include <filesystem>
@@ -255,7 +254,7 @@ TEST_F(MapWidgets, TheAnalysisMenuOpensEveryWindow)
 }
 
 // Pictures for a look: every window and dialog of the table on the Cooke
-// triplet and the double Gauss, as the window manager frames them.
+// triplet and the double Gauss, their client areas.
 TEST_F(MapWidgets, Screenshots)
 {
     const char* folder = std::getenv("VIRON_SCREENSHOTS");
@@ -267,14 +266,14 @@ TEST_F(MapWidgets, Screenshots)
     };
     const auto shoot = [&](QWidget* w, const std::string& name) {
         wait(300);
-        const QRect area = w->frameGeometry();
-        QPixmap shot = w->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-        if (shot.isNull()) shot = w->grab();
-        EXPECT_TRUE(shot.save(QString(folder) + "/" + QString::fromStdString(name) + ".png"));
+        EXPECT_TRUE(w->grab().save(QString(folder) + "/" + QString::fromStdString(name) + ".png"));
     };
     // The shipped default grids.
-    Cfg.DPSFDisplayGridSize = 256;
-    Cfg.XPSFDisplayGridSize = Cfg.MPSFDisplayGridSize = 64;
+    const TConfig defaults;
+    for (int32_t TConfig::*grid : {&TConfig::DPSFDisplayGridSize, &TConfig::XPSFDisplayGridSize,
+                                   &TConfig::MPSFDisplayGridSize, &TConfig::MSPSFDisplayGridSize,
+                                   &TConfig::DSPSFDisplayGridSize})
+        Cfg.*grid = defaults.*grid;
     for (const char* example : {"CookeTriplet", "DoubleGauss"}) {
         const std::string file = GetProgramFolder() + example + ".dsg";
         if (!fs::exists(file)) fs::copy_file(ShippedExample(std::string(example) + ".dsg"), file);
