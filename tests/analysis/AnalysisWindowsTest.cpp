@@ -1,4 +1,4 @@
-// The spot and the fan windows are made from their rows of the window
+// The spot, fan and energy windows are made from their rows of the window
 // descriptors, and the frame takes what it does from the row: each window
 // is opened on the Cooke triplet and its menu, caption, 1024 x 768 size,
 // lock set, refresh number, key preview, title strip, Show Frame box and
@@ -11,6 +11,10 @@
 #include <map>
 
 #include "analysis/aberr/RayFan.h"
+#include "analysis/energy/GeomEEWindow.h"
+#include "analysis/energy/GeomMTFWindows.h"
+#include "analysis/energy/GeomSurfPSFWindow.h"
+#include "analysis/energy/VignettingWindow.h"
 #include "analysis/aberr/RayFanDlg.h"
 #include "analysis/energy/DetailPSF.h"
 #include "analysis/energy/SlicesPSF.h"
@@ -56,6 +60,11 @@ const std::map<std::string, Factory>& Windows()
         {"TFrmRayDistr", Make<TRayDistr>()},
         {"TFrmFansRA", Make<TFansRA>()},
         {"TFrmFansWF", Make<TFansWF>()},
+        {"TFrmVignetting", Make<TVignettingWindow>()},
+        {"TFrmGeomEE", Make<TGeomEEWindow>()},
+        {"TFrmGeomSurfPSF", Make<TGeomSurfPSFWindow>()},
+        {"TFrmGeomMTF", Make<TGeomMTFWindow>()},
+        {"TFrmGeomTFMTF", Make<TGeomTFMTFWindow>()},
         {"TFrmDetailWF", Make<TDetailWF>()},
         {"TFrmCombWF", Make<TCombWF>()},
         {"TFrmSurfaceWF", Make<TSurfaceWF>()},

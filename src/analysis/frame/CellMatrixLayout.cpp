@@ -59,6 +59,14 @@ TMatrixCell TCellMatrix::CellAt(double x, double y) const
 
 double ColumnDefocus(int column, double range) { return (column - 3) * range / 2; }
 
+float FocusRangeKey(float range, bool wider)
+{
+    constexpr float step = 0.05f;
+    constexpr double smallest = 1e-6;
+    if (wider) return range + step;
+    return range - step > smallest ? range - step : range;
+}
+
 void DrawDefocusColumnLabels(TPantoGraph& label, const TCellMatrix& m, double range)
 {
     for (int c = 1; c <= FocusColumns; ++c) DrawColumnLabel(label, m, c, GetDefocusText(c, range), 40, 3.5);

@@ -70,6 +70,11 @@ TCellMatrix CellMatrix(int rows, int columns, int maxRows, int maxColumns, int x
 // The defocus of focus column c (1 .. 5): (c - 3) d / 2.
 double ColumnDefocus(int column, double range);
 
+// The through-focus range d after the Right key (wider by 0.05 mm) or the
+// Left key (narrower by as much while it stays above 0: no range leaves
+// five equal columns, and the versus plots of the same range no axis).
+float FocusRangeKey(float range, bool wider);
+
 // The texts round the matrix in the label area (world 640 x 420): under
 // each focus column its defocus (GetDefocusText) at (0.75 x + 40, 10) in
 // size 3.5; under a column its text at (0.75 x + dx, 10); a row's text at

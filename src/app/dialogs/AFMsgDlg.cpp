@@ -32,14 +32,15 @@ void TAFMsgDlg::Show()
     }
     LbBFL = "BFL = " + d.GetBFLText() + " mm";
     if (Cfg.UpdateBFL) {
-        host_.ShowSurfaceEditor();
+        host_.ShowChangedDesign();
     } else {
         d.SetBFL(kept);
     }
 }
 
-bool ExecuteAFMsgDlg(TAFMsgDlg& box, TModalDialog& widget)
+bool ExecuteAFMsgDlg(TAFMsgDlg& box, TModalDialog& widget, const std::function<void()>& shown)
 {
     box.Show();
+    if (shown) shown();
     return Ui().RunModal(widget) == mrOk;
 }

@@ -6,6 +6,7 @@
 // the new back focal distance and the surface editor shows it; without,
 // the box only reports and the design gets its distance back. OK and F10
 // close with OK, Esc closes.
+#include <functional>
 #include <string>
 
 #include "analysis/frame/SettingsDialog.h"
@@ -32,5 +33,6 @@ private:
     TToolHost& host_;
 };
 
-// Show, then the box modally; true when it closed with OK.
-bool ExecuteAFMsgDlg(TAFMsgDlg& box, TModalDialog& widget);
+// Show (then `shown` puts the labels into the widget), then the box
+// modally; true when it closed with OK.
+bool ExecuteAFMsgDlg(TAFMsgDlg& box, TModalDialog& widget, const std::function<void()>& shown = {});

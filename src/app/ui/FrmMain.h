@@ -16,6 +16,7 @@
 #include "app/MainCommands.h"
 #include "app/MainLifecycle.h"
 #include "app/StatusPanels.h"
+#include "app/dialogs/ToolHost.h"
 #include "app/ToolbarLayout.h"
 #include "app/forms/ui/MainServices.h"
 #include "app/forms/ui/MenuTable.h"
@@ -37,7 +38,7 @@ class TGlassObj;
 class TPictureControl;
 class TStatusPanelBar;
 
-class TFrmMain : public QMainWindow, public TMainWindowHost, public TMainServices {
+class TFrmMain : public QMainWindow, public TMainWindowHost, public TMainServices, public TToolHost {
     Q_OBJECT
 public:
     explicit TFrmMain(QWidget* parent = nullptr);
@@ -150,11 +151,10 @@ public:
     void MiConfigClick();
     void MiPopupConfigClick();
     void MiSurfacesClick();
-    // Analysis menu: the ray and wave aberration tables in text windows.
-    void MiRayAberrClick();
-    void MiWaveAberrClick();
     // Tools menu.
     void MiApertureRayClick();
+    // Real Ray: the ray-trace settings, and on OK the listing of the ray.
+    void MiRealRayClick();
     void MiCalcFocusClick();
     void MiCalculatorClick();
 
@@ -303,6 +303,11 @@ public:
     TDsgDataObj& CurrentDesign() override { return *currentDesign_; }
     std::string CurrentFileName() override { return CurrentFile; }
     void UpdateStatusPanels() override;
+
+    // TToolHost
+    void ShowChangedDesign() override;
+    void ShowTextViewer(const std::string& caption, const std::string& text) override;
+    void SetBusyCursor(bool busy) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -38,22 +38,6 @@ void TFrmMain::MiDsgExplorerClick() { ShowDesignExplorer(); }
 
 void TFrmMain::MiSurfacesClick() { ShowSurfaceEditor(); }
 
-// The aberration tables take the settings of the aberration calculation,
-// whose dialog is not built yet: they are shown at once.
-void TFrmMain::MiRayAberrClick()
-{
-    std::string text;
-    RayAberrationTable(text);
-    ShowTextViewer(" Ray Aberrations", text);
-}
-
-void TFrmMain::MiWaveAberrClick()
-{
-    std::string text;
-    WaveAberrationTable(text);
-    ShowTextViewer(" Wavefront Aberrations", text);
-}
-
 void TFrmMain::MiApertureRayClick()
 {
     std::string text;

@@ -16,7 +16,7 @@
 #include "app/forms/ui/TextViewer.h"
 #include "app/ui/AppendDlg.h"
 #include "app/ui/FrmMain.h"
-#include "app/ui/OverwriteDlg.h"
+#include "app/forms/ui/OverwriteDlg.h"
 #include "base/Messages.h"
 #include "base/TextHelpers.h"
 #include "config/ConfigFile.h"

@@ -56,7 +56,7 @@ TEST_F(AFMsgDlg, BringsADefocusedTripletToTheBestFocusAndReportsIt)
     EXPECT_EQ(box.LbFLD, "Full Field");
     EXPECT_EQ(box.LbWL, "Polychromatic");
     EXPECT_EQ(box.LbBFL, "BFL = " + reference.GetBFLText() + " mm");
-    EXPECT_EQ(host.Calls, std::vector<std::string>{"ShowSurfaceEditor"});
+    EXPECT_EQ(host.Calls, std::vector<std::string>{"ShowChangedDesign"});
 }
 
 TEST_F(AFMsgDlg, WithoutUpdateBflTheBoxOnlyReports)

@@ -15,6 +15,7 @@ class QSpinBox;
 class QWidget;
 class TComboList;
 class TNumberEdit;
+struct TScaleEdit;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int x, int y);
 
@@ -50,9 +51,12 @@ QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, Q
 QWidget* AddButtonPanel(QWidget* parent, const char* name, QRect geometry, const char* hint = "");
 QAbstractButton* AddHelpButton(QWidget* panel, QRect geometry, const char* hint);
 
+// A field or wavelength list of a dialog logic: its entries and its choice.
+void ShowComboList(QComboBox* combo, const TComboList& list);
+
+// The scale edit's value in the display format of its unit, and the unit
+// in force in the unit list (when there is one).
+void ShowScaleEdit(TNumberEdit* edit, QComboBox* units, const TScaleEdit& scale);
+
 // The value of a number edit; a text the user typed is read first.
 double ReadNumber(TNumberEdit* edit);
-
-// The entries of a field or wavelength list into a drop-down list, its
-// choice selected.
-void ShowComboList(QComboBox* combo, const TComboList& list);

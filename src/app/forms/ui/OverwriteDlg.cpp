@@ -1,8 +1,8 @@
-#include "app/ui/OverwriteDlg.h"
+#include "app/forms/ui/OverwriteDlg.h"
 
 #include <QLabel>
 
-#include "app/ui/MsgIcons.h"
+#include "app/forms/ui/MsgIcons.h"
 #include "platform/Cp1252.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/ui/MsgIcons.h"
+#include "app/forms/ui/MsgIcons.h"
 
 #include <QLabel>
 #include <QPainter>
