@@ -31,12 +31,7 @@ void DrawWindow(benchmark::State& state, int slot)
     if (slot >= 0) Selection.AnalysisWL[static_cast<size_t>(slot)] = SelectAll;
     TFrameTestHost host;
     W window(host);
-    QImage image(640, 420, QImage::Format_RGB32);
-    for (auto _ : state) {
-        RasterCanvas canvas(image);
-        window.DrawPlot(canvas);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    DrawRepeatedly(state, window, 640, 420);
     state.counters["curves"] = static_cast<double>(window.Results().Curves.size());
 }
 

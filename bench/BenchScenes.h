@@ -45,22 +45,38 @@ struct TCookeScene {
     TCookeScene& operator=(const TCookeScene&) = delete;
 };
 
-// DrawPlot of a window of the Cooke triplet on a raster canvas of its
-// designed picture (the default 512 x 385 of the plotter windows, the fixed
-// 640 x 420 of the canvas windows); fields(window) counts the fields drawn.
-template <class Window, class Fields>
-void BenchWindowPicture(benchmark::State& state, Fields fields)
+// DrawPlot of the window on a raster canvas of width x height, once in
+// each iteration.
+template <class Window>
+void DrawRepeatedly(benchmark::State& state, Window& window, int width, int height)
 {
-    EnsureGuiApplication();
-    TCookeScene scene;
-    TFrameTestHost host;
-    Window window(host);
-    const TPictureSize size = window.Descriptor().Picture;
-    QImage image(size.Width, size.Height, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     for (auto _ : state) {
         RasterCanvas canvas(image);
         window.DrawPlot(canvas);
         benchmark::DoNotOptimize(image.constBits());
     }
+}
+
+// DrawPlot of a window of the Cooke triplet on a raster canvas of its
+// designed picture (the default 512 x 385 of the plotter windows, the fixed
+// 640 x 420 of the canvas windows); fields(window) counts the fields drawn.
+// setup(window) runs once before the drawings.
+template <class Window, class Fields, class Setup>
+void BenchWindowPicture(benchmark::State& state, Fields fields, Setup setup)
+{
+    EnsureGuiApplication();
+    TCookeScene scene;
+    TFrameTestHost host;
+    Window window(host);
+    setup(window);
+    const TPictureSize size = window.Descriptor().Picture;
+    DrawRepeatedly(state, window, size.Width, size.Height);
     state.counters["fields"] = static_cast<double>(fields(window));
+}
+
+template <class Window, class Fields>
+void BenchWindowPicture(benchmark::State& state, Fields fields)
+{
+    BenchWindowPicture<Window>(state, fields, [](Window&) {});
 }

@@ -20,7 +20,7 @@ FLOORS = [
     ["base"],
     ["core", "config"],
     ["optics", "graphics"],
-    ["analysis/*", "teldesign", "mirrortest", "catalogs", "report", "app"],
+    ["analysis/*", "teldesign", "mirrortest", "catalogs", "report", "app", "zor"],
     ["platform"],
     ["*/ui"],
     ["app/ui"],

@@ -11,7 +11,7 @@
 void THistoryFiles::Load()
 {
     files_.clear();
-    for (const auto& [key, value] : TIniFile(IniFileName).ReadSection(HistorySection))
+    for (const auto& [key, value] : TIniFile(IniFileName).ReadSection(Section))
         if (!value.empty() && static_cast<int>(files_.size()) < MaxFiles) files_.push_back(value);
     Rebuild();
 }
@@ -44,7 +44,7 @@ void THistoryFiles::Clear()
 {
     files_.clear();
     TIniFile ini(IniFileName);
-    ini.EraseSection(HistorySection);
+    ini.EraseSection(Section);
     ini.UpdateFile();
 }
 
@@ -63,6 +63,6 @@ void THistoryFiles::Save() const
     std::vector<std::pair<std::string, std::string>> entries;
     for (size_t i = 0; i < files_.size(); ++i) entries.emplace_back(std::to_string(i + 1), files_[i]);
     TIniFile ini(IniFileName);
-    ini.WriteSection(HistorySection, entries);
+    ini.WriteSection(Section, entries);
     ini.UpdateFile();
 }

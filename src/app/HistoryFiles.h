@@ -1,6 +1,7 @@
 #pragma once
-// The recent-files list of the File menu, kept in section "History Files"
-// of VIRON.INI: keys "1", "2", ... with "1" the newest, values full names.
+// A recent-files list of a File menu, kept in a section of VIRON.INI
+// ("History Files" for designs, "History Macros" for the macro console):
+// keys "1", "2", ... with "1" the newest, values full names.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ inline constexpr int HistoryMenuPosition = 13;  // after the fixed items of the 
 class THistoryFiles {
 public:
     std::string IniFileName;
+    std::string Section = HistorySection;
     bool MustExist = true;  // names of missing files are dropped when the list is rebuilt
     int MaxFiles = Globals.MaxHistoryFiles;
 

@@ -1,4 +1,4 @@
-// The spot and the fan windows are made from their rows of the window
+// The spot, fan and energy windows are made from their rows of the window
 // descriptors, and the frame takes what it does from the row: each window
 // is opened on the Cooke triplet and its menu, caption, 1024 x 768 size,
 // lock set, refresh number, key preview, title strip, Show Frame box and
@@ -11,7 +11,13 @@
 #include <map>
 
 #include "analysis/aberr/RayFan.h"
+#include "analysis/energy/GeomEEWindow.h"
+#include "analysis/energy/GeomMTFWindows.h"
+#include "analysis/energy/GeomSurfPSFWindow.h"
+#include "analysis/energy/VignettingWindow.h"
 #include "analysis/aberr/RayFanDlg.h"
+#include "analysis/energy/DetailPSF.h"
+#include "analysis/energy/SlicesPSF.h"
 #include "analysis/frame/FrameTestHost.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/RefreshRouting.h"
@@ -23,6 +29,9 @@
 #include "analysis/spot/RayDistr.h"
 #include "analysis/spot/SpotFixtures.h"
 #include "analysis/spot/SpotVersusPlot.h"
+#include "analysis/wavefront/CombWF.h"
+#include "analysis/wavefront/DetailWF.h"
+#include "analysis/wavefront/SurfaceWF.h"
 #include "analysis/wavefront/WavefrontFan.h"
 #include "analysis/wavefront/WavefrontFanDlg.h"
 #include "support/ScriptedUiServices.h"
@@ -51,6 +60,17 @@ const std::map<std::string, Factory>& Windows()
         {"TFrmRayDistr", Make<TRayDistr>()},
         {"TFrmFansRA", Make<TFansRA>()},
         {"TFrmFansWF", Make<TFansWF>()},
+        {"TFrmVignetting", Make<TVignettingWindow>()},
+        {"TFrmGeomEE", Make<TGeomEEWindow>()},
+        {"TFrmGeomSurfPSF", Make<TGeomSurfPSFWindow>()},
+        {"TFrmGeomMTF", Make<TGeomMTFWindow>()},
+        {"TFrmGeomTFMTF", Make<TGeomTFMTFWindow>()},
+        {"TFrmDetailWF", Make<TDetailWF>()},
+        {"TFrmCombWF", Make<TCombWF>()},
+        {"TFrmSurfaceWF", Make<TSurfaceWF>()},
+        {"TFrmDetailPSF", Make<TDetailPSF>()},
+        {"TFrmSlicesPSF", Make<TSlicesPSF>()},
+        {"TFrmDetailSlicesPSF", Make<TDetailSlicesPSF>()},
     };
     return windows;
 }
@@ -66,7 +86,10 @@ protected:
         Selection.AnalysisWL.fill(SelectAll);
         Cfg.Pause = 0;
         Globals.DsgFileName = "/designs/CookeTriplet.dsg";
+        // Pauses inside drawings end: every turn of the message loop is 10 ms.
+        TestUi().OnProcessMessages = [] { TestUi().Tick += 10; };
     }
+    void TearDown() override { TestUi().OnProcessMessages = nullptr; }
 
     struct TOpened {
         TFrameTestHost host;

@@ -10,10 +10,7 @@
 namespace {
 
 // The dialog when the setting ShowDlg asks for it; false on Cancel.
-bool Settings(TSettingsDialog& dialog, TModalDialog& widget)
-{
-    return !Cfg.ShowDlg || ExecuteSettingsDialog(dialog, widget, nullptr);
-}
+bool Settings(const TReportDialog& dialog) { return !Cfg.ShowDlg || dialog(); }
 
 template <class Build>
 bool ShowReport(TTextViewerHost& host, const char* caption, Build&& build)
@@ -38,24 +35,24 @@ private:
 
 }  // namespace
 
-bool RunSeidelReport(TSTOCDlg& dialog, TModalDialog& widget, TTextViewerHost& host)
+bool RunSeidelReport(const TReportDialog& dialog, TTextViewerHost& host)
 {
-    return Settings(dialog, widget) && ShowReport(host, SeidelReportCaption, BuildSeidelReport);
+    return Settings(dialog) && ShowReport(host, SeidelReportCaption, BuildSeidelReport);
 }
 
-bool RunRayAberrations(TAberrCalcDlg& dialog, TModalDialog& widget, TTextViewerHost& host)
+bool RunRayAberrations(const TReportDialog& dialog, TTextViewerHost& host)
 {
-    return Settings(dialog, widget) && ShowReport(host, RayAberrationsCaption, RayAberrationTable);
+    return Settings(dialog) && ShowReport(host, RayAberrationsCaption, RayAberrationTable);
 }
 
-bool RunWaveAberrations(TAberrCalcDlg& dialog, TModalDialog& widget, TTextViewerHost& host)
+bool RunWaveAberrations(const TReportDialog& dialog, TTextViewerHost& host)
 {
-    return Settings(dialog, widget) && ShowReport(host, WaveAberrationsCaption, WaveAberrationTable);
+    return Settings(dialog) && ShowReport(host, WaveAberrationsCaption, WaveAberrationTable);
 }
 
-bool RunAberratorExport(TAberratorExpDlg& dialog, TModalDialog& widget, TTextViewerHost& host)
+bool RunAberratorExport(const TReportDialog& dialog, TTextViewerHost& host)
 {
-    if (!ExecuteSettingsDialog(dialog, widget, nullptr)) return false;
+    if (!dialog()) return false;
     const THourglass hourglass(host);
     ExportOpdGrids();
     return true;

@@ -5,7 +5,8 @@
 // current design into a text window, or the OPD grid files under the
 // hourglass. Cancel ends the command; an error of the report or the export
 // reaches the caller, with the hourglass ended.
-#include "analysis/aberr/AberrReportDlgs.h"
+#include <functional>
+
 #include "analysis/frame/AnalysisWindow.h"
 
 // The text windows' captions.
@@ -13,8 +14,11 @@ inline constexpr const char* SeidelReportCaption = " Seidel Aberrations";
 inline constexpr const char* RayAberrationsCaption = " Ray Aberrations";
 inline constexpr const char* WaveAberrationsCaption = " Wavefront Aberrations";
 
+// The command's settings dialog (Execute<X>Dlg): true on OK.
+using TReportDialog = std::function<bool()>;
+
 // True when the report was shown (or the files written).
-bool RunSeidelReport(TSTOCDlg& dialog, TModalDialog& widget, TTextViewerHost& host);
-bool RunRayAberrations(TAberrCalcDlg& dialog, TModalDialog& widget, TTextViewerHost& host);
-bool RunWaveAberrations(TAberrCalcDlg& dialog, TModalDialog& widget, TTextViewerHost& host);
-bool RunAberratorExport(TAberratorExpDlg& dialog, TModalDialog& widget, TTextViewerHost& host);
+bool RunSeidelReport(const TReportDialog& dialog, TTextViewerHost& host);
+bool RunRayAberrations(const TReportDialog& dialog, TTextViewerHost& host);
+bool RunWaveAberrations(const TReportDialog& dialog, TTextViewerHost& host);
+bool RunAberratorExport(const TReportDialog& dialog, TTextViewerHost& host);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/aberr/FanAxes.h"
 #include "analysis/frame/FrameTexts.h"
 #include "base/CheckedMath.h"
 #include "base/Exceptions.h"
@@ -61,25 +62,7 @@ void TFanPairWindow::DrawFanFrame(TPantoGraph& plot, TPoint centre, bool showGri
                                   const char* valueLabel)
 {
     const double L = layout_.L, x = centre.X, y = centre.Y;
-    const auto line = [&](double x0, double y0, double x1, double y1) {
-        plot.MoveTo2D(x0, y0);
-        plot.LineTo2D(x1, y1);
-    };
-    if (showGrid) {
-        plot.SetPenColor(Cfg.GridColor);
-        for (int i = 0; i <= 10; ++i) {
-            const double step = i * L / 5;
-            line(x - L, y + L - step, x + L, y + L - step);
-            line(x + L - step, y - L, x + L - step, y + L);
-        }
-    }
-    plot.SetPenColor(Cfg.ScaleColor);
-    line(x, y + L, x, y - L);
-    line(x - L, y, x + L, y);
-    for (const double end : {-L, L}) {
-        line(x - 3, y + end, x + 3, y + end);
-        line(x + end, y - 3, x + end, y + 3);
-    }
+    DrawFanAxes(plot, x, y, L, showGrid);
     plot.StrokeText(pupilLabel, clBlack, x + L - 10, y - 10, 4, 0);
     plot.StrokeText(valueLabel, clBlack, x - 15, y + L - 5, 4, 0);
 }

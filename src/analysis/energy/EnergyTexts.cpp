@@ -8,7 +8,6 @@
 #include "core/Settings.h"
 #include "optics/OptReportTexts.h"
 #include "optics/common/KeepValue.h"
-#include "optics/common/ListedSamples.h"
 
 namespace {
 
@@ -57,20 +56,11 @@ void AddTextViewEnd(std::vector<std::string>& lines)
     if (Cfg.StampDateTime) lines.push_back(DateStampLine());
 }
 
-std::vector<TListedRow> ListedRows(int32_t intervals, int32_t step)
+std::vector<TListedRow> ListedCurveRows(int32_t intervals, int32_t step)
 {
     // The listing helpers read the interval count of the curve from the
     // shared global, which other windows set for their own curves.
     const TKeepValue<int32_t> kept(Globals.NumPlotPoints);
     Globals.NumPlotPoints = intervals;
-    std::vector<TListedRow> rows;
-    for (int32_t i = 1; i <= intervals + 1; ++i) {
-        if (!IsListedSample(i, step)) continue;
-        const TListedRow row{ListedRowNumber(i, step), ListedSampleIndex(i, step)};
-        if (!rows.empty() && rows.back().Row == row.Row)
-            rows.back() = row;
-        else
-            rows.push_back(row);
-    }
-    return rows;
+    return ListedRows(1, intervals + 1, step);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/frame/ReportTable.h"
+
 // x in the general form of the CSV files: up to 15 significant digits
 // without trailing zeros, "." as the separator, the exponent form
 // ("1.5E-6", "2E20") below 1e-5 and from 1e15 on. A single widened to
@@ -21,13 +23,9 @@ std::string JoinTextLines(const std::vector<std::string>& lines);
 // An empty line, then the date line when StampDateTime is on.
 void AddTextViewEnd(std::vector<std::string>& lines);
 
-// A row of a thinned report table: the row number (1-based, from the top)
-// and the sample it shows (1-based).
-struct TListedRow {
-    int32_t Row = 0;
-    int32_t Sample = 0;
-};
 // The rows that list a curve of `intervals` intervals (samples 1 ..
 // intervals + 1) with the listing step: the first and the last sample and
-// every step-th between, each row once.
-std::vector<TListedRow> ListedRows(int32_t intervals, int32_t step);
+// every step-th between, each row once (ListedRows of the frame with the
+// curve's own interval count, whatever another window left in the shared
+// NumPlotPoints).
+std::vector<TListedRow> ListedCurveRows(int32_t intervals, int32_t step);

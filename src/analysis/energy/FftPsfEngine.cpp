@@ -63,6 +63,17 @@ void TFftPsfEngine::BuildPupilFunction(TPsfProgressView* progress)
             grid_.Im(r, c) = std::sin(phase);
             ++pupilCells_;
         }
+    // The wavefront's steepest slope, from neighbouring samples within the
+    // pupil, per pupil cell: h samples span the R cells of the radius.
+    double step = 0;
+    const auto inside = [h](int32_t i, int32_t j) { return i * i + j * j <= h * h; };
+    for (int32_t i = -h; i <= h; ++i)
+        for (int32_t j = -h; j <= h; ++j) {
+            if (!inside(i, j)) continue;
+            if (i < h && inside(i + 1, j)) step = std::max(step, std::fabs(opd_.At(i + 1, j) - opd_.At(i, j)));
+            if (j < h && inside(i, j + 1)) step = std::max(step, std::fabs(opd_.At(i, j + 1) - opd_.At(i, j)));
+        }
+    maxPhaseStep_ = step * h / radius_;
     stage_ = TStage::Pupil;
     if (progress) progress->SetCaption(DetailPsfCaption);
 }

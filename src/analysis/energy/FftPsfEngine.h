@@ -74,6 +74,13 @@ public:
     const TComplexGrid& Grid() const { return grid_; }
     // Cells inside the pupil; the perfect pupil's peak is their square.
     int64_t PupilCells() const { return pupilCells_; }
+    // The wavefront's steepest slope in waves per pupil cell, from the
+    // neighbouring samples within the pupil. A wavefront tilted by s waves
+    // per cell moves its light s N cells from the centre, so beyond half a
+    // wave per cell the PSF runs over the grid's edge and folds back in
+    // from the other side.
+    double MaxPhaseStep() const { return maxPhaseStep_; }
+    bool ExceedsGrid() const { return maxPhaseStep_ > 0.5; }
 
     // The PSF at offset (du, dv) from the centre, taken modulo N.
     double Intensity(int32_t du, int32_t dv) const { return grid_.Re(Wrap(du), Wrap(dv)); }
@@ -102,6 +109,7 @@ private:
     int32_t n_ = 0;
     double radius_ = 0;
     int64_t pupilCells_ = 0;
+    double maxPhaseStep_ = 0;
     double psfMax_ = 0;
     TComplexGrid grid_, mtf_;
     // One transform per size, made when first used.

@@ -7,15 +7,18 @@
 
 #include "analysis/energy/FalseColorPalettes.h"
 #include "analysis/energy/FftSizes.h"
+#include "analysis/frame/PlotValueGrid.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
 #include "optics/common/PlotColors.h"
 
 namespace {
 
-// Calls paint(du, dv, colour) for the cells within `limit` of the centre in
-// the painting order, and quadrantDone(q) after quadrant q = 1 .. 4.
-template <class Paint, class Done>
-void ForPsfCells(const TFftPsfEngine& engine, int32_t limit, const TPSFColorTable& colors, Paint&& paint,
+// Calls paint(du, dv, entry) for the cells within `limit` of the centre in
+// the painting order, with the entry of the table (a colour table, or the
+// brightness table itself) for the cell's step, and quadrantDone(q) after
+// quadrant q = 1 .. 4.
+template <class Table, class Paint, class Done>
+void ForPsfCells(const TFftPsfEngine& engine, int32_t limit, const Table& colors, Paint&& paint,
                  Done&& quadrantDone)
 {
     if (!engine.HasIntensity()) throw EFftError("FFT PSF: painted before its intensity");
@@ -57,6 +60,13 @@ void ComputeFromSettings(TFftPsfEngine& engine, TDsgDataObj& design, int32_t wlI
 }
 
 }  // namespace
+
+void ForEachPsfBrightness(const TFftPsfEngine& engine, int32_t limit,
+                          const std::function<void(int32_t, int32_t, double)>& fn)
+{
+    ForPsfCells(
+        engine, limit, PSFLookupTable(), [&](int32_t du, int32_t dv, double b) { fn(du, dv, b); }, [](int32_t) {});
+}
 
 void DrawPSFToImage(const TFftPsfEngine& engine, TPixelImage& picture, int32_t cx, int32_t cy, bool inverseScale,
                     uint8_t palette, TColor wavelengthColor)
@@ -116,4 +126,18 @@ void RenderFFTPSFToGraph(TFftPsfEngine& engine, TPantoGraph& viewport, TDsgDataO
 {
     ComputeFromSettings(engine, design, wlIndex, pupilRadius, sampleGrid, fftSize);
     DrawPSFToGraph(engine, viewport, cx, cy, inverseScale, palette, ColorOfWavelength(engine, design));
+}
+
+void DrawPSFColorBar(TPantoGraph& plot, TPlotValueGrid* values, uint8_t palette, bool inverseScale,
+                     TColor wavelengthColor, TColor ink)
+{
+    constexpr int steps = 256;
+    for (int k = 1; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        plot.FillRect(PSFPaletteColor(t, palette, inverseScale, wavelengthColor), 100, 80 + k, 20, 1);
+        if (values) values->FillRect(100, 80 + k, 20, 1, t);
+    }
+    plot.StrokeText("0.00", ink, 50, 80, 6, 0);
+    plot.StrokeText("1.00", ink, 50, 336, 6, 0);
+    plot.Square(ink, 300, 210, 138);
 }

@@ -11,6 +11,7 @@
 // The entry points take the sizes as the settings store them and map them
 // through the tables (FftSizes.h); a pupil radius below 2 cells becomes 2.
 #include <cstdint>
+#include <functional>
 
 #include "analysis/energy/FftPsfEngine.h"
 #include "base/Color.h"
@@ -18,6 +19,13 @@
 
 class TDsgDataObj;
 class TPantoGraph;
+class TPlotValueGrid;
+
+// The brightness the painters show at each cell within `limit` of the
+// centre (the table's entry of its normalised intensity, before the
+// inverse scale), fn(du, dv, brightness) in the painting order.
+void ForEachPsfBrightness(const TFftPsfEngine& engine, int32_t limit,
+                          const std::function<void(int32_t, int32_t, double)>& fn);
 
 // The PSF's cell (du, dv) into the picture's pixel (cx + du, cy + dv), x to
 // the right and y downwards; pixels outside the picture are left out.
@@ -47,3 +55,12 @@ void RenderFFTPSFToImage(TFftPsfEngine& engine, TPixelImage& picture, TDsgDataOb
 void RenderFFTPSFToGraph(TFftPsfEngine& engine, TPantoGraph& viewport, TDsgDataObj& design, double cx, double cy,
                          int32_t wlIndex, int32_t pupilRadius, int32_t sampleGrid, int32_t fftSize, bool inverseScale,
                          uint8_t palette);
+
+// The detail windows' colour bar beside the PSF centred at (300, 210) of
+// the plot area: strip k = 1 .. 256 at (100, 80 + k), 20 wide and 1 high, in
+// the colour of the brightness k / 256 (PSFPaletteColor), each strip's
+// brightness also into `values`; "0.00" at (50, 80) and "1.00" at
+// (50, 336) in size 6, and an outline square of half size 138 round the
+// PSF, in `ink`.
+void DrawPSFColorBar(TPantoGraph& plot, TPlotValueGrid* values, uint8_t palette, bool inverseScale,
+                     TColor wavelengthColor, TColor ink);

@@ -6,7 +6,12 @@
 // (x = r sin a, y = r cos a, the angle a unrounded), every other point 0.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include "optics/ImageRay.h"
+#include "optics/RayPatterns.h"
+#include "optics/common/ChiefRay.h"
 
 class TDsgDataObj;
 
@@ -30,3 +35,47 @@ struct TOpdSampleGrid {
 // pupil distance at the primary wavelength (OpdReferenceRadius), each OPD
 // as CalcPointOPD gives it. No global changes; trace failures pass on.
 TOpdSampleGrid SampleWavefrontGrid(TDsgDataObj& design, int32_t wlIndex, int32_t steps);
+
+// The same grid with the image plane at each back focal distance bfls[k]
+// (as SetBFL would put it there), the rays traced once (optics/sweeps/
+// FocusRays.h): grids[k]. The reference sphere is each plane's: the exit
+// pupil stays where it is, so its distance from the plane shrinks by what
+// the back focal distance grows. The design keeps its focus.
+std::vector<TOpdSampleGrid> SampleWavefrontGridsAtFoci(TDsgDataObj& design, int32_t wlIndex, int32_t steps,
+                                                       std::span<const double> bfls);
+
+// A polar pupil point: height in mm (as the sampling globals hold it, a
+// single) and angle in degrees from +y towards +x.
+struct TPolarPoint {
+    double H = 0;
+    double A = 0;
+};
+
+// Queues the rays of the points' OPDs on a tracer (PupilTracer.h,
+// sweeps/FocusRays.h): the chief ray, which every OPD shares, then for each
+// point the rays at OpdZoneHeight(1 .. OpdZoneRays, h), whose last is the
+// point itself.
+template <class Tracer>
+void QueueOpdRays(Tracer& tracer, std::span<const TPolarPoint> points)
+{
+    TPupilSample s;
+    tracer.Queue(s);
+    for (const TPolarPoint& p : points) {
+        s.Angle = static_cast<float>(p.A);
+        for (int i = 1; i <= OpdZoneRays; ++i) {
+            s.Radius = static_cast<float>(OpdZoneHeight(i, p.H));
+            tracer.Queue(s);
+        }
+    }
+}
+
+// The OPD in waves (wavelength lambda in mm, reference radius R) of each
+// point from its rays as QueueOpdRays queued them: the numbers of
+// CalcPointOPD point by point.
+std::vector<double> OpdOfQueuedRays(std::span<const TImageRay> rays, std::span<const TPolarPoint> points,
+                                    double lambda, double R);
+
+// The OPD of each point at slot w and the present field point with the
+// image plane at each bfls[k], the reference sphere each plane's: opd[k].
+std::vector<std::vector<double>> OpdAtFoci(TDsgDataObj& design, int32_t w, std::span<const TPolarPoint> points,
+                                           std::span<const double> bfls);

@@ -155,7 +155,8 @@ void TAnalysisWindow::KeyDown(TPlotKey key)
 
 void TAnalysisWindow::MouseMove(int x, int y)
 {
-    if (Busy() || !menu_.Checked("MiShowCursor")) return;
+    // A window without the Show Cursor item always follows the pointer.
+    if (Busy() || (menu_.Has("MiShowCursor") && !menu_.Checked("MiShowCursor"))) return;
     if (const std::optional<std::string> caption = Readout(x, y)) host_.SetCaption(*caption);
     if (!HasRuler() || !InRulerArea(x, y)) return;
     if (ruler_.Kind != TRulerKind::None || HasCursorFigures()) {

@@ -45,7 +45,10 @@ std::unique_ptr<TDsgDataObj> TCanvasWindow::DesignToCompute()
 {
     TDsgDataObj& global = Design();
     const int slot = Descriptor().SelectionSlot;
-    if (slot >= 0 && !Cfg.ShowDlg) SelectWavelengths(Selection.AnalysisWL[static_cast<size_t>(slot)], global);
+    if (slot >= 0 && !Cfg.ShowDlg) {
+        SelectWavelengths(Selection.AnalysisWL[static_cast<size_t>(slot)], global);
+        if (Descriptor().Canvas.FieldChoice) SelectFields(Selection.AnalysisFLD[static_cast<size_t>(slot)], global);
+    }
     auto copy = std::make_unique<TDsgDataObj>();
     copy->Assign(global);
     return copy;
@@ -53,6 +56,8 @@ std::unique_ptr<TDsgDataObj> TCanvasWindow::DesignToCompute()
 
 std::optional<std::string> TCanvasWindow::Readout(int x, int y)
 {
+    // A canvas window without the Show Cursor item (the surface PSF) has no read-out.
+    if (!Menu().Has("MiShowCursor")) return std::nullopt;
     if (!InRulerArea(x, y)) return NumberedCaption();
     try {
         return ReadoutCaption(NumberedCaption(), ReadoutParts(x, y));

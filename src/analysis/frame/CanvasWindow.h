@@ -65,8 +65,9 @@ protected:
     virtual std::vector<std::string> ReadoutParts(int, int) { return {}; }
 
     // A copy of the global design to compute on. Before it is made, the
-    // window's stored wavelength choice becomes the global design's when no
-    // settings dialog has applied it (ShowDlg off).
+    // window's stored wavelength choice (and field choice, where it has
+    // one) becomes the global design's when no settings dialog has applied
+    // it (ShowDlg off).
     std::unique_ptr<TDsgDataObj> DesignToCompute();
 
 private:

@@ -19,6 +19,11 @@ void PlotFrame(TPantoGraph& plot, TShowFrameKind kind, bool blackBackground)
 {
     switch (kind) {
     case TShowFrameKind::Box:
+        // The brush of the canvas is the last area's, which a black
+        // background has swapped: the plot area's own white.
+        plot.SetBrushColor(clWhite);
+        FillPlotArea(plot, clBlack);
+        break;
     case TShowFrameKind::Always: FillPlotArea(plot, clBlack); break;
     case TShowFrameKind::FillBlack:
         plot.SetBrushColor(clBlack);

@@ -32,3 +32,21 @@ std::optional<std::pair<double, double>> TPlotterWindow::PlotWorldPoint(int x, i
     if (!plot.DeviceToWorld(x, y, wx, wy)) return std::nullopt;
     return std::make_pair(wx, wy);
 }
+
+TColor TPlotterWindow::PlotInk() const
+{
+    const TWindowDescriptor& d = Descriptor();
+    const bool black = BlackBackground();
+    const bool follows = d.PlotColorMode == TPlotColorMode::FollowsBackground;
+    bool dark = black;  // the legend area's box behind the plot area
+    if (d.ShowFrameSetting && Cfg.*d.ShowFrameSetting) {
+        switch (d.ShowFrameKind) {
+        case TShowFrameKind::FillBlack: dark = true; break;
+        case TShowFrameKind::FillByBackground: dark = !black; break;
+        case TShowFrameKind::Box: dark = follows && black; break;  // the white brush, swapped or not
+        case TShowFrameKind::None: break;
+        }
+    }
+    const TColor ink = dark ? clWhite : clBlack;
+    return follows && black ? TPantoGraph::SwapBlackWhite(ink) : ink;
+}

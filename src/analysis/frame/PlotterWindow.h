@@ -22,4 +22,9 @@ protected:
     // The world point of the plot area under picture pixel (x, y) as the
     // last drawing mapped it; none outside the plot viewport.
     std::optional<std::pair<double, double>> PlotWorldPoint(int x, int y) const;
+    // The colour to draw texts and lines of the plot area in, so that they
+    // show against what lies behind them: white over a dark area (a black
+    // background, or a Show Frame fill that is black), else black; given
+    // as the plot canvas's colour mode will turn it.
+    TColor PlotInk() const;
 };

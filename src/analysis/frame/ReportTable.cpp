@@ -68,8 +68,12 @@ std::vector<TListedRow> ListedRows(int first, int last, int step)
     for (int i = first; i <= last; ++i) {
         if (!IsListedSample(i, step)) continue;
         const TListedRow r{ListedRowNumber(i, step), ListedSampleIndex(i, step)};
-        // The last sample can be listed twice in the same row.
-        if (rows.empty() || rows.back().Row != r.Row || rows.back().Sample != r.Sample) rows.push_back(r);
+        // The last sample can fall into the row of the one before it: the
+        // row shows the last.
+        if (!rows.empty() && rows.back().Row == r.Row)
+            rows.back() = r;
+        else
+            rows.push_back(r);
     }
     return rows;
 }

@@ -6,6 +6,7 @@
 #include "base/FormatReal.h"
 #include "base/Messages.h"
 #include "core/CoreGlobals.h"
+#include "core/SelectionSlots.h"
 #include "core/Settings.h"
 
 void TComboList::Clear()
@@ -28,6 +29,23 @@ void SelectStoredPosition(TComboList& list, int32_t position)
 }
 
 int ClampListPosition(int32_t position, int count) { return std::clamp(position, 0, std::max(count - 1, 0)); }
+
+void FillSlotLists(TComboList& fields, TComboList& wavelengths, const TDsgDataObj& design, int slot, bool allFields,
+                   bool allWavelengths)
+{
+    const size_t i = static_cast<size_t>(slot);
+    fields.Clear();
+    wavelengths.Clear();
+    FillFieldCombo(fields, design, Selection.AnalysisFLD[i], allFields);
+    FillWavelengthCombo(wavelengths, design, Selection.AnalysisWL[i], allWavelengths);
+}
+
+void ApplySlotLists(const TComboList& fields, const TComboList& wavelengths, TDsgDataObj& design, int slot)
+{
+    const size_t i = static_cast<size_t>(slot);
+    ApplyFieldCombo(fields, design, Selection.AnalysisFLD[i]);
+    ApplyWavelengthCombo(wavelengths, design, Selection.AnalysisWL[i]);
+}
 
 double ConvertScaleValue(double value, int fromUnit, int toUnit, double airySize)
 {

@@ -41,6 +41,13 @@ void SelectStoredPosition(TComboList& list, int32_t position);
 // A fixed list of count items: the position clamped into 0 .. count - 1.
 int ClampListPosition(int32_t position, int count);
 
+// The field and wavelength lists of an analysis whose choice is kept in
+// entry `slot` of AnalysisFLD and AnalysisWL: filled from the design with
+// or without "All", and applied to the design's Active flags and the slot.
+void FillSlotLists(TComboList& fields, TComboList& wavelengths, const TDsgDataObj& design, int slot, bool allFields,
+                   bool allWavelengths);
+void ApplySlotLists(const TComboList& fields, const TComboList& wavelengths, TDsgDataObj& design, int slot);
+
 // The scale edit of the analysis dialogs and its unit in force: 0
 // microns, 1 millimetres, 2 Airy disks of airySize mm (the aberration
 // plots have the first two only).

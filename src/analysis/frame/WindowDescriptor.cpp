@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "analysis/frame/CanvasWindow.h"
+#include "analysis/frame/MapWindowRows.h"
 #include "analysis/frame/RefreshRouting.h"
 #include "base/Exceptions.h"
 
@@ -363,6 +364,125 @@ TWindowDescriptor FansWF()
     return d;
 }
 
+// The through-focus ray and wavefront fans.
+TWindowDescriptor ThroughFocusFans(std::string name, std::string caption, std::string title, double titleX,
+                                   bool TConfig::*showFrame, int slot)
+{
+    TWindowDescriptor d;
+    d.ClassName = "TFrm" + name;
+    d.FormName = "Frm" + name;
+    d.Caption = " TF " + caption;
+    d.Title = std::move(title);
+    d.TitleX = titleX;
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuName = "MainMenu";
+    d.BaseMenu = TBaseMenu::Plotter;
+    d.MenuOptions = {.TextAndCsv = false, .Animate = false, .Explorer = false, .SizeMenu = true, .ZoomMenu = true};
+    d.LockSet = StandardLockSet();
+    d.PlotViewportX = WidePlotViewport;
+    d.ShowFrameKind = TShowFrameKind::Box;
+    d.ShowFrameSetting = showFrame;
+    d.DesignBlock = TDesignBlockLayout::DesignerFirst;
+    d.Keys = {{"Escape", "Close window"},      {"Home", "Restore default"},  {"Up", "Scale up"},
+              {"Down", "Scale down"},          {"Right", "Increase Defocus"}, {"Left", "Decrease Defocus"},
+              {"Ins", "Show Limit"},           {"Del", "Hide Limit"},        {"end", "Use Dashes On/Off"}};
+    d.DialogCaption = " " + caption + " Settings";
+    d.SelectionSlot = slot;
+    return d;
+}
+
+TWindowDescriptor TangRA()
+{
+    TWindowDescriptor d = ThroughFocusFans("TangRA", "Tangential Ray Aberrations",
+                                           "Through Focus Tangential Ray Aberrations", 35, &TConfig::TRAShowFrame, 15);
+    d.Hint = "Through focus tangential ray aberrations";
+    d.SettingsBlock = "TRayAberrRec";
+    return d;
+}
+
+TWindowDescriptor SagRA()
+{
+    TWindowDescriptor d = ThroughFocusFans("SagRA", "Sagittal Ray Aberrations",
+                                           "Through Focus Sagittal Ray Aberrations", 40, &TConfig::SRAShowFrame, 16);
+    d.Hint = "Trough focus sagittal ray aberrations";
+    d.MenuEdits = {{K::Caption, "MiShowCursor", "&Show Cursor"}};
+    d.SettingsBlock = "TRayAberrRec";
+    return d;
+}
+
+TWindowDescriptor TangWF()
+{
+    TWindowDescriptor d = ThroughFocusFans("TangWF", "Tangential Wavefront Aberrations",
+                                           "Through Focus Tangential Wavefront Aberrations", 25, &TConfig::TWFShowFrame, 18);
+    d.Hint = "Through focus tangential wavefront aberrations";
+    d.HasCopyRoutine = true;
+    d.SettingsBlock = "TWFFansRec";
+    return d;
+}
+
+TWindowDescriptor SagWF()
+{
+    TWindowDescriptor d = ThroughFocusFans("SagWF", "Sagittal Wavefront Aberrations",
+                                           "Through Focus Sagittal Wavefront Aberrations", 25, &TConfig::SWFShowFrame, 19);
+    d.Hint = "Through focus sagittal wavefront aberrations";
+    d.HasCopyRoutine = true;
+    d.LockSet = LockSetKeepingZoom();
+    d.SettingsBlock = "TWFFansRec";
+    return d;
+}
+
+// Wavefront error versus focus, field and wavelength.
+TWindowDescriptor WavefrontVersus(std::string name, std::string caption, double titleX, int slot,
+                                  TSelectionKind selects)
+{
+    TWindowDescriptor d;
+    d.ClassName = "TFrm" + name;
+    d.FormName = "Frm" + name;
+    d.Caption = " " + caption;
+    d.TitleX = titleX;  // the title is the data name and its axis, written by the window
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuName = "MainMenu";
+    d.BaseMenu = TBaseMenu::Plotter;
+    d.MenuOptions = {.TextAndCsv = true, .Animate = false, .Explorer = false, .SizeMenu = true, .ZoomMenu = true};
+    // Options: Settings, Print, Save Graphic As, Copy to Clipboard, then the text and CSV items.
+    d.MenuEdits = {{K::Remove, "LnOptions", ""}};
+    SaveGraphicBeforeCopy(d);
+    d.LockSet = StandardLockSet();
+    d.HasCopyRoutine = true;
+    d.PlotViewportX = SpotPlotViewport;
+    d.ShowFrameKind = TShowFrameKind::Always;
+    d.DesignBlock = TDesignBlockLayout::DesignerFirst;
+    d.Keys = {{"Escape", "Close window"},     {"Home", "Restore default"},   {"Up", "Scale up"},
+              {"Down", "Scale down"},         {"Right", "Increase BFL"},     {"Left", "Decrease BFL"},
+              {"Ins", "Grid Show/Hide"},      {"Del", "Change Grid Style"},  {"end", "Use Dashes On/Off"},
+              {"Space Bar", "Change Wavefront Data"}};
+    d.TextCaption = TTextCaption::FixedTitle;
+    d.TextTitle = d.Caption;
+    d.CsvCellEnd = " ; ";
+    d.DialogCaption = caption + " Settings";
+    d.SettingsBlock = "T" + name + "Rec";
+    d.SelectionSlot = slot;
+    d.Selects = selects;
+    return d;
+}
+
+TWindowDescriptor WFvsFocus()
+{
+    return WavefrontVersus("WFvsFocus", "Wavefront Error vs. Focus", 80, 24, TSelectionKind::FieldsAndWavelengths);
+}
+
+TWindowDescriptor WFvsField()
+{
+    return WavefrontVersus("WFvsField", "Wavefront Error vs. Field", 80, 25, TSelectionKind::Wavelengths);
+}
+
+TWindowDescriptor WFvsWL()
+{
+    TWindowDescriptor d = WavefrontVersus("WFvsWL", "Wavefront Error vs. Wavelength", 70, 26, TSelectionKind::Fields);
+    d.HasCopyRoutine = false;  // the report opens it with ShowWFvsWL
+    return d;
+}
+
 // The keys of the coma and astigmatism windows.
 constexpr TKeyLine BFLScaleKeys[] = {{"Escape", "Close window"},       {"Home", "Restore default"},
                                          {"Up", "Scale up"},               {"Down", "Scale down"},
@@ -442,13 +562,200 @@ TWindowDescriptor ChrAberr()
     return d;
 }
 
+TWindowDescriptor Opt2DLayout()
+{
+    TWindowDescriptor d;
+    d.ClassName = "TFrmOpt2DLayout";
+    d.FormName = "FrmOpt2DLayout";
+    d.Caption = " Optical 2D Layout";
+    d.Hint = "Optical 2D layout";
+    // The drawing writes its own title "Optical 2D Layout" at (90, 3.5).
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuName = "MainMenu";
+    d.BaseMenu = TBaseMenu::Plotter;
+    d.MenuOptions = {.TextAndCsv = false, .Animate = false, .Explorer = false, .SizeMenu = true, .ZoomMenu = true};
+    TFrameMenuItem toolbar{"MiToolbar", "MiTools", "&Toolbar", "", "", TFrameCommand::Inert, true, false};
+    d.MenuEdits = {{K::Hint, "MiSettings", "2D optical layout settings dialog"},
+                   {K::InsertAfter, "MiTools", "", toolbar},
+                   {K::Check, "MiKeyControl", "0"}};
+    d.LockSet = StandardLockSet();
+    d.HasCopyRoutine = true;
+    d.PlotViewportX = SpotPlotViewport;
+    d.ShowFrameKind = TShowFrameKind::Box;
+    d.ShowFrameSetting = &TConfig::O2DShowFrame;
+    d.DesignBlock = TDesignBlockLayout::DesignerFirst;
+    d.Keys = {{"Escape", "Close window"},          {"Home", "Restore default"},
+              {"Up", "Increase Y Scale"},          {"Down", "Decrease Y Scale"},
+              {"Left", "Decrease Z Scale"},        {"Right", "Increase Z Scale"},
+              {"Insert", "Increase Ray Number"},   {"Delete", "Decrease Ray Number"},
+              {"Space Bar", "Change Layout Type"}, {"Backspace", "Change lens fill color"}};
+    d.DialogCaption = "2D Optical Layout Settings";
+    d.SettingsBlock = "TOpt2DLayoutRec";
+    d.SelectionSlot = 43;
+    return d;
+}
+
+TWindowDescriptor Opt3DLayout()
+{
+    TWindowDescriptor d = CanvasWindow();
+    d.ClassName = "TFrmOpt3DLayout";
+    d.FormName = "FrmOpt3DLayout";
+    d.Caption = " Optical 3D Layout";
+    d.Hint = "Optical layout plot";
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuOptions = {.TextAndCsv = false, .Animate = true, .Explorer = false, .SizeMenu = false, .ZoomMenu = false,
+                     .RulerMenu = true};
+    // The animation turns the layout; the tool panel and the keys take turns.
+    const TFrameMenuItem animate{"MiAnimate", "MiTools", "Animate...", "", "Animation by rotation",
+                                 TFrameCommand::Own, false, true};
+    const TFrameMenuItem toolbar{"MiToolbar", "MiTools", "Tool&bar", "", "Show/hide toolbar", TFrameCommand::Own,
+                                 true, true};
+    const TFrameMenuItem keys{"MiKeyControl", "MiTools", "Key &Control", "",
+                              "Keyboard contol of some options if checked", TFrameCommand::Own, false, true};
+    d.MenuEdits = {{K::ShortCut, "MiPrint", "Ctrl+H"},
+                   {K::Hint, "MiSettings", "3D optical layout settings dialog"},
+                   {K::Remove, "LnTools", ""},
+                   {K::Remove, "MiKeyControl", ""},
+                   {K::InsertAfter, "MiAnimate", "", toolbar},
+                   {K::Remove, "MiAnimate", ""},
+                   {K::InsertAfter, "MiTools", "", animate},
+                   {K::InsertAfter, "MiToolbar", "", keys}};
+    d.RulerPolicy = TRulerPolicy::EraseLines;
+    d.Picture = {640, 392};
+    d.Window = {648, 470};
+    d.Keys = {{"Escape", "Close window"},          {"Home", "Restore default"},
+              {"Up", "Increase Y Scale"},          {"Down", "Decrease Y Scale"},
+              {"Left", "Decrease Z Scale"},        {"Right", "Increase Z Scale"},
+              {"Insert", "Increase Ray Number"},   {"Delete", "Decrease Ray Number"},
+              {"Page Up", "Increase Field Number"}, {"Page Down", "Decrease Field Number"},
+              {"Space Bar", "Change Layout type e"}, {"Backspace", "Change lens fill color"}};
+    d.DialogCaption = "3D Optical Layout Settings";
+    d.SettingsBlock = "TOpt3DLayoutRec";
+    d.SelectionSlot = 43;
+    return d;
+}
+
+// The canvas row of an energy plot: its curves in the curve area, the ruler
+// lines wiped off the picture by the ruler and cursor commands, the ray
+// pattern as configured, and a field choice besides the wavelengths'.
+TWindowDescriptor EnergyWindow(const char* className, const char* caption, int slot)
+{
+    TWindowDescriptor d = AberrCurveWindow(className, caption);
+    d.RulerPolicy = TRulerPolicy::EraseLines;
+    d.Canvas.CurveBox = TCurveBox::CurveArea;
+    d.Canvas.BorrowsPolarPattern = false;
+    d.Canvas.FieldChoice = true;
+    d.SelectionSlot = slot;
+    return d;
+}
+
+constexpr TKeyLine GeomMTFKeys[] = {{"Escape", "Close window"},         {"Home", "Restore default"},
+                                    {"Up", "Frequency Scale up"},       {"Down", "Frequency Scale down"},
+                                    {"Right", "Increase BFL"},          {"Left", "Decrease BFL"},
+                                    {"Ins", "Grid Show/Hide"},          {"Del", "Change Grid Style"},
+                                    {"end", "Use Dashes On/Off"},       {"Back", "Change Sample Grid Size"},
+                                    {"Space Bar", "Change Ray Distribution"}};
+
+TWindowDescriptor Vignetting()
+{
+    TWindowDescriptor d = EnergyWindow("TFrmVignetting", " Vignetting", 14);
+    d.Hint = "Vignetting plot";
+    d.Canvas.FieldChoice = false;  // the sweep runs over the fields
+    d.MenuEdits = {{K::Caption, "MiKeyPreview", "Key &Definitions..."}};
+    d.Keys = {{"Escape", "Close window"},
+              {"Home", "Restore default"},
+              {"Up", "Increase Max Field Angle"},
+              {"Down", "Decrease Max Field Angle"},
+              {"Right", "Increase BFL"},
+              {"Left", "Decrease BFL"},
+              {"Ins", "Grid Show/Hide"},
+              {"Del", "Change Grid Style"},
+              {"Back", "Change Field Angle/Off Axis"},
+              {"Space Bar", "Illumination/Energy Loss"}};
+    d.ProgressEnd = "";
+    d.DialogCaption = "Vignetting Settings";
+    d.SettingsBlock = "TVignettingRec";
+    return d;
+}
+
+TWindowDescriptor GeomEE()
+{
+    TWindowDescriptor d = EnergyWindow("TFrmGeomEE", " Encircled Energy", 32);
+    d.Hint = "Encircled energy distribution";
+    d.HasCopyRoutine = true;
+    d.Keys = {{"Escape", "Close window"},
+              {"Home", "Restore default"},
+              {"Up", "Scale up"},
+              {"Down", "Scale down"},
+              {"Right", "Increase BFL"},
+              {"Left", "Decrease BFL"},
+              {"Ins", "Grid Show/Hide"},
+              {"Del", "Change Grid Style"},
+              {"end", "Use Dashes On/Off"},
+              {"Back", "Change Scale Unit mm/AD"},
+              {"Space Bar", "Relative Energy/Energy Loss"}};
+    d.DialogCaption = "Geometrical Encircled Energy Settings";
+    d.SettingsBlock = "TGeomEERec";
+    return d;
+}
+
+// A reduced frame: no text, CSV, read-out or ruler; Black Background
+// computes the surfaces anew.
+TWindowDescriptor GeomSurfPSF()
+{
+    TWindowDescriptor d = EnergyWindow("TFrmGeomSurfPSF", " Geometrical PSF", 33);
+    d.MenuOptions.TextAndCsv = false;
+    d.MenuOptions.RulerMenu = false;
+    d.MenuEdits = {{K::Remove, "MiShowCursor", ""}, {K::Remove, "LnWindow1", ""}};
+    d.RulerPolicy = TRulerPolicy::None;
+    d.Canvas.RepaintRecomputes = true;
+    d.HasCopyRoutine = true;
+    d.Keys = {{"Escape", "Close window"},       {"Home", "Restore default"},
+              {"Up", "Scale up"},               {"Down", "Scale down"},
+              {"Right", "Increase BFL"},        {"Left", "Decrease BFL"},
+              {"Page Up", "Scale up"},          {"Page down", "Scale down"},
+              {"Ins", "Increase Grid Size"},    {"Del", "Decrease Grid Size"},
+              {"end", "Decrease Limit in AD"},  {"Back", "Change Rotation Angle"},
+              {"Space Bar", "Change Ray Pattern"}};
+    d.DialogCaption = " Surface Geometrical PSF Settings";
+    d.SettingsBlock = "TGeomSurfPSFRec";
+    return d;
+}
+
+TWindowDescriptor GeomMTF()
+{
+    TWindowDescriptor d = EnergyWindow("TFrmGeomMTF", " Geometrical MTF", 34);
+    d.HasCopyRoutine = true;
+    d.Keys = {std::begin(GeomMTFKeys), std::end(GeomMTFKeys)};
+    d.ProgressEnd = " done ";
+    d.DialogCaption = "Geometrical MTF Settings";
+    d.SettingsBlock = "TGeomMTFRec";
+    return d;
+}
+
+TWindowDescriptor GeomTFMTF()
+{
+    TWindowDescriptor d = EnergyWindow("TFrmGeomTFMTF", " Geometrical TF MTF", 35);
+    d.MenuEdits = {{K::Caption, "MiKeyPreview", "Key &Definitions..."}};
+    d.Keys = {std::begin(GeomMTFKeys), std::end(GeomMTFKeys)};
+    d.DialogCaption = "Geometrical TF MTF Settings";
+    d.SettingsBlock = "TGeomTFMTFRec";
+    return d;
+}
+
 const std::vector<TWindowDescriptor>& Table()
 {
-    static const std::vector<TWindowDescriptor> table{
-        DetailSD(),  CombPlot(),   MultiSD(),     MatrixSD(), FullFieldSD(), SSvsFocus(), SSvsField(),
-        SSvsWL(),    RayDistr(),   SphAberr(),    Coma(),     AstigmFC(),    Distortion(), SphChrAberr(),
-        ChrAberr(),  FansRA(),     FansWF(),
-    };
+    static const std::vector<TWindowDescriptor> table = [] {
+        std::vector<TWindowDescriptor> t{
+            DetailSD(),  CombPlot(),   MultiSD(),     MatrixSD(),   FullFieldSD(), SSvsFocus(),   SSvsField(),
+            SSvsWL(),    RayDistr(),   SphAberr(),    Coma(),       AstigmFC(),    Distortion(),  SphChrAberr(),
+            ChrAberr(),  FansRA(),     FansWF(),      TangRA(),     SagRA(),       TangWF(),      SagWF(),
+            WFvsFocus(), WFvsField(),  WFvsWL(),      Vignetting(), GeomEE(),      GeomSurfPSF(), GeomMTF(),
+            GeomTFMTF(),   Opt2DLayout(), Opt3DLayout(),
+        };
+        for (auto rows : {WavefrontMapRows(), PsfWindowRows()}) t.insert(t.end(), rows.begin(), rows.end());
+        return t;
+    }();
     return table;
 }
 

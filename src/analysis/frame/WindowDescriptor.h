@@ -67,6 +67,7 @@ struct TCanvasParams {
     TCurveBox CurveBox = TCurveBox::Fixed;
     bool BorrowsPolarPattern = true;  // the ray pattern is regular polar while it computes
     bool RepaintRecomputes = false;   // Black Background computes anew: the window keeps no results
+    bool FieldChoice = false;         // the window has a field choice (AnalysisFLD) besides its wavelengths
     // An error of the computation or the painting reaches the caller (the
     // framework's error box) instead of ending the picture silently.
     bool ErrorsPass = false;

@@ -14,10 +14,6 @@ constexpr TSpotTableSettings MultiSettings{&TConfig::MSDScale,       &TConfig::M
                                            &TConfig::MSDScaleBarPos, &TConfig::MSDColorBy,   &TConfig::MSDShowGrid,
                                            &TConfig::MSDUseSymbols};
 
-// Left keeps the range above 0: a smaller step would leave no range.
-constexpr float RangeStep = 0.05f;
-constexpr double SmallestRange = 1e-6;
-
 }  // namespace
 
 TMultiSD::TMultiSD(TFrameHost& host) : TSpotTableWindow(WindowDescriptorOf("TFrmMultiSD"), host, MultiSettings) {}
@@ -74,10 +70,8 @@ bool TMultiSD::HandleKey(TPlotKey key)
         Cfg.Vignetting = false;
         Cfg.RayPattern = 0;
         return true;
-    case TPlotKey::Right: Cfg.ddmax += RangeStep; return true;
-    case TPlotKey::Left:
-        if (Cfg.ddmax - RangeStep > SmallestRange) Cfg.ddmax -= RangeStep;
-        return true;
+    case TPlotKey::Right: Cfg.ddmax = FocusRangeKey(Cfg.ddmax, true); return true;
+    case TPlotKey::Left: Cfg.ddmax = FocusRangeKey(Cfg.ddmax, false); return true;
     default: return TableKey(key);
     }
 }

@@ -106,24 +106,6 @@ const TGridExportFormat* GridExportFormat(int kind)
     return nullptr;
 }
 
-std::string Utf8Of(const std::string& text)
-{
-    std::string out;
-    for (unsigned char b : text) {
-        const char32_t u = Cp1252ToUnicode(b);
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
 
 TGridExportTable BuildExportTable(const TGridView& view)
 {

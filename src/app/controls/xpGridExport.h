@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/controls/xpGridView.h"
+#include "base/CodePage1252.h"
 
 enum TGridExportKind { ekExcel = 1, ekHtml = 2, ekText = 3, ekXml = 4, ekCsv = 5 };
 
@@ -63,5 +64,3 @@ void ExportGridFile(const TGridView& view, int kind, const std::string& fileName
 // A memo text of several lines as one line (line breaks and tabs as blanks).
 std::string OneLine(std::string text);
 
-// Windows-1252 text as UTF-8.
-std::string Utf8Of(const std::string& text);

@@ -31,15 +31,20 @@ void TAFMsgDlg::Show()
         LbWL = "Polychromatic";
     }
     LbBFL = "BFL = " + d.GetBFLText() + " mm";
-    if (Cfg.UpdateBFL) {
-        host_.ShowSurfaceEditor();
-    } else {
-        d.SetBFL(kept);
-    }
+    kept_ = Cfg.UpdateBFL;
+    if (!kept_) d.SetBFL(kept);
 }
 
-bool ExecuteAFMsgDlg(TAFMsgDlg& box, TModalDialog& widget)
+void TAFMsgDlg::Closed()
+{
+    if (kept_) host_.ShowChangedDesign();
+}
+
+bool ExecuteAFMsgDlg(TAFMsgDlg& box, TModalDialog& widget, const std::function<void()>& shown)
 {
     box.Show();
-    return Ui().RunModal(widget) == mrOk;
+    if (shown) shown();
+    const int result = Ui().RunModal(widget);
+    box.Closed();
+    return result == mrOk;
 }

@@ -5,9 +5,21 @@
 
 #include "app/dialogs/ToolHost.h"
 #include "base/CheckedMath.h"
+#include "base/Exceptions.h"
 #include "core/Settings.h"
 #include "optics/DesignFiles.h"
 #include "optics/common/FocusServices.h"
+
+namespace {
+
+// A factor of 0 or below would collapse or mirror the design.
+double PositiveFactor(double factor)
+{
+    if (!(factor > 0) || !std::isfinite(factor)) throw Exception("The scale factor must be greater than 0!");
+    return factor;
+}
+
+}  // namespace
 
 void TDesignScaleDlg::SettingsToControls()
 {
@@ -28,7 +40,7 @@ void TDesignScaleDlg::RestoreDefaults()
 {
     BtRestoreEnabled = false;
     if (opened_) DialogDesign().Assign(*opened_);
-    host_.ShowSurfaceEditor();
+    host_.ShowChangedDesign();
     ShowValues();
 }
 
@@ -45,7 +57,7 @@ void TDesignScaleDlg::Scaled()
 {
     BtRestoreEnabled = true;
     FocalLength();
-    host_.ShowSurfaceEditor();
+    host_.ShowChangedDesign();
 }
 
 void TMakeFocalDlg::ShowValues() { EdF = FocalLength(); }
@@ -53,7 +65,7 @@ void TMakeFocalDlg::ShowValues() { EdF = FocalLength(); }
 void TMakeFocalDlg::Apply()
 {
     // The factor in full precision: the focal length comes out as entered.
-    const double factor = Div(EdF, FocalLength());
+    const double factor = PositiveFactor(Div(EdF, FocalLength()));
     Cfg.ScaleFactor = static_cast<float>(factor);
     ScaleDesignToFocal(DialogDesign(), factor);
     Scaled();
@@ -68,7 +80,7 @@ void TScaleSystemDlg::ScrollBarChanged(int position)
 
 void TScaleSystemDlg::Apply()
 {
-    const double factor = EdFactor;
+    const double factor = PositiveFactor(EdFactor);
     Cfg.ScaleFactor = static_cast<float>(factor);
     SbFactor = static_cast<int>(std::clamp(std::nearbyint(factor * 1000), 0.0, static_cast<double>(ScrollMax)));
     ScaleDesignByFactor(DialogDesign(), factor);

@@ -50,7 +50,8 @@ public:
     double EdF = 0;  // "System Focal Length", mm
 
     // Scales by EdF / the focal length (EZeroDivide for an afocal design,
-    // which scales nothing); the factor is kept in the setting ScaleFactor.
+    // an Exception for a factor not above 0: neither scales anything); the
+    // factor is kept in the setting ScaleFactor.
     void Apply();
 
 protected:
@@ -69,7 +70,8 @@ public:
     // The scroll bar moved: the factor shown (and kept in ScaleFactor); the
     // design is not changed yet.
     void ScrollBarChanged(int position);
-    // Scales by EdFactor; the scroll bar follows.
+    // Scales by EdFactor (a factor not above 0 is refused with an
+    // Exception); the scroll bar follows.
     void Apply();
 
 protected:

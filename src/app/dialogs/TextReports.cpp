@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/dialogs/RayTraceDlg.h"
 #include "app/dialogs/ToolHost.h"
 #include "base/Exceptions.h"
 #include "core/CoreGlobals.h"
@@ -37,9 +36,9 @@ void ShowTextReport(TToolHost& host, TTextReport report)
     host.ShowTextViewer(row.Caption, text);
 }
 
-bool RunRealRayCommand(TToolHost& host, TRayTraceDlg& dialog, TModalDialog& widget)
+bool RunRealRayCommand(TToolHost& host, const std::function<bool()>& executeDialog)
 {
-    if (!ExecuteSettingsDialog(dialog, widget, nullptr)) return false;
+    if (!executeDialog()) return false;
     ShowTextReport(host, TTextReport::RealRay);
     return true;
 }

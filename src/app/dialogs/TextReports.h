@@ -5,14 +5,14 @@
 // ray and wavefront aberration tables. A trace failure ends the report
 // before a window opens and reaches the caller.
 #include <cstdint>
+#include <functional>
 
-class TModalDialog;
-class TRayTraceDlg;
 class TToolHost;
 
 enum class TTextReport : uint8_t { RealRay, ApertureRay, PrincipalRay, RayAberrations, WaveAberrations };
 
 void ShowTextReport(TToolHost& host, TTextReport report);
 
-// "Real Ray": the settings dialog, and on OK the listing. True on OK.
-bool RunRealRayCommand(TToolHost& host, TRayTraceDlg& dialog, TModalDialog& widget);
+// "Real Ray": the Ray Trace Settings dialog (executeDialog, true on OK),
+// and on OK the listing. True on OK.
+bool RunRealRayCommand(TToolHost& host, const std::function<bool()>& executeDialog);

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "app/Sounds.h"
-#include "app/ui/MsgIcons.h"
+#include "app/forms/ui/MsgIcons.h"
 #include "platform/Cp1252.h"
 
 TFrmExitDlg::TFrmExitDlg(QWidget* parent)

@@ -16,6 +16,7 @@
 #include "app/MainCommands.h"
 #include "app/MainLifecycle.h"
 #include "app/StatusPanels.h"
+#include "app/dialogs/ToolHost.h"
 #include "app/ToolbarLayout.h"
 #include "app/forms/ui/MainServices.h"
 #include "app/forms/ui/MenuTable.h"
@@ -37,7 +38,7 @@ class TGlassObj;
 class TPictureControl;
 class TStatusPanelBar;
 
-class TFrmMain : public QMainWindow, public TMainWindowHost, public TMainServices {
+class TFrmMain : public QMainWindow, public TMainWindowHost, public TMainServices, public TToolHost {
     Q_OBJECT
 public:
     explicit TFrmMain(QWidget* parent = nullptr);
@@ -75,7 +76,7 @@ public:
     // Options > Clear File History List.
     void MiClearFileHistoryClick();
     // A new default design, named noname.dsg in the examples folder.
-    void NewDesign();
+    void NewDesign(bool showSurfaceEditor = true) override;
     // Writes the design to FileName by its extension; with UpdateCaption the
     // file becomes the current file. False when nothing was written.
     bool SaveDesign(const std::string& fileName, bool updateCaption);
@@ -142,19 +143,23 @@ public:
     // "PopupMenuText", "PopupMenuTray", "PopupMenuTI" or "PopupMenuShowDlg".
     std::vector<TMenuItemDef> MenuDefinitions(const std::string& menu);
 
-    // Edit menu.
+    // Edit menu; General, Fields and Wavelengths edit the current design.
     void MiDsgWizardClick();
+    void MiGeneralClick();
+    void MiFieldsClick();
+    void MiWavelengthsClick();
     void MiDsgManagerClick();
     void MiDsgExplorerClick();
     // Options > Configuration (with the toolbar button), and the pop-up and tray items.
     void MiConfigClick();
     void MiPopupConfigClick();
     void MiSurfacesClick();
-    // Analysis menu: the ray and wave aberration tables in text windows.
-    void MiRayAberrClick();
-    void MiWaveAberrClick();
     // Tools menu.
     void MiApertureRayClick();
+    // Real Ray: the ray-trace settings, and on OK the listing of the ray.
+    void MiRealRayClick();
+    // Autofocus: the merit function settings, and on OK the autofocus box.
+    void MiAutoFocusClick();
     void MiCalcFocusClick();
     void MiCalculatorClick();
 
@@ -303,6 +308,11 @@ public:
     TDsgDataObj& CurrentDesign() override { return *currentDesign_; }
     std::string CurrentFileName() override { return CurrentFile; }
     void UpdateStatusPanels() override;
+
+    // TToolHost
+    void ShowChangedDesign() override;
+    void ShowTextViewer(const std::string& caption, const std::string& text) override;
+    void SetBusyCursor(bool busy) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,24 +1,25 @@
 // The commands of the Edit, Analysis and Tools menus that do more than open
 // another window through its entry routine (those are rows of the command
 // table, FrmMainMenus.cpp).
-#include <string>
-
+#include "app/dialogs/TextReports.h"
+#include "app/editors/ui/FieldsDlg.h"
+#include "app/editors/ui/GeneralDlg.h"
 #include "app/editors/ui/Surfaces.h"
+#include "app/editors/ui/WavelengthsDlg.h"
 #include "app/forms/ui/TextViewer.h"
+#include <string>
 #include "app/tools/ui/DsgExplorer.h"
 #include "app/tools/ui/DsgViewer.h"
 #include "app/ui/CalcDlg.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
 #include "core/DsgDataObj.h"
-#include "optics/RayTraceReports.h"
 #include "optics/common/FocusServices.h"
 
 void TFrmMain::ShowUnfinished() { ShowInfo(UnfinishedPartText); }
 
 void TFrmMain::ShowFeatureUnderDevelopment() { ShowInfo(FeatureUnderDevelopmentText); }
 
-// At start the program waits without a design until the wizard exists.
 void TFrmMain::RunDesignWizard()
 {
     if (Commands.ShowDesignWizard) Commands.ShowDesignWizard();
@@ -38,28 +39,16 @@ void TFrmMain::MiDsgExplorerClick() { ShowDesignExplorer(); }
 
 void TFrmMain::MiSurfacesClick() { ShowSurfaceEditor(); }
 
-// The aberration tables take the settings of the aberration calculation,
-// whose dialog is not built yet: they are shown at once.
-void TFrmMain::MiRayAberrClick()
+void TFrmMain::MiGeneralClick()
 {
-    std::string text;
-    RayAberrationTable(text);
-    ShowTextViewer(" Ray Aberrations", text);
+    if (TFrmGeneralDlg::ExecuteGeneralDlg()) ShowSurfaceEditor();
 }
 
-void TFrmMain::MiWaveAberrClick()
-{
-    std::string text;
-    WaveAberrationTable(text);
-    ShowTextViewer(" Wavefront Aberrations", text);
-}
+void TFrmMain::MiFieldsClick() { TFrmFieldsDlg::ExecuteFieldsDlg(CurrentDesign()); }
 
-void TFrmMain::MiApertureRayClick()
-{
-    std::string text;
-    RayTraceReport(0, text);
-    ShowTextViewer(" Paraxial Raytrace - Aperture Ray", text);
-}
+void TFrmMain::MiWavelengthsClick() { TFrmWavelengthsDlg::ExecuteWavelengthsDlg(CurrentDesign()); }
+
+void TFrmMain::MiApertureRayClick() { ShowTextReport(*this, TTextReport::ApertureRay); }
 
 void TFrmMain::MiCalcFocusClick()
 {

@@ -16,7 +16,7 @@
 #include "app/forms/ui/TextViewer.h"
 #include "app/ui/AppendDlg.h"
 #include "app/ui/FrmMain.h"
-#include "app/ui/OverwriteDlg.h"
+#include "app/forms/ui/OverwriteDlg.h"
 #include "base/Messages.h"
 #include "base/TextHelpers.h"
 #include "config/ConfigFile.h"
@@ -75,7 +75,7 @@ bool TFrmMain::QuerySaveCurrentFile()
     return QuerySaveModifiedDesign(!CurrentFile.empty(), [this] { return SaveCurrentFile(); });
 }
 
-void TFrmMain::NewDesign()
+void TFrmMain::NewDesign(bool showSurfaceEditor)
 {
     MiCloseAllClick();
     currentDesign_->NewDefault();
@@ -87,7 +87,7 @@ void TFrmMain::NewDesign()
     Globals.DesignModified = false;
     SetCurrentFile(Cfg.ExamplesPath + currentDesign_->FileName);
     EnableDesignCommands(true);
-    ShowSurfaceEditor();
+    if (showSurfaceEditor) ShowSurfaceEditor();
 }
 
 void TFrmMain::OpenDesign(const std::string& fileName)

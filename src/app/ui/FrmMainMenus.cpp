@@ -6,11 +6,44 @@
 #include <QMenuBar>
 #include <cstring>
 
+#include "analysis/aberr/ui/AberrCurveDlgs.h"
+#include "analysis/aberr/ui/AberrReportCommands.h"
+#include "analysis/aberr/ui/AberrWindows.h"
+#include "analysis/aberr/ui/RayFanDlg.h"
+#include "analysis/aberr/ui/RayFanWindow.h"
+#include "analysis/aberr/ui/ThroughFocusFansDlg.h"
+#include "analysis/aberr/ui/ThroughFocusRAWindow.h"
+#include "analysis/energy/ui/EnergyWindows.h"
+#include "analysis/energy/ui/GeomEEDlg.h"
+#include "analysis/energy/ui/GeomMTFDlg.h"
+#include "analysis/energy/ui/GeomSurfPSFDlg.h"
+#include "analysis/energy/ui/PsfDlgs.h"
+#include "analysis/energy/ui/PsfWindows.h"
+#include "analysis/energy/ui/VignettingDlg.h"
+#include "analysis/layout/ui/Opt2DLayoutDlg.h"
+#include "analysis/layout/ui/Opt2DLayoutWindow.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
+#include "analysis/spot/ui/CombPlotDlg.h"
 #include "analysis/spot/ui/DetailSDWindow.h"
+#include "analysis/spot/ui/FullFieldSDDlg.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
+#include "analysis/spot/ui/SpotTableDlg.h"
+#include "analysis/spot/ui/SpotVersusDlg.h"
+#include "analysis/spot/ui/SpotWindows.h"
+#include "analysis/wavefront/ui/ThroughFocusWFDlg.h"
+#include "analysis/wavefront/ui/ThroughFocusWFWindow.h"
+#include "analysis/wavefront/ui/WFMapDlgs.h"
+#include "analysis/wavefront/ui/WavefrontFanDlg.h"
+#include "analysis/wavefront/ui/WavefrontFanWindow.h"
+#include "analysis/wavefront/ui/WavefrontMapWindows.h"
+#include "analysis/wavefront/ui/WavefrontVersusDlg.h"
+#include "analysis/wavefront/ui/WavefrontVersusWindow.h"
 #include "app/PictureList.h"
+#include "app/console/ui/FrmZORCompiler.h"
+#include "app/dialogs/ui/InitDlg.h"
+#include "app/dialogs/ui/ScaleDialogs.h"
+#include "app/dialogs/ui/SpeedDlg.h"
 #include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/MenuUtils.h"
 #include "app/optimize/ui/MeritFunction.h"
@@ -57,79 +90,79 @@ const TRow MainMenuTable[] = {
     {1, "MiDsgCatalog", "Design &Catalog...", "Alt+F6", piDsgCatalog, &M::MiDsgCatalogClick, "Add the design to a design catalog", 2020},
     {1, "MiDsgExplorer", "Design E&xplorer", "Alt+F7", piDsgExplorer, &M::MiDsgExplorerClick, "Browse the design files", 2030},
     {1, "LnEdit1", "-"},
-    {1, "MiGeneral", "&General...", "Alt+G", piGeneral, Unfinished, "Edit the general data of the design", 2040},
-    {1, "MiFields", "&Fields...", "Alt+L", piFields, Unfinished, "Edit the fields", 2050},
-    {1, "MiWavelengths", "&Wavelengths...", "Alt+W", piWavelengths, Unfinished, "Edit the wavelengths", 2060},
+    {1, "MiGeneral", "&General...", "Alt+G", piGeneral, &M::MiGeneralClick, "Edit the general data of the design", 2040},
+    {1, "MiFields", "&Fields...", "Alt+L", piFields, &M::MiFieldsClick, "Edit the fields", 2050},
+    {1, "MiWavelengths", "&Wavelengths...", "Alt+W", piWavelengths, &M::MiWavelengthsClick, "Edit the wavelengths", 2060},
     {1, "MiSurfaces", "&Surfaces...", "Alt+S", piSurfaces, &M::MiSurfacesClick, "Edit the surfaces", 2070},
     {1, "MiMeritFunc", "&Merit Function...", "Alt+M", piMeritFunc, &M::RunWindow<ShowMeritFunctionEditor>, "Edit the merit function", 2080},
     {1, "LnEdit2", "-"},
     {1, "MiRayDistr", "Ray &Distribution...", "Alt+D", piNone, &M::RunDialog<ExecuteRayDistrDlg>, "Set the rays traced through the pupil", 2090},
     {1, "MiRayPattern", "Ray &Pattern...", "Alt+P", piRayPattern, &M::RunWindow<ShowRayDistr>, "Show the rays traced through the pupil", 2100},
-    {1, "MiInit", "&Initialize...", "Alt+I", piNone, Unfinished, "Initial settings of the analyses", 2110, mfHidden},
+    {1, "MiInit", "&Initialize...", "Alt+I", piNone, &M::RunDialog<ExecuteInitDlg>, "Initial settings of the analyses", 2110, mfHidden},
     {1, "LnEdit3", "-"},
     {1, "MiRestoreDsg", "&Restore Design", "Alt+F10", piRestore, &M::MiRestoreDsgClick, "Read the design file again", 2120},
 
     {0, "MiAnalysis", "&Analysis"},
     {1, "MiLayout", "Optical Layout"},
-    {2, "MiOpt2DLayout", "&2D Layout...", "Ctrl+2", piLayout2D, Unfinished, "Optical 2D layout", 4200},
+    {2, "MiOpt2DLayout", "&2D Layout...", "Ctrl+2", piLayout2D, &M::RunDesignAnalysis<ExecuteOpt2DLayoutDlg, ShowOpt2DLayout>, "Optical 2D layout", 4200},
     {2, "MiOpt3DLayout", "&3D Layout...", "Ctrl+3", piLayout3D, Undeveloped, "Optical 3D layout", 4210},
     {2, "MiElementDrawing", "&Element Drawing...", "Ctrl+1", piElementDrawing, Undeveloped, "Drawing of a lens element", 3000},
     {1, "MiCalculations", "&Calculations"},
     {2, "MiSeidelAberr", "&Seidel Aberrations...", "", piSeidel, Undeveloped, "Seidel aberration sums", 3010},
     {2, "MiZernikeAberr", "&Zernike Aberrations", "", piZernike, Undeveloped, "Zernike coefficients of the wavefront", 3020},
-    {2, "MiRayAberr", "&Ray    Aberrations...", "", piAberrTable, &M::MiRayAberrClick, "Table of the ray aberrations", 3030},
-    {2, "MiWaveAberr", "&Wave Aberrations...", "", piAberrTable, &M::MiWaveAberrClick, "Table of the wave aberrations", 3040},
-    {2, "MiAberratorExp", "&Export  to Aberrator...", "", piAberratorExp, Unfinished, "OPD grid files for an aberration simulator", 3050},
+    {2, "MiRayAberr", "&Ray    Aberrations...", "", piAberrTable, &M::RunWindow<ShowRayAberrations>, "Table of the ray aberrations", 3030},
+    {2, "MiWaveAberr", "&Wave Aberrations...", "", piAberrTable, &M::RunWindow<ShowWaveAberrations>, "Table of the wave aberrations", 3040},
+    {2, "MiAberratorExp", "&Export  to Aberrator...", "", piAberratorExp, &M::RunWindow<ExportToAberrator>, "OPD grid files for an aberration simulator", 3050},
     {1, "MiAberrations", "&Aberrations"},
-    {2, "MiSphAberr", "&Spherical...", "", piSphAberr, Unfinished, "Longitudinal spherical aberration", 3060},
-    {2, "MiComa", "&Coma...", "", piComa, Unfinished, "Meridional coma", 3070},
-    {2, "MiAstigmFC", "&Astigmatism/Field Curv...", "", piAstigmFC, Unfinished, "Astigmatism and field curvature", 3080},
-    {2, "MiDistortion", "&Distortion...", "", piDistortion, Unfinished, "Distortion", 3090},
-    {2, "MiChrAberr", "C&hromatic...", "", piChrAberr, Unfinished, "Longitudinal chromatic aberration", 3100},
+    {2, "MiSphAberr", "&Spherical...", "", piSphAberr, &M::RunDesignAnalysis<ExecuteSphAberrDlg, ShowSphAberr>, "Longitudinal spherical aberration", 3060},
+    {2, "MiComa", "&Coma...", "", piComa, &M::RunDesignAnalysis<ExecuteComaDlg, ShowComa>, "Meridional coma", 3070},
+    {2, "MiAstigmFC", "&Astigmatism/Field Curv...", "", piAstigmFC, &M::RunDesignAnalysis<ExecuteAstigmFCDlg, ShowAstigmFC>, "Astigmatism and field curvature", 3080},
+    {2, "MiDistortion", "&Distortion...", "", piDistortion, &M::RunDesignAnalysis<ExecuteDistortionDlg, ShowDistortion>, "Distortion", 3090},
+    {2, "MiChrAberr", "C&hromatic...", "", piChrAberr, &M::RunDesignAnalysis<ExecuteChrAberrDlg, ShowChrAberr>, "Longitudinal chromatic aberration", 3100},
     {2, "MiLateralColor", "&Lateral Color...", "", piNone, Undeveloped, "Lateral colour", 3110, mfHidden},
-    {2, "MiSphChrAberr", "Sphe&rochromatism...", "", piSphChrAberr, Unfinished, "Spherochromatic aberration", 3120},
+    {2, "MiSphChrAberr", "Sphe&rochromatism...", "", piSphChrAberr, &M::RunDesignAnalysis<ExecuteSphChrAberrDlg, ShowSphChrAberr>, "Spherochromatic aberration", 3120},
     {1, "MiSpotDiagrams", "&Spot Diagrams"},
-    {2, "MiMultiSD", "Through &Focus Spot Diagram...", "Ctrl+F", piMultiSD, Unfinished, "Spot diagrams through focus", 3130},
+    {2, "MiMultiSD", "Through &Focus Spot Diagram...", "Ctrl+F", piMultiSD, &M::RunDesignAnalysis<ExecuteMultiSDDlg, ShowMultiSD>, "Spot diagrams through focus", 3130},
     {2, "MiDetailSD", "&Detail Spot Diagram...", "Ctrl+D", piSpotDiagram, &M::RunDesignAnalysis<ExecuteDetailSDDlg, ShowDetailSD>, "Spot diagram of one field and wavelength", 3140},
-    {2, "MiMatrixSD", "Matri&x Spot Diagram...", "Ctrl+X", piMatrixSD, Unfinished, "Spot diagrams of every field and wavelength", 3150},
-    {2, "MiFullFieldSD", "F&ull Field Spot Diagram...", "Ctrl+U", piFullFieldSD, Unfinished, "Spot diagrams over the whole field of a tilted or decentered system", 3160},
+    {2, "MiMatrixSD", "Matri&x Spot Diagram...", "Ctrl+X", piMatrixSD, &M::RunDesignAnalysis<ExecuteMatrixSDDlg, ShowMatrixSD>, "Spot diagrams of every field and wavelength", 3150},
+    {2, "MiFullFieldSD", "F&ull Field Spot Diagram...", "Ctrl+U", piFullFieldSD, &M::RunDesignAnalysis<ExecuteFullFieldSDDlg, ShowFullFieldSD>, "Spot diagrams over the whole field of a tilted or decentered system", 3160},
     {2, "LnSpot1", "-"},
-    {2, "MiTangRayAberr", "Through Focus  &Tang. Ray Aberr....", "Ctrl+T", piTangRA, Unfinished, "Tangential ray aberrations through focus", 3170},
-    {2, "MiSagRayAberr", "Through Focus &Sag. Ray Aberr....", "Ctrl+S", piSagRA, Unfinished, "Sagittal ray aberrations through focus", 3180},
-    {2, "MiCombSD", "Com&bination Plot...", "Ctrl+B", piCombSD, Unfinished, "Spot diagrams and ray fans together", 3190},
-    {2, "MiFansRA", "&Ray Aberr. Fans...", "Ctrl+R", piRayFan, Unfinished, "Ray aberration fans", 3200},
+    {2, "MiTangRayAberr", "Through Focus  &Tang. Ray Aberr....", "Ctrl+T", piTangRA, &M::RunDesignAnalysis<ExecuteTangRADlg, ShowTangRA>, "Tangential ray aberrations through focus", 3170},
+    {2, "MiSagRayAberr", "Through Focus &Sag. Ray Aberr....", "Ctrl+S", piSagRA, &M::RunDesignAnalysis<ExecuteSagRADlg, ShowSagRA>, "Sagittal ray aberrations through focus", 3180},
+    {2, "MiCombSD", "Com&bination Plot...", "Ctrl+B", piCombSD, &M::RunDesignAnalysis<ExecuteCombPlotDlg, ShowCombPlot>, "Spot diagrams and ray fans together", 3190},
+    {2, "MiFansRA", "&Ray Aberr. Fans...", "Ctrl+R", piRayFan, &M::RunDesignAnalysis<ExecuteFansRADlg, ShowFansRA>, "Ray aberration fans", 3200},
     {2, "LnSpot2", "-"},
-    {2, "MiVignetting", "&Vignetting...", "Ctrl+V", piVignetting, Unfinished, "Rays that pass the system", 3210},
+    {2, "MiVignetting", "&Vignetting...", "Ctrl+V", piVignetting, &M::RunDesignAnalysis<ExecuteVignettingDlg, ShowVignetting>, "Rays that pass the system", 3210},
     {2, "MiFootprint", "Foot&print...", "Ctrl+P", piFootprint, Undeveloped, "Beam footprints on a surface", 3220},
     {2, "LnSpot3", "-"},
-    {2, "MiSSvsFocus", "Spot Size vs. F&ocus...", "Ctrl+O", piSSvsFocus, Unfinished, "Spot size against focus", 3230},
-    {2, "MiSSvsField", "Spot Size vs. Fi&eld...", "Ctrl+E", piSSvsField, Unfinished, "Spot size against the field", 3240},
-    {2, "MiSSvsWL", "Spot Size vs. &Wavelength...", "Ctrl+W", piSSvsWL, Unfinished, "Spot size against the wavelength", 3250},
+    {2, "MiSSvsFocus", "Spot Size vs. F&ocus...", "Ctrl+O", piSSvsFocus, &M::RunDesignAnalysis<ExecuteSSvsFocusDlg, ShowSSvsFocus>, "Spot size against focus", 3230},
+    {2, "MiSSvsField", "Spot Size vs. Fi&eld...", "Ctrl+E", piSSvsField, &M::RunDesignAnalysis<ExecuteSSvsFieldDlg, ShowSSvsField>, "Spot size against the field", 3240},
+    {2, "MiSSvsWL", "Spot Size vs. &Wavelength...", "Ctrl+W", piSSvsWL, &M::RunDesignAnalysis<ExecuteSSvsWLDlg, ShowSSvsWL>, "Spot size against the wavelength", 3250},
     {1, "MiWavefrontError", "&Wavefront Error"},
-    {2, "MiMultiWF", "Through &Focus Wavefront Map...", "Ctrl+Alt+F", piMultiWF, Unfinished, "Wavefront maps through focus", 3260},
-    {2, "MiMatrixWF", "Matri&x Wavefront Map...", "Ctrl+Alt+X", piMatrixWF, Unfinished, "Wavefront maps of every field and wavelength", 3270},
-    {2, "MiContourWF", "&Detail  Wavefront Map...", "Ctrl+Alt+D", piWavefrontMap, Unfinished, "Wavefront map of one field and wavelength", 3280},
-    {2, "MiSurfaceWF", "S&urface Wavefront...", "Ctrl+Alt+U", piSurfaceWF, Unfinished, "Wavefront map as a surface", 3290},
+    {2, "MiMultiWF", "Through &Focus Wavefront Map...", "Ctrl+Alt+F", piMultiWF, &M::RunDesignAnalysis<ExecuteMultiWFDlg, ShowMultiWF>, "Wavefront maps through focus", 3260},
+    {2, "MiMatrixWF", "Matri&x Wavefront Map...", "Ctrl+Alt+X", piMatrixWF, &M::RunDesignAnalysis<ExecuteMatrixWFDlg, ShowMatrixWF>, "Wavefront maps of every field and wavelength", 3270},
+    {2, "MiContourWF", "&Detail  Wavefront Map...", "Ctrl+Alt+D", piWavefrontMap, &M::RunDesignAnalysis<ExecuteDetailWFDlg, ShowDetailWF>, "Wavefront map of one field and wavelength", 3280},
+    {2, "MiSurfaceWF", "S&urface Wavefront...", "Ctrl+Alt+U", piSurfaceWF, &M::RunDesignAnalysis<ExecuteSurfaceWFDlg, ShowSurfaceWF>, "Wavefront map as a surface", 3290},
     {2, "LnWave1", "-"},
-    {2, "MiTangentialWF", "Through Focus &Tang. Wavefront...", "Ctrl+Alt+T", piTangOPD, Unfinished, "Tangential wavefront aberrations through focus", 3300},
-    {2, "MiSagittalWF", "Through Focus &Sag. Wavefront...", "Ctrl+Alt+S", piSagOPD, Unfinished, "Sagittal wavefront aberrations through focus", 3310},
-    {2, "MiCombWF", "Com&bination Wavefront...", "Ctrl+Alt+B", piCombWF, Unfinished, "Wavefront maps and fans together", 3320},
-    {2, "MiFansWF", "&Wavefront Aberrations Fans...", "Ctrl+Alt+W", piFansWF, Unfinished, "Wavefront aberration fans", 3330},
+    {2, "MiTangentialWF", "Through Focus &Tang. Wavefront...", "Ctrl+Alt+T", piTangOPD, &M::RunDesignAnalysis<ExecuteTangWFDlg, ShowTangWF>, "Tangential wavefront aberrations through focus", 3300},
+    {2, "MiSagittalWF", "Through Focus &Sag. Wavefront...", "Ctrl+Alt+S", piSagOPD, &M::RunDesignAnalysis<ExecuteSagWFDlg, ShowSagWF>, "Sagittal wavefront aberrations through focus", 3310},
+    {2, "MiCombWF", "Com&bination Wavefront...", "Ctrl+Alt+B", piCombWF, &M::RunDesignAnalysis<ExecuteCombWFDlg, ShowCombWF>, "Wavefront maps and fans together", 3320},
+    {2, "MiFansWF", "&Wavefront Aberrations Fans...", "Ctrl+Alt+W", piFansWF, &M::RunDesignAnalysis<ExecuteFansWFDlg, ShowFansWF>, "Wavefront aberration fans", 3330},
     {2, "LnWave2", "-"},
-    {2, "MiWFvsFocus", "Wavefront vs. F&ocus...", "Ctrl+Alt+O", piWFvsFocus, Unfinished, "Wavefront error against focus", 3340},
-    {2, "MiWFvsField", "Wavefront vs. Fi&eld...", "Ctrl+Alt+E", piWFvsField, Unfinished, "Wavefront error against the field", 3350},
-    {2, "MiWFvsWL", "Wavefront vs. &Wavelength...", "Ctrl+Alt+W", piWFvsWL, Unfinished, "Wavefront error against the wavelength", 3360},
+    {2, "MiWFvsFocus", "Wavefront vs. F&ocus...", "Ctrl+Alt+O", piWFvsFocus, &M::RunDesignAnalysis<ExecuteWFvsFocusDlg, ShowWFvsFocus>, "Wavefront error against focus", 3340},
+    {2, "MiWFvsField", "Wavefront vs. Fi&eld...", "Ctrl+Alt+E", piWFvsField, &M::RunDesignAnalysis<ExecuteWFvsFieldDlg, ShowWFvsField>, "Wavefront error against the field", 3350},
+    {2, "MiWFvsWL", "Wavefront vs. &Wavelength...", "Ctrl+Alt+W", piWFvsWL, &M::RunDesignAnalysis<ExecuteWFvsWLDlg, ShowWFvsWL>, "Wavefront error against the wavelength", 3360},
     {1, "MiEnergyDistr", "&Energy Distribution"},
-    {2, "MiGeomSurfacePSF", "Geom. &Surface PSF...", "Shift+Ctrl+S", piGeomPSF, Unfinished, "Geometrical point spread function", 3370},
-    {2, "MiGeomEE", "Geom. &Encircled Energy...", "Shift+Ctrl+E", piGeomEE, Unfinished, "Geometrical encircled energy", 3380},
-    {2, "MiGeomMTF", "Geometrical &MTF...", "Shift+Ctrl+M", piGeomMTF, Unfinished, "Geometrical modulation transfer function", 3390},
-    {2, "MiGeomTFMTF", "Through &Focus MTF", "Shift+Ctrl+F", piGeomTFMTF, Unfinished, "Geometrical MTF through focus", 3400},
+    {2, "MiGeomSurfacePSF", "Geom. &Surface PSF...", "Shift+Ctrl+S", piGeomPSF, &M::RunDesignAnalysis<ExecuteGeomSurfPSFDlg, ShowGeomSurfPSF>, "Geometrical point spread function", 3370},
+    {2, "MiGeomEE", "Geom. &Encircled Energy...", "Shift+Ctrl+E", piGeomEE, &M::RunDesignAnalysis<ExecuteGeomEEDlg, ShowGeomEE>, "Geometrical encircled energy", 3380},
+    {2, "MiGeomMTF", "Geometrical &MTF...", "Shift+Ctrl+M", piGeomMTF, &M::RunDesignAnalysis<ExecuteGeomMTFDlg, ShowGeomMTF>, "Geometrical modulation transfer function", 3390},
+    {2, "MiGeomTFMTF", "Through &Focus MTF", "Shift+Ctrl+F", piGeomTFMTF, &M::RunDesignAnalysis<ExecuteGeomTFMTFDlg, ShowGeomTFMTF>, "Geometrical MTF through focus", 3400},
     {1, "MiDiffraction", "&Diffraction"},
-    {2, "MiMultiPSF", "&Through &Focus FFT PSF...", "", piMultiPSF, Unfinished, "Diffraction PSF through focus", 3410},
-    {2, "MiMatrixPSF", "Matri&x FFT PSF...", "", piMatrixPSF, Unfinished, "Diffraction PSF of every field and wavelength", 3420},
-    {2, "MiDetailPSF", "&Detail FFT PSF...", "", piDetailPSF, Unfinished, "Diffraction PSF of one field and wavelength", 3430},
-    {2, "MiMatrixSlicesPSF", "M&atrix Slices FFT PSF...", "", piMatrixSlicesPSF, Unfinished, "Sections of the diffraction PSFs", 3440},
-    {2, "MiDetailSlicesPSF", "D&etail Slices FFT PSF...", "", piDetailSlicesPSF, Unfinished, "Sections of one diffraction PSF", 3450},
+    {2, "MiMultiPSF", "&Through &Focus FFT PSF...", "", piMultiPSF, &M::RunDesignAnalysis<ExecuteMultiPSFDlg, ShowMultiPSF>, "Diffraction PSF through focus", 3410},
+    {2, "MiMatrixPSF", "Matri&x FFT PSF...", "", piMatrixPSF, &M::RunDesignAnalysis<ExecuteMatrixPSFDlg, ShowMatrixPSF>, "Diffraction PSF of every field and wavelength", 3420},
+    {2, "MiDetailPSF", "&Detail FFT PSF...", "", piDetailPSF, &M::RunDesignAnalysis<ExecuteDetailPSFDlg, ShowDetailPSF>, "Diffraction PSF of one field and wavelength", 3430},
+    {2, "MiMatrixSlicesPSF", "M&atrix Slices FFT PSF...", "", piMatrixSlicesPSF, &M::RunDesignAnalysis<ExecuteSlicesPSFDlg, ShowSlicesPSF>, "Sections of the diffraction PSFs", 3440},
+    {2, "MiDetailSlicesPSF", "D&etail Slices FFT PSF...", "", piDetailSlicesPSF, &M::RunDesignAnalysis<ExecuteDetailSlicesPSFDlg, ShowDetailSlicesPSF>, "Sections of one diffraction PSF", 3450},
     {1, "LnAnalysis1", "-"},
     {1, "MiSystemSummary", "System Summary", "", piSystemSummary, Unfinished, "The data of the system in one text", 3460},
 
@@ -146,7 +179,7 @@ const TRow MainMenuTable[] = {
     {1, "MiRayTrace", "&Ray Trace"},
     {2, "MiApertureRay", "&Aperture  Ray", "Ctrl+Alt+A", piApertureRay, &M::MiApertureRayClick, "Paraxial trace of the aperture ray", 4030},
     {2, "MiPrincipalRay", "&Principal  Ray", "Ctrl+Alt+P", piPrincipalRay, Undeveloped, "Paraxial trace of the principal ray", 4040},
-    {2, "MiRealRay", "&Real        Ray...", "Ctrl+Alt+R", piRealRay, Unfinished, "Real ray trace of one ray", 4050},
+    {2, "MiRealRay", "&Real        Ray...", "Ctrl+Alt+R", piRealRay, &M::MiRealRayClick, "Real ray trace of one ray", 4050},
     {1, "MiSpectrum", "&Spectrum...", "", piSpectrum, Unfinished, "Spectra of light sources", 4060},
     {1, "LnTools1", "-"},
     {1, "MiATMTools", "ATM Tools"},
@@ -207,18 +240,18 @@ const TRow MainMenuTable[] = {
     {2, "MiSeidelAberrator", "Saidel Aberrator", "", piNone, Unfinished, "Star test of Seidel aberrations"},
     {2, "MiWaveAberrator", "Wave Aberrator", "", piNone, Unfinished, "Star test of a wavefront"},
     {1, "LnTools2", "-"},
-    {1, "MiMacros", "Ma&cros...", "Ctrl+C", piMacros, Unfinished, "ZOR macro console"},
+    {1, "MiMacros", "Ma&cros...", "Ctrl+C", piMacros, &M::RunWindow<ShowZORCompiler>, "ZOR macro console"},
     {1, "LnTools3", "-"},
     {1, "MiTolerancing", "&Tolerancing...", "Ctrl+T", piTolerancing, &M::ShowFeatureUnderDevelopment, "Tolerancing"},
     {1, "MiOptimization", "&Optimization...", "Ctrl+Z", piOptimization, &M::ShowFeatureUnderDevelopment, "Optimization"},
     {1, "MiRemoveAllVar", "Remove All &Variables", "", piNone, Undeveloped, "Remove every variable of the design"},
     {1, "LnTools4", "-"},
-    {1, "MiAutoFocus", "&Autofocus...", "Ctrl+A", piAutoFocus, Unfinished, "Move the image to the best focus"},
+    {1, "MiAutoFocus", "&Autofocus...", "Ctrl+A", piAutoFocus, &M::MiAutoFocusClick, "Move the image to the best focus"},
     {1, "MiCalcFocus", "&Calc Focus", "Ctrl+F", piCalcFocus, &M::MiCalcFocusClick, "Focal lengths at the primary wavelength"},
-    {1, "MiMakeFocal", "&Make Focal...", "Ctrl+K", piMakeFocal, Unfinished, "Give the system a focal length"},
-    {1, "MiScaleSystem", "Scale S&ystem...", "Ctrl+Y", piScaleSystem, Unfinished, "Scale every length of the system"},
+    {1, "MiMakeFocal", "&Make Focal...", "Ctrl+K", piMakeFocal, &M::RunDialog<ExecuteMakeFocalDlg>, "Give the system a focal length"},
+    {1, "MiScaleSystem", "Scale S&ystem...", "Ctrl+Y", piScaleSystem, &M::RunDialog<ExecuteScaleSystemDlg>, "Scale every length of the system"},
     {1, "LnTools5", "-"},
-    {1, "MiPerformance", "&Performance Test", "Ctrl+P", piNone, Unfinished, "Speed of the ray trace"},
+    {1, "MiPerformance", "&Performance Test", "Ctrl+P", piNone, &M::RunDialog<ExecuteSpeedDlg>, "Speed of the ray trace"},
 
     {0, "MiReport", "&Report"},
     {1, "MiPDFCreate", "&PDF Report...", "", piPDFReport, Unfinished, "Create a PDF report of the design", 4500},

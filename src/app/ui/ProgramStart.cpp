@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "analysis/explorer/ui/FrmExplorerDlg.h"
 #include "app/DataModule.h"
 #include "app/MainLifecycle.h"
 #include "app/forms/ui/FormBase.h"
@@ -33,6 +34,8 @@ public:
     void CreateForms() override
     {
         forms_.Main = std::make_unique<TFrmMain>();
+        // The Optical Explorer lives hidden for the whole run, owned by the main window.
+        new TFrmExplorerDlg(forms_.Main.get());
         forms_.Base.reset(CreateBaseForm<TFrmBase>());
         // Last, as the main window's creation must not need it.
         DM().DMCreate();

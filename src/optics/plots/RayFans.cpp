@@ -1,6 +1,5 @@
 #include "optics/plots/RayFans.h"
 
-#include <array>
 #include <cmath>
 
 #include "base/CheckedMath.h"
@@ -15,8 +14,6 @@
 #include "optics/plots/PlotHelpers.h"
 
 namespace {
-
-constexpr int MaxFanPoints = 101;
 
 bool IsSagittal(TFanKind kind) { return kind == TFanKind::SagittalRay || kind == TFanKind::SagittalOpd; }
 bool IsOpd(TFanKind kind) { return kind == TFanKind::TangentialOpd || kind == TFanKind::SagittalOpd; }
@@ -92,23 +89,34 @@ TFanSample TraceSample(TFanKind kind, int32_t wl, TDsgDataObj& design, double la
 void DrawFan(TPantoGraph& canvas, TFanKind kind, uint8_t orientation, int32_t wl, int x0, int y0, double sx,
              double sy, TDsgDataObj& design, uint8_t pointCode, bool dashed)
 {
+    // A trace that fails leaves the pen as a drawn fan does.
     TPenScope pen(canvas);
     const std::vector<TFanSample> samples = SampleFan(kind, wl, design, pointCode);
-    std::array<double, MaxFanPoints> xs{}, ys{};
-    for (size_t i = 0; i < samples.size(); ++i) {
-        double x = 0, y = 0;
-        FanPoint(kind, orientation, x0, y0, sx, sy, samples[i], x, y);
-        xs[i] = WholeUnits(x);
-        ys[i] = WholeUnits(y);
-    }
-
-    if (dashed) canvas.Canvas().Pen.Style = GetWavelengthPenStyle(wl);
-    canvas.SetPenColor(GetWavelengthColor(wl, design, false));
-    canvas.MoveTo2D(xs[0], ys[0]);
-    for (size_t i = 0; i < samples.size(); ++i) canvas.LineTo2D(xs[i], ys[i]);
+    DrawFanSamples(canvas, kind, orientation, wl, x0, y0, sx, sy, design, samples, dashed);
 }
 
 }  // namespace
+
+void DrawFanSamples(TPantoGraph& canvas, TFanKind kind, uint8_t orientation, int32_t WLIndex, int x0, int y0,
+                    double scaleX, double scaleY, const TDsgDataObj& design, std::span<const TFanSample> samples,
+                    bool dashed)
+{
+    if (samples.empty()) return;
+    TPenScope pen(canvas);
+    // Every point is worked out before the first is drawn: a point no
+    // picture can hold leaves no half-drawn fan.
+    std::vector<double> xs(samples.size()), ys(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        double x = 0, y = 0;
+        FanPoint(kind, orientation, x0, y0, scaleX, scaleY, samples[i], x, y);
+        xs[i] = WholeUnits(x);
+        ys[i] = WholeUnits(y);
+    }
+    if (dashed) canvas.Canvas().Pen.Style = GetWavelengthPenStyle(WLIndex);
+    canvas.SetPenColor(GetWavelengthColor(WLIndex, design, false));
+    canvas.MoveTo2D(xs[0], ys[0]);
+    for (size_t i = 0; i < samples.size(); ++i) canvas.LineTo2D(xs[i], ys[i]);
+}
 
 std::vector<TFanSample> SampleFan(TFanKind kind, int32_t wl, TDsgDataObj& design, uint8_t pointCode)
 {

@@ -25,6 +25,7 @@
 // trace fails (the error passes on); the other sampling globals keep the
 // values of the last sample.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "optics/FanSamples.h"
@@ -35,6 +36,13 @@ class TPantoGraph;
 // The samples one fan of the kind draws, from +EPD/2 down to -EPD/2, with
 // the same pattern kind, setting Rn and globals put back as the drawing.
 std::vector<TFanSample> SampleFan(TFanKind kind, int32_t WLIndex, TDsgDataObj& design, uint8_t pointCode);
+
+// The polyline of samples of a fan of the kind (SampleFan, or FanAtFoci of
+// the through-focus sweeps) in the wavelength's colour and, dashed, its pen
+// style, with the points of the table above; nothing for no samples.
+void DrawFanSamples(TPantoGraph& canvas, TFanKind kind, uint8_t orientation, int32_t WLIndex, int x0, int y0,
+                    double scaleX, double scaleY, const TDsgDataObj& design, std::span<const TFanSample> samples,
+                    bool dashed);
 
 void DrawTangentialRayFan(TPantoGraph& canvas, int32_t WLIndex, int x0, int y0, double scaleX, double scaleY,
                           TDsgDataObj& design, uint8_t pointCode, bool dashed);

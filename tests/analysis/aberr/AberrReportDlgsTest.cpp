@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "analysis/aberr/AberrFixtures.h"
+#include "analysis/aberr/AberrReportDlgs.h"
 #include "analysis/aberr/AberrReports.h"
 #include "config/SettingsFileNames.h"
 #include "config/SettingsRecords.h"
@@ -216,9 +217,11 @@ TEST_F(AberrReportDlgs, TheReportCommandsShowTheirTexts)
     Cfg.ShowDlg = false;
     TSTOCDlg seidel;
     TAberrCalcDlg calc;
-    ASSERT_TRUE(RunSeidelReport(seidel, widget, host));
-    ASSERT_TRUE(RunRayAberrations(calc, widget, host));
-    ASSERT_TRUE(RunWaveAberrations(calc, widget, host));
+    const TReportDialog seidelDialog = [&] { return ExecuteSettingsDialog(seidel, widget, nullptr); };
+    const TReportDialog calcDialog = [&] { return ExecuteSettingsDialog(calc, widget, nullptr); };
+    ASSERT_TRUE(RunSeidelReport(seidelDialog, host));
+    ASSERT_TRUE(RunRayAberrations(calcDialog, host));
+    ASSERT_TRUE(RunWaveAberrations(calcDialog, host));
     EXPECT_TRUE(TestUi().Calls.empty() || TestUi().Calls.back().find("RunModal") == std::string::npos);
     ASSERT_EQ(host.TextWindows.size(), 3u);
     std::string text;
@@ -231,11 +234,11 @@ TEST_F(AberrReportDlgs, TheReportCommandsShowTheirTexts)
 
     // With them: Cancel ends the command, OK shows the report of the choice.
     Cfg.ShowDlg = true;
-    EXPECT_FALSE(RunRayAberrations(calc, widget, host));
+    EXPECT_FALSE(RunRayAberrations(calcDialog, host));
     EXPECT_EQ(host.TextWindows.size(), 3u);
     TestUi().ModalResults = {mrOk};
     TestUi().OnModal = [&](TModalDialog&) { seidel.ComboWL.Index = 1; };
-    ASSERT_TRUE(RunSeidelReport(seidel, widget, host));
+    ASSERT_TRUE(RunSeidelReport(seidelDialog, host));
     EXPECT_EQ(mirror->GetActiveWavelengthCount(), 1);
     BuildSeidelReport(text);
     EXPECT_EQ(host.TextWindows.back().second, text);
@@ -248,16 +251,17 @@ TEST_F(AberrReportDlgs, TheAberratorExportAlwaysAsksAndWritesUnderTheHourglass)
     Globals.DsgFileName = "MIRROR.DSG";
     Cfg.OPDGridSize = 32;
     TAberratorExpDlg dlg;
-    EXPECT_FALSE(RunAberratorExport(dlg, widget, host));
+    const TReportDialog dialog = [&] { return ExecuteSettingsDialog(dlg, widget, nullptr); };
+    EXPECT_FALSE(RunAberratorExport(dialog, host));
     EXPECT_TRUE(std::filesystem::is_empty(Cfg.DataPath));
     TestUi().ModalResults = {mrOk};
-    ASSERT_TRUE(RunAberratorExport(dlg, widget, host));
+    ASSERT_TRUE(RunAberratorExport(dialog, host));
     EXPECT_FALSE(std::filesystem::is_empty(Cfg.DataPath));
     EXPECT_EQ(host.Cursor, (std::vector<bool>{true, false}));
     // A folder that cannot be written: the error passes on, the hourglass ends.
     Cfg.DataPath = "/proc/no/such/folder/";
     TestUi().ModalResults = {mrOk};
-    EXPECT_THROW(RunAberratorExport(dlg, widget, host), EInOutError);
+    EXPECT_THROW(RunAberratorExport(dialog, host), EInOutError);
     EXPECT_EQ(host.Cursor.back(), false);
 }
 

@@ -52,7 +52,7 @@ TEST(EnergyTexts, ReportTablesListElevenRowsForEveryDensity)
 {
     Globals.NumPlotPoints = 3;  // another window's curve
     for (int32_t n = 10; n <= 100; n += 10) {
-        const std::vector<TListedRow> rows = ListedRows(n, n / 10);
+        const std::vector<TListedRow> rows = ListedCurveRows(n, n / 10);
         ASSERT_EQ(rows.size(), 11u) << n;
         for (size_t r = 0; r < rows.size(); ++r) {
             EXPECT_EQ(rows[r].Row, static_cast<int32_t>(r) + 1) << n;

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include "analysis/frame/FrameTestHost.h"
 #include "analysis/frame/FrameTexts.h"
 #include "analysis/frame/PlotterLayout.h"
 #include "analysis/frame/TestPlotWindow.h"
 #include "graphics/RecordingCanvas.h"
+#include "optics/DesignFixtures.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {
@@ -99,6 +101,46 @@ TEST(PlotterLayout, TheDesignBlockLayouts)
         b.StrokeText("COOKE.DSG", clBlack, 10, c.File, 7, 0);
         b.StrokeText("VIRON KX, Pellarix", clBlack, 10, 5, 7, 0);
         EXPECT_EQ(drawn.Log, expected.Log);
+    }
+}
+
+// Texts and lines of the plot area show against what lies behind it: the
+// legend area's box (white, or black on a black background), or the Show
+// Frame fill; a plot area that swaps its colours gets the ink it will swap.
+TEST(PlotterLayout, ThePlotAreasInkShowsAgainstItsBackground)
+{
+    auto design = MirrorDesign(2000, 0, 1000, 100);
+    CurrentDesignScope scope(*design);
+    using M = TPlotColorMode;
+    using F = TShowFrameKind;
+    const struct {
+        M Mode;
+        F Kind;
+        bool Frame, Black;
+        TColor Ink;
+    } rows[] = {
+        {M::AlwaysNormal, F::FillByBackground, false, false, clBlack},
+        {M::AlwaysNormal, F::FillByBackground, false, true, clWhite},
+        {M::AlwaysNormal, F::FillByBackground, true, false, clWhite},  // filled black
+        {M::AlwaysNormal, F::FillByBackground, true, true, clBlack},   // filled white
+        {M::AlwaysNormal, F::FillBlack, true, false, clWhite},
+        {M::AlwaysNormal, F::FillBlack, true, true, clWhite},
+        {M::AlwaysNormal, F::Box, true, true, clBlack},                 // the white brush
+        {M::FollowsBackground, F::Box, false, true, clBlack},           // swapped to white
+        {M::FollowsBackground, F::Box, true, true, clBlack},
+        {M::FollowsBackground, F::None, false, false, clBlack},
+    };
+    for (const auto& r : rows) {
+        TWindowDescriptor d = TestPlotDescriptor();
+        d.PlotColorMode = r.Mode;
+        d.ShowFrameKind = r.Kind;
+        d.ShowFrameSetting = &TConfig::DWFShowFrame;
+        Cfg.DWFShowFrame = r.Frame;
+        Cfg.BlackBkgr = r.Black;
+        TFrameTestHost host;
+        TTestPlotWindow w(d, host);
+        EXPECT_EQ(w.PlotInk(), r.Ink) << static_cast<int>(r.Mode) << " " << static_cast<int>(r.Kind) << " " << r.Frame
+                                      << " " << r.Black;
     }
 }
 

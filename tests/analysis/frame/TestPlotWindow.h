@@ -35,6 +35,7 @@ inline TWindowDescriptor TestPlotDescriptor()
 class TTestPlotWindow : public TPlotterWindow {
 public:
     TTestPlotWindow(const TWindowDescriptor& d, TFrameHost& host) : TPlotterWindow(d, host) {}
+    using TPlotterWindow::PlotInk;
 
     int Drawings = 0;
     int Ups = 0;

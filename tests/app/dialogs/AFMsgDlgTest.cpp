@@ -42,7 +42,10 @@ TEST_F(AFMsgDlg, BringsADefocusedTripletToTheBestFocusAndReportsIt)
 
     TAFMsgDlg box(host);
     TestUi().ModalResults = {mrOk};
+    // The surface editor comes once the box has closed, so it cannot cover it.
+    TestUi().OnModal = [&](TModalDialog&) { EXPECT_TRUE(host.Calls.empty()); };
     ASSERT_TRUE(ExecuteAFMsgDlg(box, widget));
+    TestUi().OnModal = nullptr;
     EXPECT_NEAR(cooke->GetBFL(), best, 2e-3);
     // It is the minimum: a little either way is worse.
     const float m = CalcMerit(*cooke);
@@ -56,7 +59,7 @@ TEST_F(AFMsgDlg, BringsADefocusedTripletToTheBestFocusAndReportsIt)
     EXPECT_EQ(box.LbFLD, "Full Field");
     EXPECT_EQ(box.LbWL, "Polychromatic");
     EXPECT_EQ(box.LbBFL, "BFL = " + reference.GetBFLText() + " mm");
-    EXPECT_EQ(host.Calls, std::vector<std::string>{"ShowSurfaceEditor"});
+    EXPECT_EQ(host.Calls, std::vector<std::string>{"ShowChangedDesign"});
 }
 
 TEST_F(AFMsgDlg, WithoutUpdateBflTheBoxOnlyReports)

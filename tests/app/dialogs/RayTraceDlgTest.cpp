@@ -103,8 +103,9 @@ TEST_F(RayTraceDlg, CancelAndEscStoreNothing)
 TEST_F(RayTraceDlg, RealRayListsTheChosenRayInATextWindow)
 {
     TRayTraceDlg dlg;
+    const auto execute = [&] { return ExecuteSettingsDialog(dlg, widget, nullptr); };
     // Cancel opens no window.
-    EXPECT_FALSE(RunRealRayCommand(host, dlg, widget));
+    EXPECT_FALSE(RunRealRayCommand(host, execute));
     EXPECT_TRUE(host.TextWindows.empty());
     TestUi().ModalResults = {mrOk};
     TestUi().OnModal = [&](TModalDialog&) {
@@ -113,7 +114,7 @@ TEST_F(RayTraceDlg, RealRayListsTheChosenRayInATextWindow)
         dlg.EdTheta = 90;
         dlg.EdH1 = 4;
     };
-    ASSERT_TRUE(RunRealRayCommand(host, dlg, widget));
+    ASSERT_TRUE(RunRealRayCommand(host, execute));
     EXPECT_EQ(cooke->GetActiveFieldCount(), 1);
     EXPECT_EQ(cooke->GetActiveWavelengthCount(), 1);
     ASSERT_EQ(host.TextWindows.size(), 1u);

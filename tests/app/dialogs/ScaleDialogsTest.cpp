@@ -49,7 +49,7 @@ TEST_F(ScaleDialogs, MakeFocalReachesTheFocalLengthAsEntered)
     }
     EXPECT_TRUE(dlg.BtRestoreEnabled);
     EXPECT_EQ(cooke->EPD, epd);  // the aperture stays
-    EXPECT_EQ(host.Calls, (std::vector<std::string>{"ShowSurfaceEditor", "ShowSurfaceEditor"}));
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"ShowChangedDesign", "ShowChangedDesign"}));
 
     // The focal length it has gives the factor 1.
     dlg.EdF = cooke->EFL;
@@ -91,7 +91,7 @@ TEST_F(ScaleDialogs, ScalingByTwoDoublesEveryLengthTheAperturesToo)
     EXPECT_NEAR(cooke->EPD, 2 * before.EPD, 1e-12);
     EXPECT_NEAR(cooke->EFL, 2 * before.EFL, 1e-9 * before.EFL);
     EXPECT_NEAR(cooke->FNumber, fNumber, 1e-9 * fNumber);
-    EXPECT_EQ(host.Calls, std::vector<std::string>{"ShowSurfaceEditor"});
+    EXPECT_EQ(host.Calls, std::vector<std::string>{"ShowChangedDesign"});
 }
 
 TEST_F(ScaleDialogs, TheScrollBarShowsTheFactorAndFollowsApply)
@@ -160,7 +160,7 @@ TEST_F(ScaleDialogs, ExitAndF10KeepTheScaledDesignCancelWithoutApplyChangesNothi
     TestUi().MessageResults = {mrYes};
     EXPECT_TRUE(dlg.CloseQuery(mrCancel));
     EXPECT_EQ(DesignText(*cooke), opened);
-    EXPECT_EQ(host.Calls, (std::vector<std::string>{"ShowSurfaceEditor", "ShowSurfaceEditor"}));  // the Applies
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"ShowChangedDesign", "ShowChangedDesign"}));  // the Applies
 }
 
 TEST_F(ScaleDialogs, MakeFocalOfAnAfocalDesignScalesNothing)
@@ -176,6 +176,27 @@ TEST_F(ScaleDialogs, MakeFocalOfAnAfocalDesignScalesNothing)
     EXPECT_THROW(dlg.Apply(), EZeroDivide);
     EXPECT_FALSE(dlg.BtRestoreEnabled);
     EXPECT_EQ(DesignText(*plate), before);
+    EXPECT_TRUE(host.Calls.empty());
+}
+
+TEST_F(ScaleDialogs, AFactorNotAboveZeroIsRefusedAndScalesNothing)
+{
+    TMakeFocalDlg focal(host);
+    focal.Open();
+    TScaleSystemDlg scale(host);
+    scale.Open();
+    for (double value : {0.0, -50.0, std::nan("")}) {
+        focal.EdF = value;
+        EXPECT_THROW(focal.Apply(), Exception) << value;
+        scale.EdFactor = value;
+        EXPECT_THROW(scale.Apply(), Exception) << value;
+    }
+    scale.ScrollBarChanged(0);
+    EXPECT_EQ(scale.EdFactor, 0);
+    EXPECT_THROW(scale.Apply(), Exception) << "the scroll bar's left end";
+    EXPECT_EQ(DesignText(*cooke), opened);
+    EXPECT_FALSE(focal.BtRestoreEnabled);
+    EXPECT_FALSE(scale.BtRestoreEnabled);
     EXPECT_TRUE(host.Calls.empty());
 }
 

@@ -23,15 +23,13 @@ public:
     };
     std::vector<TTextWindow> TextWindows;
 
-    void ShowSurfaceEditor() override { Calls.push_back("ShowSurfaceEditor"); }
+    void ShowChangedDesign() override { Calls.push_back("ShowChangedDesign"); }
     void ShowTextViewer(const std::string& caption, const std::string& text) override
     {
         Calls.push_back("ShowTextViewer" + caption);
         TextWindows.push_back({caption, text});
     }
     void SetBusyCursor(bool busy) override { Calls.push_back(busy ? "Hourglass" : "Cursor"); }
-    void MinimizeApplication() override { Calls.push_back("Minimize"); }
-    void RestoreApplication() override { Calls.push_back("Restore"); }
 };
 
 // A widget the scripted services run.

@@ -18,7 +18,7 @@
 #include "app/forms/ui/TextViewer.h"
 #include "app/ui/AppendDlg.h"
 #include "app/ui/FrmMain.h"
-#include "app/ui/OverwriteDlg.h"
+#include "app/forms/ui/OverwriteDlg.h"
 #include "base/Exceptions.h"
 #include "base/ProgramFolder.h"
 #include "base/TextHelpers.h"

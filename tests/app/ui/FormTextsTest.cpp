@@ -11,17 +11,50 @@
 #include <regex>
 #include <set>
 
+#include "analysis/aberr/ui/AberrCurveDlgs.h"
+#include "analysis/aberr/ui/AberrReportDlgs.h"
+#include "analysis/aberr/ui/RayFanDlg.h"
+#include "analysis/aberr/ui/ThroughFocusFansDlg.h"
+#include "analysis/energy/ui/GeomEEDlg.h"
+#include "analysis/energy/ui/GeomMTFDlg.h"
+#include "analysis/energy/ui/GeomSurfPSFDlg.h"
+#include "analysis/energy/ui/PsfDlgs.h"
+#include "analysis/energy/ui/VignettingDlg.h"
+#include "analysis/explorer/ui/FrmExplorerDlg.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/WindowDescriptor.h"
 #include "analysis/frame/ui/AnimFocusDlg.h"
 #include "analysis/frame/ui/FrmAnalysis.h"
 #include "analysis/frame/ui/KeyPreviewDlg.h"
+#include "analysis/frame/ui/VersusPlotDlg.h"
+#include "analysis/layout/ui/AnimLayoutDlg.h"
+#include "analysis/layout/ui/Opt2DLayoutDlg.h"
+#include "analysis/layout/ui/Opt3DLayoutDlg.h"
+#include "analysis/layout/ui/Opt3DLayoutWindow.h"
 #include "analysis/spot/DetailSD.h"
+#include "analysis/spot/SpotVersusDlg.h"
+#include "analysis/spot/ui/CombPlotDlg.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
+#include "analysis/spot/ui/FullFieldSDDlg.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
 #include "analysis/spot/ui/RayDistrWindow.h"
+#include "analysis/spot/ui/SpotTableDlg.h"
+#include "analysis/wavefront/ui/WFMapDlgs.h"
+#include "analysis/wavefront/ui/WavefrontFanDlg.h"
+#include "analysis/wavefront/ui/WavefrontVersusDlg.h"
 #include "app/Texts.h"
+#include "app/console/ui/FrmZORCompiler.h"
+#include "app/dialogs/ui/AFMsgDlg.h"
+#include "app/dialogs/ui/InitDlg.h"
 #include "app/dialogs/ui/MeritFuncDlg.h"
+#include "app/dialogs/ui/RayTraceDlg.h"
+#include "app/dialogs/ui/ScaleDialogs.h"
+#include "app/dialogs/ui/SpeedDlg.h"
+#include "app/editors/ui/DsgWizard.h"
+#include "app/editors/ui/FieldsAutoDlg.h"
+#include "app/editors/ui/FieldsDlg.h"
+#include "app/editors/ui/GeneralDlg.h"
+#include "app/editors/ui/NotesDlg.h"
 #include "app/optimize/ui/MeritFunction.h"
 #include "app/optimize/ui/OperandDlg.h"
 #include "app/optimize/ui/OptimizeDlg.h"
@@ -31,6 +64,9 @@
 #include "app/editors/ui/SurfaceDlg.h"
 #include "app/editors/ui/Surfaces.h"
 #include "app/editors/ui/UserApertureDlg.h"
+#include "app/editors/ui/WLAutoDlg.h"
+#include "app/editors/ui/WLListDlg.h"
+#include "app/editors/ui/WavelengthsDlg.h"
 #include "app/forms/ui/FormBase.h"
 #include "app/forms/ui/InterpolateColorsDlg.h"
 #include "app/forms/ui/TextViewer.h"
@@ -45,7 +81,7 @@
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/MsgDlg.h"
-#include "app/ui/OverwriteDlg.h"
+#include "app/forms/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
 #include "config/ui/ConfigDlg.h"
 #include "core/DsgDataObj.h"
@@ -84,6 +120,7 @@ const TFormEntry ProgramForms[] = {
     {"TFrmDsgViewer", [](QWidget* main) { return new TFrmDsgViewer(main); }},
     {"TFrmSendEmailDlg", [](QWidget* main) { return new TFrmSendEmailDlg(main); }},
     {"TFrmBrowser", [](QWidget*) { return ShowBrowser(""); }},
+    {"TFrmZORCompiler", [](QWidget* main) { return new TFrmZORCompiler(main); }},
     {"TFrmDsgExplorer", [](QWidget*) { return ShowDesignExplorer(); }},
     {"TFrmConfigDlg", [](QWidget* main) { return new TFrmConfigDlg(main); }},
     {"TFrmInterpolateColorsDlg", [](QWidget* main) { return new TFrmInterpolateColorsDlg(main); }},
@@ -93,12 +130,32 @@ const TFormEntry ProgramForms[] = {
     {"TFrmUserApertureDlg",
      [](QWidget* main) { return new TFrmUserApertureDlg("User Aperture Settings", {"1 0.5 0.5"}, main); }},
     {"TFrmPickGlassDlg", [](QWidget* main) { return new TFrmPickGlassDlg(main); }},
+    {"TFrmFieldsDlg", [](QWidget* main) { return new TFrmFieldsDlg(DefaultDesign(main), main); }},
+    {"TFrmFieldsAutoDlg", [](QWidget* main) { return new TFrmFieldsAutoDlg(0, FieldsAutoPreset(0, 4), main); }},
+    {"TFrmWavelengthsDlg", [](QWidget* main) { return new TFrmWavelengthsDlg(DefaultDesign(main), main); }},
+    {"TFrmWLAutoDlg", [](QWidget* main) { return new TFrmWLAutoDlg(TWavelengthsAutoSettings{}, main); }},
+    {"TFrmWLListDlg", [](QWidget* main) { return new TFrmWLListDlg(main); }},
+    {"TFrmGeneralDlg", [](QWidget* main) { return new TFrmGeneralDlg(main); }},
+    {"TFrmNotesDlg", [](QWidget* main) { return new TFrmNotesDlg(main); }},
+    {"TFrmDsgWizardDlg", [](QWidget* main) { return new TFrmDsgWizardDlg(main); }},
     {"TFrmAnalysis",
      [](QWidget* main) {
          DefaultDesign(main);
          return new TFrmAnalysis({&MakeAnalysisWindow<TDetailSD>, &ExecuteDetailSDDlg}, main);
      }},
     {"TFrmDetailSDDlg", [](QWidget* main) { return new TFrmDetailSDDlg(DefaultDesign(main), main); }},
+    {"TFrmOpt2DLayoutDlg", [](QWidget* main) { return new TFrmOpt2DLayoutDlg(DefaultDesign(main), main); }},
+    {"TFrmOpt3DLayoutDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmOpt3DLayoutDlg(main);
+     }},
+    {"TFrmAnimLayoutDlg", [](QWidget* main) { return new TFrmAnimLayoutDlg(5, main); }},
+    {"TFrmOpt3DLayout",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmOpt3DLayout(main);
+     }},
     {"TFrmRayDistr",
      [](QWidget* main) {
          DefaultDesign(main);
@@ -108,6 +165,34 @@ const TFormEntry ProgramForms[] = {
     {"TFrmKeyPreviewDlg",
      [](QWidget* main) { return new TFrmKeyPreviewDlg(BuildKeyTable(WindowDescriptorOf("TFrmDetailSD").Keys), main); }},
     {"TFrmAnimFocusDlg", [](QWidget* main) { return new TFrmAnimFocusDlg(main); }},
+    {"TFrmFansRADlg", [](QWidget* main) { return new TFrmFansRADlg(DefaultDesign(main), main); }},
+    {"TFrmFansWFDlg", [](QWidget* main) { return new TFrmFansWFDlg(DefaultDesign(main), main); }},
+    {"TFrmThroughFocusFansDlg",
+     [](QWidget* main) {
+         return new TFrmThroughFocusDlg<TTangRADlg>("FrmTangRADlg", "TFrmTangRA", true, DefaultDesign(main), main);
+     }},
+    {"TFrmWavefrontVersusDlg",
+     [](QWidget* main) {
+         return new TFrmWavefrontVersus<TWFvsFieldDlg>("FrmWFvsFieldDlg", "TFrmWFvsField", TVersusAxis::Field,
+                                                       DefaultDesign(main), main);
+     }},
+    {"TFrmExplorerDlg", [](QWidget* main) { return new TFrmExplorerDlg(main); }},
+    {"TFrmSpotTableDlg", [](QWidget* main) { return new TFrmSpotTableDlg(DefaultDesign(main), true, main); }},
+    {"TFrmCombPlotDlg", [](QWidget* main) { return new TFrmCombPlotDlg(DefaultDesign(main), main); }},
+    {"TFrmFullFieldSDDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmFullFieldSDDlg(main);
+     }},
+    {"TFrmVersusPlotDlg",
+     [](QWidget* main) {
+         static const TVersusDlgLayout layout{"FrmSSvsFocusDlg", "Spot Size vs. Focus Settings", "", 400, 230, {}, {}};
+         return new TFrmVersusPlotDlg(std::make_unique<TSSvsFocusDlg>(DefaultDesign(main)), layout, main);
+     }},
+    {"TFrmVignettingDlg", [](QWidget* main) { return new TFrmVignettingDlg(main); }},
+    {"TFrmGeomEEDlg", [](QWidget* main) { return new TFrmGeomEEDlg(main); }},
+    {"TFrmGeomSurfPSFDlg", [](QWidget* main) { return new TFrmGeomSurfPSFDlg(main); }},
+    {"TFrmGeomMTFDlg", [](QWidget* main) { return new TFrmGeomMTFDlg(true, main); }},
     {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
     {"TFrmMeritFunction", [](QWidget* main) { return CreateBaseForm<TFrmMeritFunction>(main); }},
     {"TFrmOperandDlg",
@@ -126,10 +211,52 @@ const TFormEntry ProgramForms[] = {
          DefaultDesign(main);
          return new TFrmToleranceDlg(main);
      }},
+    {"TFrmWFMapDlg",
+     [](QWidget* main) {
+         return new TFrmWFMapDlg("TFrmCombWF", std::make_unique<TCombWFDlg>(DefaultDesign(main)), main);
+     }},
+    {"TFrmSurfaceWFDlg", [](QWidget* main) { return new TFrmSurfaceWFDlg(DefaultDesign(main), main); }},
+    {"TFrmPsfDlg",
+     [](QWidget* main) {
+         return new TFrmPsfDlg({"TFrmMultiPSF"}, std::make_unique<TMultiPSFDlg>(DefaultDesign(main)), main);
+     }},
+    {"TFrmAFMsgDlg", [](QWidget* main) { return new TFrmAFMsgDlg(*static_cast<TFrmMain*>(main), main); }},
+    {"TFrmMakeFocalDlg", [](QWidget* main) { return new TFrmMakeFocalDlg(*static_cast<TFrmMain*>(main), main); }},
+    {"TFrmScaleSystemDlg", [](QWidget* main) { return new TFrmScaleSystemDlg(*static_cast<TFrmMain*>(main), main); }},
+    {"TFrmSpeedDlg", [](QWidget* main) { return new TFrmSpeedDlg(*static_cast<TFrmMain*>(main), main); }},
+    {"TFrmRayTraceDlg", [](QWidget* main) { return new TFrmRayTraceDlg(main); }},
+    {"TFrmInitDlg", [](QWidget* main) { return new TFrmInitDlg(main); }},
+    {"TFrmAberrCurveDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAberrCurveDlg(ComaForm, main);
+     }},
+    {"TFrmAberrCurveDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAberrCurveDlg(ChrAberrForm, main);
+     }},
+    {"TFrmSTOCDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmSTOCDlg(main);
+     }},
+    {"TFrmAberrCalcDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAberrCalcDlg(main);
+     }},
+    {"TFrmAberratorExpDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmAberratorExpDlg(main);
+     }},
 };
 
-// Classes named like forms that are the frames of other forms, never made alone.
-const std::set<std::string> FormFrames = {"TFrmOverwriteFrame"};
+// Classes named like forms that are the frames of other forms, never made
+// alone, and the templates of forms that go by their frame's class name.
+const std::set<std::string> FormFrames = {"TFrmOverwriteFrame", "TFrmDesignScaleDlg", "TFrmFanPairDlg",
+                                          "TFrmThroughFocusDlg", "TFrmWavefrontVersus"};
 
 std::string ReadText(const std::filesystem::path& path)
 {

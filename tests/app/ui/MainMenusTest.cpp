@@ -227,7 +227,7 @@ TEST_F(MainMenus, EveryHandlerRunsAndUnfinishedWindowsSayTheirOneText)
 TEST_F(MainMenus, UnfinishedAnalysesAndTheFeaturesForGood)
 {
     OpenExample();
-    for (const char* name : {"MiMultiSD", "MiOpt3DLayout", "MiSeidelAberr", "MiZernikeAberr", "MiElementDrawing",
+    for (const char* name : {"MiOpt3DLayout", "MiSeidelAberr", "MiZernikeAberr", "MiElementDrawing",
                              "MiFootprint", "MiPrincipalRay", "MiBrowser", "MiDsgCatalog"}) {
         TestUi().Reset();
         Item(name)->trigger();
@@ -237,6 +237,48 @@ TEST_F(MainMenus, UnfinishedAnalysesAndTheFeaturesForGood)
         TestUi().Reset();
         Item(name)->trigger();
         EXPECT_EQ(TestUi().Calls, TLog{"MessageBox Info [ Information] Feature under development!"}) << name;
+    }
+}
+
+TEST_F(MainMenus, TheDesignDialogsAndThe2DLayoutOpenFromTheirItems)
+{
+    OpenExample();
+    Cfg.ShowDlg = true;
+    const struct {
+        const char* Item;
+        const char* Call;
+    } items[] = {{"MiGeneral", "RunModal FrmGeneralDlg"},
+                 {"MiFields", "RunModal FrmFieldsDlg"},
+                 {"MiWavelengths", "RunModal FrmWavelengthsDlg"},
+                 {"MiOpt2DLayout", "RunModal FrmOpt2DLayoutDlg"}};
+    for (const auto& item : items) {
+        TestUi().Reset();
+        TestUi().ModalResults = {mrCancel};
+        Item(item.Item)->trigger();
+        ASSERT_FALSE(TestUi().Calls.empty()) << item.Item;
+        EXPECT_EQ(TestUi().Calls.front(), item.Call) << item.Item;
+    }
+}
+
+// The fan and wavefront analyses are built: each item opens its window
+// (without the settings dialog when ShowDlg is off), never the box of what
+// is unfinished.
+TEST_F(MainMenus, TheFanAndWavefrontErrorItemsOpenTheirWindows)
+{
+    OpenExample();
+    Cfg.ShowDlg = false;
+    const std::pair<const char*, const char*> items[] = {
+        {"MiTangRayAberr", "FrmTangRA"}, {"MiSagRayAberr", "FrmSagRA"},   {"MiFansRA", "FrmFansRA"},
+        {"MiTangentialWF", "FrmTangWF"}, {"MiSagittalWF", "FrmSagWF"},    {"MiFansWF", "FrmFansWF"},
+        {"MiWFvsFocus", "FrmWFvsFocus"}, {"MiWFvsField", "FrmWFvsField"}, {"MiWFvsWL", "FrmWFvsWL"}};
+    for (const auto& [item, form] : items) {
+        TestUi().Reset();
+        Item(item)->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(TestUi().Calls.empty()) << item;
+        EXPECT_NE(main_->findChild<QWidget*>(form), nullptr) << item;
+        main_->MiCloseAllClick();
+        QApplication::processEvents();
     }
 }
 
@@ -370,13 +412,14 @@ TEST_F(MainMenus, ASharedShortcutRunsTheFirstEnabledItemInMenuOrder)
     for (const auto& [keys, item] : shared) EXPECT_EQ(target(keys), item) << keys;
 
     // Pressed on the window, the framework finds it ambiguous and the rule
-    // runs the item: the detail wavefront map's command.
+    // runs the item: the detail wavefront map's command, its dialog first.
     main_->show();
     QApplication::setActiveWindow(main_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    Cfg.ShowDlg = true;
     TestUi().Reset();
     QTest::keyClick(main_.get(), Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(TestUi().Calls, TLog{UnfinishedBox});
+    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmDetailWFDlg"});
     // An item no other shares runs as ever.
     TestUi().Reset();
     QTest::keyClick(main_.get(), Qt::Key_F9, Qt::ControlModifier);
@@ -499,6 +542,33 @@ TEST_F(MainMenus, ReportsOfTheCurrentDesignInTextWindows)
         main_->MiCloseAllClick();
     }
     EXPECT_TRUE(TestUi().Calls.empty());
+    // With Show Settings Dialog on, the tables ask for their settings first;
+    // the export to Aberrator always asks.
+    Cfg.ShowDlg = true;
+    Item("MiRayAberr")->trigger();
+    Cfg.ShowDlg = false;
+    Item("MiAberratorExp")->trigger();
+    EXPECT_EQ(TestUi().Calls, (TLog{"RunModal FrmAberrCalcDlg", "RunModal FrmAberratorExpDlg"}));
+    EXPECT_EQ(main_->MiWindow()->actions().size(), 3) << "both cancelled";
+}
+
+TEST_F(MainMenus, TheAberrationItemsOpenTheirWindows)
+{
+    OpenExample();
+    for (const auto& [item, window] : {std::pair{"MiSphAberr", "Spherical Aberration 1"},
+                                       {"MiComa", "Meridional Coma 1"},
+                                       {"MiAstigmFC", "Astigmatism and Field Curvature 1"},
+                                       {"MiDistortion", "Distortion 1"},
+                                       {"MiChrAberr", "Chromatic Aberration 1"},
+                                       {"MiSphChrAberr", "Spherochromatic Aberration 1"}}) {
+        Item(item)->trigger();
+        QApplication::processEvents();  // the window takes its number when it is shown
+        const QList<QAction*> windows = main_->MiWindow()->actions();
+        ASSERT_EQ(windows.size(), 4) << item;
+        EXPECT_EQ(windows[3]->text(), window) << item;
+        main_->MiCloseAllClick();
+    }
+    EXPECT_TRUE(TestUi().Calls.empty()) << "no unfinished box";
 }
 
 }  // namespace

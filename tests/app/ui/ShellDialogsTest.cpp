@@ -10,7 +10,7 @@
 #include "app/ui/AppendDlg.h"
 #include "app/ui/CalcDlg.h"
 #include "app/ui/ExitDlg.h"
-#include "app/ui/OverwriteDlg.h"
+#include "app/forms/ui/OverwriteDlg.h"
 #include "app/ui/UiTestKeys.h"
 #include "base/ProgramFolder.h"
 #include "core/Settings.h"

@@ -97,3 +97,10 @@ void ShowComboList(QComboBox* combo, const TComboList& list)
     for (const auto& [text, id] : list.Entries) combo->addItem(FromCp1252(text));
     combo->setCurrentIndex(list.Index);
 }
+
+void ShowScaleEdit(TNumberEdit* edit, QComboBox* units, const TScaleEdit& scale)
+{
+    if (!scale.Mask.empty()) edit->SetDisplayFormat(scale.Mask);
+    edit->SetValue(scale.Value);
+    if (units) units->setCurrentIndex(scale.Unit);
+}

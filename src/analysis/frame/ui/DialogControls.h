@@ -15,8 +15,29 @@ class QSpinBox;
 class QWidget;
 class TComboList;
 class TNumberEdit;
+struct TScaleEdit;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int x, int y);
+
+// Two columns of labelled controls in rows 23 apart from y 10: a label and
+// its control of 21 pixels' height on each side.
+struct TDialogColumns {
+    int LeftLabel = 5, LeftControl = 125, LeftWidth = 95;
+    int RightLabel = 230, RightControl = 305, RightWidth = 130;
+
+    static int RowY(int row) { return 10 + 23 * row; }
+    QRect Left(int row) const { return {LeftControl, RowY(row), LeftWidth, 21}; }
+    QRect Right(int row) const { return {RightControl, RowY(row), RightWidth, 21}; }
+    // The label of row `row`, in line with its control's text.
+    QLabel* LabelLeft(QWidget* parent, const char* name, const char* text, int row) const
+    {
+        return AddLabel(parent, name, text, LeftLabel, RowY(row) + 3);
+    }
+    QLabel* LabelRight(QWidget* parent, const char* name, const char* text, int row) const
+    {
+        return AddLabel(parent, name, text, RightLabel, RowY(row) + 3);
+    }
+};
 // A real number edit with its display format and unit.
 TNumberEdit* AddNumberEdit(QWidget* parent, const char* name, QRect geometry, const char* mask, TUnitType unit,
                            const char* hint);
@@ -32,6 +53,10 @@ QAbstractButton* AddHelpButton(QWidget* panel, QRect geometry, const char* hint)
 
 // A field or wavelength list of a dialog logic: its entries and its choice.
 void ShowComboList(QComboBox* combo, const TComboList& list);
+
+// The scale edit's value in the display format of its unit, and the unit
+// in force in the unit list (when there is one).
+void ShowScaleEdit(TNumberEdit* edit, QComboBox* units, const TScaleEdit& scale);
 
 // The value of a number edit; a text the user typed is read first.
 double ReadNumber(TNumberEdit* edit);

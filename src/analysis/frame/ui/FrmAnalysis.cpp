@@ -20,12 +20,10 @@
 #include "analysis/frame/ui/PictureAnimation.h"
 #include "analysis/frame/ui/PlotImage.h"
 #include "app/InstanceNames.h"
-#include "app/MainCommands.h"
 #include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/MainServices.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/forms/ui/WidgetHelpers.h"
-#include "base/Messages.h"
 #include "platform/Cp1252.h"
 #include "platform/QtUiServices.h"
 #include "platform/RasterCanvas.h"
@@ -52,6 +50,11 @@ TPlotKey PlotKeyOf(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Space: return TPlotKey::Space;
     case Qt::Key_PageUp: return TPlotKey::PageUp;
     case Qt::Key_PageDown: return TPlotKey::PageDown;
+    case Qt::Key_A: return TPlotKey::LetterA;
+    case Qt::Key_R: return TPlotKey::LetterR;
+    case Qt::Key_S: return TPlotKey::LetterS;
+    case Qt::Key_X: return TPlotKey::LetterX;
+    case Qt::Key_Y: return TPlotKey::LetterY;
     case Qt::Key_Plus: return keypad ? TPlotKey::Add : TPlotKey::Other;
     case Qt::Key_Minus: return keypad ? TPlotKey::Subtract : TPlotKey::Other;
     default: return TPlotKey::Other;
@@ -72,10 +75,15 @@ TFrmAnalysis::TFrmAnalysis(const TAnalysisWindowKind& kind, QWidget* parent)
     SetHint(this, d.Hint.c_str());
     setWindowTitle(FromCp1252(d.Caption));
     if (d.Style == TFrameStyle::ToolWindow) setWindowFlag(Qt::Tool);
+    // A canvas picture keeps its size: the window can be minimised, not maximised.
+    if (d.Style == TFrameStyle::Canvas)
+        setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     menuBar()->setObjectName(QString::fromStdString(d.MenuName));
-    menus_ = std::make_unique<TFrameMenuBar>(menuBar(), window_->Menu().Items(), [this](TFrameCommand command) {
-        Run([&] { window_->Command(command); });
+    // By name: several items may run commands of the window's own.
+    menus_ = std::make_unique<TFrameMenuBar>(menuBar(), window_->Menu().Items(), [this](const std::string& name) {
+        Run([&] { window_->ItemClicked(name); });
         MenuChanged();
     });
     MenuChanged();
@@ -208,14 +216,32 @@ bool TFrmAnalysis::ExecuteSettingsDialog(TDsgDataObj& design) { return kind_.Exe
 
 void TFrmAnalysis::ShowDuplicate() { ShowAnalysisWindow(kind_); }
 
-// The Optical Explorer is not built yet: its item says so and stays unchecked.
-bool TFrmAnalysis::ExplorerVisible() { return false; }
+namespace {
+// The Optical Explorer, made hidden at program start and found by its name.
+QWidget* ExplorerForm()
+{
+    for (QWidget* form : ApplicationForms())
+        if (form->objectName() == "FrmExplorerDlg") return form;
+    return nullptr;
+}
+}  // namespace
+
+bool TFrmAnalysis::ExplorerVisible()
+{
+    const QWidget* explorer = ExplorerForm();
+    return explorer && explorer->isVisible();
+}
 
 void TFrmAnalysis::SetExplorerVisible(bool visible)
 {
-    if (!visible) return;
-    ShowInfo(UnfinishedPartText);
-    window_->Activated();
+    QWidget* explorer = ExplorerForm();
+    if (!explorer) {
+        // A program without its Explorer (a test of the frame): the item stays unchecked.
+        window_->Activated();
+        return;
+    }
+    if (visible) BringFormToFront(explorer);
+    else explorer->close();
 }
 
 void TFrmAnalysis::ShowKeyPreview(const std::string& keyText) { ::ShowKeyPreview(keyText); }

@@ -3,14 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 
 #include "analysis/frame/ui/DialogControls.h"
-#include "analysis/spot/ui/RayDistrDlg.h"
+#include "analysis/spot/ui/SpotDlgControls.h"
 #include "app/controls/ui/NumEdit.h"
 #include "app/forms/ui/FormRegistry.h"
-#include "platform/Cp1252.h"
-#include "platform/VironApplication.h"
 
 namespace {
 
@@ -34,13 +31,13 @@ TFrmDetailSDDlg::TFrmDetailSDDlg(const TDsgDataObj& design, QWidget* parent)
     AddLabel(p, "LbScale", "Scale Factor", LeftLabel, 36);
     edScale_ = AddNumberEdit(p, "EdScale", left(33), "0.0;-0.0", utNone, "Enter scale factor (0 = automatic)");
     AddLabel(p, "LbUnits", "Scale Units", RightLabel, 36);
-    comboUnits_ = AddComboList(p, "ComboUnits", right(33), {"Microns     [mc]", "Millimeters [mm]", "Airy Disks  [AD]"},
+    comboUnits_ = AddComboList(p, "ComboUnits", right(33), ScaleUnitItems,
                                "Select scale units");
     AddLabel(p, "LbField", "Field", LeftLabel, 59);
     comboFLD_ = AddComboList(p, "ComboFLD", left(56), {}, "Select field");
     AddLabel(p, "LbScaleAs", "Scale as", RightLabel, 59);
     comboScaleAs_ = AddComboList(p, "ComboScaleAs", right(56),
-                                 {"None", "Cross", "Circle", "Square", "Hor. Bar", "Ver. Bar", "Airy Disk", "User Limit"},
+                                 ScaleAsItems,
                                  "Select reference marker");
     AddLabel(p, "LbColorBy", "Ray Color by", LeftLabel, 82);
     comboColorBy_ = AddComboList(p, "ComboColorBy", left(79), {"Field", "Wavelength"}, "Select ray color");
@@ -50,16 +47,7 @@ TFrmDetailSDDlg::TFrmDetailSDDlg(const TDsgDataObj& design, QWidget* parent)
     cbShowFrame_ = AddCheckBox(p, "CbShowFrame", "Show Frame", {5, 110, 110, 17}, "Show frame around the plot");
     cbShowGrid_ = AddCheckBox(p, "CbShowGrid", "Show Grid", {125, 110, 95, 17}, "Show grid in each cell");
     cbUseSymbols_ = AddCheckBox(p, "CbUseSymbols", "Use Symbols", {230, 110, 110, 17}, "Draw rays as symbols");
-    auto* rayDistr = new QPushButton("Ray Pattern", p);
-    rayDistr->setObjectName("BtRayDistr");
-    rayDistr->setGeometry(5, 140, 95, 25);
-    rayDistr->setAutoDefault(false);
-    SetHint(rayDistr, "Ray pattern settings");
-    connect(rayDistr, &QPushButton::clicked, this, [this] { VironApplication::Run([this] { BtRayDistrClick(); }); });
-    lbRayDistr_ = AddLabel(p, "LbRayDistr", "", 105, 145);
-    QPalette blue = lbRayDistr_->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    lbRayDistr_->setPalette(blue);
+    lbRayDistr_ = AddRayPatternButton(p, {5, 140}, {105, 145}, [this] { BtRayDistrClick(); });
     cbUseVign_ = AddCheckBox(p, "CbUseVign", "Vignetting", {185, 143, 95, 17});
     cbUseVign_->setVisible(false);
     connect(comboUnits_, &QComboBox::activated, this, [this](int unit) { ComboUnitsChange(unit); });
@@ -70,9 +58,7 @@ void TFrmDetailSDDlg::LogicToControls()
     ShowComboList(comboFLD_, logic_.ComboFLD);
     ShowComboList(comboWL_, logic_.ComboWL);
     edBFL_->SetValue(logic_.EdBFL);
-    edScale_->SetDisplayFormat(logic_.EdScale.Mask);
-    edScale_->SetValue(logic_.EdScale.Value);
-    comboUnits_->setCurrentIndex(logic_.EdScale.Unit);
+    ShowScaleEdit(edScale_, comboUnits_, logic_.EdScale);
     comboColorBy_->setCurrentIndex(logic_.ComboColorBy);
     comboScaleAs_->setCurrentIndex(logic_.ComboScaleAs);
     comboScalebarPos_->setCurrentIndex(logic_.ComboScalebarPos);
@@ -80,8 +66,7 @@ void TFrmDetailSDDlg::LogicToControls()
     cbShowGrid_->setChecked(logic_.CbShowGrid);
     cbUseSymbols_->setChecked(logic_.CbUseSymbols);
     cbUseVign_->setChecked(logic_.CbUseVign);
-    lbRayDistr_->setText(FromCp1252(logic_.LbRayDistr));
-    lbRayDistr_->adjustSize();
+    ShowRayPatternName(lbRayDistr_, logic_.LbRayDistr);
 }
 
 void TFrmDetailSDDlg::ControlsToLogic()
@@ -99,22 +84,9 @@ void TFrmDetailSDDlg::ControlsToLogic()
     logic_.CbUseVign = cbUseVign_->isChecked();
 }
 
-void TFrmDetailSDDlg::ComboUnitsChange(int unit)
-{
-    logic_.EdScale.Value = ReadNumber(edScale_);
-    logic_.UnitsChanged(unit);
-    edScale_->SetDisplayFormat(logic_.EdScale.Mask);
-    edScale_->SetValue(logic_.EdScale.Value);
-    comboUnits_->setCurrentIndex(logic_.EdScale.Unit);
-}
+void TFrmDetailSDDlg::ComboUnitsChange(int unit) { ChangeScaleUnit(logic_, edScale_, comboUnits_, unit); }
 
-void TFrmDetailSDDlg::BtRayDistrClick()
-{
-    if (!ExecuteRayDistrDlg()) return;
-    logic_.RayPatternChanged();
-    lbRayDistr_->setText(FromCp1252(logic_.LbRayDistr));
-    lbRayDistr_->adjustSize();
-}
+void TFrmDetailSDDlg::BtRayDistrClick() { RunRayPatternButton(logic_, lbRayDistr_); }
 
 bool ExecuteDetailSDDlg(TDsgDataObj& design)
 {

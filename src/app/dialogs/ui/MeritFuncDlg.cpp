@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "analysis/frame/ui/DialogControls.h"
+#include "app/dialogs/ui/ToolControls.h"
 #include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/WidgetHelpers.h"
 #include "optics/MeritFunctions.h"
@@ -20,14 +21,6 @@ namespace {
 // The labels and spin edits of the sampling stand in one column beside the
 // two radio buttons, each pair beside its button.
 constexpr int LabelX = 105, SpinX = 245, SpinWidth = 60;
-
-QRadioButton* AddRadioButton(QWidget* parent, const char* name, const char* caption, QRect geometry)
-{
-    auto* button = new QRadioButton(FromCp1252(caption), parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
-}
 
 // Calls back when a spin edit loses the focus.
 class TExitFilter : public QObject {
@@ -75,9 +68,7 @@ TFrmMeritFuncDlg::TFrmMeritFuncDlg(const std::string& caption, QWidget* parent)
 
     cbUpdate_ = AddCheckBox(p, "CbUpdate", "Update", {10, 183, 90, 17}, "Check for auto update all opened windows");
     lbTotalRays_ = AddLabel(p, "LbTotalRays", "", LabelX + 5, 184);
-    QPalette blue = lbTotalRays_->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    lbTotalRays_->setPalette(blue);
+    MakeValueLabel(lbTotalRays_);
 
     connect(comboMFType_, &QComboBox::activated, this, [this] { ComboMFTypeChange(); });
     connect(rbPolar_, &QRadioButton::clicked, this, [this] { RbPolarClick(); });

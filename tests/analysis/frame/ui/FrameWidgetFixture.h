@@ -7,12 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +95,15 @@ inline std::vector<TFrmAnalysis*> AnalysisWindows()
     return windows;
 }
 
+// A control of a dialog by its name.
+template <class T>
+T* Control(QWidget& dialog, const char* name)
+{
+    T* control = dialog.findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
 inline void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
@@ -138,6 +149,15 @@ protected:
         const QSize around = form->size() - form->ScrollBox()->size();
         form->resize(QSize(width, height) + around);
         Settle();
+    }
+    // The next modal dialog runs its frame with the user's acts, then
+    // answers result.
+    static void WhenShown(std::function<void(QDialog&)> acts, int result)
+    {
+        TestUi().ModalResults = {result};
+        TestUi().OnModal = [acts](TModalDialog& dialog) {
+            if (auto* d = dynamic_cast<QDialog*>(&dialog)) acts(*d);
+        };
     }
     std::vector<QString> WindowMenuItems() const
     {

@@ -5,7 +5,9 @@
 // the global design, refresh messages delivered through the window list,
 // keys ahead of the scroll box, pointer, drag and double-click, the close
 // that waits for a drawing, the animation's GIF and its focus after a
-// failure, minimising, and the hidden copy.
+// failure, minimising, and the hidden copy; and a canvas window: its fixed
+// picture that no resize refits, its ruler under both policies and Black
+// Background painted again without a computation.
 #include <QCheckBox>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -14,6 +16,7 @@
 #include <QStatusBar>
 
 #include "analysis/frame/RefreshRouting.h"
+#include "analysis/frame/TestCanvasWindow.h"
 #include "analysis/frame/ui/FrameWidgetFixture.h"
 #include "analysis/frame/ui/KeyPreviewDlg.h"
 #include "analysis/spot/DetailSD.h"
@@ -373,10 +376,11 @@ TEST_F(FrmAnalysis, KeyPreviewExplorerTextAndCsv)
     EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmKeyPreviewDlg"});
     TestUi().OnModal = nullptr;
 
-    // There is no Optical Explorer yet: the item says so and stays unchecked.
+    // Without the Optical Explorer (made by the program block, not by this
+    // fixture) the item shows nothing and stays unchecked.
     TestUi().Reset();
     Item(spots, "MiExplorer")->trigger();
-    EXPECT_EQ(TestUi().Calls, TLog{std::string("MessageBox Info [ Information] ") + UnfinishedPartText});
+    EXPECT_TRUE(TestUi().Calls.empty());
     EXPECT_FALSE(Item(spots, "MiExplorer")->isChecked());
 
     TFrmAnalysis* plot = Open(TestKind);
@@ -422,6 +426,109 @@ TEST_F(FrmAnalysis, TheHiddenCopyDrawsWithoutAWindow)
     EXPECT_EQ(WindowMenuItems().size(), items);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName().startsWith("FrmDetailSD") && w->isVisible());
+}
+
+// The canvas test window of a ruler policy, as the program opens one.
+template <TRulerPolicy Ruler>
+const TAnalysisWindowKind& CanvasKind()
+{
+    static const TWindowDescriptor d = TestCanvasDescriptor(Ruler);
+    static const TAnalysisWindowKind kind{
+        [](TFrameHost& host) -> std::unique_ptr<TAnalysisWindow> { return std::make_unique<TTestCanvasWindow>(d, host); },
+        &TestDialog};
+    return kind;
+}
+
+TTestCanvasWindow& Canvas(TFrmAnalysis* form) { return static_cast<TTestCanvasWindow&>(form->Window()); }
+
+// The picture's pixels of a colour.
+int PixelsOf(const QImage& picture, QRgb color)
+{
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) n += (picture.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF);
+    return n;
+}
+
+TEST_F(FrmAnalysis, ACanvasWindowKeepsItsPictureCentredAndComputesOnlyWhenAsked)
+{
+    TFrmAnalysis* form = Open(CanvasKind<TRulerPolicy::RecomputeOnCommand>());
+    TTestCanvasWindow& w = Canvas(form);
+    EXPECT_EQ(form->windowTitle(), " Test Canvas 1");
+    EXPECT_EQ(w.Computations, 1) << "computed once when shown";
+    EXPECT_EQ(form->Image()->size(), QSize(640, 420));
+    EXPECT_EQ(form->ScrollBox()->size(), QSize(640, 420)) << "the window fits the picture";
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    // Larger: the picture keeps its size in the middle and is not computed again.
+    const qint64 picture = form->Image()->Picture().cacheKey();
+    SizeBox(form, 800, 600);
+    EXPECT_EQ(form->Image()->size(), QSize(640, 420));
+    EXPECT_EQ(form->Image()->geometry().topLeft(), QPoint(80, 90));
+    EXPECT_EQ(w.Computations, 1);
+    EXPECT_EQ(form->Image()->Picture().cacheKey(), picture);
+    SizeBox(form, 300, 200);
+    EXPECT_EQ(form->Image()->size(), QSize(640, 420)) << "smaller: scrolled, not refitted";
+    EXPECT_EQ(w.Computations, 1);
+
+    // Black Background paints the stored results again, black, and is the setting.
+    Item(form, "MiBlackBkgr")->trigger();
+    EXPECT_TRUE(Cfg.BlackBkgr);
+    EXPECT_EQ(w.Computations, 1);
+    EXPECT_EQ(w.Paintings, 2);
+    EXPECT_GT(PixelsOf(form->Image()->Picture(), qRgb(0, 0, 0)), 640 * 420 / 2);
+    // Update and the refresh message compute.
+    Item(form, "MiUpdate")->trigger();
+    EXPECT_EQ(w.Computations, 2);
+    PostRefreshMessage(WmUser + 0x01);
+    Settle();
+    EXPECT_EQ(w.Computations, 3);
+}
+
+TEST_F(FrmAnalysis, TheRulerOfACanvasWindowUnderBothPolicies)
+{
+    for (TRulerPolicy policy : {TRulerPolicy::RecomputeOnCommand, TRulerPolicy::EraseLines}) {
+        TFrmAnalysis* form = Open(policy == TRulerPolicy::EraseLines ? CanvasKind<TRulerPolicy::EraseLines>()
+                                                                    : CanvasKind<TRulerPolicy::RecomputeOnCommand>());
+        TTestCanvasWindow& w = Canvas(form);
+        TPlotImage* image = form->Image();
+        const int computed = w.Computations;
+        Item(form, "MiBothHV")->trigger();
+        EXPECT_TRUE(Item(form, "MiBothHV")->isChecked());
+        EXPECT_FALSE(Item(form, "MiNone")->isChecked());
+        EXPECT_EQ(w.Computations, computed + (policy == TRulerPolicy::RecomputeOnCommand ? 1 : 0)) << int(policy);
+        const QImage before = image->Picture();
+
+        // Inside the curve box a cross follows the pointer without trails,
+        // and the caption reads the point.
+        SendMouse(image, QEvent::MouseMove, {400, 200}, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(form->windowTitle(), " Test Canvas 1    dX=-70   dY=150");
+        // The lines in the not-xor mode of the ruler colour over the plot area.
+        const QRgb line = image->Picture().pixel(400, 150);
+        EXPECT_NE(line, before.pixel(400, 150));
+        EXPECT_EQ(image->Picture().pixel(500, 200), line);
+        SendMouse(image, QEvent::MouseMove, {450, 250}, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(image->Picture().pixel(400, 150), before.pixel(400, 150)) << "the old cross wiped out";
+        EXPECT_EQ(image->Picture().pixel(450, 150), line);
+        // Outside the box the numbered caption; the last cross stays.
+        SendMouse(image, QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(form->windowTitle(), " Test Canvas 1");
+        EXPECT_EQ(image->Picture().pixel(450, 150), line);
+
+        // Show Cursor off: the energy plots wipe the lines off the picture as
+        // it is, the aberration plots compute it anew; either way it is gone.
+        const int computedNow = w.Computations;
+        Item(form, "MiShowCursor")->trigger();
+        EXPECT_FALSE(Item(form, "MiRuler")->isEnabled());
+        EXPECT_EQ(image->Picture(), before) << int(policy);
+        EXPECT_EQ(w.Computations, computedNow + (policy == TRulerPolicy::RecomputeOnCommand ? 1 : 0));
+        SendMouse(image, QEvent::MouseMove, {400, 200}, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(form->windowTitle(), " Test Canvas 1") << "no read-out";
+        form->close();
+        Settle();
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "analysis/frame/ui/AnimFocusDlg.h"
-#include "analysis/frame/ui/FrameWidgetFixture.h"
+#include "analysis/spot/ui/SpotDialogFixture.h"
 #include "analysis/spot/RayDistr.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
 #include "analysis/spot/ui/RayDistrDlg.h"
@@ -27,26 +27,7 @@ namespace {
 using namespace framewidget;
 namespace fs = std::filesystem;
 
-class SpotWidgets : public FrameWidgetTest {
-protected:
-    TDsgDataObj& Design() { return main_->CurrentDesign(); }
-    // Runs the dialog's frame as its modal run would, with the user's acts.
-    static void WhenShown(std::function<void(QDialog&)> acts, int result)
-    {
-        TestUi().ModalResults = {result};
-        TestUi().OnModal = [acts](TModalDialog& dialog) {
-            if (auto* d = dynamic_cast<QDialog*>(&dialog)) acts(*d);
-        };
-    }
-};
-
-template <class T>
-T* Control(QWidget& dialog, const char* name)
-{
-    T* control = dialog.findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
+using SpotWidgets = SpotDialogTest;
 
 TEST_F(SpotWidgets, TheDetailDialogShowsTheSettingsAndF10StoresTheControls)
 {

@@ -1,0 +1,17 @@
+#pragma once
+// The entry routines of the aberration curve windows: Show<X> opens a new
+// window on the current design, numbered and in the Window menu;
+// Copy<X>ToClipboard puts the picture of a window that is never shown on
+// the clipboard (the distortion and chromatic aberration windows have no
+// such routine).
+
+void ShowSphAberr();
+void CopySphAberrToClipboard();
+void ShowComa();
+void CopyComaToClipboard();
+void ShowAstigmFC();
+void CopyAstigmFCToClipboard();
+void ShowDistortion();
+void ShowSphChrAberr();
+void CopySphChrAberrToClipboard();
+void ShowChrAberr();

@@ -1,0 +1,6 @@
+#pragma once
+// The entry routine of the ray aberration fans' window; the window has no
+// clipboard copy of its own.
+
+// A new window on the current design.
+void ShowFansRA();

@@ -1,0 +1,7 @@
+#pragma once
+// The entry routines of the through-focus ray aberrations' windows; they
+// have no clipboard copy of their own.
+
+// A new window on the current design.
+void ShowTangRA();
+void ShowSagRA();
