@@ -5,15 +5,18 @@
 // at the last wavelength; the matrix windows: every field and wavelength).
 // Beside them the parts of one drawing, to show where the time goes: the
 // detail map's kernels (statistics, extremes and the 18,000 map OPDs), and
-// the detail PSF's wavefront sampling, transform and painting.
+// the detail PSF's wavefront sampling, transform and painting, and the
+// matrix PSF's nine computations without their painting.
 #include <benchmark/benchmark.h>
 
 #include "BenchScenes.h"
 #include "analysis/energy/DetailPSF.h"
 #include "analysis/energy/FftPsfPainters.h"
+#include "analysis/energy/PsfMatrix.h"
 #include "analysis/energy/SlicesPSF.h"
 #include "analysis/wavefront/CombWF.h"
 #include "analysis/wavefront/DetailWF.h"
+#include "analysis/wavefront/MapMatrix.h"
 #include "analysis/wavefront/SurfaceWF.h"
 #include "analysis/wavefront/OpdMap.h"
 #include "core/FieldDefaults.h"
@@ -142,5 +145,56 @@ void BM_DrawDetailSlicesPSF(benchmark::State& state)
     BenchWindowPicture<TDetailSlicesPSF>(state, Pairs, [](TDetailSlicesPSF&) { DefaultChoice(); });
 }
 BENCHMARK(BM_DrawDetailSlicesPSF)->Name("BM_DrawDetailSlicesPSF/cooke")->Unit(benchmark::kMillisecond);
+
+// The through-focus and matrix maps: a disc per field and focus (one trace
+// of a field's rays for its five planes) or per field and wavelength.
+void BM_DrawMultiWF(benchmark::State& state)
+{
+    BenchWindowPicture<TMultiWF>(state, [](const TMultiWF& w) { return w.Discs().size(); },
+                                 [](TMultiWF&) { DefaultChoice(); });
+}
+BENCHMARK(BM_DrawMultiWF)->Name("BM_DrawMultiWF/cooke")->Unit(benchmark::kMillisecond);
+
+void BM_DrawMatrixWF(benchmark::State& state)
+{
+    BenchWindowPicture<TMatrixWF>(state, [](const TMatrixWF& w) { return w.Discs().size(); },
+                                  [](TMatrixWF&) { DefaultChoice(); });
+}
+BENCHMARK(BM_DrawMatrixWF)->Name("BM_DrawMatrixWF/cooke")->Unit(benchmark::kMillisecond);
+
+// The through-focus and matrix PSFs at their defaults (grid 64, pupil grid
+// 32, scale 5): a PSF per cell through the window's one engine.
+void BM_DrawMultiPSF(benchmark::State& state)
+{
+    BenchWindowPicture<TMultiPSF>(state, [](const TMultiPSF& w) { return w.Images().size(); },
+                                  [](TMultiPSF&) { DefaultChoice(); });
+}
+BENCHMARK(BM_DrawMultiPSF)->Name("BM_DrawMultiPSF/cooke")->Unit(benchmark::kMillisecond);
+
+void BM_DrawMatrixPSF(benchmark::State& state)
+{
+    BenchWindowPicture<TMatrixPSF>(state, [](const TMatrixPSF& w) { return w.Images().size(); },
+                                   [](TMatrixPSF&) { DefaultChoice(); });
+}
+BENCHMARK(BM_DrawMatrixPSF)->Name("BM_DrawMatrixPSF/cooke")->Unit(benchmark::kMillisecond);
+
+// The matrix PSF's nine computations alone: sampling, pupil function,
+// transform and intensities, without the painting.
+void BM_MatrixPSFCells(benchmark::State& state)
+{
+    TCookeScene scene;
+    TDsgDataObj& d = *Globals.CurrentDesign;
+    TFftPsfEngine e;
+    for (auto _ : state)
+        for (int32_t field = 0; field < 3; ++field) {
+            SetFieldPoint(field, d);
+            for (int32_t wl = 0; wl < 3; ++wl) {
+                e.ComputePsf(d, wl, Cfg.XPSFScale, Cfg.XPSFSampleGridSize, Cfg.XPSFDisplayGridSize);
+                benchmark::DoNotOptimize(e.PSFMax());
+            }
+        }
+    state.counters["cells"] = 9;
+}
+BENCHMARK(BM_MatrixPSFCells)->Name("BM_MatrixPSFCells/cooke")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,7 +28,11 @@
 class TDsgDataObj;
 
 // The keys the windows' key tables name.
-enum class TPlotKey : uint8_t { Escape, F10, Home, End, Up, Down, Left, Right, Insert, Delete, Back, Space, Add, Subtract, PageUp, PageDown, Other };
+// The letters are those of the layouts' tables, in either case.
+enum class TPlotKey : uint8_t {
+    Escape, F10, Home, End, Up, Down, Left, Right, Insert, Delete, Back, Space, Add, Subtract, PageUp, PageDown,
+    LetterA, LetterR, LetterS, LetterX, LetterY, Other
+};
 
 // The text window of Show as Text and the hourglass: what the report
 // commands of the main window need of the widgets too.
@@ -145,6 +149,11 @@ protected:
     virtual std::string BuildTextTable() { return {}; }
     virtual std::vector<std::string> CsvLines() { return {}; }
 
+    // work with the window busy (and the hourglass); the kept commands after it.
+    void Busy(const std::function<void()>& work, bool hourglass);
+    // A close waits for the work under way (an animation ends its frame).
+    bool ClosePending() const { return closePending_; }
+
     // For long drawings: the progress caption, and a turn of the message loop.
     void ShowProgress();
     void EndProgress();
@@ -160,8 +169,6 @@ protected:
 private:
     // Runs work now, or keeps it for after the drawing under way.
     void Run(std::function<void()> work);
-    // work with the window busy (and the hourglass); the kept commands after it.
-    void Busy(const std::function<void()>& work, bool hourglass);
     void AfterBusy();
     void Execute(TFrameCommand command);
     void Animate();

@@ -562,6 +562,79 @@ TWindowDescriptor ChrAberr()
     return d;
 }
 
+TWindowDescriptor Opt2DLayout()
+{
+    TWindowDescriptor d;
+    d.ClassName = "TFrmOpt2DLayout";
+    d.FormName = "FrmOpt2DLayout";
+    d.Caption = " Optical 2D Layout";
+    d.Hint = "Optical 2D layout";
+    // The drawing writes its own title "Optical 2D Layout" at (90, 3.5).
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuName = "MainMenu";
+    d.BaseMenu = TBaseMenu::Plotter;
+    d.MenuOptions = {.TextAndCsv = false, .Animate = false, .Explorer = false, .SizeMenu = true, .ZoomMenu = true};
+    TFrameMenuItem toolbar{"MiToolbar", "MiTools", "&Toolbar", "", "", TFrameCommand::Inert, true, false};
+    d.MenuEdits = {{K::Hint, "MiSettings", "2D optical layout settings dialog"},
+                   {K::InsertAfter, "MiTools", "", toolbar},
+                   {K::Check, "MiKeyControl", "0"}};
+    d.LockSet = StandardLockSet();
+    d.HasCopyRoutine = true;
+    d.PlotViewportX = SpotPlotViewport;
+    d.ShowFrameKind = TShowFrameKind::Box;
+    d.ShowFrameSetting = &TConfig::O2DShowFrame;
+    d.DesignBlock = TDesignBlockLayout::DesignerFirst;
+    d.Keys = {{"Escape", "Close window"},          {"Home", "Restore default"},
+              {"Up", "Increase Y Scale"},          {"Down", "Decrease Y Scale"},
+              {"Left", "Decrease Z Scale"},        {"Right", "Increase Z Scale"},
+              {"Insert", "Increase Ray Number"},   {"Delete", "Decrease Ray Number"},
+              {"Space Bar", "Change Layout Type"}, {"Backspace", "Change lens fill color"}};
+    d.DialogCaption = "2D Optical Layout Settings";
+    d.SettingsBlock = "TOpt2DLayoutRec";
+    d.SelectionSlot = 43;
+    return d;
+}
+
+TWindowDescriptor Opt3DLayout()
+{
+    TWindowDescriptor d = CanvasWindow();
+    d.ClassName = "TFrmOpt3DLayout";
+    d.FormName = "FrmOpt3DLayout";
+    d.Caption = " Optical 3D Layout";
+    d.Hint = "Optical layout plot";
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuOptions = {.TextAndCsv = false, .Animate = true, .Explorer = false, .SizeMenu = false, .ZoomMenu = false,
+                     .RulerMenu = true};
+    // The animation turns the layout; the tool panel and the keys take turns.
+    const TFrameMenuItem animate{"MiAnimate", "MiTools", "Animate...", "", "Animation by rotation",
+                                 TFrameCommand::Own, false, true};
+    const TFrameMenuItem toolbar{"MiToolbar", "MiTools", "Tool&bar", "", "Show/hide toolbar", TFrameCommand::Own,
+                                 true, true};
+    const TFrameMenuItem keys{"MiKeyControl", "MiTools", "Key &Control", "",
+                              "Keyboard contol of some options if checked", TFrameCommand::Own, false, true};
+    d.MenuEdits = {{K::ShortCut, "MiPrint", "Ctrl+H"},
+                   {K::Hint, "MiSettings", "3D optical layout settings dialog"},
+                   {K::Remove, "LnTools", ""},
+                   {K::Remove, "MiKeyControl", ""},
+                   {K::InsertAfter, "MiAnimate", "", toolbar},
+                   {K::Remove, "MiAnimate", ""},
+                   {K::InsertAfter, "MiTools", "", animate},
+                   {K::InsertAfter, "MiToolbar", "", keys}};
+    d.RulerPolicy = TRulerPolicy::EraseLines;
+    d.Picture = {640, 392};
+    d.Window = {648, 470};
+    d.Keys = {{"Escape", "Close window"},          {"Home", "Restore default"},
+              {"Up", "Increase Y Scale"},          {"Down", "Decrease Y Scale"},
+              {"Left", "Decrease Z Scale"},        {"Right", "Increase Z Scale"},
+              {"Insert", "Increase Ray Number"},   {"Delete", "Decrease Ray Number"},
+              {"Page Up", "Increase Field Number"}, {"Page Down", "Decrease Field Number"},
+              {"Space Bar", "Change Layout type e"}, {"Backspace", "Change lens fill color"}};
+    d.DialogCaption = "3D Optical Layout Settings";
+    d.SettingsBlock = "TOpt3DLayoutRec";
+    d.SelectionSlot = 43;
+    return d;
+}
+
 // The canvas row of an energy plot: its curves in the curve area, the ruler
 // lines wiped off the picture by the ruler and cursor commands, the ray
 // pattern as configured, and a field choice besides the wavelengths'.
@@ -678,7 +751,7 @@ const std::vector<TWindowDescriptor>& Table()
             SSvsWL(),    RayDistr(),   SphAberr(),    Coma(),       AstigmFC(),    Distortion(),  SphChrAberr(),
             ChrAberr(),  FansRA(),     FansWF(),      TangRA(),     SagRA(),       TangWF(),      SagWF(),
             WFvsFocus(), WFvsField(),  WFvsWL(),      Vignetting(), GeomEE(),      GeomSurfPSF(), GeomMTF(),
-            GeomTFMTF(),
+            GeomTFMTF(),   Opt2DLayout(), Opt3DLayout(),
         };
         for (auto rows : {WavefrontMapRows(), PsfWindowRows()}) t.insert(t.end(), rows.begin(), rows.end());
         return t;

@@ -18,6 +18,30 @@ std::string RotationText(float fiy) { return FormatReal(6, 2, fiy); }
 
 }  // namespace
 
+TRotationAnimationSettings RotationAnimationSettings(int32_t rotStep)
+{
+    TRotationAnimationSettings s;
+    s.AnimDest = Globals.AnimDest;
+    s.AnimFileType = Globals.AnimFileType;
+    s.Pause = Cfg.Pause;
+    s.AnimDelay = Globals.AnimDelay;
+    s.AnimName = Globals.AnimName;
+    s.AnimateBack = Cfg.AnimateBack;
+    s.RotStep = rotStep;
+    return s;
+}
+
+void StoreRotationAnimationSettings(const TRotationAnimationSettings& s)
+{
+    Globals.AnimDest = s.AnimDest;
+    Globals.AnimFileType = s.AnimFileType;
+    Cfg.Pause = s.Pause;
+    Globals.AnimDelay = s.AnimDelay;
+    Globals.AnimName = s.AnimName;
+    Cfg.AnimateBack = s.AnimateBack;
+    Cfg.VSaveSequence = s.AnimDest != 0;
+}
+
 std::vector<float> RotationAngles(int32_t step, bool back)
 {
     std::vector<float> angles;

@@ -40,6 +40,11 @@ struct TRotationAnimationSettings {
     int32_t RotStep = 5;       // degrees between frames (O3DRotStep)
 };
 
+// The animation settings and the rotation step, and back on the dialog's
+// OK (VSaveSequence := the destination is not the screen).
+TRotationAnimationSettings RotationAnimationSettings(int32_t rotStep);
+void StoreRotationAnimationSettings(const TRotationAnimationSettings& settings);
+
 inline constexpr const char* RotationRefusedText = "The animation needs a rotation step above 0.";
 
 // The rotations of the frames: 0, step, ... up to 360, and with back the

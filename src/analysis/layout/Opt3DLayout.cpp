@@ -107,7 +107,7 @@ void TOpt3DLayout::ProjectRay(int w)
     TraceRealRayCurrent(w);
     const TDsgDataObj& d = Design();
     projected_.assign(static_cast<size_t>(sc) + 1, TPoint{});
-    float zAcc = options_.O3DShift;
+    float zAcc = options_->O3DShift;
     for (int i = 1; i <= sc && i < d.Surfaces.Count(); ++i) {
         zAcc += static_cast<float>(a.SurfThickness[static_cast<size_t>(i)]);
         const TSurfDataObj& s = *d.Surfaces.GetItem(i);
@@ -158,7 +158,7 @@ void TOpt3DLayout::DrawLens(DeviceCanvas& c, int w)
     rs.FieldY = static_cast<float>(Design().GetMaxActiveFieldY());
     const int rings = MeshRings(Cfg.Nz), segments = MeshSegments(Cfg.Ns);
     rs.PupilRadiusStep = ArraySys.GlobalEPD / 2 / static_cast<float>(rings);
-    const int ti = (options_.O3DDrawSection == 0 ? 360 : 180) / segments;
+    const int ti = (options_->O3DDrawSection == 0 ? 360 : 180) / segments;
 
     // Each traced ray gives the mesh point of every surface: the rings and
     // angles are the same for all of them.
@@ -237,7 +237,7 @@ void TOpt3DLayout::DrawWavelength(DeviceCanvas& c, int w)
             if (!d.Fields.GetItem(f)->Active) continue;
             c.Pen.Color = GetFieldColor(f, d);
             SetFieldPoint(f, d);
-            switch (options_.O3DRayFan) {
+            switch (options_->O3DRayFan) {
             case 0:
                 DrawFan(c, w, 90);
                 DrawFan(c, w, 0);
@@ -309,7 +309,6 @@ void TOpt3DLayout::DrawLayout3D(DeviceCanvas& c)
 
 void TOpt3DLayout::DrawPlot(DeviceCanvas& c, const std::string& baseCaption)
 {
-    ForgetRuler();
     DrawGraphHeader(c, baseCaption);
     const TDsgDataObj& d = Design();
     if (d.Fields.Count() > 1) {
@@ -331,49 +330,21 @@ void TOpt3DLayout::DrawPlot(DeviceCanvas& c, const std::string& baseCaption)
     DrawLayout3D(c);
 }
 
-// ---- cursor read-out and ruler ----
+// ---- cursor read-out ----
 
-void TOpt3DLayout::RulerLines(DeviceCanvas& c, TRulerKind ruler, int x, int y) const
+bool InLayoutArea(int x, int y)
 {
-    if (ruler == TRulerKind::Horizontal || ruler == TRulerKind::Both)
-        Line(c, LWLeft + 1, y, LWLeft + LWWidth - 1, y);
-    if (ruler == TRulerKind::Vertical || ruler == TRulerKind::Both) Line(c, x, LWTop + 1, x, LWTop + LWHeight - 1);
+    return x >= LWLeft + 1 && x < LWLeft + LWWidth - 1 && y > LWTop + 1 && y < LWTop + LWHeight - 1;
 }
 
-std::optional<std::string> TOpt3DLayout::MouseMove(DeviceCanvas& c, int x, int y, TRulerKind ruler,
-                                                   const std::string& numberedCaption)
+TRect LayoutRulerSpan() { return {LWLeft + 1, LWTop + 1, LWLeft + LWWidth - 1, LWTop + LWHeight - 1}; }
+
+std::optional<std::string> TOpt3DLayout::Readout(int x, int y, const std::string& numberedCaption) const
 {
     if (!IsCenteredSystem()) return std::nullopt;
-    const bool inside = x >= LWLeft + 1 && x < LWLeft + LWWidth - 1 && y > LWTop + 1 && y < LWTop + LWHeight - 1;
-    if (!inside) return numberedCaption;
-    std::optional<std::string> caption;
-    if (Cfg.Fiy == 0 && sz_ != 0 && sy_ != 0) {
-        caption = numberedCaption + "    " + "Location Z=" + FloatToStrFixed((x - surface1X_) / sz_, 4, 2) +
-                  "  [mm]" + "   " + (Cfg.DrwPlane == 1 ? "Hight X=" : "Hight Y=") +
-                  FloatToStrFixed((OriginY - y) / sy_, 4, 2) + "  [mm]";
-    }
-    ClipToLayoutArea(c);
-    const TCanvasPen kept = c.Pen;
-    c.Pen.Mode = TPenMode::NotXor;
-    c.Pen.Color = ColorForBkgr(Cfg.RulerColor, Cfg.BlackBkgr);
-    RulerLines(c, ruler, rulerX_, rulerY_);  // the old lines go
-    RulerLines(c, ruler, x, y);
-    rulerX_ = x;
-    rulerY_ = y;
-    c.Pen = kept;
-    c.Pen.Mode = TPenMode::Copy;
-    return caption;
-}
-
-void TOpt3DLayout::EraseRuler(DeviceCanvas& c, TRulerKind ruler)
-{
-    if (rulerX_ < 0 && rulerY_ < 0) return;
-    ClipToLayoutArea(c);
-    const TCanvasPen kept = c.Pen;
-    c.Pen.Mode = TPenMode::NotXor;
-    c.Pen.Color = ColorForBkgr(Cfg.RulerColor, Cfg.BlackBkgr);
-    RulerLines(c, ruler, rulerX_, rulerY_);
-    c.Pen = kept;
-    c.Pen.Mode = TPenMode::Copy;
-    ForgetRuler();
+    if (!InLayoutArea(x, y)) return numberedCaption;
+    if (Cfg.Fiy != 0 || sz_ == 0 || sy_ == 0) return std::nullopt;
+    return numberedCaption + "    " + "Location Z=" + FloatToStrFixed((x - surface1X_) / sz_, 4, 2) + "  [mm]" +
+           "   " + (Cfg.DrwPlane == 1 ? "Hight X=" : "Hight Y=") + FloatToStrFixed((OriginY - y) / sy_, 4, 2) +
+           "  [mm]";
 }

@@ -5,7 +5,7 @@
 // where the beam of the largest active field meets it (wire frame, solid
 // or shaded), the element rims between glass surfaces, the ray fans of
 // every active field, the dashed optical axis and the axis-and-scale
-// glyph; plus the not-xor ruler and the cursor read-out.
+// glyph; plus the cursor read-out.
 //
 // Positions along the axis come from the array-based system, which the
 // drawing fills from the current design first (so both describe one
@@ -48,13 +48,15 @@ int MeshRings(int32_t nz);
 // The fill colours of solid surfaces, FillColorIx 1 .. 16.
 TColor LayoutFillColor(int32_t index);
 
-// The window's caption text while the mouse moves over the picture, and
-// its ruler: 0 none, 1 vertical line, 2 horizontal line, 3 both.
-enum class TRulerKind : uint8_t { None, Vertical, Horizontal, Both };
+// The layout area inside its frame, where the read-out and the ruler
+// follow the pointer, and the span of the ruler lines.
+bool InLayoutArea(int x, int y);
+TRect LayoutRulerSpan();
 
 class TOpt3DLayout {
 public:
-    explicit TOpt3DLayout(const TLayout3DOptions& options) : options_(options) {}
+    // The options are read at every drawing; they outlive the layout.
+    explicit TOpt3DLayout(const TLayout3DOptions& options) : options_(&options) {}
 
     // The whole picture: header with the base caption, the active fields'
     // texts, the layout area and the layout.
@@ -69,16 +71,11 @@ public:
     float ScaleY() const { return sy_; }
     int Surface1X() const { return surface1X_; }
 
-    // Mouse at canvas pixel (x, y) with Show Cursor on: the caption to
-    // show (nothing when the caption stays as it is), the ruler moved.
-    std::optional<std::string> MouseMove(DeviceCanvas& canvas, int x, int y, TRulerKind ruler,
-                                         const std::string& numberedCaption);
-    // The ruler lines drawn once more (erased) and forgotten.
-    void EraseRuler(DeviceCanvas& canvas, TRulerKind ruler);
-    // The ruler position is forgotten (a new drawing has no ruler).
-    void ForgetRuler() { rulerX_ = rulerY_ = -1; }
-    int RulerX() const { return rulerX_; }
-    int RulerY() const { return rulerY_; }
+    // The caption for the pointer at canvas pixel (x, y): Z and the height
+    // at rotation 0 inside the layout area, the numbered caption outside
+    // it; nothing (the caption stays) for a system with tilts or
+    // decenters, or at another rotation.
+    std::optional<std::string> Readout(int x, int y, const std::string& numberedCaption) const;
 
 private:
     struct TMesh {
@@ -97,12 +94,10 @@ private:
     void DrawSurface(DeviceCanvas& c, const std::vector<TMesh>& meshes, int s, int rings) const;
     void DrawScale(DeviceCanvas& c) const;
     void DrawAxis(DeviceCanvas& c) const;
-    void RulerLines(DeviceCanvas& c, TRulerKind ruler, int x, int y) const;
 
-    TLayout3DOptions options_;
+    const TLayout3DOptions* options_;
     float sz_ = 0, sy_ = 0;
     int surface1X_ = 0;
-    int rulerX_ = -1, rulerY_ = -1;
     std::vector<TPoint> projected_;  // of the last ray, surfaces 0 .. SurfaceCount
     const TPantoGraph* turn_ = nullptr;  // the turn and projection of the drawing under way
 };

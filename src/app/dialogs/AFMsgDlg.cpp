@@ -31,16 +31,20 @@ void TAFMsgDlg::Show()
         LbWL = "Polychromatic";
     }
     LbBFL = "BFL = " + d.GetBFLText() + " mm";
-    if (Cfg.UpdateBFL) {
-        host_.ShowChangedDesign();
-    } else {
-        d.SetBFL(kept);
-    }
+    kept_ = Cfg.UpdateBFL;
+    if (!kept_) d.SetBFL(kept);
+}
+
+void TAFMsgDlg::Closed()
+{
+    if (kept_) host_.ShowChangedDesign();
 }
 
 bool ExecuteAFMsgDlg(TAFMsgDlg& box, TModalDialog& widget, const std::function<void()>& shown)
 {
     box.Show();
     if (shown) shown();
-    return Ui().RunModal(widget) == mrOk;
+    const int result = Ui().RunModal(widget);
+    box.Closed();
+    return result == mrOk;
 }

@@ -21,3 +21,8 @@ void CheckNumberEntry(const std::string& text)
 {
     if (!IsNumberEntry(text)) ShowErrorAndAbort("\"" + text + "\" is not a number!");
 }
+
+double CellNumber(const std::string& text, double current, const std::string& shown)
+{
+    return text == shown ? current : StrToDouble(text);
+}

@@ -13,3 +13,8 @@ bool IsNumberEntry(const std::string& text);
 
 // Ends the command with "<text> is not a number!" unless IsNumberEntry.
 void CheckNumberEntry(const std::string& text);
+
+// The value a number cell holds: the current value in full while the cell
+// still shows its text (cells show a few decimals only), else the typed
+// text read as a number.
+double CellNumber(const std::string& text, double current, const std::string& shown);

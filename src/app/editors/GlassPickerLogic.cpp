@@ -1,29 +1,16 @@
 #include "app/editors/GlassPickerLogic.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "app/controls/ControlsState.h"
+#include "app/editors/GlassCatalogFiles.h"
 #include "base/FormatReal.h"
 #include "base/SameText.h"
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/GlassCatalogFile.h"
 
-namespace fs = std::filesystem;
-
-const std::array<const char*, 3> GlassFilterTexts = {"VIRON *.gls", "ZEMAX *.agf", "OpTaliX *.asc"};
-
 namespace {
-
-// The filter's pattern from its first "*": the extension, lower case.
-std::string FilterExtension(int filter)
-{
-    const std::string text = GlassFilterTexts.at(static_cast<size_t>(filter));
-    return LowerCase(text.substr(text.find('*') + 1));
-}
-
-bool (*const Readers[])(TGlassObj&, const std::string&) = {LoadCatalog, LoadAgfCatalog, LoadAscCatalog};
 
 std::string Number(double x) { return FormatReal(10, 5, x); }
 
@@ -31,18 +18,9 @@ std::string Number(double x) { return FormatReal(10, 5, x); }
 
 void TGlassPickerState::ListCatalogs(const std::string& folder)
 {
-    Catalogs.clear();
+    Catalogs = ListGlassCatalogs(folder, Filter);
     CatalogText.clear();
     Catalog = -1;
-    const std::string ext = FilterExtension(Filter);
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(ec) && LowerCase(entry.path().extension().string()) == ext) Catalogs.push_back(name);
-    }
-    // The file system gives no order of its own; names are what users look for.
-    std::sort(Catalogs.begin(), Catalogs.end(),
-              [](const std::string& a, const std::string& b) { return LowerCase(a) < LowerCase(b); });
     if (Catalogs.empty()) return;
     Catalogs.push_back(AllCatalogsText);
     Catalog = 0;
@@ -52,7 +30,7 @@ void TGlassPickerState::ListCatalogs(const std::string& folder)
 void TGlassPickerState::LoadCatalogs(const std::string& folder)
 {
     Set.Clear();
-    const auto read = [&](const std::string& name) { Readers[Filter](Set, folder + name); };
+    const auto read = [&](const std::string& name) { ReadGlassCatalog(Filter, Set, folder + name); };
     const int last = static_cast<int>(Catalogs.size()) - 1;
     if (Catalog >= 0 && Catalog == last)
         for (int i = 0; i < last; ++i) read(Catalogs[static_cast<size_t>(i)]);

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/editors/GlassCatalogFiles.h"
 #include "core/GlassData.h"
 
 class TDsgDataObj;
-
-extern const std::array<const char*, 3> GlassFilterTexts;  // "VIRON *.gls" ...
 inline constexpr const char* AllCatalogsText = "All Catalogs";
 
 class TGlassPickerState {

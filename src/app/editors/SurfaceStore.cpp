@@ -1,5 +1,6 @@
 #include "app/editors/SurfaceStore.h"
 
+#include "app/editors/EntryConversions.h"
 #include "app/editors/SurfaceGrid.h"
 #include "base/FormatReal.h"
 #include "base/Messages.h"
@@ -28,15 +29,9 @@ std::string CellText(const TGridDataController& rows, int column, int record)
     return GridValueText(rows.ReadCellValue(column, record));
 }
 
-// The value a number cell holds: the current one while the cell shows it.
-double NumberOf(const std::string& text, double current, const std::string& shown)
-{
-    return text == shown ? current : StrToDouble(text);
-}
-
 double FixedCell(const TGridDataController& rows, int column, int record, double current)
 {
-    return NumberOf(CellText(rows, column, record), current, FormatReal(8, 5, current));
+    return CellNumber(CellText(rows, column, record), current, FormatReal(8, 5, current));
 }
 
 void StoreRow(TGridDataController& rows, int i, TDsgDataObj& d, TSetter& set)
@@ -69,7 +64,7 @@ void StoreRow(TGridDataController& rows, int i, TDsgDataObj& d, TSetter& set)
     if (!IsNull(rows.ReadCellValue(srfCatalog, i))) set(s.Catalog, CellText(rows, srfCatalog, i));
     for (int k = 1; k <= 8; ++k) {
         const double p = s.GetPrm(k);
-        set(s.Prm[k], NumberOf(CellText(rows, srfPrm1 + k - 1, i), p, ParameterText(p)));
+        set(s.Prm[k], CellNumber(CellText(rows, srfPrm1 + k - 1, i), p, ParameterText(p)));
     }
     double* tilts[] = {&s.TiltX, &s.TiltY, &s.TiltZ};
     double* decenters[] = {&s.DecenterX, &s.DecenterY, &s.DecenterZ};

@@ -6,9 +6,9 @@
 
 #include "app/ProductInfo.h"
 #include "app/ShellOpen.h"
+#include "app/forms/ui/ProgramPictures.h"
 #include "app/tools/EmailRecord.h"
 #include "app/tools/ui/SendEmailDlg.h"
-#include "app/ui/ProgramPictures.h"
 #include "platform/Cp1252.h"
 
 namespace {

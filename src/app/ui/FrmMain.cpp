@@ -15,14 +15,15 @@
 
 #include "app/DataModule.h"
 #include "app/WindowList.h"
+#include "app/editors/ui/DsgWizard.h"
 #include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/MenuPainter.h"
 #include "app/forms/ui/MenuTable.h"
+#include "app/forms/ui/ProgramPictures.h"
 #include "app/forms/ui/TranslateForm.h"
 #include "app/forms/ui/WidgetHelpers.h"
 #include "app/ui/BackgroundImage.h"
 #include "app/ui/ExitDlg.h"
-#include "app/ui/ProgramPictures.h"
 #include "base/DebugLog.h"
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
@@ -108,6 +109,7 @@ void TFrmMain::FormCreate()
     BuildMenus();
     BuildPopupMenus();
     BuildToolbars();
+    Commands.ShowDesignWizard = [] { TFrmDsgWizardDlg::ShowDesignWizard(); };
     BuildStatusBar();
     // The client area's pop-up menu.
     client->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -76,7 +76,7 @@ public:
     // Options > Clear File History List.
     void MiClearFileHistoryClick();
     // A new default design, named noname.dsg in the examples folder.
-    void NewDesign();
+    void NewDesign(bool showSurfaceEditor = true) override;
     // Writes the design to FileName by its extension; with UpdateCaption the
     // file becomes the current file. False when nothing was written.
     bool SaveDesign(const std::string& fileName, bool updateCaption);
@@ -143,8 +143,11 @@ public:
     // "PopupMenuText", "PopupMenuTray", "PopupMenuTI" or "PopupMenuShowDlg".
     std::vector<TMenuItemDef> MenuDefinitions(const std::string& menu);
 
-    // Edit menu.
+    // Edit menu; General, Fields and Wavelengths edit the current design.
     void MiDsgWizardClick();
+    void MiGeneralClick();
+    void MiFieldsClick();
+    void MiWavelengthsClick();
     void MiDsgManagerClick();
     void MiDsgExplorerClick();
     // Options > Configuration (with the toolbar button), and the pop-up and tray items.
@@ -155,6 +158,8 @@ public:
     void MiApertureRayClick();
     // Real Ray: the ray-trace settings, and on OK the listing of the ray.
     void MiRealRayClick();
+    // Autofocus: the merit function settings, and on OK the autofocus box.
+    void MiAutoFocusClick();
     void MiCalcFocusClick();
     void MiCalculatorClick();
 

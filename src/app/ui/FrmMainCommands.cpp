@@ -1,24 +1,25 @@
 // The commands of the Edit, Analysis and Tools menus that do more than open
 // another window through its entry routine (those are rows of the command
 // table, FrmMainMenus.cpp).
-#include <string>
-
+#include "app/dialogs/TextReports.h"
+#include "app/editors/ui/FieldsDlg.h"
+#include "app/editors/ui/GeneralDlg.h"
 #include "app/editors/ui/Surfaces.h"
+#include "app/editors/ui/WavelengthsDlg.h"
 #include "app/forms/ui/TextViewer.h"
+#include <string>
 #include "app/tools/ui/DsgExplorer.h"
 #include "app/tools/ui/DsgViewer.h"
 #include "app/ui/CalcDlg.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
 #include "core/DsgDataObj.h"
-#include "optics/RayTraceReports.h"
 #include "optics/common/FocusServices.h"
 
 void TFrmMain::ShowUnfinished() { ShowInfo(UnfinishedPartText); }
 
 void TFrmMain::ShowFeatureUnderDevelopment() { ShowInfo(FeatureUnderDevelopmentText); }
 
-// At start the program waits without a design until the wizard exists.
 void TFrmMain::RunDesignWizard()
 {
     if (Commands.ShowDesignWizard) Commands.ShowDesignWizard();
@@ -38,12 +39,16 @@ void TFrmMain::MiDsgExplorerClick() { ShowDesignExplorer(); }
 
 void TFrmMain::MiSurfacesClick() { ShowSurfaceEditor(); }
 
-void TFrmMain::MiApertureRayClick()
+void TFrmMain::MiGeneralClick()
 {
-    std::string text;
-    RayTraceReport(0, text);
-    ShowTextViewer(" Paraxial Raytrace - Aperture Ray", text);
+    if (TFrmGeneralDlg::ExecuteGeneralDlg()) ShowSurfaceEditor();
 }
+
+void TFrmMain::MiFieldsClick() { TFrmFieldsDlg::ExecuteFieldsDlg(CurrentDesign()); }
+
+void TFrmMain::MiWavelengthsClick() { TFrmWavelengthsDlg::ExecuteWavelengthsDlg(CurrentDesign()); }
+
+void TFrmMain::MiApertureRayClick() { ShowTextReport(*this, TTextReport::ApertureRay); }
 
 void TFrmMain::MiCalcFocusClick()
 {

@@ -75,7 +75,7 @@ bool TFrmMain::QuerySaveCurrentFile()
     return QuerySaveModifiedDesign(!CurrentFile.empty(), [this] { return SaveCurrentFile(); });
 }
 
-void TFrmMain::NewDesign()
+void TFrmMain::NewDesign(bool showSurfaceEditor)
 {
     MiCloseAllClick();
     currentDesign_->NewDefault();
@@ -87,7 +87,7 @@ void TFrmMain::NewDesign()
     Globals.DesignModified = false;
     SetCurrentFile(Cfg.ExamplesPath + currentDesign_->FileName);
     EnableDesignCommands(true);
-    ShowSurfaceEditor();
+    if (showSurfaceEditor) ShowSurfaceEditor();
 }
 
 void TFrmMain::OpenDesign(const std::string& fileName)

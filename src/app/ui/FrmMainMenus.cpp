@@ -20,6 +20,8 @@
 #include "analysis/energy/ui/PsfDlgs.h"
 #include "analysis/energy/ui/PsfWindows.h"
 #include "analysis/energy/ui/VignettingDlg.h"
+#include "analysis/layout/ui/Opt2DLayoutDlg.h"
+#include "analysis/layout/ui/Opt2DLayoutWindow.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
 #include "analysis/spot/ui/CombPlotDlg.h"
 #include "analysis/spot/ui/DetailSDWindow.h"
@@ -39,7 +41,6 @@
 #include "analysis/wavefront/ui/WavefrontVersusWindow.h"
 #include "app/PictureList.h"
 #include "app/console/ui/FrmZORCompiler.h"
-#include "app/dialogs/ui/AFMsgDlg.h"
 #include "app/dialogs/ui/InitDlg.h"
 #include "app/dialogs/ui/ScaleDialogs.h"
 #include "app/dialogs/ui/SpeedDlg.h"
@@ -88,9 +89,9 @@ const TRow MainMenuTable[] = {
     {1, "MiDsgCatalog", "Design &Catalog...", "Alt+F6", piDsgCatalog, &M::MiDsgCatalogClick, "Add the design to a design catalog", 2020},
     {1, "MiDsgExplorer", "Design E&xplorer", "Alt+F7", piDsgExplorer, &M::MiDsgExplorerClick, "Browse the design files", 2030},
     {1, "LnEdit1", "-"},
-    {1, "MiGeneral", "&General...", "Alt+G", piGeneral, Unfinished, "Edit the general data of the design", 2040},
-    {1, "MiFields", "&Fields...", "Alt+L", piFields, Unfinished, "Edit the fields", 2050},
-    {1, "MiWavelengths", "&Wavelengths...", "Alt+W", piWavelengths, Unfinished, "Edit the wavelengths", 2060},
+    {1, "MiGeneral", "&General...", "Alt+G", piGeneral, &M::MiGeneralClick, "Edit the general data of the design", 2040},
+    {1, "MiFields", "&Fields...", "Alt+L", piFields, &M::MiFieldsClick, "Edit the fields", 2050},
+    {1, "MiWavelengths", "&Wavelengths...", "Alt+W", piWavelengths, &M::MiWavelengthsClick, "Edit the wavelengths", 2060},
     {1, "MiSurfaces", "&Surfaces...", "Alt+S", piSurfaces, &M::MiSurfacesClick, "Edit the surfaces", 2070},
     {1, "MiMeritFunc", "&Merit Function...", "Alt+M", piMeritFunc, Unfinished, "Edit the merit function", 2080},
     {1, "LnEdit2", "-"},
@@ -102,7 +103,7 @@ const TRow MainMenuTable[] = {
 
     {0, "MiAnalysis", "&Analysis"},
     {1, "MiLayout", "Optical Layout"},
-    {2, "MiOpt2DLayout", "&2D Layout...", "Ctrl+2", piLayout2D, Unfinished, "Optical 2D layout", 4200},
+    {2, "MiOpt2DLayout", "&2D Layout...", "Ctrl+2", piLayout2D, &M::RunDesignAnalysis<ExecuteOpt2DLayoutDlg, ShowOpt2DLayout>, "Optical 2D layout", 4200},
     {2, "MiOpt3DLayout", "&3D Layout...", "Ctrl+3", piLayout3D, Undeveloped, "Optical 3D layout", 4210},
     {2, "MiElementDrawing", "&Element Drawing...", "Ctrl+1", piElementDrawing, Undeveloped, "Drawing of a lens element", 3000},
     {1, "MiCalculations", "&Calculations"},
@@ -244,7 +245,7 @@ const TRow MainMenuTable[] = {
     {1, "MiOptimization", "&Optimization...", "Ctrl+Z", piOptimization, &M::ShowFeatureUnderDevelopment, "Optimization"},
     {1, "MiRemoveAllVar", "Remove All &Variables", "", piNone, Undeveloped, "Remove every variable of the design"},
     {1, "LnTools4", "-"},
-    {1, "MiAutoFocus", "&Autofocus...", "Ctrl+A", piAutoFocus, &M::RunDialog<ExecuteAFMsgDlg>, "Move the image to the best focus"},
+    {1, "MiAutoFocus", "&Autofocus...", "Ctrl+A", piAutoFocus, &M::MiAutoFocusClick, "Move the image to the best focus"},
     {1, "MiCalcFocus", "&Calc Focus", "Ctrl+F", piCalcFocus, &M::MiCalcFocusClick, "Focal lengths at the primary wavelength"},
     {1, "MiMakeFocal", "&Make Focal...", "Ctrl+K", piMakeFocal, &M::RunDialog<ExecuteMakeFocalDlg>, "Give the system a focal length"},
     {1, "MiScaleSystem", "Scale S&ystem...", "Ctrl+Y", piScaleSystem, &M::RunDialog<ExecuteScaleSystemDlg>, "Scale every length of the system"},

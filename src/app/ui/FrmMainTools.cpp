@@ -3,15 +3,25 @@
 #include <QApplication>
 
 #include "app/dialogs/TextReports.h"
+#include "app/dialogs/ui/AFMsgDlg.h"
+#include "app/dialogs/ui/MeritFuncDlg.h"
 #include "app/dialogs/ui/RayTraceDlg.h"
 #include "app/editors/ui/Surfaces.h"
+#include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/ui/FrmMain.h"
 
 void TFrmMain::ShowChangedDesign()
 {
     Globals.DesignModified = true;
-    UpdateStatusPanels();
+    // Under a tool's open dialog the shown editor is refilled where it
+    // stands: brought forward, the stay-on-top editor would cover the dialog.
+    auto* editor = FindFormByClass<TFrmSurfaces>();
+    if (editor && editor->isVisible() && QApplication::activeModalWidget()) {
+        editor->FillSurfaceGrid();
+        UpdateStatusPanels();
+        return;
+    }
     ::ShowSurfaceEditor();
 }
 
@@ -31,4 +41,9 @@ void TFrmMain::SetBusyCursor(bool busy)
 void TFrmMain::MiRealRayClick()
 {
     RunRealRayCommand(*this, [] { return ExecuteRayTraceDlg(); });
+}
+
+void TFrmMain::MiAutoFocusClick()
+{
+    if (ExecuteMeritFuncDlg("Merit function Settings - Autofocus")) ExecuteAFMsgDlg(*this);
 }

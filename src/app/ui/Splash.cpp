@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "app/forms/ui/WidgetHelpers.h"
-#include "app/ui/ProgramPictures.h"
+#include "app/forms/ui/ProgramPictures.h"
 #include "platform/Cp1252.h"
 #include "platform/TransparentSkin.h"
 

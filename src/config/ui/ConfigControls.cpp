@@ -24,11 +24,6 @@ T* Named(T* widget, const char* name, QRect geometry)
 
 }  // namespace
 
-QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, QRect geometry)
-{
-    return Named(new QLabel(FromCp1252(caption), parent), name, geometry);
-}
-
 QCheckBox* AddCheck(QWidget* parent, const char* name, const char* caption, QRect geometry, const char* key)
 {
     auto* box = Named(new QCheckBox(FromCp1252(caption), parent), name, geometry);

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QRect>
 
+#include "app/forms/ui/WidgetHelpers.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -13,7 +15,6 @@ class QSpinBox;
 class QWidget;
 class TColorCombo;
 
-QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, QRect geometry);
 QCheckBox* AddCheck(QWidget* parent, const char* name, const char* caption, QRect geometry, const char* key);
 QPushButton* AddPushButton(QWidget* parent, const char* name, const char* caption, QRect geometry,
                            const char* hint = nullptr);

@@ -34,10 +34,10 @@ inline std::unique_ptr<TDsgDataObj> LoadExample(const std::string& file)
 // The five canvases of a plotter picture over a canvas, boxed in white
 // with black frames (the plot area unboxed) and with their world windows
 // (the plot area's is the drawing's own), as the analysis frame sets them.
-struct TPlotterViews {
+struct TLayoutViews {
     TPantoGraph Title, Plot, Info, Design, Legend;
 
-    explicit TPlotterViews(DeviceCanvas& c) : Title(c), Plot(c), Info(c), Design(c), Legend(c)
+    explicit TLayoutViews(DeviceCanvas& c) : Title(c), Plot(c), Info(c), Design(c), Legend(c)
     {
         Title.SetViewport(0, 1, 0.96, 1);
         Plot.SetViewport(0.15, 0.9, 0.25, 0.9);
@@ -59,7 +59,7 @@ struct TPlotterViews {
 // The same over a recording canvas whose log starts after the boxes.
 struct TPlotterPicture {
     RecordingCanvas Canvas;
-    TPlotterViews V;
+    TLayoutViews V;
     TPantoGraph &Title = V.Title, &Plot = V.Plot, &Info = V.Info, &Design = V.Design, &Legend = V.Legend;
 
     explicit TPlotterPicture(int width = 512, int height = 385) : Canvas(width, height), V(Canvas)

@@ -311,16 +311,16 @@ TEST_F(Layout3D, CursorReadOutAtRotationZero)
     Draw();
     const std::string caption = " Optical 3D Layout 1";
     const int x = layout.Surface1X() + 40, y = 150;
-    const std::optional<std::string> text = layout.MouseMove(canvas, x, y, TRulerKind::None, caption);
+    const std::optional<std::string> text = layout.Readout(x, y, caption);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, caption + "    Location Z=" + FloatToStrFixed(40 / layout.ScaleZ(), 4, 2) + "  [mm]   Hight Y=" +
                          FloatToStrFixed(60 / layout.ScaleY(), 4, 2) + "  [mm]");
-    EXPECT_EQ(layout.MouseMove(canvas, 50, 150, TRulerKind::None, caption), caption);  // outside the area
+    EXPECT_EQ(layout.Readout(50, 150, caption), caption);  // outside the area
     Cfg.Fiy = 10;
-    EXPECT_FALSE(layout.MouseMove(canvas, x, y, TRulerKind::None, caption).has_value());
+    EXPECT_FALSE(layout.Readout(x, y, caption).has_value());
     Cfg.Fiy = 0;
     ArraySys.SurfTiltX[2] = 5;  // not centred: no read-out at all
-    EXPECT_FALSE(layout.MouseMove(canvas, 50, 150, TRulerKind::None, caption).has_value());
+    EXPECT_FALSE(layout.Readout(50, 150, caption).has_value());
 }
 
 }  // namespace

@@ -42,7 +42,10 @@ TEST_F(AFMsgDlg, BringsADefocusedTripletToTheBestFocusAndReportsIt)
 
     TAFMsgDlg box(host);
     TestUi().ModalResults = {mrOk};
+    // The surface editor comes once the box has closed, so it cannot cover it.
+    TestUi().OnModal = [&](TModalDialog&) { EXPECT_TRUE(host.Calls.empty()); };
     ASSERT_TRUE(ExecuteAFMsgDlg(box, widget));
+    TestUi().OnModal = nullptr;
     EXPECT_NEAR(cooke->GetBFL(), best, 2e-3);
     // It is the minimum: a little either way is worse.
     const float m = CalcMerit(*cooke);

@@ -30,33 +30,11 @@ protected:
 
     void Select(std::vector<int> records) { selection = {true, records.front(), records}; }
 
-    // A text typed into a cell, as the grid stores it: validated (false: a
-    // refused text, the cell as it was), stored when changed, then the
-    // column's event, whose silent end the grid swallows.
-    bool Type(int column, int record, const std::string& text)
-    {
-        TGridColumn& c = view.Column(column);
-        TGridValue value = text;
-        try {
-            if (c.OnValidate) c.OnValidate(record, value);
-        } catch (const EAbort&) {
-            return false;
-        }
-        if (GridValueText(view.Data().ReadCellValue(column, record)) == GridValueText(value)) return true;
-        view.Data().SetCellValue(column, record, value);
-        Run([&] {
-            if (c.OnValueChanged) c.OnValueChanged(record);
-        });
-        return true;
-    }
-    // A command as a menu item runs it: what ends it silently is no failure.
+    bool Type(int column, int record, const std::string& text) { return TypeCell(view, column, record, text); }
     template <class F>
     void Run(F&& command)
     {
-        try {
-            command();
-        } catch (const EAbort&) {
-        }
+        RunCommand(command);
     }
 
     std::string Cell(int column, int record) const { return GridValueText(view.Data().ReadCellValue(column, record)); }

@@ -27,6 +27,10 @@
 #include "analysis/frame/ui/FrmAnalysis.h"
 #include "analysis/frame/ui/KeyPreviewDlg.h"
 #include "analysis/frame/ui/VersusPlotDlg.h"
+#include "analysis/layout/ui/AnimLayoutDlg.h"
+#include "analysis/layout/ui/Opt2DLayoutDlg.h"
+#include "analysis/layout/ui/Opt3DLayoutDlg.h"
+#include "analysis/layout/ui/Opt3DLayoutWindow.h"
 #include "analysis/spot/DetailSD.h"
 #include "analysis/spot/SpotVersusDlg.h"
 #include "analysis/spot/ui/CombPlotDlg.h"
@@ -46,11 +50,19 @@
 #include "app/dialogs/ui/RayTraceDlg.h"
 #include "app/dialogs/ui/ScaleDialogs.h"
 #include "app/dialogs/ui/SpeedDlg.h"
+#include "app/editors/ui/DsgWizard.h"
+#include "app/editors/ui/FieldsAutoDlg.h"
+#include "app/editors/ui/FieldsDlg.h"
+#include "app/editors/ui/GeneralDlg.h"
+#include "app/editors/ui/NotesDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
 #include "app/editors/ui/Surfaces.h"
 #include "app/editors/ui/UserApertureDlg.h"
+#include "app/editors/ui/WLAutoDlg.h"
+#include "app/editors/ui/WLListDlg.h"
+#include "app/editors/ui/WavelengthsDlg.h"
 #include "app/forms/ui/FormBase.h"
 #include "app/forms/ui/InterpolateColorsDlg.h"
 #include "app/forms/ui/TextViewer.h"
@@ -114,12 +126,32 @@ const TFormEntry ProgramForms[] = {
     {"TFrmUserApertureDlg",
      [](QWidget* main) { return new TFrmUserApertureDlg("User Aperture Settings", {"1 0.5 0.5"}, main); }},
     {"TFrmPickGlassDlg", [](QWidget* main) { return new TFrmPickGlassDlg(main); }},
+    {"TFrmFieldsDlg", [](QWidget* main) { return new TFrmFieldsDlg(DefaultDesign(main), main); }},
+    {"TFrmFieldsAutoDlg", [](QWidget* main) { return new TFrmFieldsAutoDlg(0, FieldsAutoPreset(0, 4), main); }},
+    {"TFrmWavelengthsDlg", [](QWidget* main) { return new TFrmWavelengthsDlg(DefaultDesign(main), main); }},
+    {"TFrmWLAutoDlg", [](QWidget* main) { return new TFrmWLAutoDlg(TWavelengthsAutoSettings{}, main); }},
+    {"TFrmWLListDlg", [](QWidget* main) { return new TFrmWLListDlg(main); }},
+    {"TFrmGeneralDlg", [](QWidget* main) { return new TFrmGeneralDlg(main); }},
+    {"TFrmNotesDlg", [](QWidget* main) { return new TFrmNotesDlg(main); }},
+    {"TFrmDsgWizardDlg", [](QWidget* main) { return new TFrmDsgWizardDlg(main); }},
     {"TFrmAnalysis",
      [](QWidget* main) {
          DefaultDesign(main);
          return new TFrmAnalysis({&MakeAnalysisWindow<TDetailSD>, &ExecuteDetailSDDlg}, main);
      }},
     {"TFrmDetailSDDlg", [](QWidget* main) { return new TFrmDetailSDDlg(DefaultDesign(main), main); }},
+    {"TFrmOpt2DLayoutDlg", [](QWidget* main) { return new TFrmOpt2DLayoutDlg(DefaultDesign(main), main); }},
+    {"TFrmOpt3DLayoutDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmOpt3DLayoutDlg(main);
+     }},
+    {"TFrmAnimLayoutDlg", [](QWidget* main) { return new TFrmAnimLayoutDlg(5, main); }},
+    {"TFrmOpt3DLayout",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmOpt3DLayout(main);
+     }},
     {"TFrmRayDistr",
      [](QWidget* main) {
          DefaultDesign(main);

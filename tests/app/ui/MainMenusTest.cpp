@@ -240,6 +240,26 @@ TEST_F(MainMenus, UnfinishedAnalysesAndTheFeaturesForGood)
     }
 }
 
+TEST_F(MainMenus, TheDesignDialogsAndThe2DLayoutOpenFromTheirItems)
+{
+    OpenExample();
+    Cfg.ShowDlg = true;
+    const struct {
+        const char* Item;
+        const char* Call;
+    } items[] = {{"MiGeneral", "RunModal FrmGeneralDlg"},
+                 {"MiFields", "RunModal FrmFieldsDlg"},
+                 {"MiWavelengths", "RunModal FrmWavelengthsDlg"},
+                 {"MiOpt2DLayout", "RunModal FrmOpt2DLayoutDlg"}};
+    for (const auto& item : items) {
+        TestUi().Reset();
+        TestUi().ModalResults = {mrCancel};
+        Item(item.Item)->trigger();
+        ASSERT_FALSE(TestUi().Calls.empty()) << item.Item;
+        EXPECT_EQ(TestUi().Calls.front(), item.Call) << item.Item;
+    }
+}
+
 // The fan and wavefront analyses are built: each item opens its window
 // (without the settings dialog when ShowDlg is off), never the box of what
 // is unfinished.

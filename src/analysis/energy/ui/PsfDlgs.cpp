@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
-#include <string>
 
 #include "analysis/energy/FalseColorPalettes.h"
 #include "analysis/energy/FftSizes.h"
@@ -17,21 +16,13 @@
 namespace {
 
 // The right column's labels ("Display Grid Size") need the wider gap.
-constexpr int LeftLabel = 5, LeftControl = 125, LeftWidth = 95;
-constexpr int RightLabel = 230, RightControl = 330, RightWidth = 130;
-constexpr int ClientWidth = 470, RowPitch = 23, ButtonsHeight = 65;
-
-QRect Left(int y) { return {LeftControl, y, LeftWidth, 21}; }
-QRect Right(int y) { return {RightControl, y, RightWidth, 21}; }
-int RowY(int row) { return 10 + RowPitch * row; }
+constexpr TDialogColumns Columns{.RightControl = 330};
+constexpr int ClientWidth = 470, ButtonsHeight = 65;
 
 QComboBox* AddGridList(QWidget* p, const char* name, QRect geometry, int items, const char* hint)
 {
     QComboBox* combo = AddComboList(p, name, geometry, {}, hint);
-    for (int k = 0; k < items; ++k) {
-        const int size = MinFftSize << k;
-        combo->addItem(QString("%1x%1").arg(size));
-    }
+    for (int k = 0; k < items; ++k) combo->addItem(QString("%1x%1").arg(MinFftSize << k));
     return combo;
 }
 
@@ -46,43 +37,54 @@ bool RunPsfDialog(const TFrmPsfDlg::TLook& look, TDsgDataObj& design)
 
 }  // namespace
 
+TFalseColorRows AddFalseColorRows(QWidget* p, const TDialogColumns& c, const char* bflLabel)
+{
+    TFalseColorRows r;
+    QLabel* bfl = c.LabelLeft(p, "LbBFL", bflLabel, 0);
+    r.EdBFL = AddNumberEdit(p, "EdBFL", c.Left(0), "0.00;-0.00", utMetric, "Enter location of analysed focal plane");
+    bfl->setBuddy(r.EdBFL);
+    c.LabelRight(p, "LbWL", "Wavelength", 0);
+    r.ComboWL = AddComboList(p, "ComboWL", c.Right(0), {}, "Select wavelength");
+    r.ComboWL->setMaxVisibleItems(10);
+    c.LabelLeft(p, "LbField", "Field", 1);
+    r.ComboFLD = AddComboList(p, "ComboFLD", c.Left(1), {}, "Select field");
+    c.LabelRight(p, "LbPalette", "Color Palette", 1);
+    r.ComboPalette = AddComboList(p, "ComboPalette", c.Right(1), {}, "Select color palette");
+    for (const char* name : PaletteNames) r.ComboPalette->addItem(FromCp1252(name));
+    return r;
+}
+
 TFrmPsfDlg::TFrmPsfDlg(const TLook& look, std::unique_ptr<TPsfDlg> logic, QWidget* parent)
-    : TAnalysisDlgFrame((WindowDescriptorOf(look.WindowClass).FormName + "Dlg").c_str(),
-                        WindowDescriptorOf(look.WindowClass).DialogCaption.c_str(), ClientWidth,
-                        RowY(PsfRows(*logic)) + RowPitch + 8 + ButtonsHeight, *logic, TButtons::Records, parent),
+    : TAnalysisDlgFrame(WindowDescriptorOf(look.WindowClass), ClientWidth,
+                        TDialogColumns::RowY(PsfRows(*logic)) + 31 + ButtonsHeight, *logic, TButtons::Records, parent),
       logic_(std::move(logic))
 {
     QWidget* p = PnSettings();
-    QLabel* bfl = AddLabel(p, "LbBFL", look.BflLabel, LeftLabel, RowY(0) + 3);
-    edBFL_ = AddNumberEdit(p, "EdBFL", Left(RowY(0)), "0.00;-0.00", utMetric, "Enter location of analysed focal plane");
-    bfl->setBuddy(edBFL_);
-    AddLabel(p, "LbWL", "Wavelength", RightLabel, RowY(0) + 3);
-    comboWL_ = AddComboList(p, "ComboWL", Right(RowY(0)), {}, "Select wavelength");
-    comboWL_->setMaxVisibleItems(10);
-    AddLabel(p, "LbField", "Field", LeftLabel, RowY(1) + 3);
-    comboFLD_ = AddComboList(p, "ComboFLD", Left(RowY(1)), {}, "Select field");
-    AddLabel(p, "LbPalette", "Color Palette", RightLabel, RowY(1) + 3);
-    comboPalette_ = AddComboList(p, "ComboPalette", Right(RowY(1)), {}, "Select color palette");
-    for (const char* name : PaletteNames) comboPalette_->addItem(FromCp1252(name));
-    AddLabel(p, "LbScale", "Scale Factor", LeftLabel, RowY(2) + 3);
-    edScale_ = AddSpinEdit(p, "EdScale", Left(RowY(2)), 2, 32, 1, "Pupil radius in grid cells");
-    AddLabel(p, "LbUnits", "Scale Units", RightLabel, RowY(2) + 3);
-    comboUnits_ = AddComboList(p, "ComboUnits", Right(RowY(2)), {"Microns     [mc]", "Millimeters [mm]", "Airy Disks  [AD]"},
-                               "Select scale units");
-    AddLabel(p, "LbSampleGrid", "Sample Grid Size", LeftLabel, RowY(3) + 3);
-    comboSampleGrid_ = AddGridList(p, "ComboSampleGrid", Left(RowY(3)), TPsfDlg::SampleGridItems,
+    const TFalseColorRows rows = AddFalseColorRows(p, Columns, look.BflLabel);
+    edBFL_ = rows.EdBFL;
+    comboWL_ = rows.ComboWL;
+    comboFLD_ = rows.ComboFLD;
+    comboPalette_ = rows.ComboPalette;
+    Columns.LabelLeft(p, "LbScale", "Scale Factor", 2);
+    edScale_ = AddSpinEdit(p, "EdScale", Columns.Left(2), 2, 32, 1, "Pupil radius in grid cells");
+    Columns.LabelRight(p, "LbUnits", "Scale Units", 2);
+    comboUnits_ = AddComboList(p, "ComboUnits", Columns.Right(2),
+                               {"Microns     [mc]", "Millimeters [mm]", "Airy Disks  [AD]"}, "Select scale units");
+    Columns.LabelLeft(p, "LbSampleGrid", "Sample Grid Size", 3);
+    comboSampleGrid_ = AddGridList(p, "ComboSampleGrid", Columns.Left(3), TPsfDlg::SampleGridItems,
                                    "Select pupil sample grid size");
-    AddLabel(p, "LbDisplayGrid", "Display Grid Size", RightLabel, RowY(3) + 3);
-    comboDisplayGrid_ = AddGridList(p, "ComboDisplayGrid", Right(RowY(3)), logic_->DisplayGridItems(),
+    Columns.LabelRight(p, "LbDisplayGrid", "Display Grid Size", 3);
+    comboDisplayGrid_ = AddGridList(p, "ComboDisplayGrid", Columns.Right(3), logic_->DisplayGridItems(),
                                     "Select display grid size");
     if (logic_->HasDefocus()) {
-        AddLabel(p, "LbDefocus", "Defocus +/- in [mm]", LeftLabel, RowY(4) + 3);
-        eddd_ = AddNumberEdit(p, "Eddd", Left(RowY(4)), "0.00;-0.00", utMetric, "Enter upper and lower defocus");
+        Columns.LabelLeft(p, "LbDefocus", "Defocus +/- in [mm]", 4);
+        eddd_ = AddNumberEdit(p, "Eddd", Columns.Left(4), "0.00;-0.00", utMetric, "Enter upper and lower defocus");
     }
-    const int boxes = RowY(PsfRows(*logic_)) + 5;
-    cbInvScale_ = AddCheckBox(p, "CbInvScale", "Use Inverse Scale", {LeftLabel, boxes, 200, 17},
+    const int boxes = TDialogColumns::RowY(PsfRows(*logic_)) + 5;
+    cbInvScale_ = AddCheckBox(p, "CbInvScale", "Use Inverse Scale", {Columns.LeftLabel, boxes, 200, 17},
                               "Check for use inverse scaling if the plot is not satisfying");
-    cbShowFrame_ = AddCheckBox(p, "CbShowFrame", "Show frame", {RightLabel, boxes, 200, 17}, "Show frame around the plot");
+    cbShowFrame_ = AddCheckBox(p, "CbShowFrame", "Show frame", {Columns.RightLabel, boxes, 200, 17},
+                               "Show frame around the plot");
     connect(comboDisplayGrid_, &QComboBox::activated, this, [this] { ComboGridChange(); });
     if (look.SampleGridSetsMax)
         connect(comboSampleGrid_, &QComboBox::activated, this, [this] { ComboGridChange(); });

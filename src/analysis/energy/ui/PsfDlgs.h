@@ -14,6 +14,17 @@ class QCheckBox;
 class QComboBox;
 class QSpinBox;
 class TNumberEdit;
+struct TDialogColumns;
+
+// The first two rows of the false-colour dialogs (the FFT PSFs and the
+// wavefront maps): back focal length and wavelength, field and palette.
+struct TFalseColorRows {
+    TNumberEdit* EdBFL;
+    QComboBox* ComboWL;
+    QComboBox* ComboFLD;
+    QComboBox* ComboPalette;
+};
+TFalseColorRows AddFalseColorRows(QWidget* panel, const TDialogColumns& c, const char* bflLabel = "Back Focal Length");
 
 class TFrmPsfDlg : public TAnalysisDlgFrame {
     Q_OBJECT

@@ -6,6 +6,7 @@
 // exists), OK, Cancel and Help. A dialog derives from it, puts its controls
 // on PnSettings and binds them to its logic in two functions.
 #include "analysis/frame/SettingsDialog.h"
+#include "analysis/frame/WindowDescriptor.h"
 #include "app/forms/ui/FixedDialog.h"
 
 class QAbstractButton;
@@ -21,6 +22,13 @@ public:
     // here); the client area is the settings panel and the buttons.
     TAnalysisDlgFrame(const char* componentName, const char* caption, int clientWidth, int clientHeight,
                       TSettingsDialog& logic, TButtons buttons, QWidget* parent);
+    // The dialog of a window: its form name + "Dlg", the row's dialog caption.
+    TAnalysisDlgFrame(const TWindowDescriptor& window, int clientWidth, int clientHeight, TSettingsDialog& logic,
+                      TButtons buttons, QWidget* parent)
+        : TAnalysisDlgFrame((window.FormName + "Dlg").c_str(), window.DialogCaption.c_str(), clientWidth, clientHeight,
+                            logic, buttons, parent)
+    {
+    }
 
     QWidget* PnSettings() const { return pnSettings_; }
     QAbstractButton* BtLoad() const { return btLoad_; }

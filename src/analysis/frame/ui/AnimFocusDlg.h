@@ -4,13 +4,9 @@
 // (screen, file sequence or GIF animation) with its file name, picture
 // type and GIF delay, on the animation settings.
 #include "analysis/frame/AnimFocusDialog.h"
+#include "analysis/frame/ui/AnimDestination.h"
 #include "app/forms/ui/FixedDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QSpinBox;
 class TNumberEdit;
 
 class TFrmAnimFocusDlg : public TFixedDialog {
@@ -34,16 +30,7 @@ private:
     TAnimFocusControls c_;
     TNumberEdit* eddFmax_;
     TNumberEdit* eddFi_;
-    QSpinBox* edPause_;
-    QSpinBox* edAnimDelay_;
-    QComboBox* comboDest_;
-    QComboBox* comboType_;
-    QLineEdit* edName_;
-    QWidget* btBrowse_;
-    QCheckBox* cbAnimBack_;
-    QLabel* lbName_;
-    QLabel* lbType_;
-    QLabel* lbAnimDelay_;
+    TAnimDestinationControls dest_;
 };
 
 // Shows the dialog on the animation settings; on OK stores the controls

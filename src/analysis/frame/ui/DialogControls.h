@@ -18,6 +18,26 @@ class TNumberEdit;
 struct TScaleEdit;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text, int x, int y);
+
+// Two columns of labelled controls in rows 23 apart from y 10: a label and
+// its control of 21 pixels' height on each side.
+struct TDialogColumns {
+    int LeftLabel = 5, LeftControl = 125, LeftWidth = 95;
+    int RightLabel = 230, RightControl = 305, RightWidth = 130;
+
+    static int RowY(int row) { return 10 + 23 * row; }
+    QRect Left(int row) const { return {LeftControl, RowY(row), LeftWidth, 21}; }
+    QRect Right(int row) const { return {RightControl, RowY(row), RightWidth, 21}; }
+    // The label of row `row`, in line with its control's text.
+    QLabel* LabelLeft(QWidget* parent, const char* name, const char* text, int row) const
+    {
+        return AddLabel(parent, name, text, LeftLabel, RowY(row) + 3);
+    }
+    QLabel* LabelRight(QWidget* parent, const char* name, const char* text, int row) const
+    {
+        return AddLabel(parent, name, text, RightLabel, RowY(row) + 3);
+    }
+};
 // A real number edit with its display format and unit.
 TNumberEdit* AddNumberEdit(QWidget* parent, const char* name, QRect geometry, const char* mask, TUnitType unit,
                            const char* hint);

@@ -50,7 +50,7 @@ bool IsCheckItem(TFrameCommand command)
 
 }  // namespace
 
-TFrameMenuBar::TFrameMenuBar(QMenuBar* bar, const TFrameMenu& items, std::function<void(TFrameCommand)> run)
+TFrameMenuBar::TFrameMenuBar(QMenuBar* bar, const TFrameMenu& items, std::function<void(const std::string&)> run)
 {
     std::map<std::string, QMenu*> menus;
     for (const TFrameMenuItem& item : items) {
@@ -73,7 +73,7 @@ TFrameMenuBar::TFrameMenuBar(QMenuBar* bar, const TFrameMenu& items, std::functi
             if (!item.ShortCut.empty()) action->setShortcut(TextToKeySequence(item.ShortCut));
             if (parent && PictureOf(item.Command) != piNone) action->setIcon(ProgramPicture(PictureOf(item.Command)));
             action->setCheckable(IsCheckItem(item.Command) || item.Checked);
-            QObject::connect(action, &QAction::triggered, bar, [run, command = item.Command] { run(command); });
+            QObject::connect(action, &QAction::triggered, bar, [run, name = item.Name] { run(name); });
         }
         action->setObjectName(QString::fromStdString(item.Name));
         action->setStatusTip(FromCp1252(item.Hint));

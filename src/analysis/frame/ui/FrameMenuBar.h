@@ -5,6 +5,7 @@
 // an item passes its command on; the check marks and enabled states are
 // always the frame's.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "analysis/frame/FrameMenus.h"
@@ -14,7 +15,8 @@ class QMenuBar;
 
 class TFrameMenuBar {
 public:
-    TFrameMenuBar(QMenuBar* bar, const TFrameMenu& items, std::function<void(TFrameCommand)> run);
+    // run: an item was chosen, by its name.
+    TFrameMenuBar(QMenuBar* bar, const TFrameMenu& items, std::function<void(const std::string&)> run);
 
     // Each action as the state has its item.
     void Show(const TFrameMenuState& state);

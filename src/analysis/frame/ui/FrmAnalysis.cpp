@@ -50,6 +50,11 @@ TPlotKey PlotKeyOf(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Space: return TPlotKey::Space;
     case Qt::Key_PageUp: return TPlotKey::PageUp;
     case Qt::Key_PageDown: return TPlotKey::PageDown;
+    case Qt::Key_A: return TPlotKey::LetterA;
+    case Qt::Key_R: return TPlotKey::LetterR;
+    case Qt::Key_S: return TPlotKey::LetterS;
+    case Qt::Key_X: return TPlotKey::LetterX;
+    case Qt::Key_Y: return TPlotKey::LetterY;
     case Qt::Key_Plus: return keypad ? TPlotKey::Add : TPlotKey::Other;
     case Qt::Key_Minus: return keypad ? TPlotKey::Subtract : TPlotKey::Other;
     default: return TPlotKey::Other;
@@ -76,8 +81,9 @@ TFrmAnalysis::TFrmAnalysis(const TAnalysisWindowKind& kind, QWidget* parent)
                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     menuBar()->setObjectName(QString::fromStdString(d.MenuName));
-    menus_ = std::make_unique<TFrameMenuBar>(menuBar(), window_->Menu().Items(), [this](TFrameCommand command) {
-        Run([&] { window_->Command(command); });
+    // By name: several items may run commands of the window's own.
+    menus_ = std::make_unique<TFrameMenuBar>(menuBar(), window_->Menu().Items(), [this](const std::string& name) {
+        Run([&] { window_->ItemClicked(name); });
         MenuChanged();
     });
     MenuChanged();

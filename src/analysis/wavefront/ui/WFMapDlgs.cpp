@@ -2,32 +2,25 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <string>
 
-#include "analysis/energy/FalseColorPalettes.h"
+#include "analysis/energy/ui/PsfDlgs.h"
 #include "analysis/frame/WindowDescriptor.h"
 #include "analysis/frame/ui/DialogControls.h"
 #include "app/controls/ui/NumEdit.h"
 #include "app/forms/ui/FormRegistry.h"
-#include "platform/Cp1252.h"
 
 namespace {
 
-constexpr int LeftLabel = 5, LeftControl = 125, LeftWidth = 95;
-constexpr int RightLabel = 230, RightControl = 305, RightWidth = 130;
+constexpr TDialogColumns Columns;
 constexpr int ClientWidth = 445, RowPitch = 23, ButtonsHeight = 65;
-
-QRect Left(int y) { return {LeftControl, y, LeftWidth, 21}; }
-QRect Right(int y) { return {RightControl, y, RightWidth, 21}; }
-int RowY(int row) { return 10 + RowPitch * row; }
 
 // The check boxes two to a row below the rows of edits and lists.
 class TCheckBoxes {
 public:
-    TCheckBoxes(QWidget* parent, int top) : parent_(parent), top_(top) {}
+    TCheckBoxes(QWidget* parent, int rows) : parent_(parent), top_(TDialogColumns::RowY(rows) + 5) {}
     QCheckBox* Add(const char* name, const char* caption, const char* hint)
     {
-        const int x = count_ % 2 == 0 ? LeftLabel : RightLabel;
+        const int x = count_ % 2 == 0 ? Columns.LeftLabel : Columns.RightLabel;
         const int y = top_ + RowPitch * (count_ / 2);
         ++count_;
         return AddCheckBox(parent_, name, caption, {x, y, 200, 17}, hint);
@@ -39,18 +32,7 @@ private:
     int count_ = 0;
 };
 
-QComboBox* AddPaletteList(QWidget* p, int y)
-{
-    QComboBox* combo = AddComboList(p, "ComboPalette", Right(y), {}, "Select color palette");
-    for (const char* name : PaletteNames) combo->addItem(FromCp1252(name));
-    return combo;
-}
-
-// The dialog's caption and component name from its window's row.
-const char* CaptionOf(const char* windowClass) { return WindowDescriptorOf(windowClass).DialogCaption.c_str(); }
-std::string ComponentOf(const char* windowClass) { return WindowDescriptorOf(windowClass).FormName + "Dlg"; }
-
-int ClientHeight(int rows, int checkRows) { return RowY(rows) + RowPitch * checkRows + 8 + ButtonsHeight; }
+int ClientHeight(int rows, int checkRows) { return TDialogColumns::RowY(rows) + RowPitch * checkRows + 8 + ButtonsHeight; }
 
 // The rows of edits and lists: a third for the defocus or the fans'
 // settings; the check boxes: a third for the limit, a fourth for the grid.
@@ -72,33 +54,30 @@ bool RunMapDialog(const char* windowClass, TDsgDataObj& design)
 }  // namespace
 
 TFrmWFMapDlg::TFrmWFMapDlg(const char* windowClass, std::unique_ptr<TWFMapDlg> logic, QWidget* parent)
-    : TAnalysisDlgFrame(ComponentOf(windowClass).c_str(), CaptionOf(windowClass), ClientWidth, WFMapHeight(*logic), *logic, TButtons::Records, parent),
+    : TAnalysisDlgFrame(WindowDescriptorOf(windowClass), ClientWidth, WFMapHeight(*logic), *logic, TButtons::Records,
+                        parent),
       logic_(std::move(logic)),
       comb_(dynamic_cast<TCombWFDlg*>(logic_.get()))
 {
     QWidget* p = PnSettings();
-    AddLabel(p, "LbBFL", "Back Focal Length", LeftLabel, RowY(0) + 3);
-    edBFL_ = AddNumberEdit(p, "EdBFL", Left(RowY(0)), "0.00;-0.00", utMetric, "Enter location of analysed focal plane");
-    AddLabel(p, "LbWL", "Wavelength", RightLabel, RowY(0) + 3);
-    comboWL_ = AddComboList(p, "ComboWL", Right(RowY(0)), {}, "Select wavelength");
-    comboWL_->setMaxVisibleItems(10);
-    AddLabel(p, "LbField", "Field", LeftLabel, RowY(1) + 3);
-    comboFLD_ = AddComboList(p, "ComboFLD", Left(RowY(1)), {}, "Select field");
-    AddLabel(p, "LbPalette", "Color Palette", RightLabel, RowY(1) + 3);
-    comboPalette_ = AddPaletteList(p, RowY(1));
+    const TFalseColorRows rows = AddFalseColorRows(p, Columns);
+    edBFL_ = rows.EdBFL;
+    comboWL_ = rows.ComboWL;
+    comboFLD_ = rows.ComboFLD;
+    comboPalette_ = rows.ComboPalette;
     if (logic_->HasDefocus()) {
-        AddLabel(p, "LbDefocus", "Defocus +/- in [mm]", LeftLabel, RowY(2) + 3);
-        eddd_ = AddNumberEdit(p, "Eddd", Left(RowY(2)), "0.00;-0.00", utMetric, "Enter upper and lower defocus");
+        Columns.LabelLeft(p, "LbDefocus", "Defocus +/- in [mm]", 2);
+        eddd_ = AddNumberEdit(p, "Eddd", Columns.Left(2), "0.00;-0.00", utMetric, "Enter upper and lower defocus");
     }
     if (comb_) {
-        AddLabel(p, "LbScale", "Scale Factor [waves]", LeftLabel, RowY(2) + 3);
-        edScale_ = AddNumberEdit(p, "EdScale", Left(RowY(2)), "0.00000;-0.00000", utNone,
+        Columns.LabelLeft(p, "LbScale", "Scale Factor [waves]", 2);
+        edScale_ = AddNumberEdit(p, "EdScale", Columns.Left(2), "0.00000;-0.00000", utNone,
                                  "Enter scale factor (0 = automatic)");
-        AddLabel(p, "LbDensity", "Ray Number", RightLabel, RowY(2) + 3);
-        comboDensity_ = AddComboList(p, "ComboDensity", Right(RowY(2)), {}, "Select number of rays in a fan");
+        Columns.LabelRight(p, "LbDensity", "Ray Number", 2);
+        comboDensity_ = AddComboList(p, "ComboDensity", Columns.Right(2), {}, "Select number of rays in a fan");
         for (int k = 1; k <= TCombWFDlg::DensityCount; ++k) comboDensity_->addItem(QString::number(10 * k));
     }
-    TCheckBoxes boxes(p, RowY(WFMapRows(*logic_)) + 5);
+    TCheckBoxes boxes(p, WFMapRows(*logic_));
     if (logic_->HasLimit())
         cbLimit_ = boxes.Add("CbLimit", "Show Diffraction Limit", "Black out the points within the diffraction limit");
     cbInvScale_ = boxes.Add("CbInvScale", "Use Inverse Scale", "Check for use inverse scaling if the plot is not satisfying");
@@ -143,24 +122,24 @@ void TFrmWFMapDlg::ControlsToLogic()
 }
 
 TFrmSurfaceWFDlg::TFrmSurfaceWFDlg(const TDsgDataObj& design, QWidget* parent)
-    : TAnalysisDlgFrame(ComponentOf("TFrmSurfaceWF").c_str(), CaptionOf("TFrmSurfaceWF"), ClientWidth, ClientHeight(3, 1),
-                        logic_, TButtons::Records, parent),
+    : TAnalysisDlgFrame(WindowDescriptorOf("TFrmSurfaceWF"), ClientWidth, ClientHeight(3, 1), logic_,
+                        TButtons::Records, parent),
       logic_(design)
 {
     QWidget* p = PnSettings();
-    AddLabel(p, "LbBFL", "Back Focal Length", LeftLabel, RowY(0) + 3);
-    edBFL_ = AddNumberEdit(p, "EdBFL", Left(RowY(0)), "0.00;-0.00", utMetric, "Enter location of analysed focal plane");
-    AddLabel(p, "LbWL", "Wavelength", RightLabel, RowY(0) + 3);
-    comboWL_ = AddComboList(p, "ComboWL", Right(RowY(0)), {}, "Select wavelength");
+    Columns.LabelLeft(p, "LbBFL", "Back Focal Length", 0);
+    edBFL_ = AddNumberEdit(p, "EdBFL", Columns.Left(0), "0.00;-0.00", utMetric, "Enter location of analysed focal plane");
+    Columns.LabelRight(p, "LbWL", "Wavelength", 0);
+    comboWL_ = AddComboList(p, "ComboWL", Columns.Right(0), {}, "Select wavelength");
     comboWL_->setMaxVisibleItems(10);
-    AddLabel(p, "LbField", "Half Field", LeftLabel, RowY(1) + 3);
-    comboFLD_ = AddComboList(p, "ComboFLD", Left(RowY(1)), {}, "Select field");
-    AddLabel(p, "LbGridSize", "Grid Size", RightLabel, RowY(1) + 3);
-    comboGridSize_ = AddComboList(p, "ComboGridSize", Right(RowY(1)), {"32x32", "64x64", "128x128", "256x256"},
+    Columns.LabelLeft(p, "LbField", "Half Field", 1);
+    comboFLD_ = AddComboList(p, "ComboFLD", Columns.Left(1), {}, "Select field");
+    Columns.LabelRight(p, "LbGridSize", "Grid Size", 1);
+    comboGridSize_ = AddComboList(p, "ComboGridSize", Columns.Right(1), {"32x32", "64x64", "128x128", "256x256"},
                                   "Select pupil grid size");
-    AddLabel(p, "LbScale", "Scale Factor", LeftLabel, RowY(2) + 3);
-    edScale_ = AddNumberEdit(p, "EdScale", Left(RowY(2)), "0.00;-0.00", utNone, "Enter height scale factor");
-    TCheckBoxes boxes(p, RowY(3) + 5);
+    Columns.LabelLeft(p, "LbScale", "Scale Factor", 2);
+    edScale_ = AddNumberEdit(p, "EdScale", Columns.Left(2), "0.00;-0.00", utNone, "Enter height scale factor");
+    TCheckBoxes boxes(p, 3);
     cbUseWLColor_ = boxes.Add("CbUseWLColor", "Use wavelength color", "Draw the surface in the wavelength's color");
     cbShowFrame_ = boxes.Add("CbShowFrame", "Show frame", "Show frame around the plot");
 }

@@ -55,6 +55,12 @@ void TNumberEdit::ParseText()
     ShowStateText();  // the inch mark may have left the text
 }
 
+long double TNumberEdit::ReadValue()
+{
+    if (isModified()) ParseText();
+    return Value();
+}
+
 void TNumberEdit::ShowUnitHint()
 {
     HideUnitHint();

@@ -19,6 +19,9 @@ public:
 
     // The value as read back when the focus last left the field.
     long double Value() const { return state_.Value(); }
+    // The value of the field as it stands: a text typed since the focus
+    // last left it is read first (an OK pressed by key leaves the focus).
+    long double ReadValue();
     void SetValue(long double value);
     const std::string& DisplayFormat() const { return state_.DisplayFormat(); }
     void SetDisplayFormat(const std::string& mask);

@@ -74,6 +74,15 @@ protected:
         QTableView::keyPressEvent(event);
     }
 
+    // Columns fitted to the width follow the cells' area, which settles
+    // after the grid itself (and changes with the vertical scroll bar).
+    bool viewportEvent(QEvent* event) override
+    {
+        const bool handled = QTableView::viewportEvent(event);
+        if (event->type() == QEvent::Resize) grid_.FitColumns();
+        return handled;
+    }
+
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
         QTableView::mouseDoubleClickEvent(event);
@@ -424,6 +433,12 @@ std::vector<int> TxpGrid::GetSelectedValues(int column) const
         if (!r.Group) values.push_back(static_cast<int>(GridValueToInt(view_.Data().ReadCellValue(column, r.Record))));
     }
     return values;
+}
+
+void TxpGrid::PostEditor()
+{
+    // An open cell editor is the current cell's index widget.
+    if (QWidget* editor = table_->indexWidget(table_->currentIndex())) delegate_->Post(editor);
 }
 
 int TxpGrid::ColumnAtPoint(QPoint p) const

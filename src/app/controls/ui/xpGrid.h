@@ -86,6 +86,9 @@ public:
     std::vector<int> GetSelectedValues(int column) const;
     // The column whose header lies at the point (grid coordinates), else -1.
     int ColumnAtPoint(QPoint p) const;
+    // A cell being edited stores what was typed into it and closes, as when
+    // the user left it (a command that reads the records runs first).
+    void PostEditor();
 
     // Menus and commands.
     void PopupPrintMenu(QPoint screen);

@@ -33,6 +33,9 @@ public:
     // Rectangle of a group row's expand sign.
     static QRect ExpandSignRect(const QRect& cell, int level);
 
+    // Stores the editor's value and closes it.
+    void Post(QWidget* editor);
+
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
@@ -40,7 +43,6 @@ protected:
 
 private:
     void PaintGroupRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
-    void Post(QWidget* editor);
     void CommitAndClose(QWidget* editor, EndEditHint hint);
 
     TxpGridModel& model_;

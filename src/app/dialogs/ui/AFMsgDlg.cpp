@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int ClientWidth = 260, ClientHeight = 135;
+constexpr int ClientWidth = 300, ClientHeight = 135;
 
 QLabel* CentredLabel(QWidget* parent, const char* name, int y)
 {

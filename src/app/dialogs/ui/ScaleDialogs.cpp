@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int ClientWidth = 270;
+constexpr int ClientWidth = 290;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ TFrmDesignScaleDlg::TFrmDesignScaleDlg(const char* componentName, const char* ca
       logic_(logic)
 {
     AddLabel(PnSettings(), value.LabelName, value.Label, 15, 15);
-    edValue_ = AddNumberEdit(PnSettings(), value.Name, {140, 12, 110, 21}, value.Mask, value.Unit, value.Hint);
+    edValue_ = AddNumberEdit(PnSettings(), value.Name, {150, 12, 120, 21}, value.Mask, value.Unit, value.Hint);
     if (auto* exit = findChild<QAbstractButton*>("BtOk")) {
         exit->setText("&Exit");
         SetHint(exit, "Close the dialog and keep the scaled design");
@@ -71,7 +71,7 @@ TFrmScaleSystemDlg::TFrmScaleSystemDlg(TToolHost& host, QWidget* parent)
     SetHint(this, "Scale the system by a factor");
     sbFactor_ = new QScrollBar(Qt::Horizontal, PnSettings());
     sbFactor_->setObjectName("SbFactor");
-    sbFactor_->setGeometry(15, 42, 235, 17);
+    sbFactor_->setGeometry(15, 42, 255, 17);
     sbFactor_->setRange(0, TScaleSystemDlg::ScrollMax);
     sbFactor_->setSingleStep(100);
     sbFactor_->setPageStep(1000);

@@ -185,11 +185,8 @@ void TFrmSurfaceDlg::ReadControls()
     state_.Stop = cbSurfStop_->isChecked();
     state_.HideSurface = cbHideSurf_->isChecked();
     state_.HideRays = cbHideRays_->isChecked();
-    for (int i = 0; i < 4; ++i) {
-        TNumberEdit* e = edits_[static_cast<size_t>(i)];
-        if (e->isModified()) e->ParseText();
-        state_.Values[static_cast<size_t>(i)] = static_cast<double>(e->Value());
-    }
+    for (int i = 0; i < 4; ++i)
+        state_.Values[static_cast<size_t>(i)] = static_cast<double>(edits_[static_cast<size_t>(i)]->ReadValue());
 }
 
 void TFrmSurfaceDlg::ControlsToSettings(TDsgDataObj& design)

@@ -3,11 +3,9 @@
 #include <QAction>
 #include <algorithm>
 #include <functional>
-#include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -19,8 +17,8 @@
 
 #include "app/DataModule.h"
 #include "app/PictureList.h"
-#include "app/ProductInfo.h"
 #include "app/controls/ui/xpGrid.h"
+#include "app/editors/ui/EditorPrint.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -34,7 +32,6 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "platform/CanvasText.h"
-#include "platform/Cp1252.h"
 #include "platform/VironApplication.h"
 
 namespace {
@@ -90,14 +87,6 @@ const std::pair<const char*, const char*> PopupNames[] = {
 };
 
 QAction* Item(QWidget* form, const char* name) { return FindMenuItem(form, name); }
-
-std::vector<std::string> MemoLines(const QPlainTextEdit& memo)
-{
-    std::vector<std::string> lines;
-    if (memo.toPlainText().isEmpty()) return lines;
-    for (const QString& line : memo.toPlainText().split('\n')) lines.push_back(ToCp1252(line));
-    return lines;
-}
 
 }  // namespace
 
@@ -287,12 +276,7 @@ void TFrmSurfaces::BindEditor()
         return s;
     };
     h.Description = [this] { return MemoLines(*memoDescr_); };
-    h.ShowDescription = [this](const std::vector<std::string>& lines) {
-        QStringList text;
-        for (const std::string& line : lines) text << FromCp1252(line);
-        const QString joined = text.join('\n');
-        if (memoDescr_->toPlainText() != joined) memoDescr_->setPlainText(joined);
-    };
+    h.ShowDescription = [this](const std::vector<std::string>& lines) { SetMemoLines(*memoDescr_, lines); };
     h.EditSurfaceSettings = [](int index) { return TFrmSurfaceDlg::EditSurfaceSettings(index); };
     h.EditSolve = [](int index, int item, int subItem) { return TFrmSolveDlg::EditSolve(index, item, subItem); };
     h.PickGlass = [](TDsgDataObj& design, std::string& glass) { return TFrmPickGlassDlg::PickGlass(design, glass); };
@@ -427,25 +411,9 @@ void TFrmSurfaces::MiShowDescrClick()
 
 void TFrmSurfaces::BtReportClick() { ShowTextViewer("File Data", editor_.Design().GetSummaryText()); }
 
-void TFrmSurfaces::SetPrintTexts()
-{
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Ui().Now().time_since_epoch()).count();
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(seconds);
-    TGridPrintSettings& p = grSRF_->Print;
-    p.HeaderRight = ToCp1252(QLocale().toString(now, QLocale::ShortFormat));
-    p.FooterLeft = ProductFullTitle;
-    p.FooterRight = "[" + editor_.Design().FileName + "]";
-    p.PageNumbers = false;
-}
-
 void TFrmSurfaces::BtPrintClick(bool rightButton)
 {
-    if (grSRF_->RecordCount() == 0) return;
-    SetPrintTexts();
-    if (rightButton)
-        grSRF_->PopupPrintMenu(btPrint_->mapToGlobal(btPrint_->rect().center()));
-    else
-        grSRF_->PrintGrid(false);
+    EditorPrintButton(*grSRF_, btPrint_, rightButton, editor_.Design().FileName);
 }
 
 void TFrmSurfaces::BtExportClick(bool rightButton)

@@ -49,10 +49,11 @@ private:
 };
 
 template <class Action>
-void WithFormWindows(const Action& action)
+void WithFormWindows(const Action& action, bool withModal = true)
 {
     std::vector<TFormWindow> windows;
-    for (QWidget* form : ApplicationForms()) windows.emplace_back(form);
+    for (QWidget* form : ApplicationForms())
+        if (withModal || !form->isModal()) windows.emplace_back(form);
     std::vector<TAppWindow*> list;
     for (auto& w : windows) list.push_back(&w);
     action(list);
@@ -107,7 +108,9 @@ QString NumberedCaption(const QWidget* form, const QString& caption)
 
 void CloseAllChildWindows()
 {
-    WithFormWindows([](const std::vector<TAppWindow*>& list) { CloseChildWindows(list); });
+    // A modal window is the command that is running (the design wizard
+    // making a new design): it closes itself when it has done.
+    WithFormWindows([](const std::vector<TAppWindow*>& list) { CloseChildWindows(list); }, false);
 }
 
 void CascadeAllWindows()

@@ -50,8 +50,8 @@ QString UniqueFormName(const QString& baseName);
 // Caption + " " + the form's instance number (from its component name).
 QString NumberedCaption(const QWidget* form, const QString& caption);
 
-// Closes every visible window but the main window and the surface editor,
-// without their close questions.
+// Closes every visible window but the main window, the surface editor and
+// a modal window that is running, without their close questions.
 void CloseAllChildWindows();
 // Stacks every window but the main window.
 void CascadeAllWindows();

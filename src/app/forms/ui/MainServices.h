@@ -69,6 +69,11 @@ public:
     // the user cancelled. Then OpenDesign loads a design file into it.
     virtual bool QuerySaveCurrentFile() = 0;
     virtual void OpenDesign(const std::string& fileName) = 0;
+    // A new default design named noname.dsg in the examples folder, as
+    // File > New makes it (the other windows close; only the settings that
+    // describe a design's analysis go back to their defaults); the surface
+    // editor shows it unless the caller shows it later (the design wizard).
+    virtual void NewDesign(bool showSurfaceEditor) = 0;
 };
 
 // The main window's services; nullptr before the main window exists.

@@ -1,6 +1,7 @@
 #include "app/forms/ui/WidgetHelpers.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -62,4 +63,28 @@ void SetFormFont(QWidget* form)
     QFont font("DejaVu Sans");
     font.setPixelSize(11);
     form->setFont(font);
+}
+
+std::vector<std::string> MemoLines(const QPlainTextEdit& memo)
+{
+    std::vector<std::string> lines;
+    if (memo.toPlainText().isEmpty()) return lines;
+    for (const QString& line : memo.toPlainText().split('\n')) lines.push_back(ToCp1252(line));
+    return lines;
+}
+
+void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines)
+{
+    QStringList text;
+    for (const std::string& line : lines) text << FromCp1252(line);
+    const QString joined = text.join('\n');
+    if (memo.toPlainText() != joined) memo.setPlainText(joined);
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const char* text, const QRect& at)
+{
+    auto* label = new QLabel(FromCp1252(text), parent);
+    label->setObjectName(name);
+    label->setGeometry(at);
+    return label;
 }

@@ -2,8 +2,11 @@
 // Small helpers every form of the program uses.
 #include <QString>
 #include <string>
+#include <vector>
 
+class QLabel;
 class QPlainTextEdit;
+class QRect;
 class QWidget;
 
 // The widget's hint, shown as tool tip and in the status bar.
@@ -19,6 +22,13 @@ void CenterOnScreen(QWidget* window);
 // Enables or disables an edit (or spin edit) and gives it the window colour
 // when enabled, the button-face colour when disabled.
 void SetEditEnabled(QWidget* edit, bool enabled);
+
+// The lines of a memo (none when it is empty) and the memo from lines.
+std::vector<std::string> MemoLines(const QPlainTextEdit& memo);
+void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines);
+
+// A label of a dialog (text in Windows-1252) at its place.
+QLabel* AddLabel(QWidget* parent, const char* name, const char* text, const QRect& at);
 
 // A memo's text for a Windows-1252 text whose lines end with CR LF (or CR),
 // as reports and design texts are: the memo breaks at LF.

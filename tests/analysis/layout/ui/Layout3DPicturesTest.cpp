@@ -1,6 +1,6 @@
-// The 3D layout on the raster canvas: the not-xor ruler, the rotation
-// animation to frame files and an animated GIF read back by Qt's decoder,
-// and pictures to look at (saved with VIRON_SCREENSHOTS=<folder>).
+// The 3D layout on the raster canvas: the rotation animation to frame
+// files and an animated GIF read back by Qt's decoder, and pictures to
+// look at (saved with VIRON_SCREENSHOTS=<folder>).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -52,25 +52,6 @@ protected:
             picture.save(QDir(folder).filePath(QString::fromStdString(name)));
     }
 };
-
-TEST_F(Layout3DPicture, TheRulerFollowsTheMouseWithoutLeavingTraces)
-{
-    Draw();
-    const QImage before = picture.copy();
-    RasterCanvas canvas(picture);
-    layout.MouseMove(canvas, 300, 150, TRulerKind::Both, Caption);
-    EXPECT_NE(picture, before);
-    EXPECT_NE(picture.pixel(200, 150), before.pixel(200, 150));  // the horizontal line
-    EXPECT_NE(picture.pixel(300, 100), before.pixel(300, 100));  // the vertical one
-    layout.MouseMove(canvas, 350, 200, TRulerKind::Both, Caption);
-    EXPECT_EQ(picture.pixel(200, 150), before.pixel(200, 150));  // the old lines are gone
-    layout.EraseRuler(canvas, TRulerKind::Both);
-    EXPECT_EQ(picture, before);
-    EXPECT_EQ(layout.RulerX(), -1);
-    // Outside the layout area nothing is drawn.
-    layout.MouseMove(canvas, 50, 150, TRulerKind::Both, Caption);
-    EXPECT_EQ(picture, before);
-}
 
 TEST_F(Layout3DPicture, AFullTurnWritesTheFramesAndAGifThatReadsBack)
 {

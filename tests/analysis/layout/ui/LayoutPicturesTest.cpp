@@ -22,7 +22,7 @@ void SaveShot(const QImage& image, const std::string& name)
 }
 
 // The texts the frame adds around every plotter picture.
-void FrameTexts(TPlotterViews& v, const TDsgDataObj& d)
+void FrameTexts(TLayoutViews& v, const TDsgDataObj& d)
 {
     v.Info.StrokeText(d.Title, clBlack, 10, 85, 7, 0);
     v.Info.StrokeText("ENPD: " + d.GetEPDText(), clBlack, 10, 35, 6, 0);
@@ -46,7 +46,7 @@ TEST(LayoutPictures, TwoDimensionalLayoutsOfTheExamples)
         QImage image(640, 480, QImage::Format_RGB32);
         image.fill(Qt::white);
         RasterCanvas canvas(image);
-        TPlotterViews v(canvas);
+        TLayoutViews v(canvas);
         DrawOpt2DLayout(v.Views(), *d);
         FrameTexts(v, *d);
         // Some pixel of the plot area carries each field's colour.

@@ -101,15 +101,27 @@ const std::string IgnoreChanges = "MessageBox YesNo [ Confirmation] Ignore chang
 
 TEST_F(ToolWidgets, AutofocusBringsTheDefocusedTripletToTheBestFocusAndTheBoxReportsIt)
 {
-    ChooseForAutofocus(SelectAll, SelectAll);
     Cfg.MeritFunction = mkSpotRadius;
-    Cfg.UpdateBFL = true;
+    Cfg.UpdateBFL = false;
     TDsgDataObj reference;
     reference.Assign(Design());
+    SelectFields(SelectAll, reference);
+    SelectWavelengths(SelectAll, reference);
     const float best = RunAutoFocus(reference);
     Design().SetBFL(Design().GetBFL() + 1.5);
     WhenShown(
         [&](QDialog& d) {
+            if (d.objectName() == "FrmMeritFuncDlg") {
+                // The merit settings first: every field and wavelength, and Update.
+                EXPECT_EQ(d.windowTitle(), "Merit function Settings - Autofocus");
+                for (const char* list : {"ComboFLD", "ComboWL"}) {
+                    auto* combo = Control<QComboBox>(d, list);
+                    combo->setCurrentIndex(combo->count() - 1);
+                }
+                Control<QCheckBox>(d, "CbUpdate")->setChecked(true);
+                Click(d, "BtOk");
+                return;
+            }
             EXPECT_EQ(d.windowTitle(), " Autofocus - Best Focus Fit");
             EXPECT_EQ(Text(d, "LbText"), "Best focus is found as");
             EXPECT_EQ(Text(d, "LbFLD"), "Full Field");
@@ -119,11 +131,19 @@ TEST_F(ToolWidgets, AutofocusBringsTheDefocusedTripletToTheBestFocusAndTheBoxRep
             EXPECT_EQ(d.result(), mrOk);
         },
         mrOk);
+    TestUi().ModalResults = {mrOk, mrOk};
     Run("MiAutoFocus");
-    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmAFMsgDlg"});
+    EXPECT_EQ(TestUi().Calls, (TLog{"RunModal FrmMeritFuncDlg", "RunModal FrmAFMsgDlg"}));
+    EXPECT_TRUE(Cfg.UpdateBFL);
     EXPECT_NEAR(Design().GetBFL(), best, 2e-3);
     EXPECT_TRUE(Globals.DesignModified) << "closing asks to save the new focus";
     EXPECT_TRUE(SurfaceEditorShown());
+
+    // Cancelled merit settings run no autofocus.
+    TestUi().Reset();
+    TestUi().ModalResults = {mrCancel};
+    Run("MiAutoFocus");
+    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmMeritFuncDlg"});
 }
 
 TEST_F(ToolWidgets, WithoutUpdateBflTheBoxOnlyReportsAndEscClosesWithoutAQuestion)
@@ -323,7 +343,14 @@ TEST_F(ToolWidgets, RealRayListsTheRayChosenInTheRayTraceSettings)
     // Cancel stores nothing and opens no listing.
     CloseAllChildWindows();
     Settle();
-    WhenShown([](QDialog& d) { Control<QRadioButton>(d, "RbRect")->click(); }, mrCancel);
+    Cfg.ShowCloseQueryDlg = false;
+    WhenShown(
+        [](QDialog& d) {
+            Control<QRadioButton>(d, "RbRect")->click();
+            Click(d, "BtCancel");
+            EXPECT_EQ(d.result(), mrCancel);
+        },
+        mrCancel);
     Run("MiRealRay");
     EXPECT_EQ(Cfg.RayPattern, 0);
     EXPECT_EQ(FindFormByClass<TFrmTextViewer>(), nullptr);

@@ -21,7 +21,7 @@
 #include "app/DataModule.h"
 #include "app/controls/ui/NumEdit.h"
 #include "app/controls/ui/xpGrid.h"
-#include "app/editors/EditorFixture.h"
+#include "app/editors/ui/MainWindowFixture.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -34,42 +34,27 @@
 #include "core/CoreGlobals.h"
 #include "core/formats/GlassCatalogFile.h"
 
-namespace fs = std::filesystem;
 using namespace editorfixture;
 
 namespace {
 
-class SurfaceEditorFlow : public ::testing::Test {
+class SurfaceEditorFlow : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        folder_ = GetProgramFolder();
-        fs::create_directory_symlink(ShippedData() + "GlassCat", folder_ + "GlassCat");
-        fs::create_directory(folder_ + "Examples");
-        main_ = std::make_unique<TFrmMain>();
-        DM().DMCreate();
-        main_->show();
+        MainWindowFixture::SetUp();
         Open("CookeTriplet.dsg");
-    }
-    void TearDown() override
-    {
-        TestUi().OnModal = nullptr;
-        main_.reset();
-        Globals.DesignModified = false;
     }
 
     void Open(const char* example)
     {
-        const std::string file = folder_ + "Examples/" + example;
-        fs::copy_file(ShippedData() + "Examples/" + example, file, fs::copy_options::overwrite_existing);
-        main_->OpenDesign(file);
+        main_->OpenDesign(CopyExample(example));
         editor_ = FindFormByClass<TFrmSurfaces>();
         ASSERT_NE(editor_, nullptr);
         QApplication::processEvents();
         TestUi().Calls.clear();
     }
 
-    TDsgDataObj& Design() { return main_->CurrentDesign(); }
     TSurfDataObj& S(int i) { return *Design().Surfaces.GetItem(i); }
     TxpGrid& Grid() { return *editor_->Grid(); }
     QTableView* T() { return Grid().Table(); }
@@ -111,8 +96,6 @@ protected:
         };
     }
 
-    std::string folder_;
-    std::unique_ptr<TFrmMain> main_;
     TFrmSurfaces* editor_ = nullptr;
 };
 

@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
@@ -21,6 +19,7 @@
 #include "app/DataModule.h"
 #include "app/controls/ui/xpGrid.h"
 #include "app/editors/EditorFixture.h"
+#include "app/editors/ui/ShootWindow.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -31,34 +30,16 @@
 #include "base/ProgramFolder.h"
 #include "core/CoreGlobals.h"
 
-namespace fs = std::filesystem;
 using namespace editorfixture;
 
 namespace {
-
-void Shoot(QWidget& window, const char* name)
-{
-    const char* folder = std::getenv("VIRON_SCREENSHOTS");
-    if (!folder) return;
-    // The window manager maps and frames the window first.
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    const QRect area = window.frameGeometry().adjusted(-2, -2, 2, 2);
-    QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    if (shot.isNull()) shot = window.grab();
-    EXPECT_TRUE(shot.save(QString(folder) + "/" + name));
-}
 
 class SurfaceEditorWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string folder = GetProgramFolder();
-        fs::create_directory_symlink(ShippedData() + "GlassCat", folder + "GlassCat");
-        fs::create_directory(folder + "Examples");
-        file_ = folder + "Examples/DoubleGauss.dsg";
-        fs::copy_file(ShippedData() + "Examples/DoubleGauss.dsg", file_);
+        PrepareProgramFolder();
+        file_ = CopyExample("DoubleGauss.dsg");
         main_ = std::make_unique<TFrmMain>();
         DM().DMCreate();
         main_->showNormal();

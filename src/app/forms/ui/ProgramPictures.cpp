@@ -1,4 +1,4 @@
-#include "app/ui/ProgramPictures.h"
+#include "app/forms/ui/ProgramPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,0 +1,8 @@
+#pragma once
+// The entry routines of the 2D optical layout window.
+
+// A new window on the current design.
+void ShowOpt2DLayout();
+// The picture at its designed size on the clipboard, drawn by a window
+// that is never shown.
+void CopyOpt2DLayoutToClipboard();
