@@ -24,8 +24,11 @@ constexpr TAberrKey AstigmFCKeys[] = {{K::Home, A::Home},        {K::Up, A::Scal
                                       {K::Right, A::FocusPlus},  {K::Left, A::FocusMinus},  {K::Insert, A::DashesOn},
                                       {K::Delete, A::DashesOff}, {K::Back, A::ToggleUnit}, {K::Space, A::ToggleMax}};
 
-// The three curves: the merit each focus minimises, the curve's name in the
-// report's legend and the head of its column in the report's table.
+// The three curves: the merit each focus minimises (for a field in y), the
+// curve's name in the report's legend and the head of its column in the
+// report's table. The tangential (meridional) section holds the field
+// direction: the spread along it is least at the tangential focus, the
+// spread across it at the sagittal one.
 struct TAstigmCurve {
     TMeritKind Merit;
     const char* Legend;
@@ -38,6 +41,15 @@ constexpr std::array<TAstigmCurve, AstigmFCCurveCount> Curves{{
     {mkSpotY, "Tangential Ast.", "Tan", 200},
     {mkSpotRadius, "Field Curvature", "FC", 240},
 }};
+
+// The merit of curve c for the analysed field direction: with a field in
+// x the spreads in x and y change roles.
+TMeritKind CurveMerit(size_t c)
+{
+    const TMeritKind merit = Curves[c].Merit;
+    if (Cfg.AnalysedField != 0) return merit;
+    return merit == mkSpotX ? mkSpotY : merit == mkSpotY ? mkSpotX : merit;
+}
 
 // The autofocus met its 1 % criterion, or the merit was 0 where it started.
 bool Converged(const TFocusOutcome& outcome)
@@ -70,7 +82,7 @@ void TAstigmFC::Compute()
     const TFieldPointKept field;
     int searches = 0;
     for (int c = 0; c < AstigmFCCurveCount; ++c) {
-        Cfg.MeritFunction = Curves[static_cast<size_t>(c)].Merit;
+        Cfg.MeritFunction = CurveMerit(static_cast<size_t>(c));
         d.SetBFL(b0);
         TWavelengthCurve curve;
         curve.Wavelength = c;  // the pens: solid, dashed, dotted

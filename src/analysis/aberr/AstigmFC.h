@@ -3,8 +3,9 @@
 // field angles from the axis to the largest active field, three best-focus
 // positions relative to the design's back focal distance, each found by
 // the autofocus with its own merit: the smallest RMS spot size in x (the
-// sagittal image shell), in y (the tangential shell) and the smallest RMS
-// spot radius (the field curvature). Each search starts from the focus of
+// sagittal image shell of a field in y), in y (the tangential shell) and
+// the smallest RMS spot radius (the field curvature); for a field in x the
+// spreads in x and y change roles. Each search starts from the focus of
 // the previous field angle. A search that does not converge is a gap and
 // "n/a". A canvas window: the three curves, the report panel with the
 // wavelength, the back focal length and its own table, the text view, the
@@ -24,7 +25,7 @@
 inline constexpr int AstigmFCCurveCount = 3, AstigmFCSampleCount = 11;
 
 // One autofocus search of the computation, as the autofocus result box
-// reports a search: which curve (1 RMS spot x, 2 RMS spot y, 3 RMS spot
+// reports a search: which curve (1 sagittal, 2 tangential, 3 RMS spot
 // radius), the field angle, the back focal distance found and how the
 // search ended.
 struct TAstigmFocusSearch {
@@ -43,7 +44,7 @@ public:
     // bind the autofocus result box here); none by default.
     std::function<void(const TAstigmFocusSearch&)> OnFocusSearch;
 
-    // Results(): curves 1 .. 3 (RMS x, RMS y, RMS radius), 11 samples
+    // Results(): curves 1 .. 3 (sagittal, tangential, RMS radius), 11 samples
     // each: focus minus the back focal distance (mm) against the field angle.
     const std::string& WavelengthText() const { return wavelengthText_; }
     double MaxFieldAngle() const { return wmax_; }

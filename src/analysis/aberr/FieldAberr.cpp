@@ -7,6 +7,7 @@
 #include "base/CheckedMath.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
+#include "optics/Paraxial.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"
 #include "optics/ReportValueTexts.h"
@@ -48,21 +49,32 @@ std::optional<float> MeridionalComa(TDsgDataObj& d, int32_t i, float)
     return static_cast<float>((y1 + y2) / 2 - yc);
 }
 
-// The chief ray's image point against the ideal one, EFL times the
-// direction tangents of the field's parallel light (the chief ray's start
-// direction, as the trace takes the field point), in percent of the ideal
-// height; the image point is taken in the direction of the ideal one, so
-// that a field in x, in y or on the diagonal is measured along itself. For
-// a field in y this is (h - EFL tan w) / (EFL tan w). Without an ideal
-// height (EFL 0) the value is 0.
+// The chief ray's image point against the ideal one in the same image
+// plane: the paraxial image of the same principal ray (its start direction
+// tangents, through the centre of the paraxial entrance pupil) at the same
+// wavelength, in percent of the ideal height. In the paraxial image plane
+// of an object at infinity the ideal height is EFL tan w; in a plane off
+// that focus (the design's back focal distance after a best-focus search)
+// EFL tan w would be compared with a height shifted along the chief ray by
+// the defocus, a constant percentage that does not vanish on the axis. The
+// image point is taken in the direction of the ideal one, so that a field
+// in x, in y or on the diagonal is measured along itself. Without a focal
+// length (EFL 0: no paraxial data yet) the value is 0; without a paraxial
+// image (a refraction that fails) there is none.
 std::optional<float> Distortion(TDsgDataObj& d, int32_t i, float)
 {
+    if (d.EFL == 0) return 0.0f;
     double hx = 0, hy = 0;
     ChiefImagePoint(d, i, hx, hy);
+    // The principal ray of unit direction tangent: through the pupil z behind
+    // surface 1, as the trace aims it (at the primary wavelength's pupil).
+    const double z = CalcEntrancePupil(d.GetPrimaryWLIndex(), d).Distance;
+    const double perTangent = ParaxialImageHeight(i, d, z == 0 ? 0.0 : -z, -1);
+    if (!std::isfinite(perTangent)) return std::nullopt;
     const TSurfDataObj& start = *d.Surfaces.GetItem(0);
-    const float rx = static_cast<float>(Div(start.XCosine, start.ZCosine) * d.EFL);
-    const float ry = static_cast<float>(Div(start.YCosine, start.ZCosine) * d.EFL);
-    const double r = std::hypot(static_cast<double>(rx), static_cast<double>(ry));
+    const double rx = Div(start.XCosine, start.ZCosine) * perTangent;
+    const double ry = Div(start.YCosine, start.ZCosine) * perTangent;
+    const double r = std::hypot(rx, ry);
     if (r == 0) return 0.0f;
     const double h = (hx * rx + hy * ry) / r;
     return static_cast<float>((h - r) * 100 / r);

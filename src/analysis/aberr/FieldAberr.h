@@ -4,8 +4,9 @@
 // wavelength, one value in the image plane at the design's back focal
 // distance (the design is not refocused): the meridional coma (the mean
 // image height of the upper and lower marginal rays less the chief ray's)
-// or the distortion (the chief ray's image height against the ideal height
-// EFL tan w, in percent). A canvas window: the curves, the report panel
+// or the distortion (the chief ray's image height against the paraxial
+// image height of the same ray in the same plane, EFL tan w at the paraxial
+// focus, in percent). A canvas window: the curves, the report panel
 // with the primary wavelength and back focal length and the value table,
 // the text view, the CSV export, the read-out and the keys, which also move
 // the global design's back focal distance. The two windows differ only in

@@ -21,9 +21,6 @@ const TTextReportRow Reports[] = {
          RealRayListing(*Globals.CurrentDesign, t);
      }},
     {" Paraxial Raytrace - Aperture Ray", [](std::string& t) { RayTraceReport(0, t); }},
-    {" Paraxial Raytrace - Principal Ray", [](std::string& t) { RayTraceReport(1, t); }},
-    {" Ray Aberrations", RayAberrationTable},
-    {" Wavefront Aberrations", WaveAberrationTable},
 };
 
 }  // namespace

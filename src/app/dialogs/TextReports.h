@@ -1,15 +1,15 @@
 #pragma once
 // The ray-trace texts of the current design in text windows, each under
 // its caption: the real-ray listing of the ray the Ray Trace Settings
-// dialog chose, the paraxial aperture and principal ray reports, and the
-// ray and wavefront aberration tables. A trace failure ends the report
-// before a window opens and reaches the caller.
+// dialog chose and the paraxial aperture-ray report (the aberration tables
+// run through the aberration report commands). A trace failure ends the
+// report before a window opens and reaches the caller.
 #include <cstdint>
 #include <functional>
 
 class TToolHost;
 
-enum class TTextReport : uint8_t { RealRay, ApertureRay, PrincipalRay, RayAberrations, WaveAberrations };
+enum class TTextReport : uint8_t { RealRay, ApertureRay };
 
 void ShowTextReport(TToolHost& host, TTextReport report);
 

@@ -89,6 +89,26 @@ TEST_F(AstigmFC, AMirrorStoppedOnItselfFollowsCoddington)
     }
 }
 
+TEST_F(AstigmFC, TheShellsKeepTheirNamesForAFieldInX)
+{
+    // The tangential section holds the field: with the field in x the
+    // spread in x is least on the tangential shell, the spread in y on the
+    // sagittal one. The curves keep their names and places.
+    auto mirror = SphericalMirror(R, 2);
+    AddField(*mirror, 10);
+    Cfg.AnalysedField = 0;
+    Open(std::move(mirror));
+    const double axis = Curve(2).Samples[0].Value;
+    for (size_t k = 0; k < 11; ++k) {
+        SCOPED_TRACE(k);
+        const double s = std::sin(DegToRad(static_cast<double>(k)));
+        EXPECT_NEAR(Curve(0).Samples[k].Value, axis, 2e-4);  // sagittal: flat
+        EXPECT_NEAR(Curve(1).Samples[k].Value, axis + R / 2 * s * s, 2e-4 + 1.8e-3 * static_cast<double>(k));
+    }
+    EXPECT_TRUE(Logged("TextOut 115,150 Sagittal Ast"));
+    EXPECT_TRUE(Logged("TextOut 115,160 Tangential Ast."));
+}
+
 TEST_F(AstigmFC, TheUsersFocusAndMeritKindStayWhileTheMessageLoopRuns)
 {
     auto mirror = SphericalMirror(R, 10);

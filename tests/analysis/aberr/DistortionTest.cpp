@@ -1,7 +1,8 @@
 // The distortion window: a pinhole-like camera (a thin lens with the stop
-// on it, whose chief rays go straight through) has none; the Cooke
-// triplet's equals its chief-ray heights' departure from f tan w, traced by
-// the pupil tracer, as a table of field angles; a field in x and on the
+// on it, whose chief rays go straight through) has none, in its focus and
+// off it; the Cooke triplet's equals its chief-ray heights' departure from
+// their paraxial heights in the same plane (f tan w at the paraxial focus),
+// traced by the pupil tracer, as tables of field angles; a field in x and on the
 // diagonal measured along itself; an EFL of 0; errors that reach the
 // framework's box; keys, text and the read-out.
 #include <gtest/gtest.h>
@@ -24,69 +25,113 @@ using C = TFrameCommand;
 
 class Distortion : public AberrWindowTest<TDistortion> {
 protected:
-    void Open(std::unique_ptr<TDsgDataObj> design) { AberrWindowTest::Open(std::move(design), DistortionSlot); }
+    // A new window on a new design, at the wavelength choice given.
+    void Open(std::unique_ptr<TDsgDataObj> design, int32_t choice = SelectAll)
+    {
+        w.reset();
+        scope.reset();
+        Selection.AnalysisWL[DistortionSlot] = choice;
+        AberrWindowTest::Open(std::move(design));
+    }
 };
 
 // A biconvex lens of no thickness with the stop on it, the image at its
-// paraxial focus: every chief ray passes the lens's centre unbent.
-std::unique_ptr<TDsgDataObj> PinholeLens()
+// paraxial focus moved by `defocus`: every chief ray passes the lens's
+// centre unbent.
+std::unique_ptr<TDsgDataObj> PinholeLens(double defocus = 0)
 {
     auto d = DesignOf({{0, 0, {1}}, {100, 0, {1.5}}, {-100, 100, {1}}, {0, 0, {1}}}, {0.55}, 4);
     d->Title = "Thin lens, stop on it";
     AddField(*d, 30);
     CompleteDesignOptics(*d);
-    SetParaxialFocus(0, *d);
+    d->SetBFL(SetParaxialFocus(0, *d) + defocus);
     return d;
 }
 
-TEST_F(Distortion, APinholeLikeCameraHasNone)
+// The real chief ray's image height at field angle w (degrees, in y) in the
+// design's image plane, traced by the pupil tracer.
+double ChiefHeight(const TDsgDataObj& design, int32_t wl, float w)
 {
-    Open(PinholeLens());
-    EXPECT_NEAR(global->EFL, 100, 1e-9);
-    const TWavelengthCurve& c = Curve();
-    ASSERT_EQ(c.Samples.size(), 21u);
-    PrintCurveTable("Thin lens with the stop on it: distortion [%]", "w [deg]", c, std::vector<double>(21, 0.0));
-    for (size_t k = 0; k < 21; ++k) {
-        EXPECT_TRUE(c.Samples[k].Valid);
-        EXPECT_FLOAT_EQ(c.Samples[k].Arg, 1e-6f + 1.5f * static_cast<float>(k));
-        EXPECT_NEAR(c.Samples[k].Value, 0, 1e-4) << k;  // the ideal height is held in single precision
+    TDsgDataObj d;
+    d.Assign(design);
+    RaySampling.FieldX = 0;
+    RaySampling.FieldY = w;
+    TPupilTracer tracer(d, wl);
+    tracer.Queue(TPupilSample{.Polar = true, .Radius = 0, .Angle = 0});
+    return tracer.TraceQueued().front().Y;
+}
+
+TEST_F(Distortion, APinholeLikeCameraHasNoneInAnyImagePlane)
+{
+    // Off the focus the chief ray's height is (f + defocus) tan w: against
+    // f tan w that would read defocus / f everywhere, 2 % at 2 mm.
+    for (const double defocus : {0.0, 2.0, -3.0}) {
+        SCOPED_TRACE(defocus);
+        Open(PinholeLens(defocus));
+        EXPECT_NEAR(global->EFL, 100, 1e-9);
+        const TWavelengthCurve& c = Curve();
+        ASSERT_EQ(c.Samples.size(), 21u);
+        PrintCurveTable(("Thin lens with the stop on it, " + FormatRealDefault(defocus) + " mm off the focus: distortion [%]")
+                            .c_str(),
+                        "w [deg]", c, std::vector<double>(21, 0.0));
+        for (size_t k = 0; k < 21; ++k) {
+            EXPECT_TRUE(c.Samples[k].Valid);
+            EXPECT_FLOAT_EQ(c.Samples[k].Arg, 1e-6f + 1.5f * static_cast<float>(k));
+            EXPECT_NEAR(c.Samples[k].Value, 0, 1e-4) << k;
+        }
     }
 }
 
-TEST_F(Distortion, TheCookeTripletsIsItsChiefRaysDepartureFromFTanW)
+TEST_F(Distortion, TheCookeTripletsIsItsChiefRaysDepartureFromTheirParaxialHeights)
 {
     SKIP_WITHOUT_SHARED();
+    // The shipped design sits at its best focus, 0.23 mm inside the paraxial
+    // one. The ideal height in that plane: the chief ray of a field angle
+    // w0 so small that it is paraxial, traced and scaled by tan w / tan w0.
     Open(ShippedDesign("CookeTriplet.dsg"));
-    const double f = global->EFL;
     ASSERT_EQ(w->Results().Curves.size(), 3u);
+    constexpr float w0 = 1e-3f;
     double largest = 0;
     for (const TWavelengthCurve& c : w->Results().Curves) {
+        const double perTangent = ChiefHeight(*global, c.Wavelength, w0) / std::tan(DegToRad(w0));
         std::vector<double> expected;
         for (const TCurveSample& k : c.Samples) {
-            TDsgDataObj d;
-            d.Assign(*global);
-            RaySampling.FieldX = 0;
-            RaySampling.FieldY = k.Arg;
-            TPupilTracer tracer(d, c.Wavelength);
-            tracer.Queue(TPupilSample{.Polar = true, .Radius = 0, .Angle = 0});
-            const double h = tracer.TraceQueued().front().Y;
-            const double ideal = f * std::tan(DegToRad(k.Arg));
-            expected.push_back((h - ideal) / ideal * 100);
+            const double ideal = perTangent * std::tan(DegToRad(k.Arg));
+            expected.push_back((ChiefHeight(*global, c.Wavelength, k.Arg) - ideal) / ideal * 100);
         }
-        PrintCurveTable(("Cooke triplet, " + c.NmText + " nm: distortion [%] against (h - f tan w) / f tan w").c_str(),
+        PrintCurveTable(("Cooke triplet, " + c.NmText + " nm: distortion [%] against the chief ray's paraxial height").c_str(),
                         "w [deg]", c, expected);
         for (size_t k = 0; k < 21; ++k) {
             EXPECT_TRUE(c.Samples[k].Valid);
-            EXPECT_NEAR(c.Samples[k].Value, expected[k], 1e-5 + 1e-6 * std::fabs(expected[k])) << k;
+            EXPECT_NEAR(c.Samples[k].Value, expected[k], 1e-5 + 1e-5 * std::fabs(expected[k])) << k;
             largest = std::max(largest, std::fabs(expected[k]));
         }
-        // Near the axis the image plane's distance from the paraxial focus
-        // and each wavelength's own focal length show, against the EFL of
-        // the primary wavelength.
-        EXPECT_LT(c.Samples[0].Value, -0.4);
+        // Every wavelength's distortion vanishes on the axis.
+        EXPECT_NEAR(c.Samples[0].Value, 0, 1e-5);
+        EXPECT_NEAR(c.Samples[1].Value, 0, 0.01);
     }
     EXPECT_NEAR(w->Results().MaxAberration, largest, 1e-5);
+    EXPECT_GT(largest, 0.05);  // a slight pincushion at 20 degrees
     EXPECT_EQ(w->MaxFieldAngle(), 20);
+
+    // In the paraxial image plane of the primary wavelength the ideal
+    // height is f tan w.
+    auto atFocus = ShippedDesign("CookeTriplet.dsg");
+    const int32_t primary = atFocus->GetPrimaryWLIndex();
+    SetParaxialFocus(primary, *atFocus);
+    const int32_t id = atFocus->Wavelengths.GetItem(primary)->ID;
+    const double f = atFocus->EFL;
+    Open(std::move(atFocus), id);
+    const TWavelengthCurve& c = Curve();
+    ASSERT_EQ(c.Wavelength, primary);
+    std::vector<double> expected;
+    for (const TCurveSample& k : c.Samples) {
+        const double ideal = f * std::tan(DegToRad(k.Arg));
+        expected.push_back((ChiefHeight(*global, primary, k.Arg) - ideal) / ideal * 100);
+    }
+    PrintCurveTable("Cooke triplet at its paraxial focus: distortion [%] against (h - f tan w) / f tan w", "w [deg]", c,
+                    expected);
+    for (size_t k = 0; k < 21; ++k) EXPECT_NEAR(c.Samples[k].Value, expected[k], 1e-5 + 1e-5 * std::fabs(expected[k])) << k;
 }
 
 TEST_F(Distortion, AFieldInXOrOnTheDiagonalIsMeasuredAlongItself)

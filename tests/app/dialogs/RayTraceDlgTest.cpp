@@ -134,9 +134,6 @@ TEST_F(RayTraceDlg, EveryReportOpensUnderItsCaption)
         void (*Build)(std::string&);
     } reports[] = {
         {TTextReport::ApertureRay, " Paraxial Raytrace - Aperture Ray", [](std::string& t) { RayTraceReport(0, t); }},
-        {TTextReport::PrincipalRay, " Paraxial Raytrace - Principal Ray", [](std::string& t) { RayTraceReport(1, t); }},
-        {TTextReport::RayAberrations, " Ray Aberrations", RayAberrationTable},
-        {TTextReport::WaveAberrations, " Wavefront Aberrations", WaveAberrationTable},
     };
     for (const auto& r : reports) {
         ShowTextReport(host, r.Report);

@@ -44,8 +44,10 @@ TFrmSpotTableDlg::TFrmSpotTableDlg(std::unique_ptr<TSpotTableDlg> logic, bool de
     const auto right = [](int y) { return QRect(RightControl, y, RightWidth, 21); };
     // The left column: the defocus edit of the through-focus dialog moves the rows below it down.
     int y = 10;
-    AddLabel(p, "LbBFL", defocus ? "Back Focal Length" : "&Back Focal Length", LeftLabel, y + 4);
+    QLabel* lbBFL = AddLabel(p, "LbBFL", defocus ? "Back Focal Length" : "&Back Focal Length", LeftLabel, y + 4);
     edBFL_ = AddNumberEdit(p, "EdBFL", left(y), "0.00000;-0.00000", utMetric, "Enter location of analysed focal plane");
+    // The label's accelerator focuses the edit (and is shown underlined, not as a literal "&").
+    lbBFL->setBuddy(edBFL_);
     y += 23;
     if (defocus) {
         AddLabel(p, "Lbdd", "Defocus +/- in [mm]", LeftLabel, y + 4);

@@ -181,6 +181,9 @@ TEST_F(SpotWindowWidgets, TheThroughFocusAndMatrixDialogsShareOneWidget)
         [&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Matrix Spot Diagram Settings");
             EXPECT_EQ(d.findChild<TNumberEdit*>("Eddd"), nullptr);
+            // The "&B" of the label is an accelerator of the edit, not a literal ampersand.
+            auto* lbBFL = Control<QLabel>(d, "LbBFL");
+            EXPECT_EQ(lbBFL->buddy(), Control<TNumberEdit>(d, "EdBFL"));
             // Microns to millimetres converts the scale edit.
             Control<TNumberEdit>(d, "EdScale")->SetValue(50);
             Control<QComboBox>(d, "ComboUnits")->setCurrentIndex(1);

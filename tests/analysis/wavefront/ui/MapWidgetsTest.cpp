@@ -80,22 +80,7 @@ protected:
             Selection.AnalysisWL[static_cast<size_t>(row.Slot)] = Design().Wavelengths.GetItem(0)->ID;
         }
     }
-    static void WhenShown(std::function<void(QDialog&)> acts, int result)
-    {
-        TestUi().ModalResults = {result};
-        TestUi().OnModal = [acts](TModalDialog& dialog) {
-            if (auto* d = dynamic_cast<QDialog*>(&dialog)) acts(*d);
-        };
-    }
 };
-
-template <class T>
-T* Control(QWidget& dialog, const char* name)
-{
-    T* control = dialog.findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
 
 // No control of the settings panel covers another or leaves the panel, and
 // every text fits its control (a drop-down list needs room for its arrow).
