@@ -46,6 +46,7 @@
 #include "app/dialogs/ui/SpeedDlg.h"
 #include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/MenuUtils.h"
+#include "app/optimize/ui/MeritFunction.h"
 #include "app/tools/ExternalPrograms.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
@@ -93,7 +94,7 @@ const TRow MainMenuTable[] = {
     {1, "MiFields", "&Fields...", "Alt+L", piFields, &M::MiFieldsClick, "Edit the fields", 2050},
     {1, "MiWavelengths", "&Wavelengths...", "Alt+W", piWavelengths, &M::MiWavelengthsClick, "Edit the wavelengths", 2060},
     {1, "MiSurfaces", "&Surfaces...", "Alt+S", piSurfaces, &M::MiSurfacesClick, "Edit the surfaces", 2070},
-    {1, "MiMeritFunc", "&Merit Function...", "Alt+M", piMeritFunc, Unfinished, "Edit the merit function", 2080},
+    {1, "MiMeritFunc", "&Merit Function...", "Alt+M", piMeritFunc, &M::RunWindow<ShowMeritFunctionEditor>, "Edit the merit function", 2080},
     {1, "LnEdit2", "-"},
     {1, "MiRayDistr", "Ray &Distribution...", "Alt+D", piNone, &M::RunDialog<ExecuteRayDistrDlg>, "Set the rays traced through the pupil", 2090},
     {1, "MiRayPattern", "Ray &Pattern...", "Alt+P", piRayPattern, &M::RunWindow<ShowRayDistr>, "Show the rays traced through the pupil", 2100},

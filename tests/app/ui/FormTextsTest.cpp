@@ -55,6 +55,10 @@
 #include "app/editors/ui/FieldsDlg.h"
 #include "app/editors/ui/GeneralDlg.h"
 #include "app/editors/ui/NotesDlg.h"
+#include "app/optimize/ui/MeritFunction.h"
+#include "app/optimize/ui/OperandDlg.h"
+#include "app/optimize/ui/OptimizeDlg.h"
+#include "app/optimize/ui/ToleranceDlg.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/SolveDlg.h"
 #include "app/editors/ui/SurfaceDlg.h"
@@ -190,6 +194,23 @@ const TFormEntry ProgramForms[] = {
     {"TFrmGeomSurfPSFDlg", [](QWidget* main) { return new TFrmGeomSurfPSFDlg(main); }},
     {"TFrmGeomMTFDlg", [](QWidget* main) { return new TFrmGeomMTFDlg(true, main); }},
     {"TFrmMeritFuncDlg", [](QWidget* main) { return new TFrmMeritFuncDlg("", main); }},
+    {"TFrmMeritFunction", [](QWidget* main) { return CreateBaseForm<TFrmMeritFunction>(main); }},
+    {"TFrmOperandDlg",
+     [](QWidget* main) {
+         TMeritFuncObj& merit = DefaultDesign(main).MeritFunc;
+         if (merit.Count() == 0) merit.Add(std::make_unique<TOperandObj>());
+         return new TFrmOperandDlg(merit, 0, main);
+     }},
+    {"TFrmOptimizeDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmOptimizeDlg(main);
+     }},
+    {"TFrmToleranceDlg",
+     [](QWidget* main) {
+         DefaultDesign(main);
+         return new TFrmToleranceDlg(main);
+     }},
     {"TFrmWFMapDlg",
      [](QWidget* main) {
          return new TFrmWFMapDlg("TFrmCombWF", std::make_unique<TCombWFDlg>(DefaultDesign(main)), main);
