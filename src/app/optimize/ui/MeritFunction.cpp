@@ -84,14 +84,6 @@ const TRow OptionsMenuTable[] = {
 
 QAction* Item(QWidget* form, const char* name) { return FindMenuItem(form, name); }
 
-std::vector<std::string> MemoLines(const QPlainTextEdit& memo)
-{
-    std::vector<std::string> lines;
-    if (memo.toPlainText().isEmpty()) return lines;
-    for (const QString& line : memo.toPlainText().split('\n')) lines.push_back(ToCp1252(line));
-    return lines;
-}
-
 void SetMark(QAction* item) { item->setIcon(item->isChecked() ? ProgramPicture(piBaseCheckMark) : QIcon()); }
 
 }  // namespace
@@ -272,11 +264,7 @@ void TFrmMeritFunction::BindEditor()
         return s;
     };
     h.Description = [this] { return MemoLines(*memoDescription_); };
-    h.ShowDescription = [this](const std::vector<std::string>& lines) {
-        QStringList text;
-        for (const std::string& line : lines) text << FromCp1252(line);
-        if (memoDescription_->toPlainText() != text.join('\n')) memoDescription_->setPlainText(text.join('\n'));
-    };
+    h.ShowDescription = [this](const std::vector<std::string>& lines) { SetMemoLines(*memoDescription_, lines); };
     h.EditOperand = [](int index) { return TFrmOperandDlg::ExecuteOperandDlg(index); };
     h.EditSettings = [] { return ExecuteMeritFuncDlg(""); };
     h.OpenFile = [](std::string& path) {
