@@ -1,7 +1,6 @@
 #include "app/dialogs/MeritFuncDlg.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "config/SettingsRecords.h"
 #include "core/SelectionSlots.h"
@@ -11,8 +10,6 @@ namespace {
 
 TMeritFuncRec& Rec() { return SettingsRecs.Analysis.MeritFunc; }
 
-bool IsWavefrontKind(int kind) { return kind == 3 || kind == 4; }
-
 // The ranges of the spin edits.
 int Zones(int v) { return std::clamp(v, 1, 500); }
 int AngleStep(int v) { return std::clamp(v, 1, 90); }
@@ -20,52 +17,12 @@ int Density(int v) { return std::clamp(v, 2, 500); }
 
 }  // namespace
 
-std::string MeritTotalRaysText(bool polar, int nzo, int tio, int xno, int yno)
-{
-    if (polar && tio < 1) return {};
-    const long long n = polar ? static_cast<long long>(std::nearbyint(360.0 / tio * (nzo + 1)))
-                              : static_cast<long long>(xno) * yno;
-    return "Total " + std::to_string(n) + " rays";
-}
-
 void TMeritFuncDlg::FillLists()
 {
     ComboFLD.Clear();
     ComboWL.Clear();
     FillCurrentFieldCombo(ComboFLD, Selection.AnalysisFLD[MeritSlot], true);
     FillCurrentWavelengthCombo(ComboWL, Selection.AnalysisWL[MeritSlot], true);
-}
-
-void TMeritFuncDlg::EnablePairs()
-{
-    PolarPairEnabled = !RbRect;
-    RectPairEnabled = RbRect;
-}
-
-void TMeritFuncDlg::KindChanged()
-{
-    RbRectEnabled = !IsWavefrontKind(ComboMFType);
-    if (!RbRectEnabled) {
-        RbPolar = true;
-        RbRect = false;
-    }
-    // Whatever the kind, the merit samples the polar zones.
-    PolarPairEnabled = true;
-    RectPairEnabled = false;
-}
-
-void TMeritFuncDlg::SelectPolar(bool polar)
-{
-    RbPolar = polar;
-    RbRect = !polar;
-    EnablePairs();
-    UpdateTotalRays();
-}
-
-void TMeritFuncDlg::UpdateTotalRays()
-{
-    const std::string text = MeritTotalRaysText(!RbRect, EdNzo, EdTio, EdXno, EdYno);
-    if (!text.empty()) LbTotalRays = text;
 }
 
 void TMeritFuncDlg::SettingsToControls()
@@ -79,9 +36,7 @@ void TMeritFuncDlg::SettingsToControls()
     EdXno = Cfg.Xno;
     EdYno = Cfg.Yno;
     CbUpdate = Cfg.UpdateBFL;
-    RbRectEnabled = !IsWavefrontKind(ComboMFType);
-    EnablePairs();
-    UpdateTotalRays();
+    ShowStoredChoice();
 }
 
 void TMeritFuncDlg::ControlsToSettings()
@@ -115,8 +70,7 @@ void TMeritFuncDlg::RecordToControls()
     SelectStoredPosition(ComboFLD, r.ComboFLD);
     SelectStoredPosition(ComboWL, r.ComboWL);
     KindChanged();
-    EnablePairs();
-    UpdateTotalRays();
+    ShowStoredChoice();
 }
 
 void TMeritFuncDlg::ControlsToRecord()
@@ -147,6 +101,5 @@ void TMeritFuncDlg::RestoreDefaults()
     // The lists show the stored choice of the slot again.
     FillLists();
     KindChanged();
-    EnablePairs();
-    UpdateTotalRays();
+    ShowStoredChoice();
 }

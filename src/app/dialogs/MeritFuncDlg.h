@@ -12,35 +12,21 @@
 #include <string>
 
 #include "analysis/frame/SettingsDialog.h"
+#include "app/dialogs/MeritSampling.h"
 
 inline constexpr int MeritSlot = 42;
 
-class TMeritFuncDlg : public TSettingsDialog {
+class TMeritFuncDlg : public TSettingsDialog, public TMeritSampling {
 public:
     // caption: the window title ("Merit function Settings - Autofocus"
     // from the autofocus command, empty from the merit-function editor).
     explicit TMeritFuncDlg(std::string caption) : TSettingsDialog(nullptr), Caption(std::move(caption)) {}
 
     std::string Caption;
-    int ComboMFType = 0;  // MeritKindNames
     TComboList ComboFLD, ComboWL;
-    bool RbPolar = false, RbRect = false;
-    int EdNzo = 0, EdTio = 0, EdXno = 0, EdYno = 0;
     bool CbUpdate = false;
-    std::string LbTotalRays;
-    // Enabled states: RbRect (RbPolar always), the polar pair EdNzo and
-    // EdTio and the rectangular pair EdXno and EdYno; a disabled spin edit
-    // takes the button face.
-    bool RbRectEnabled = true, PolarPairEnabled = true, RectPairEnabled = false;
 
     static constexpr int KindCount = 5;
-
-    // ComboMFTypeChange: the wavefront kinds sample polar only.
-    void KindChanged();
-    // RbPolarClick (true), RbRectClick (false).
-    void SelectPolar(bool polar);
-    // A spin edit lost the focus.
-    void UpdateTotalRays();
 
 protected:
     void SettingsToControls() override;
@@ -52,10 +38,4 @@ protected:
 
 private:
     void FillLists();
-    void EnablePairs();
 };
-
-// "Total " + the rays of the merit's sampling + " rays": 360 / Tio x (Nzo +
-// 1) rounded (ties to even) for the polar one, Xno x Yno for the other;
-// empty when there is no count (an angle step below 1).
-std::string MeritTotalRaysText(bool polar, int nzo, int tio, int xno, int yno);

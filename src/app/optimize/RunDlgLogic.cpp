@@ -13,7 +13,6 @@
 
 namespace {
 
-bool IsWavefrontKind(int kind) { return kind == 3 || kind == 4; }
 bool NoShapeVariables(uint8_t type) { return type >= 5 && type <= 7; }
 
 constexpr int BoxLeft = 20, BoxTop = 20, BoxSize = 120, BoxCentre = 60;
@@ -42,10 +41,7 @@ void TRunDlgState::SettingsToControls()
     EdXno = Cfg.Xno;
     EdYno = Cfg.Yno;
     VariablesChanged();
-    RbRectEnabled = !IsWavefrontKind(ComboMFType);
-    PolarPairEnabled = !RbRect;
-    RectPairEnabled = RbRect;
-    UpdateTotalRays();
+    ShowStoredChoice();
 }
 
 void TRunDlgState::ControlsToSettings(TDsgDataObj& design)
@@ -70,32 +66,6 @@ void TRunDlgState::VariablesChanged()
     GroupEnabled = RgVar == 1;
     const bool checked = RgVar == 0;
     CbH = CbR = CbE = CbD = CbN = checked;
-}
-
-void TRunDlgState::KindChanged()
-{
-    RbRectEnabled = !IsWavefrontKind(ComboMFType);
-    if (!RbRectEnabled) {
-        RbPolar = true;
-        RbRect = false;
-    }
-    PolarPairEnabled = true;
-    RectPairEnabled = false;
-}
-
-void TRunDlgState::SelectPolar(bool polar)
-{
-    RbPolar = polar;
-    RbRect = !polar;
-    PolarPairEnabled = polar;
-    RectPairEnabled = !polar;
-    UpdateTotalRays();
-}
-
-void TRunDlgState::UpdateTotalRays()
-{
-    const std::string text = MeritTotalRaysText(!RbRect, EdNzo, EdTio, EdXno, EdYno);
-    if (!text.empty()) LbTotalRays = text;
 }
 
 void SetVariableFlags(int variables, bool radius, bool conic, bool distance)

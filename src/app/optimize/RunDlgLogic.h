@@ -11,25 +11,21 @@
 #include <string>
 
 #include "analysis/frame/SettingsDialog.h"
+#include "app/dialogs/MeritSampling.h"
 
 class TDsgDataObj;
 
 inline constexpr int OptimizeSlot = 44;
 inline constexpr int TolerancingSlot = 45;
 
-struct TRunDlgState {
+struct TRunDlgState : TMeritSampling {
     explicit TRunDlgState(int slot) : Slot(slot) {}
 
     int Slot;
     int RgVar = 0;        // 0 All, 1 Group, 2 Custom
-    int ComboMFType = 0;  // MeritKindNames
     TComboList ComboFLD, ComboWL;
-    bool RbPolar = false, RbRect = false;
-    int EdNzo = 0, EdTio = 0, EdXno = 0, EdYno = 0;
     bool CbH = false, CbR = false, CbE = false, CbD = false, CbN = false;
     bool GroupEnabled = false;
-    bool RbRectEnabled = true, PolarPairEnabled = true, RectPairEnabled = false;
-    std::string LbTotalRays;
 
     void SettingsToControls();
     // Lists into the slot (and the Active flags), the kinds, the sampling,
@@ -38,11 +34,6 @@ struct TRunDlgState {
 
     // RgVarClick.
     void VariablesChanged();
-    // ComboMFTypeChange: the wavefront kinds sample polar only.
-    void KindChanged();
-    // RbPolarClick (true), RbRectClick (false).
-    void SelectPolar(bool polar);
-    void UpdateTotalRays();
 };
 
 // The flags VarRadius, VarConic and VarThickness of surfaces 1..SurfaceCount
