@@ -207,19 +207,6 @@ void TFrmSurfaces::BuildMenus()
     }
 }
 
-QToolButton* TFrmSurfaces::SidebarButton(QWidget* sidebar, const char* name, const char* hint, int picture)
-{
-    auto* b = new QToolButton(sidebar);
-    b->setObjectName(name);
-    b->setAutoRaise(true);
-    b->setFixedSize(28, 25);
-    b->setIcon(ProgramPicture(picture));
-    b->setFocusPolicy(Qt::NoFocus);
-    SetHint(b, hint);
-    sidebar->layout()->addWidget(b);
-    return b;
-}
-
 void TFrmSurfaces::BuildSidebar(QWidget* sidebar)
 {
     auto* column = new QVBoxLayout(sidebar);
@@ -228,9 +215,9 @@ void TFrmSurfaces::BuildSidebar(QWidget* sidebar)
     auto click = [this](QToolButton* b, std::function<void()> run) {
         connect(b, &QToolButton::clicked, this, [run] { VironApplication::Run(run); });
     };
-    click(SidebarButton(sidebar, "BtReport", "Report", piReport), [this] { BtReportClick(); });
-    btExport_ = SidebarButton(sidebar, "BtExport", "Export", piSpreadsheet);
-    btPrint_ = SidebarButton(sidebar, "BtPrint", "Print", piPrint);
+    click(AddSidebarButton(sidebar, "BtReport", "Report", piReport), [this] { BtReportClick(); });
+    btExport_ = AddSidebarButton(sidebar, "BtExport", "Export", piSpreadsheet);
+    btPrint_ = AddSidebarButton(sidebar, "BtPrint", "Print", piPrint);
     click(btExport_, [this] { BtExportClick(false); });
     click(btPrint_, [this] { BtPrintClick(false); });
     for (QToolButton* b : {btExport_, btPrint_}) {
@@ -239,14 +226,14 @@ void TFrmSurfaces::BuildSidebar(QWidget* sidebar)
             VironApplication::Run([this, b] { b == btPrint_ ? BtPrintClick(true) : BtExportClick(true); });
         });
     }
-    click(SidebarButton(sidebar, "BtDescr", "Description", piDescription),
+    click(AddSidebarButton(sidebar, "BtDescr", "Description", piDescription),
           [this] { Item(this, "MiShowDescr")->trigger(); });
-    click(SidebarButton(sidebar, "BtAdd", "Add Surface", piAddRow), [this] { Item(this, "MiAddSurface")->trigger(); });
-    click(SidebarButton(sidebar, "BtDelete", "Delete Surface(s)", piDeleteRow),
+    click(AddSidebarButton(sidebar, "BtAdd", "Add Surface", piAddRow), [this] { Item(this, "MiAddSurface")->trigger(); });
+    click(AddSidebarButton(sidebar, "BtDelete", "Delete Surface(s)", piDeleteRow),
           [this] { Item(this, "MiDelSurface")->trigger(); });
-    click(SidebarButton(sidebar, "BtReload", "Refresh", piRefresh), [this] { FillSurfaceGrid(); });
+    click(AddSidebarButton(sidebar, "BtReload", "Refresh", piRefresh), [this] { FillSurfaceGrid(); });
     column->addStretch(1);
-    click(SidebarButton(sidebar, "BtClose", "Close", piCloseForm), [this] { BtCloseClick(); });
+    click(AddSidebarButton(sidebar, "BtClose", "Close", piCloseForm), [this] { BtCloseClick(); });
 }
 
 void TFrmSurfaces::BuildGrid()

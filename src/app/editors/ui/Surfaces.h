@@ -71,7 +71,6 @@ private:
     void BuildSidebar(QWidget* sidebar);
     void BuildGrid();
     void BindEditor();
-    QToolButton* SidebarButton(QWidget* sidebar, const char* name, const char* hint, int picture);
 
     TxpGrid* grSRF_ = nullptr;
     QPlainTextEdit* memoDescr_ = nullptr;

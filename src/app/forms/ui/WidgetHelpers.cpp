@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QToolButton>
 #include <QWidget>
 
+#include "app/forms/ui/ImageList16.h"
 #include "platform/Cp1252.h"
 
 void SetHint(QWidget* widget, const char* hint)
@@ -87,4 +90,17 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* text, const QRec
     label->setObjectName(name);
     label->setGeometry(at);
     return label;
+}
+
+QToolButton* AddSidebarButton(QWidget* sidebar, const char* name, const char* hint, int picture)
+{
+    auto* b = new QToolButton(sidebar);
+    b->setObjectName(name);
+    b->setAutoRaise(true);
+    b->setFixedSize(28, 25);
+    b->setIcon(ProgramPicture(picture));
+    b->setFocusPolicy(Qt::NoFocus);
+    SetHint(b, hint);
+    sidebar->layout()->addWidget(b);
+    return b;
 }

@@ -7,6 +7,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QRect;
+class QToolButton;
 class QWidget;
 
 // The widget's hint, shown as tool tip and in the status bar.
@@ -29,6 +30,10 @@ void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines);
 
 // A label of a dialog (text in Windows-1252) at its place.
 QLabel* AddLabel(QWidget* parent, const char* name, const char* text, const QRect& at);
+
+// A 28 x 25 button of an editor's side bar with its program picture and
+// hint, added to the side bar's layout; it takes no focus.
+QToolButton* AddSidebarButton(QWidget* sidebar, const char* name, const char* hint, int picture);
 
 // A memo's text for a Windows-1252 text whose lines end with CR LF (or CR),
 // as reports and design texts are: the memo breaks at LF.

@@ -188,19 +188,6 @@ void TFrmMeritFunction::BuildMenus()
     AddMenuItem(hidden, {"MiUpdateOperands", "&Update Operands", "", "", [this] { Run(&E::FillOperandGrid); }});
 }
 
-QToolButton* TFrmMeritFunction::SidebarButton(QWidget* sidebar, const char* name, const char* hint, int picture)
-{
-    auto* b = new QToolButton(sidebar);
-    b->setObjectName(name);
-    b->setAutoRaise(true);
-    b->setFixedSize(28, 25);
-    b->setIcon(ProgramPicture(picture));
-    b->setFocusPolicy(Qt::NoFocus);
-    SetHint(b, hint);
-    sidebar->layout()->addWidget(b);
-    return b;
-}
-
 void TFrmMeritFunction::BuildSidebar(QWidget* sidebar)
 {
     auto* column = new QVBoxLayout(sidebar);
@@ -209,8 +196,8 @@ void TFrmMeritFunction::BuildSidebar(QWidget* sidebar)
     auto click = [this](QToolButton* b, std::function<void()> run) {
         connect(b, &QToolButton::clicked, this, [run] { VironApplication::Run(run); });
     };
-    btExport_ = SidebarButton(sidebar, "BtExport", "Export", piSpreadsheet);
-    btPrint_ = SidebarButton(sidebar, "BtPrint", "Print", piPrint);
+    btExport_ = AddSidebarButton(sidebar, "BtExport", "Export", piSpreadsheet);
+    btPrint_ = AddSidebarButton(sidebar, "BtPrint", "Print", piPrint);
     click(btExport_, [this] { BtExportClick(false); });
     click(btPrint_, [this] { BtPrintClick(false); });
     for (QToolButton* b : {btExport_, btPrint_}) {
@@ -219,13 +206,13 @@ void TFrmMeritFunction::BuildSidebar(QWidget* sidebar)
             VironApplication::Run([this, b] { b == btPrint_ ? BtPrintClick(true) : BtExportClick(true); });
         });
     }
-    click(SidebarButton(sidebar, "BtDescription", "Description", piDescription),
+    click(AddSidebarButton(sidebar, "BtDescription", "Description", piDescription),
           [this] { Item(this, "MiShowDescription")->trigger(); });
-    click(SidebarButton(sidebar, "BtAddOperand", "Add Operand", piAddRow), [this] { editor_.Add(); });
-    click(SidebarButton(sidebar, "BtDeleteOperand", "Delete Operand", piDeleteRow), [this] { editor_.Delete(); });
-    click(SidebarButton(sidebar, "BtRefresh", "Refresh", piRefresh), [this] { editor_.FillOperandGrid(); });
+    click(AddSidebarButton(sidebar, "BtAddOperand", "Add Operand", piAddRow), [this] { editor_.Add(); });
+    click(AddSidebarButton(sidebar, "BtDeleteOperand", "Delete Operand", piDeleteRow), [this] { editor_.Delete(); });
+    click(AddSidebarButton(sidebar, "BtRefresh", "Refresh", piRefresh), [this] { editor_.FillOperandGrid(); });
     column->addStretch(1);
-    click(SidebarButton(sidebar, "BtClose", "Close", piCloseForm), [this] { close(); });
+    click(AddSidebarButton(sidebar, "BtClose", "Close", piCloseForm), [this] { close(); });
 }
 
 void TFrmMeritFunction::BuildGrid()

@@ -48,7 +48,6 @@ private:
     void BuildGrid();
     void BindEditor();
     void Run(void (TMeritFuncEditor::*command)());
-    QToolButton* SidebarButton(QWidget* sidebar, const char* name, const char* hint, int picture);
 
     TxpGrid* grMF_;
     QPlainTextEdit* memoDescription_ = nullptr;
