@@ -46,45 +46,45 @@ struct TFocusCase {
 TFocusCase SpotCase() { return {TVersusQuantity::Spot, TConfig{}.SSFDensity}; }
 TFocusCase WavefrontCase() { return {TVersusQuantity::Wavefront, TConfig{}.WFFDensity}; }
 
-TVersusSpec FocusSpec(const TFocusCase& c)
+TVersusRequest FocusRequest(const TFocusCase& c)
 {
     return {.Quantity = c.Quantity, .Steps = GetSampleCountFromIndex(c.Density), .From = -Cfg.ddmax, .To = Cfg.ddmax};
 }
 
-void Report(benchmark::State& state, const TVersusSpec& spec, const TDsgDataObj& d, double first)
+void Report(benchmark::State& state, const TVersusRequest& request, const TDsgDataObj& d, double first)
 {
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * (spec.Steps + 1) * d.GetActiveFieldCount());
-    state.counters["points"] = spec.Steps + 1;
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * (request.Steps + 1) * d.GetActiveFieldCount());
+    state.counters["points"] = request.Steps + 1;
     state.counters["first"] = first;  // the first point of the first curve
 }
 
 void BM_FocusSweepCached(benchmark::State& state, TFocusCase (*caseOf)())
 {
     const auto d = Cooke();
-    const TVersusSpec spec = FocusSpec(caseOf());
+    const TVersusRequest request = FocusRequest(caseOf());
     double first = 0;
-    for (auto _ : state) first = RunVersusSweep(*d, spec).Curves[0].Points[0].V[0];
-    Report(state, spec, *d, first);
+    for (auto _ : state) first = RunVersusSweep(*d, request).Curves[0].Points[0].V[0];
+    Report(state, request, *d, first);
 }
 
 void BM_FocusSweepFull(benchmark::State& state, TFocusCase (*caseOf)())
 {
     const auto d = Cooke();
-    const TVersusSpec spec = FocusSpec(caseOf());
+    const TVersusRequest request = FocusRequest(caseOf());
     const double focus = d->GetBFL();
     double first = 0;
     for (auto _ : state) {
-        for (int k = spec.Steps; k >= 0; --k) {
-            d->SetBFL(focus + spec.From + k * (spec.To - spec.From) / spec.Steps);
+        for (int k = request.Steps; k >= 0; --k) {
+            d->SetBFL(focus + request.From + k * (request.To - request.From) / request.Steps);
             ForActiveFields(*d, [&](int32_t f) {
-                const double v = spec.Quantity == TVersusQuantity::Spot ? CalcSpotRmsAtField(f, *d).R
+                const double v = request.Quantity == TVersusQuantity::Spot ? CalcSpotRmsAtField(f, *d).R
                                                                         : CalcWavefrontStatsAtField(f, *d).Rms;
                 if (f == 0) first = v;
             });
         }
         d->SetBFL(focus);
     }
-    Report(state, spec, *d, first);
+    Report(state, request, *d, first);
 }
 
 void BM_SpotDiagramRays(benchmark::State& state)

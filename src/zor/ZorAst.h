@@ -11,10 +11,10 @@
 
 struct TZorExpr;
 struct TZorStmt;
-struct TZorTypeSpec;
+struct TZorTypeSyntax;
 using TZorExprPtr = std::unique_ptr<TZorExpr>;
 using TZorStmtPtr = std::unique_ptr<TZorStmt>;
-using TZorTypeSpecPtr = std::unique_ptr<TZorTypeSpec>;
+using TZorTypeSyntaxPtr = std::unique_ptr<TZorTypeSyntax>;
 using TZorStmtList = std::vector<TZorStmtPtr>;
 
 enum class TZorExprKind : uint8_t {
@@ -46,15 +46,15 @@ enum class TZorTypeSpecKind : uint8_t { Named, Array, DynArray, Record, Enum, Se
 struct TZorField {
     std::vector<std::string> Names;
     std::vector<int> NamePos;
-    TZorTypeSpecPtr Type;
+    TZorTypeSyntaxPtr Type;
 };
 
-struct TZorTypeSpec {
+struct TZorTypeSyntax {
     TZorTypeSpecKind Kind;
     int Pos = 0;
     std::string Name;                                        // Named
     std::vector<std::pair<TZorExprPtr, TZorExprPtr>> Dims;   // Array: lo..hi, or an ordinal type name and null
-    TZorTypeSpecPtr Elem;                                    // Array, DynArray, Set
+    TZorTypeSyntaxPtr Elem;                                    // Array, DynArray, Set
     std::vector<TZorField> Fields;                           // Record
     std::vector<std::string> EnumNames;                      // Enum
     std::vector<int> EnumPos;
@@ -97,22 +97,22 @@ struct TZorStmt {
 
 enum class TZorParamMode : uint8_t { Value, Var, Const, Out };
 
-struct TZorParamSpec {
+struct TZorParamSyntax {
     std::vector<std::string> Names;
     std::vector<int> NamePos;
     TZorParamMode Mode = TZorParamMode::Value;
-    TZorTypeSpecPtr Type;      // null: untyped (refused by the checker)
+    TZorTypeSyntaxPtr Type;      // null: untyped (refused by the checker)
     bool OpenArray = false;    // "array of T" / "array of const" (Type null for const)
 };
 
 struct TZorDecl;
 
-struct TZorRoutineSpec {
+struct TZorRoutineSyntax {
     bool IsFunction = false;
     std::string Name;
     int Pos = 0;
-    std::vector<TZorParamSpec> Params;
-    TZorTypeSpecPtr Result;
+    std::vector<TZorParamSyntax> Params;
+    TZorTypeSyntaxPtr Result;
     bool Forward = false;
     bool External = false;
     std::string ExternalText;  // 'name@library ...'
@@ -127,9 +127,9 @@ struct TZorDecl {
     int Pos = 0;
     std::vector<std::string> Names;  // Var: several; Const, Type: one
     std::vector<int> NamePos;
-    TZorTypeSpecPtr Type;            // Var, Type, typed Const
+    TZorTypeSyntaxPtr Type;            // Var, Type, typed Const
     TZorExprPtr Value;               // Const, Var initial value
-    std::unique_ptr<TZorRoutineSpec> Routine;
+    std::unique_ptr<TZorRoutineSyntax> Routine;
 };
 
 struct TZorUnitRef {

@@ -156,15 +156,15 @@ void TZorChecker::RegisterHost()
 
 TZorNativeBinding* TZorChecker::Bind(const std::string& decl, const TZorNativeFn* fn, const TZorClass* cls)
 {
-    TZorRoutineSpec spec;
+    TZorRoutineSyntax header;
     std::string error;
-    if (!ZorParseRoutineHeader(decl, spec, error)) Fail(0, "Registered declaration '" + decl + "': " + error);
+    if (!ZorParseRoutineHeader(decl, header, error)) Fail(0, "Registered declaration '" + decl + "': " + error);
     p_.Natives.push_back(std::make_unique<TZorNativeBinding>());
     TZorNativeBinding* b = p_.Natives.back().get();
-    b->Name = spec.Name;
+    b->Name = header.Name;
     b->Fn = fn;
     b->Constructor = decl.size() >= 11 && SameText(decl.substr(0, 11), "constructor");
-    Header(spec, b->Params, b->Result);
+    Header(header, b->Params, b->Result);
     if (b->Constructor) b->Result = ClassType(cls);
     b->Class = cls;
     return b;
@@ -281,27 +281,27 @@ void TZorChecker::VarDecl(const TZorDecl& d, bool global)
     }
 }
 
-const TZorType* TZorChecker::ResolveType(const TZorTypeSpec& spec)
+const TZorType* TZorChecker::ResolveType(const TZorTypeSyntax& syntax)
 {
-    switch (spec.Kind) {
+    switch (syntax.Kind) {
     case TZorTypeSpecKind::Named: {
-        TZorSymbol* s = Find(spec.Name);
-        if (!s) Fail(spec.Pos, "Unknown type '" + spec.Name + "'");
-        if (s->Kind != TZorSymKind::Type) Fail(spec.Pos, "'" + spec.Name + "' is not a type");
+        TZorSymbol* s = Find(syntax.Name);
+        if (!s) Fail(syntax.Pos, "Unknown type '" + syntax.Name + "'");
+        if (s->Kind != TZorSymKind::Type) Fail(syntax.Pos, "'" + syntax.Name + "' is not a type");
         return s->Type;
     }
     case TZorTypeSpecKind::ShortString: {
-        const int64_t n = ConstOrdinal(*spec.Lo);
-        if (n < 1 || n > 255) Fail(spec.Lo->Pos, "String length must be 1..255");
+        const int64_t n = ConstOrdinal(*syntax.Lo);
+        if (n < 1 || n > 255) Fail(syntax.Lo->Pos, "String length must be 1..255");
         TZorType* t = T.New(TZorTypeKind::String);
         t->MaxLength = static_cast<int>(n);
         return t;
     }
     case TZorTypeSpecKind::Subrange: {
-        TZorNode* lo = RequireConst(Expr(*spec.Lo), spec.Lo->Pos);
-        TZorNode* hi = RequireConst(Expr(*spec.Hi), spec.Hi->Pos);
-        if (!lo->Type->IsOrdinal() || lo->Type->Kind != hi->Type->Kind) Fail(spec.Pos, "Ordinal type required");
-        if (lo->I > hi->I) Fail(spec.Pos, "Low bound exceeds high bound");
+        TZorNode* lo = RequireConst(Expr(*syntax.Lo), syntax.Lo->Pos);
+        TZorNode* hi = RequireConst(Expr(*syntax.Hi), syntax.Hi->Pos);
+        if (!lo->Type->IsOrdinal() || lo->Type->Kind != hi->Type->Kind) Fail(syntax.Pos, "Ordinal type required");
+        if (lo->I > hi->I) Fail(syntax.Pos, "Low bound exceeds high bound");
         TZorType* t = T.New(lo->Type->Kind);
         *t = *lo->Type;
         t->Name.clear();
@@ -319,30 +319,30 @@ const TZorType* TZorChecker::ResolveType(const TZorTypeSpec& spec)
     }
     case TZorTypeSpecKind::Enum: {
         TZorType* t = T.New(TZorTypeKind::Enum);
-        t->High = static_cast<int64_t>(spec.EnumNames.size()) - 1;
-        t->EnumNames = spec.EnumNames;
-        for (size_t i = 0; i < spec.EnumNames.size(); ++i) {
-            TZorSymbol& s = Declare(spec.EnumNames[i], spec.EnumPos[i], TZorSymKind::Const);
-            s.Value = KonstI(static_cast<int64_t>(i), t, spec.EnumPos[i]);
+        t->High = static_cast<int64_t>(syntax.EnumNames.size()) - 1;
+        t->EnumNames = syntax.EnumNames;
+        for (size_t i = 0; i < syntax.EnumNames.size(); ++i) {
+            TZorSymbol& s = Declare(syntax.EnumNames[i], syntax.EnumPos[i], TZorSymKind::Const);
+            s.Value = KonstI(static_cast<int64_t>(i), t, syntax.EnumPos[i]);
             s.Type = t;
         }
         return t;
     }
     case TZorTypeSpecKind::Set: {
-        const TZorType* elem = ResolveType(*spec.Elem);
-        if (!elem->IsOrdinal()) Fail(spec.Elem->Pos, "Ordinal type required");
-        if (!ZorFitsSet(elem)) Fail(spec.Elem->Pos, "Sets may have at most 256 elements (values 0..255)");
+        const TZorType* elem = ResolveType(*syntax.Elem);
+        if (!elem->IsOrdinal()) Fail(syntax.Elem->Pos, "Ordinal type required");
+        if (!ZorFitsSet(elem)) Fail(syntax.Elem->Pos, "Sets may have at most 256 elements (values 0..255)");
         return SetOf(elem);
     }
     case TZorTypeSpecKind::DynArray: {
         TZorType* t = T.New(TZorTypeKind::DynArray);
-        t->Elem = ResolveType(*spec.Elem);
+        t->Elem = ResolveType(*syntax.Elem);
         return t;
     }
     case TZorTypeSpecKind::Array: {
         // array[a, b] of T is array[a] of array[b] of T.
-        const TZorType* elem = ResolveType(*spec.Elem);
-        for (auto it = spec.Dims.rbegin(); it != spec.Dims.rend(); ++it) {
+        const TZorType* elem = ResolveType(*syntax.Elem);
+        for (auto it = syntax.Dims.rbegin(); it != syntax.Dims.rend(); ++it) {
             const TZorType* index = nullptr;
             int64_t lo, hi;
             if (it->second) {
@@ -373,7 +373,7 @@ const TZorType* TZorChecker::ResolveType(const TZorTypeSpec& spec)
     }
     case TZorTypeSpecKind::Record: {
         TZorType* t = T.New(TZorTypeKind::Record);
-        for (const TZorField& f : spec.Fields) {
+        for (const TZorField& f : syntax.Fields) {
             const TZorType* ft = ResolveType(*f.Type);
             for (size_t i = 0; i < f.Names.size(); ++i) {
                 for (const TZorFieldInfo& other : t->Fields)
@@ -384,7 +384,7 @@ const TZorType* TZorChecker::ResolveType(const TZorTypeSpec& spec)
         return t;
     }
     }
-    Fail(spec.Pos, "Type expected");
+    Fail(syntax.Pos, "Type expected");
 }
 
 const TZorType* TZorChecker::SetOf(const TZorType* elem)
@@ -394,7 +394,7 @@ const TZorType* TZorChecker::SetOf(const TZorType* elem)
     return t;
 }
 
-const TZorType* TZorChecker::ParamType(const TZorParamSpec& p)
+const TZorType* TZorChecker::ParamType(const TZorParamSyntax& p)
 {
     if (p.OpenArray) {
         if (!p.Type) return T.ConstArray;
@@ -406,46 +406,46 @@ const TZorType* TZorChecker::ParamType(const TZorParamSpec& p)
     return ResolveType(*p.Type);
 }
 
-void TZorChecker::Header(const TZorRoutineSpec& spec, std::vector<TZorParamInfo>& params, const TZorType*& result)
+void TZorChecker::Header(const TZorRoutineSyntax& syntax, std::vector<TZorParamInfo>& params, const TZorType*& result)
 {
-    for (const TZorParamSpec& p : spec.Params) {
+    for (const TZorParamSyntax& p : syntax.Params) {
         const TZorType* type = ParamType(p);
         for (const std::string& name : p.Names) params.push_back({name, type, p.Mode});
     }
-    result = spec.Result ? ResolveType(*spec.Result) : T.Void;
+    result = syntax.Result ? ResolveType(*syntax.Result) : T.Void;
 }
 
-void TZorChecker::RoutineDecl(const TZorRoutineSpec& spec)
+void TZorChecker::RoutineDecl(const TZorRoutineSyntax& syntax)
 {
-    if (spec.External)
-        Fail(spec.Pos, "External declarations (DLL functions) are not supported: '" + spec.Name + "'");
+    if (syntax.External)
+        Fail(syntax.Pos, "External declarations (DLL functions) are not supported: '" + syntax.Name + "'");
     std::vector<TZorParamInfo> params;
     const TZorType* result = nullptr;
-    Header(spec, params, result);
-    TZorSymbol* s = scopes_.back().count(UpperCase(spec.Name)) ? Find(spec.Name) : nullptr;
+    Header(syntax, params, result);
+    TZorSymbol* s = scopes_.back().count(UpperCase(syntax.Name)) ? Find(syntax.Name) : nullptr;
     TZorRoutine* r = nullptr;
     if (s && s->Kind == TZorSymKind::Routine && s->Routine->Forward && !s->Routine->Defined) {
         r = s->Routine;
         bool same = r->Params.size() == params.size() && r->Result == result;
         for (size_t i = 0; same && i < params.size(); ++i)
             same = r->Params[i].Mode == params[i].Mode && ZorSameType(r->Params[i].Type, params[i].Type);
-        if (!same) Fail(spec.Pos, "Declaration of '" + spec.Name + "' differs from previous declaration");
-        if (spec.Forward) Fail(spec.Pos, "Duplicate identifier '" + spec.Name + "'");
+        if (!same) Fail(syntax.Pos, "Declaration of '" + syntax.Name + "' differs from previous declaration");
+        if (syntax.Forward) Fail(syntax.Pos, "Duplicate identifier '" + syntax.Name + "'");
     } else {
         p_.Routines.push_back(std::make_unique<TZorRoutine>());
         r = p_.Routines.back().get();
-        r->Name = spec.Name;
+        r->Name = syntax.Name;
         r->Number = static_cast<int>(p_.Routines.size()) - 1;
-        r->Pos = spec.Pos;
+        r->Pos = syntax.Pos;
         r->Params = params;
         r->Result = result;
-        r->Forward = spec.Forward;
-        Declare(spec.Name, spec.Pos, TZorSymKind::Routine).Routine = r;
+        r->Forward = syntax.Forward;
+        Declare(syntax.Name, syntax.Pos, TZorSymKind::Routine).Routine = r;
     }
-    if (!spec.Forward) RoutineBody(spec, *r);
+    if (!syntax.Forward) RoutineBody(syntax, *r);
 }
 
-void TZorChecker::RoutineBody(const TZorRoutineSpec& spec, TZorRoutine& r)
+void TZorChecker::RoutineBody(const TZorRoutineSyntax& syntax, TZorRoutine& r)
 {
     TZorRoutine* outer = routine_;
     routine_ = &r;
@@ -455,7 +455,7 @@ void TZorChecker::RoutineBody(const TZorRoutineSpec& spec, TZorRoutine& r)
     PushScope();
     for (size_t i = 0; i < r.Params.size(); ++i) {
         const TZorParamInfo& p = r.Params[i];
-        TZorSymbol& s = Declare(p.Name, spec.Pos, TZorSymKind::Var);
+        TZorSymbol& s = Declare(p.Name, syntax.Pos, TZorSymKind::Var);
         s.Type = p.Type;
         s.Global = false;
         s.Slot = r.FrameSize++;
@@ -464,14 +464,14 @@ void TZorChecker::RoutineBody(const TZorRoutineSpec& spec, TZorRoutine& r)
     }
     if (r.Result != T.Void) {
         r.ResultSlot = NewSlot(r.Result, false);
-        TZorSymbol& s = Declare("Result", spec.Pos, TZorSymKind::Var);
+        TZorSymbol& s = Declare("Result", syntax.Pos, TZorSymKind::Var);
         s.Type = r.Result;
         s.Global = false;
         s.Slot = r.ResultSlot;
     }
     r.Defined = true;  // a recursive call inside the body is a call of r
-    Declarations(spec.Locals, false);
-    r.Body = Stmt(*spec.Body);
+    Declarations(syntax.Locals, false);
+    r.Body = Stmt(*syntax.Body);
     PopScope();
     routine_ = outer;
     inMain_ = outer == p_.Routines[0].get();

@@ -25,4 +25,4 @@ bool ZorCheck(const TZorProgramAst& ast, const TZorRegistry& registry, const TZo
 
 // Reads a routine header ("function F(x: Integer): String;"); used for the
 // declarations of host routines and methods.
-bool ZorParseRoutineHeader(const std::string& text, TZorRoutineSpec& spec, std::string& error);
+bool ZorParseRoutineHeader(const std::string& text, TZorRoutineSyntax& syntax, std::string& error);

@@ -61,11 +61,11 @@ public:
     // The constant value of a typed constant (an aggregate for arrays and records).
     TZorNode* TypedConst(const TZorExpr& e, const TZorType* type);
     void VarDecl(const TZorDecl& d, bool global);
-    const TZorType* ResolveType(const TZorTypeSpec& spec);
-    const TZorType* ParamType(const TZorParamSpec& p);
-    void Header(const TZorRoutineSpec& spec, std::vector<TZorParamInfo>& params, const TZorType*& result);
-    void RoutineDecl(const TZorRoutineSpec& spec);
-    void RoutineBody(const TZorRoutineSpec& spec, TZorRoutine& r);
+    const TZorType* ResolveType(const TZorTypeSyntax& syntax);
+    const TZorType* ParamType(const TZorParamSyntax& p);
+    void Header(const TZorRoutineSyntax& syntax, std::vector<TZorParamInfo>& params, const TZorType*& result);
+    void RoutineDecl(const TZorRoutineSyntax& syntax);
+    void RoutineBody(const TZorRoutineSyntax& syntax, TZorRoutine& r);
     TZorNativeBinding* Bind(const std::string& decl, const TZorNativeFn* fn, const TZorClass* cls);
     int NewSlot(const TZorType* type, bool global);
 

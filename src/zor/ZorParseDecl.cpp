@@ -73,7 +73,7 @@ void TZorParser::VarSection(std::vector<TZorDecl>& decls, bool global)
     } while (Is(TZorTok::Ident));
 }
 
-void TZorParser::Header(TZorRoutineSpec& r)
+void TZorParser::Header(TZorRoutineSyntax& r)
 {
     r.IsFunction = Is(TZorTok::KwFunction);
     if (!Is(TZorTok::KwFunction) && !Is(TZorTok::KwProcedure) && !Is(TZorTok::KwConstructor)) Expected("'PROCEDURE'");
@@ -88,9 +88,9 @@ void TZorParser::Header(TZorRoutineSpec& r)
     }
 }
 
-std::unique_ptr<TZorRoutineSpec> TZorParser::Routine()
+std::unique_ptr<TZorRoutineSyntax> TZorParser::Routine()
 {
-    auto r = std::make_unique<TZorRoutineSpec>();
+    auto r = std::make_unique<TZorRoutineSyntax>();
     Header(*r);
     Expect(TZorTok::Semicolon);
     // Calling conventions and overload marks carry no meaning here.
@@ -127,12 +127,12 @@ std::unique_ptr<TZorRoutineSpec> TZorParser::Routine()
     return r;
 }
 
-void TZorParser::Params(TZorRoutineSpec& routine)
+void TZorParser::Params(TZorRoutineSyntax& routine)
 {
     Expect(TZorTok::LParen);
     if (Accept(TZorTok::RParen)) return;
     do {
-        TZorParamSpec p;
+        TZorParamSyntax p;
         if (Accept(TZorTok::KwVar)) p.Mode = TZorParamMode::Var;
         else if (Accept(TZorTok::KwConst)) p.Mode = TZorParamMode::Const;
         else if (Accept(TZorTok::KwOut)) p.Mode = TZorParamMode::Out;
@@ -156,10 +156,10 @@ void TZorParser::Params(TZorRoutineSpec& routine)
     Expect(TZorTok::RParen);
 }
 
-TZorTypeSpecPtr TZorParser::Type()
+TZorTypeSyntaxPtr TZorParser::Type()
 {
     TNest nest(*this);
-    auto t = std::make_unique<TZorTypeSpec>();
+    auto t = std::make_unique<TZorTypeSyntax>();
     t->Pos = tok_.Pos;
     switch (tok_.Kind) {
     case TZorTok::KwPacked:
@@ -230,9 +230,9 @@ TZorTypeSpecPtr TZorParser::Type()
     return t;
 }
 
-TZorTypeSpecPtr TZorParser::RecordType(int pos)
+TZorTypeSyntaxPtr TZorParser::RecordType(int pos)
 {
-    auto t = std::make_unique<TZorTypeSpec>();
+    auto t = std::make_unique<TZorTypeSyntax>();
     t->Kind = TZorTypeSpecKind::Record;
     t->Pos = pos;
     while (!Is(TZorTok::KwEnd)) {

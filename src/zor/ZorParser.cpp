@@ -116,12 +116,12 @@ TZorParseResult ZorParse(std::string_view text, TZorProgramAst& program)
     return result;
 }
 
-bool ZorParseRoutineHeader(const std::string& text, TZorRoutineSpec& spec, std::string& error)
+bool ZorParseRoutineHeader(const std::string& text, TZorRoutineSyntax& syntax, std::string& error)
 {
     try {
         TZorParser p(text);
         p.Advance();
-        p.Header(spec);
+        p.Header(syntax);
         p.Accept(TZorTok::Semicolon);
         if (!p.Is(TZorTok::Eof)) p.Expected("End of declaration");
         return true;

@@ -19,17 +19,17 @@ public:
 
     void Program(TZorProgramAst& program);
     // A routine header alone (host declarations).
-    void Header(TZorRoutineSpec& routine);
+    void Header(TZorRoutineSyntax& routine);
 
     // declarations
     void Declarations(std::vector<TZorDecl>& decls, bool global);
     // const and type sections: name [: type] = value; / name = type;
     void NamedSection(std::vector<TZorDecl>& decls, TZorDeclKind kind);
     void VarSection(std::vector<TZorDecl>& decls, bool global);
-    std::unique_ptr<TZorRoutineSpec> Routine();
-    void Params(TZorRoutineSpec& routine);
-    TZorTypeSpecPtr Type();
-    TZorTypeSpecPtr RecordType(int pos);
+    std::unique_ptr<TZorRoutineSyntax> Routine();
+    void Params(TZorRoutineSyntax& routine);
+    TZorTypeSyntaxPtr Type();
+    TZorTypeSyntaxPtr RecordType(int pos);
 
     // statements
     TZorStmtPtr Statement();

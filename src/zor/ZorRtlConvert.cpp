@@ -225,9 +225,9 @@ std::string FormatFloatText(const std::string& pattern, long double v)
 struct TArgs {
     const TZorArrObj* Items;
     size_t Next = 0;
-    const TZorValue& Take(const std::string& spec)
+    const TZorValue& Take(const std::string& directive)
     {
-        if (!Items || Next >= Items->Items.size()) throw EConvertError("Format '" + spec + "' invalid or incompatible with argument");
+        if (!Items || Next >= Items->Items.size()) throw EConvertError("Format '" + directive + "' invalid or incompatible with argument");
         return Items->Items[Next++];
     }
 };
@@ -278,12 +278,12 @@ std::string FormatText(const std::string& fmt, const TZorValue& args)
         }
         if (i >= fmt.size()) throw EConvertError("Format '" + fmt + "' invalid or incompatible with argument");
         const char type = static_cast<char>(tolower(static_cast<unsigned char>(fmt[i])));
-        const std::string spec = fmt.substr(start, i - start + 1);
-        const TZorValue& v = a.Take(spec);
+        const std::string directive = fmt.substr(start, i - start + 1);
+        const TZorValue& v = a.Take(directive);
         const bool isInt = v.VType == TZorVarType::Integer || v.VType == TZorVarType::Int64;
         const bool isFloat = v.VType == TZorVarType::Float;
         const bool isText = v.VType == TZorVarType::String;
-        auto bad = [&]() -> std::string { throw EConvertError("Format '" + spec + "' invalid or incompatible with argument"); };
+        auto bad = [&]() -> std::string { throw EConvertError("Format '" + directive + "' invalid or incompatible with argument"); };
         std::string piece;
         switch (type) {
         case 'd':

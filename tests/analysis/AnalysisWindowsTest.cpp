@@ -348,8 +348,8 @@ TEST(SpotWindowRows, TheirCaptionsNumbersAndRecords)
     }
 }
 
-// The menus differ by the Part's items.
-TEST(SpotWindowRows, TheirMenusFollowTheirParts)
+// Each spot window's menu holds the frame's items and its own.
+TEST(SpotWindowRows, EachMenuHoldsItsOwnItems)
 {
     const auto menu = [](const char* className) {
         const TWindowDescriptor& d = WindowDescriptorOf(className);

@@ -70,21 +70,21 @@ std::string TVersusPlotWindow::CurveLegend(size_t c) const
     return c + 1 == curves.size() ? "Poly" : std::to_string(c + 1);
 }
 
-TVersusSpec TVersusPlotWindow::SweepSpec() const
+TVersusRequest TVersusPlotWindow::SweepRequest() const
 {
-    TVersusSpec spec;
-    spec.Axis = s_.Axis;
-    spec.Quantity = Quantity();
-    spec.Steps = GetSampleCountFromIndex(Cfg.*s_.Density);
+    TVersusRequest request;
+    request.Axis = s_.Axis;
+    request.Quantity = Quantity();
+    request.Steps = GetSampleCountFromIndex(Cfg.*s_.Density);
     if (s_.Axis == TVersusAxis::Focus) {
-        spec.From = -static_cast<double>(Cfg.ddmax);
-        spec.To = Cfg.ddmax;
+        request.From = -static_cast<double>(Cfg.ddmax);
+        request.To = Cfg.ddmax;
     } else if (s_.Axis == TVersusAxis::Field) {
-        spec.From = Cfg.Ws;
-        spec.To = Cfg.We;
-        spec.Polychromatic = s_.ShowPolyChr && Cfg.*s_.ShowPolyChr;
+        request.From = Cfg.Ws;
+        request.To = Cfg.We;
+        request.Polychromatic = s_.ShowPolyChr && Cfg.*s_.ShowPolyChr;
     }
-    return spec;
+    return request;
 }
 
 size_t TVersusPlotWindow::DataIndex() const { return std::min<size_t>(Cfg.*s_.Data, 2); }
@@ -100,8 +100,8 @@ void TVersusPlotWindow::DrawBody(TPlotterViews& v)
     units_ = CurrentUnits();
     data_ = DataIndex();
     note_.clear();
-    const TVersusSpec spec = SweepSpec();
-    Globals.NumPlotPoints = spec.Steps;
+    const TVersusRequest request = SweepRequest();
+    Globals.NumPlotPoints = request.Steps;
     bool scaled = true;
     try {
         const TVersusScale scale = ComputeScale();
@@ -114,7 +114,7 @@ void TVersusPlotWindow::DrawBody(TPlotterViews& v)
     }
     result_ = {};
     if (scaled) {
-        result_ = RunVersusSweep(d, spec, [this](double done) {
+        result_ = RunVersusSweep(d, request, [this](double done) {
             Globals.Progress = static_cast<float>(done);
             ShowProgress();
             LetMessagesRun();

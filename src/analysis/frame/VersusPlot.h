@@ -116,7 +116,7 @@ protected:
     size_t DataIndex() const;
 
 private:
-    TVersusSpec SweepSpec() const;
+    TVersusRequest SweepRequest() const;
     void DrawGridAndTicks(TPantoGraph& plot);
     void DrawAxisValues(TPantoGraph& label);
     void DrawCurves(TPlotterViews& v);

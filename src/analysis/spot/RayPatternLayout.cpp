@@ -21,7 +21,7 @@ double Normalized(double a)
 
 class TEmitter {
 public:
-    TEmitter(const TPatternSpec& s, const std::function<void(double, double)>& fn) : s_(s), fn_(fn) {}
+    TEmitter(const TPatternShape& s, const std::function<void(double, double)>& fn) : s_(s), fn_(fn) {}
 
     // A polar point; mirrored as the field direction asks.
     void Polar(double r, double a) { Point(r * std::sin(a * Deg), r * std::cos(a * Deg), Normalized(a)); }
@@ -40,11 +40,11 @@ private:
         if (s_.Field == 0 && a != 90 && a != 270) fn_(x, -y);
     }
 
-    const TPatternSpec& s_;
+    const TPatternShape& s_;
     const std::function<void(double, double)>& fn_;
 };
 
-void RegularPolar(const TPatternSpec& s, TEmitter& e)
+void RegularPolar(const TPatternShape& s, TEmitter& e)
 {
     if (s.Na <= 0) return;
     const double step = 360.0 / s.Na;
@@ -56,7 +56,7 @@ void RegularPolar(const TPatternSpec& s, TEmitter& e)
     }
 }
 
-void Hexapolar(const TPatternSpec& s, TEmitter& e)
+void Hexapolar(const TPatternShape& s, TEmitter& e)
 {
     for (int k = 1; k <= s.Rd; ++k) {
         const double r = k * s.D / (2.0 * s.Rd);
@@ -74,7 +74,7 @@ void Hexapolar(const TPatternSpec& s, TEmitter& e)
     }
 }
 
-void Rectangular(const TPatternSpec& s, TEmitter& e)
+void Rectangular(const TPatternShape& s, TEmitter& e)
 {
     if (s.Rd <= 0) return;
     const double step = s.D / (2.0 * s.Rd), half = s.D / 2;
@@ -90,9 +90,9 @@ void Rectangular(const TPatternSpec& s, TEmitter& e)
 
 }  // namespace
 
-TPatternSpec PatternOfSettings(double d)
+TPatternShape PatternOfSettings(double d)
 {
-    TPatternSpec s;
+    TPatternShape s;
     s.Kind = Cfg.RayPattern;
     s.Nr = Cfg.Nr;
     s.Na = Cfg.Na;
@@ -112,13 +112,13 @@ double PolarRingRadius(int i, int n, double d, double co)
     return std::sqrt((R * R * (n - 1 - i) + c * c * i) / (n - 1));
 }
 
-void ForEachPatternPoint(const TPatternSpec& spec, const std::function<void(double x, double y)>& fn)
+void ForEachPatternPoint(const TPatternShape& pattern, const std::function<void(double x, double y)>& fn)
 {
-    TEmitter e(spec, fn);
-    switch (spec.Kind) {
-    case 0: RegularPolar(spec, e); break;
-    case 1: Hexapolar(spec, e); break;
-    case 2: Rectangular(spec, e); break;
+    TEmitter e(pattern, fn);
+    switch (pattern.Kind) {
+    case 0: RegularPolar(pattern, e); break;
+    case 1: Hexapolar(pattern, e); break;
+    case 2: Rectangular(pattern, e); break;
     default: break;
     }
 }

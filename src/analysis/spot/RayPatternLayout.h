@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <functional>
 
-struct TPatternSpec {
+struct TPatternShape {
     uint8_t Kind = 1;
     int32_t Nr = 5, Na = 36, Rd = 6;
     double D = 0;       // mm
@@ -23,10 +23,10 @@ struct TPatternSpec {
 };
 
 // The pattern of the settings for pupil diameter d.
-TPatternSpec PatternOfSettings(double d);
+TPatternShape PatternOfSettings(double d);
 
 // Calls fn(x, y) (mm) for every point drawn, mirrors included.
-void ForEachPatternPoint(const TPatternSpec& spec, const std::function<void(double x, double y)>& fn);
+void ForEachPatternPoint(const TPatternShape& pattern, const std::function<void(double x, double y)>& fn);
 
 // The radius of polar ring i of n (0 the outermost). One ring with an
 // obstruction lies on the pupil edge.

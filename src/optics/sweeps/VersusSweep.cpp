@@ -69,23 +69,23 @@ size_t PatternRays(uint8_t kind)
 
 class TSweep {
 public:
-    TSweep(TDsgDataObj& design, const TVersusSpec& spec, const TSweepProgress& progress)
-        : d_(design), spec_(spec), progress_(progress), wavelengths_(ActiveWavelengths(design, spec.Mean)),
+    TSweep(TDsgDataObj& design, const TVersusRequest& request, const TSweepProgress& progress)
+        : d_(design), request_(request), progress_(progress), wavelengths_(ActiveWavelengths(design, request.Mean)),
           fields_(ActiveFields(design))
     {
         r_.Focus = design.GetBFL();
-        r_.From = spec.From;
-        r_.To = spec.To;
+        r_.From = request.From;
+        r_.To = request.To;
     }
 
     TVersusResult Run()
     {
-        if (spec_.Steps < 1) return Noted("No samples");
-        if (spec_.Quantity == TVersusQuantity::Spot && PatternRays(Cfg.RayPattern) == 0)
+        if (request_.Steps < 1) return Noted("No samples");
+        if (request_.Quantity == TVersusQuantity::Spot && PatternRays(Cfg.RayPattern) == 0)
             return Noted("The ray pattern has no rays");
-        if (spec_.Axis == TVersusAxis::Wavelength) return Wavelength();
+        if (request_.Axis == TVersusAxis::Wavelength) return Wavelength();
         if (wavelengths_.empty()) return Noted("No active wavelength");
-        return spec_.Axis == TVersusAxis::Focus ? Focus() : Field();
+        return request_.Axis == TVersusAxis::Focus ? Focus() : Field();
     }
 
 private:
@@ -97,8 +97,8 @@ private:
 
     void Sample()
     {
-        r_.X.resize(static_cast<size_t>(spec_.Steps) + 1);
-        for (size_t k = 0; k < r_.X.size(); ++k) r_.X[k] = r_.From + static_cast<double>(k) * (r_.To - r_.From) / spec_.Steps;
+        r_.X.resize(static_cast<size_t>(request_.Steps) + 1);
+        for (size_t k = 0; k < r_.X.size(); ++k) r_.X[k] = r_.From + static_cast<double>(k) * (r_.To - r_.From) / request_.Steps;
         if (r_.EmptyRange()) r_.Note = "Empty range";
     }
 
@@ -128,7 +128,7 @@ private:
             SetFieldPoint(f, d_);
             std::vector<std::vector<TVersusValue>> values(wavelengths_.size(), std::vector<TVersusValue>(bfls.size()));
             for (size_t j = 0; j < wavelengths_.size(); ++j) {
-                QuantityAtFoci(d_, spec_.Quantity, wavelengths_[j].Index, wavelengths_[j].Mm, bfls, values[j]);
+                QuantityAtFoci(d_, request_.Quantity, wavelengths_[j].Index, wavelengths_[j].Mm, bfls, values[j]);
                 Done(++part, parts);
             }
             r_.Curves.push_back({TCurveOf::Field, f, MeanCurve(values, wavelengths_)});
@@ -149,14 +149,14 @@ private:
         for (size_t k = 0; k < n; ++k) {
             SetFieldAngle(r_.X[k]);
             for (size_t j = 0; j < wavelengths_.size(); ++j) {
-                QuantityAtFoci(d_, spec_.Quantity, wavelengths_[j].Index, wavelengths_[j].Mm, focus,
+                QuantityAtFoci(d_, request_.Quantity, wavelengths_[j].Index, wavelengths_[j].Mm, focus,
                                std::span(&values[j][k], 1));
                 Done(++part, parts);
             }
         }
         for (size_t j = 0; j < wavelengths_.size(); ++j)
             r_.Curves.push_back({TCurveOf::Wavelength, wavelengths_[j].Index, values[j]});
-        if (spec_.Polychromatic) r_.Curves.push_back({TCurveOf::Polychromatic, 0, MeanCurve(values, wavelengths_)});
+        if (request_.Polychromatic) r_.Curves.push_back({TCurveOf::Polychromatic, 0, MeanCurve(values, wavelengths_)});
         return Finish();
     }
 
@@ -178,7 +178,7 @@ private:
             sampler.SetWavelength(r_.X[k]);
             for (TVersusCurve& c : r_.Curves) {
                 SetFieldPoint(c.Index, copy);
-                QuantityAtFoci(copy, spec_.Quantity, sampler.Slot(), r_.X[k] * 1e-6, focus,
+                QuantityAtFoci(copy, request_.Quantity, sampler.Slot(), r_.X[k] * 1e-6, focus,
                                std::span(&c.Points[k], 1));
             }
             Done(static_cast<int32_t>(k + 1), static_cast<int32_t>(n));
@@ -187,7 +187,7 @@ private:
     }
 
     TDsgDataObj& d_;
-    const TVersusSpec& spec_;
+    const TVersusRequest& request_;
     const TSweepProgress& progress_;
     std::vector<TActiveWavelength> wavelengths_;
     std::vector<int32_t> fields_;
@@ -196,9 +196,9 @@ private:
 
 }  // namespace
 
-TVersusResult RunVersusSweep(TDsgDataObj& design, const TVersusSpec& spec, const TSweepProgress& progress)
+TVersusResult RunVersusSweep(TDsgDataObj& design, const TVersusRequest& request, const TSweepProgress& progress)
 {
-    return TSweep(design, spec, progress).Run();
+    return TSweep(design, request, progress).Run();
 }
 
 bool ActiveWavelengthSpan(const TDsgDataObj& design, double& from, double& to)

@@ -44,7 +44,9 @@ enum class TVersusAxis : uint8_t { Focus, Field, Wavelength };
 // when they add up to 0).
 enum class TWavelengthMean : uint8_t { Plain, Weighted };
 
-struct TVersusSpec {
+// What a versus sweep computes: the axis, the quantity, the samples and
+// how wavelengths are combined.
+struct TVersusRequest {
     TVersusAxis Axis = TVersusAxis::Focus;
     TVersusQuantity Quantity = TVersusQuantity::Spot;
     int32_t Steps = 10;     // the sweep has Steps + 1 samples
@@ -75,7 +77,7 @@ struct TVersusResult {
 // may let the event loop run, but nothing may change the design meanwhile.
 using TSweepProgress = std::function<void(double)>;
 
-TVersusResult RunVersusSweep(TDsgDataObj& design, const TVersusSpec& spec, const TSweepProgress& progress = {});
+TVersusResult RunVersusSweep(TDsgDataObj& design, const TVersusRequest& request, const TSweepProgress& progress = {});
 
 // The wavelength span of a wavelength sweep (nm): the shortest and longest
 // active wavelength, each 0.001 nm farther out when they are the same in

@@ -64,7 +64,7 @@ TEST(RayDistrDlg, OnlyOkStoresThePattern)
     }
 }
 
-std::vector<std::pair<double, double>> Points(const TPatternSpec& s)
+std::vector<std::pair<double, double>> Points(const TPatternShape& s)
 {
     std::vector<std::pair<double, double>> p;
     ForEachPatternPoint(s, [&](double x, double y) { p.emplace_back(x, y); });
@@ -72,7 +72,7 @@ std::vector<std::pair<double, double>> Points(const TPatternSpec& s)
 }
 
 // The points as a set of rounded positions, mirrors of the same point once.
-std::set<std::pair<long, long>> Positions(const TPatternSpec& s)
+std::set<std::pair<long, long>> Positions(const TPatternShape& s)
 {
     std::set<std::pair<long, long>> out;
     for (const auto& [x, y] : Points(s)) out.emplace(std::lround(x * 1e6), std::lround(y * 1e6));
@@ -97,8 +97,8 @@ TEST(RayPatternLayout, PolarRingsLieOnEqualAreasDownToTheObstruction)
 TEST(RayPatternLayout, EachFieldDirectionCoversThePupilWithItsMirrors)
 {
     for (const uint8_t kind : {uint8_t{0}, uint8_t{1}, uint8_t{2}}) {
-        const TPatternSpec both{kind, 10, 36, 6, 20, 0, 2};
-        TPatternSpec y = both, x = both;
+        const TPatternShape both{kind, 10, 36, 6, 20, 0, 2};
+        TPatternShape y = both, x = both;
         y.Field = 1;
         x.Field = 0;
         EXPECT_EQ(Positions(y), Positions(both)) << int(kind);
@@ -114,7 +114,7 @@ TEST(RayPatternLayout, EachFieldDirectionCoversThePupilWithItsMirrors)
 TEST(RayPatternLayout, AnOddArmCountGivesMirroredPairs)
 {
     // Y field: 0, 72 and 144 degrees, and the mirrors of the two off the meridian.
-    const TPatternSpec y{0, 1, 5, 6, 20, 0, 1};
+    const TPatternShape y{0, 1, 5, 6, 20, 0, 1};
     const auto points = Points(y);
     ASSERT_EQ(points.size(), 5u);
     for (size_t i : {1u, 3u}) {

@@ -170,7 +170,7 @@ TEST_F(SpotVersus, TheLegendNamesTheFieldsAndTheWavelength)
     EXPECT_NE(std::find(host.Captions.begin(), host.Captions.end(), " Wait computing... 100 % done"), host.Captions.end());
 }
 
-// The text table and the CSV rows of the focus plot: the Part's headings,
+// The text table and the CSV rows of the focus plot: its column headings,
 // the defocus in 6.3 and the values in microns in 15.8, the CSV cells
 // each followed by ";".
 TEST_F(SpotVersus, TheFocusTableAndCsvHoldTheCurves)

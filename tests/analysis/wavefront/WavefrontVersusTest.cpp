@@ -175,11 +175,11 @@ TEST_F(WavefrontVersus, ASingletAcrossTheSpectrumHasItsSmallestErrorAtItsFocusWa
     UseAll(std::move(d));
     auto w = Open<TWFvsWL>();
     const TVersusResult& r = w->Result();
-    TVersusSpec spec;
-    spec.Axis = TVersusAxis::Wavelength;
-    spec.Quantity = TVersusQuantity::Wavefront;
-    spec.Steps = 10;
-    const TVersusResult want = RunVersusSweep(copy, spec);
+    TVersusRequest request;
+    request.Axis = TVersusAxis::Wavelength;
+    request.Quantity = TVersusQuantity::Wavefront;
+    request.Steps = 10;
+    const TVersusResult want = RunVersusSweep(copy, request);
     ASSERT_EQ(r.Curves.size(), 1u);
     EXPECT_DOUBLE_EQ(r.From, 486.13);
     EXPECT_DOUBLE_EQ(r.To, 656.27);

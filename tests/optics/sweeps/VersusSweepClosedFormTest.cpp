@@ -39,7 +39,7 @@ size_t Smallest(const std::vector<TVersusValue>& points, size_t i = 0)
     return best;
 }
 
-TVersusSpec FocusSpec(TVersusQuantity q, double half, int steps)
+TVersusRequest FocusRequest(TVersusQuantity q, double half, int steps)
 {
     return {.Axis = TVersusAxis::Focus, .Quantity = q, .Steps = steps, .From = -half, .To = half};
 }
@@ -55,7 +55,7 @@ TEST_F(VersusClosedForm, SpotOfADefocusedParaboloid)
     auto d = MirrorDesign(2 * f, -1, f, 100);
     for (uint8_t pattern : {0, 1, 2}) {
         Cfg.RayPattern = pattern;
-        const TVersusResult r = RunVersusSweep(*d, FocusSpec(TVersusQuantity::Spot, 0.2, 10));
+        const TVersusResult r = RunVersusSweep(*d, FocusRequest(TVersusQuantity::Spot, 0.2, 10));
         ASSERT_EQ(r.Curves.size(), 1u);
         const std::vector<TVersusValue>& points = r.Curves[0].Points;
         ASSERT_EQ(points.size(), 11u);
@@ -83,7 +83,7 @@ TEST_F(VersusClosedForm, SpotOfASphericalMirrorThroughFocus)
     auto d = MirrorDesign(rho, 0, rho / 2, 100);
     Cfg.RayPattern = 0;
     const auto h = [rho](double r, double z) { return SphereLanding(rho, r, z); };
-    const TVersusResult res = RunVersusSweep(*d, FocusSpec(TVersusQuantity::Spot, 1, 40));
+    const TVersusResult res = RunVersusSweep(*d, FocusRequest(TVersusQuantity::Spot, 1, 40));
     ASSERT_EQ(res.Curves.size(), 1u);
     const std::vector<TVersusValue>& points = res.Curves[0].Points;
     for (size_t k = 0; k < points.size(); ++k) {
@@ -114,7 +114,7 @@ TEST_F(VersusClosedForm, WavefrontOfADefocusedParaboloid)
 {
     const double f = 800, u = 50 / f;
     auto d = MirrorDesign(2 * f, -1, f, 100);
-    const TVersusResult r = RunVersusSweep(*d, FocusSpec(TVersusQuantity::Wavefront, 0.1, 10));
+    const TVersusResult r = RunVersusSweep(*d, FocusRequest(TVersusQuantity::Wavefront, 0.1, 10));
     ASSERT_EQ(r.Curves.size(), 1u);
     const std::vector<TVersusValue>& points = r.Curves[0].Points;
     for (size_t k = 0; k < points.size(); ++k) {
@@ -152,12 +152,12 @@ TEST_F(VersusClosedForm, SingletAcrossTheSpectrumFollowsItsParaxialColour)
     const double focus = SetParaxialFocus(1, *d);
     Cfg.RayPattern = 0;
 
-    TVersusSpec spec;
-    spec.Axis = TVersusAxis::Wavelength;
-    spec.Steps = 10;
-    const TVersusResult spot = RunVersusSweep(*d, spec);
-    spec.Quantity = TVersusQuantity::Wavefront;
-    const TVersusResult wave = RunVersusSweep(*d, spec);
+    TVersusRequest request;
+    request.Axis = TVersusAxis::Wavelength;
+    request.Steps = 10;
+    const TVersusResult spot = RunVersusSweep(*d, request);
+    request.Quantity = TVersusQuantity::Wavefront;
+    const TVersusResult wave = RunVersusSweep(*d, request);
     ASSERT_EQ(spot.Curves.size(), 1u);
     ASSERT_EQ(wave.Curves.size(), 1u);
     EXPECT_DOUBLE_EQ(spot.From, 486.13);

@@ -19,7 +19,7 @@ namespace {
 
 using VersusSweep = KernelTest;
 
-TVersusSpec Spec(TVersusAxis axis, TVersusQuantity q, double from, double to, int steps)
+TVersusRequest Request(TVersusAxis axis, TVersusQuantity q, double from, double to, int steps)
 {
     return {.Axis = axis, .Quantity = q, .Steps = steps, .From = from, .To = to};
 }
@@ -48,7 +48,7 @@ TEST_F(VersusSweep, FocusEqualsTheKernelsAtEachFocus)
     const double focus = d->GetBFL();
     const float fx = RaySampling.FieldX = 0.25f, fy = RaySampling.FieldY = 3;
     for (TVersusQuantity q : {TVersusQuantity::Spot, TVersusQuantity::Wavefront}) {
-        const TVersusResult r = RunVersusSweep(*d, Spec(TVersusAxis::Focus, q, -0.3, 0.2, 5));
+        const TVersusResult r = RunVersusSweep(*d, Request(TVersusAxis::Focus, q, -0.3, 0.2, 5));
         EXPECT_EQ(r.Focus, focus);
         EXPECT_EQ(r.Note, "");
         EXPECT_EQ(r.Failed, 0);
@@ -81,9 +81,9 @@ TEST_F(VersusSweep, FieldEqualsTheKernelsAtEachAngle)
     d->Wavelengths.GetItem(0)->Active = 0;
     Cfg.AnalysedField = 1;
     for (TVersusQuantity q : {TVersusQuantity::Spot, TVersusQuantity::Wavefront}) {
-        TVersusSpec spec = Spec(TVersusAxis::Field, q, 0, 20, 4);
-        spec.Polychromatic = true;
-        const TVersusResult r = RunVersusSweep(*d, spec);
+        TVersusRequest request = Request(TVersusAxis::Field, q, 0, 20, 4);
+        request.Polychromatic = true;
+        const TVersusResult r = RunVersusSweep(*d, request);
         ASSERT_EQ(r.Curves.size(), 3u);
         EXPECT_EQ(r.Curves[0].Of, TCurveOf::Wavelength);
         EXPECT_EQ(r.Curves[0].Index, 1);
@@ -115,10 +115,10 @@ TEST_F(VersusSweep, WeightedMeanOfTheWavelengths)
     auto d = ShippedExample("CookeTriplet.dsg");
     const double weights[] = {1, 2, 5};
     for (int w = 0; w < 3; ++w) d->Wavelengths.GetItem(w)->Weight = weights[w];
-    TVersusSpec spec = Spec(TVersusAxis::Field, TVersusQuantity::Spot, 0, 14, 2);
-    spec.Polychromatic = true;
-    spec.Mean = TWavelengthMean::Weighted;
-    TVersusResult r = RunVersusSweep(*d, spec);
+    TVersusRequest request = Request(TVersusAxis::Field, TVersusQuantity::Spot, 0, 14, 2);
+    request.Polychromatic = true;
+    request.Mean = TWavelengthMean::Weighted;
+    TVersusResult r = RunVersusSweep(*d, request);
     ASSERT_EQ(r.Curves.size(), 4u);
     for (size_t k = 0; k < 3; ++k) {
         double sum = 0;
@@ -126,7 +126,7 @@ TEST_F(VersusSweep, WeightedMeanOfTheWavelengths)
         EXPECT_NEAR(r.Curves[3].Points[k].V[0], sum / 8, 1e-15);
     }
     for (int w = 0; w < 3; ++w) d->Wavelengths.GetItem(w)->Weight = 0;
-    r = RunVersusSweep(*d, spec);
+    r = RunVersusSweep(*d, request);
     for (size_t k = 0; k < 3; ++k) {
         double sum = 0;
         for (int w = 0; w < 3; ++w) sum += r.Curves[static_cast<size_t>(w)].Points[k].V[0];
@@ -142,7 +142,7 @@ TEST_F(VersusSweep, WavelengthSamplesAtTheDesignsWavelengths)
     auto d = ShippedExample("CookeTriplet.dsg");
     const double index = d->Surfaces.GetItem(1)->Nidx[0];
     for (TVersusQuantity q : {TVersusQuantity::Spot, TVersusQuantity::Wavefront}) {
-        const TVersusResult r = RunVersusSweep(*d, Spec(TVersusAxis::Wavelength, q, 0, 0, 2));
+        const TVersusResult r = RunVersusSweep(*d, Request(TVersusAxis::Wavelength, q, 0, 0, 2));
         ASSERT_EQ(r.Curves.size(), 3u);
         EXPECT_DOUBLE_EQ(r.X[0], 486.13);
         EXPECT_DOUBLE_EQ(r.X[2], 656.27);
@@ -167,7 +167,7 @@ TEST_F(VersusSweep, SamplesWhoseRaysFailAreGaps)
 {
     auto d = ShippedExample("CookeTriplet.dsg");
     Cfg.AnalysedField = 1;
-    const TVersusResult r = RunVersusSweep(*d, Spec(TVersusAxis::Field, TVersusQuantity::Spot, 0, 80, 4));
+    const TVersusResult r = RunVersusSweep(*d, Request(TVersusAxis::Field, TVersusQuantity::Spot, 0, 80, 4));
     ASSERT_EQ(r.Curves.size(), 3u);
     EXPECT_TRUE(r.Curves[0].Points[0].Valid);
     EXPECT_FALSE(r.Curves[0].Points[4].Valid);
@@ -179,7 +179,7 @@ TEST_F(VersusSweep, SamplesWhoseRaysFailAreGaps)
 struct TNothingCase {
     const char* Name;
     TVersusAxis Axis;
-    std::function<void(TDsgDataObj&, TVersusSpec&)> Set;
+    std::function<void(TDsgDataObj&, TVersusRequest&)> Set;
     const char* Note;
 };
 
@@ -187,39 +187,39 @@ struct TNothingCase {
 // message box or a change of the design.
 TEST_F(VersusSweep, NothingToSweepGivesANote)
 {
-    const auto noWavelength = [](TDsgDataObj& d, TVersusSpec&) { SelectWavelengths(999, d); };
-    const auto noField = [](TDsgDataObj& d, TVersusSpec&) { SelectFields(999, d); };
+    const auto noWavelength = [](TDsgDataObj& d, TVersusRequest&) { SelectWavelengths(999, d); };
+    const auto noField = [](TDsgDataObj& d, TVersusRequest&) { SelectFields(999, d); };
     const TNothingCase cases[] = {
         {"no wavelength, focus", TVersusAxis::Focus, noWavelength, "No active wavelength"},
         {"no wavelength, field", TVersusAxis::Field, noWavelength, "No active wavelength"},
         {"no wavelength, wavelength", TVersusAxis::Wavelength, noWavelength, "No active wavelength"},
         {"no field, focus", TVersusAxis::Focus, noField, "No active field"},
         {"no field, wavelength", TVersusAxis::Wavelength, noField, "No active field"},
-        {"no steps", TVersusAxis::Focus, [](TDsgDataObj&, TVersusSpec& s) { s.Steps = 0; }, "No samples"},
+        {"no steps", TVersusAxis::Focus, [](TDsgDataObj&, TVersusRequest& s) { s.Steps = 0; }, "No samples"},
         {"polar pattern without rings", TVersusAxis::Focus,
-         [](TDsgDataObj&, TVersusSpec&) {
+         [](TDsgDataObj&, TVersusRequest&) {
              Cfg.RayPattern = 0;
              Cfg.Nr = 0;
          },
          "The ray pattern has no rays"},
         {"hexapolar pattern without rings", TVersusAxis::Field,
-         [](TDsgDataObj&, TVersusSpec&) {
+         [](TDsgDataObj&, TVersusRequest&) {
              Cfg.RayPattern = 1;
              Cfg.Rd = 0;
          },
          "The ray pattern has no rays"},
         {"a glass without indices", TVersusAxis::Wavelength,
-         [](TDsgDataObj& d, TVersusSpec&) { d.Surfaces.GetItem(3)->Glass = "NOSUCHGLASS"; },
+         [](TDsgDataObj& d, TVersusRequest&) { d.Surfaces.GetItem(3)->Glass = "NOSUCHGLASS"; },
          "Cannot find glass NOSUCHGLASS!"},
     };
     for (const TNothingCase& c : cases) {
         SCOPED_TRACE(c.Name);
         auto d = ShippedExample("CookeTriplet.dsg");
-        TVersusSpec spec = Spec(c.Axis, TVersusQuantity::Spot, 0, 0.1, 10);
-        c.Set(*d, spec);
+        TVersusRequest request = Request(c.Axis, TVersusQuantity::Spot, 0, 0.1, 10);
+        c.Set(*d, request);
         TestUi().Calls.clear();
         const double focus = d->GetBFL();
-        const TVersusResult r = RunVersusSweep(*d, spec);
+        const TVersusResult r = RunVersusSweep(*d, request);
         EXPECT_EQ(r.Note, c.Note);
         EXPECT_TRUE(r.Curves.empty());
         EXPECT_EQ(d->GetBFL(), focus);
@@ -234,7 +234,7 @@ TEST_F(VersusSweep, AnEmptyRangeGivesFlatCurves)
 {
     auto d = ShippedExample("CookeTriplet.dsg");
     for (TVersusAxis axis : {TVersusAxis::Focus, TVersusAxis::Field}) {
-        const TVersusResult r = RunVersusSweep(*d, Spec(axis, TVersusQuantity::Wavefront, 0.05, 0.05, 10));
+        const TVersusResult r = RunVersusSweep(*d, Request(axis, TVersusQuantity::Wavefront, 0.05, 0.05, 10));
         EXPECT_TRUE(r.EmptyRange());
         EXPECT_EQ(r.Note, "Empty range");
         ASSERT_FALSE(r.Curves.empty());
@@ -248,7 +248,7 @@ TEST_F(VersusSweep, AnEmptyRangeGivesFlatCurves)
     }
     // One active wavelength is widened, as the plots do: no empty range.
     SelectWavelengths(2, *d);
-    const TVersusResult r = RunVersusSweep(*d, Spec(TVersusAxis::Wavelength, TVersusQuantity::Spot, 0, 0, 10));
+    const TVersusResult r = RunVersusSweep(*d, Request(TVersusAxis::Wavelength, TVersusQuantity::Spot, 0, 0, 10));
     EXPECT_FALSE(r.EmptyRange());
     EXPECT_EQ(r.Note, "");
     EXPECT_NEAR(r.To - r.From, 0.002, 1e-9);
@@ -260,7 +260,7 @@ TEST_F(VersusSweep, ProgressRunsToTheEnd)
     auto d = ShippedExample("CookeTriplet.dsg");
     for (TVersusAxis axis : {TVersusAxis::Focus, TVersusAxis::Field, TVersusAxis::Wavelength}) {
         std::vector<double> seen;
-        RunVersusSweep(*d, Spec(axis, TVersusQuantity::Spot, 0, 0.1, 3), [&](double p) { seen.push_back(p); });
+        RunVersusSweep(*d, Request(axis, TVersusQuantity::Spot, 0, 0.1, 3), [&](double p) { seen.push_back(p); });
         ASSERT_FALSE(seen.empty());
         EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
         EXPECT_EQ(seen.back(), 1);

@@ -64,7 +64,7 @@ inline TMenuItemDef SubMenuDef(const char* name, const char* caption, std::vecto
     return {name, caption, "", "", {}, std::move(items)};
 }
 
-// The menu item for Spec, added to Menu; a submenu when Spec has items.
+// The menu item of entry, added to menu; a submenu when entry has items.
 QAction* AddMenuItem(QMenu* menu, const TMenuItemDef& entry);
 
 // The menus of a menu bar, each a row with items.
