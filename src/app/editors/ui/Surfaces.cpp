@@ -91,11 +91,7 @@ QAction* Item(QWidget* form, const char* name) { return FindMenuItem(form, name)
 }  // namespace
 
 TFrmSurfaces::TFrmSurfaces(QWidget* parent)
-    : TFrmBase(parent, "TFrmSurfaces"), grSRF_(new TxpGrid), editor_(grSRF_->View(), []() -> TDsgDataObj& {
-          TMainServices* main = MainServices();
-          if (!main) throw Exception("No main window");
-          return main->CurrentDesign();
-      })
+    : TFrmBase(parent, "TFrmSurfaces"), grSRF_(new TxpGrid), editor_(grSRF_->View(), MainCurrentDesign)
 {
     setObjectName("FrmSurfaces");
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);

@@ -78,3 +78,5 @@ public:
 
 // The main window's services; nullptr before the main window exists.
 TMainServices* MainServices();
+// The main window's current design; an error when there is no main window.
+TDsgDataObj& MainCurrentDesign();

@@ -89,11 +89,7 @@ void SetMark(QAction* item) { item->setIcon(item->isChecked() ? ProgramPicture(p
 }  // namespace
 
 TFrmMeritFunction::TFrmMeritFunction(QWidget* parent)
-    : TFrmBase(parent, "TFrmMeritFunction"), grMF_(new TxpGrid), editor_(grMF_->View(), []() -> TDsgDataObj& {
-          TMainServices* main = MainServices();
-          if (!main) throw Exception("No main window");
-          return main->CurrentDesign();
-      })
+    : TFrmBase(parent, "TFrmMeritFunction"), grMF_(new TxpGrid), editor_(grMF_->View(), MainCurrentDesign)
 {
     setObjectName("FrmMeritFunction");
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);

@@ -46,13 +46,6 @@ const std::vector<TReadoutRow> Rows = {
     {"LbStatus", "Status", {"LbStatusVal"}},
 };
 
-TDsgDataObj& Design()
-{
-    TMainServices* main = MainServices();
-    if (!main) throw Exception("No main window");
-    return main->CurrentDesign();
-}
-
 QAction* AddItem(QMenu* menu, const char* name, const char* caption, const char* shortcut, bool checkable,
                  std::function<void()> run)
 {
@@ -123,8 +116,8 @@ void TFrmOptimizeDlg::BuildThumbnails()
     imageSphChr_->move(518, 8);
     imageSpotDgr_ = new TThumbnail(this, "ImageSpotDgr", "Detailed spot diagram");
     imageSpotDgr_->move(518, 200);
-    imageSphChr_->Draw = [](DeviceCanvas& c) { DrawSphChrThumbnail(c, Design(), Cfg.BlackBkgr ? 1 : 0); };
-    imageSpotDgr_->Draw = [](DeviceCanvas& c) { DrawSpotThumbnail(c, Design(), Cfg.BlackBkgr ? 1 : 0); };
+    imageSphChr_->Draw = [](DeviceCanvas& c) { DrawSphChrThumbnail(c, MainCurrentDesign(), Cfg.BlackBkgr ? 1 : 0); };
+    imageSpotDgr_->Draw = [](DeviceCanvas& c) { DrawSpotThumbnail(c, MainCurrentDesign(), Cfg.BlackBkgr ? 1 : 0); };
     imageSphChr_->OnMouseMove = [this](DeviceCanvas& c, int x, int y) { SphChrMouseMove(c, x, y); };
     imageSpotDgr_->OnMouseMove = [this](DeviceCanvas& c, int x, int y) { SpotMouseMove(c, x, y); };
 
@@ -157,7 +150,7 @@ void TFrmOptimizeDlg::BuildThumbnails()
     auto updateSpot = [this] { imageSpotDgr_->Redraw(); prevSpot_ = {-1, -1}; };
     QMenu* options = s->addMenu("&Options");
     AddItem(options, "MiSDSettings", "&Settings...", "Ctrl+S", false, [updateSpot] {
-        if (ExecuteDetailSDDlg(Design())) updateSpot();
+        if (ExecuteDetailSDDlg(MainCurrentDesign())) updateSpot();
     });
     AddItem(options, "MiSDCopy", "Copy to Clipboard", "Ctrl+C", false, [this, copy] { copy(imageSpotDgr_); });
     AddItem(options, "MiSDSaveAs", "Save Graphic &As...", "Ctrl+A", false, [this, save] { save(imageSpotDgr_); });
@@ -179,7 +172,7 @@ void TFrmOptimizeDlg::BuildThumbnails()
 void TFrmOptimizeDlg::FormShow()
 {
     // The Airy disk and the variable flags read the arrays: they describe the design first.
-    FillArraySystem(Design());
+    FillArraySystem(MainCurrentDesign());
     state_.SettingsToControls();
     FillComboList(ComboFLD(), state_.ComboFLD);
     FillComboList(ComboWL(), state_.ComboWL);
@@ -196,7 +189,7 @@ void TFrmOptimizeDlg::FormShow()
 void TFrmOptimizeDlg::ControlsToSettings()
 {
     ControlsToLogic();
-    state_.ControlsToSettings(Design());
+    state_.ControlsToSettings(MainCurrentDesign());
     Cfg.Optimization = static_cast<uint8_t>(std::max(0, comboOpt_->currentIndex()));
     Cfg.Iteration = static_cast<uint8_t>(std::max(0, comboIteration_->currentIndex()));
 }
@@ -224,7 +217,7 @@ void TFrmOptimizeDlg::BtOptimizeClick()
     if (RunOptimization(*this) != TRunStatus::NoVariables) {
         // The passes show the merit before their change; the run ends with
         // the merit of the design it leaves.
-        SetReadout("LbMFVal", FormatReal(12, 8, CalcMerit(Design())));
+        SetReadout("LbMFVal", FormatReal(12, 8, CalcMerit(MainCurrentDesign())));
         RedrawThumbnails();
     }
     if (TMainServices* main = MainServices()) main->UpdateStatusPanels();

@@ -33,13 +33,6 @@ const std::vector<TReadoutRow> Rows = {
     {"LbStatus", "Status", {"LbStatusVal"}},
 };
 
-TDsgDataObj& Design()
-{
-    TMainServices* main = MainServices();
-    if (!main) throw Exception("No main window");
-    return main->CurrentDesign();
-}
-
 TNumberEdit* LimitEdit(QWidget* parent, const char* name, const char* label, const char* unit, const char* hint,
                        int y)
 {
@@ -90,7 +83,7 @@ TFrmToleranceDlg::TFrmToleranceDlg(QWidget* parent)
 void TFrmToleranceDlg::FormShow()
 {
     // The Airy disk and the variable flags read the arrays: they describe the design first.
-    FillArraySystem(Design());
+    FillArraySystem(MainCurrentDesign());
     state_.SettingsToControls();
     FillComboList(ComboFLD(), state_.ComboFLD);
     FillComboList(ComboWL(), state_.ComboWL);
@@ -106,7 +99,7 @@ void TFrmToleranceDlg::FormShow()
 void TFrmToleranceDlg::ControlsToSettings()
 {
     ControlsToLogic();
-    state_.ControlsToSettings(Design());
+    state_.ControlsToSettings(MainCurrentDesign());
     Cfg.Tolerancing = static_cast<uint8_t>(std::max(0, comboTol_->currentIndex()));
     OptTools.SpotSizeLimit = static_cast<float>(edSSLimit_->Value());
     OptTools.WFErrorLimit = static_cast<float>(edWFLimit_->Value());
