@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <optional>
 
 #include "app/DataModule.h"
 #include "app/controls/ui/ColorCombo.h"
@@ -45,6 +47,7 @@
 #include "core/CoreGlobals.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"
+#include "support/ModalStandIn.h"
 
 using namespace editorfixture;
 
@@ -276,6 +279,39 @@ TEST_F(DesignDialogsFlow, WavelengthsFromASetWithAnotherPrimary)
     EXPECT_NEAR(Design().EFL, ParaxialEfl(Design()), 1e-9 * efl);
     EXPECT_EQ(main_->StatusPanel(2)->text().toStdString(), "EFL:" + Design().GetEFLText());
     EXPECT_TRUE(Globals.DesignModified);
+}
+
+// The colour cell's "Custom..." runs the colour dialog over the shown
+// dialog: Esc keeps the colour, a colour chosen is the wavelength's.
+TEST_F(DesignDialogsFlow, ACustomColourOfAWavelength)
+{
+    const TColor before = Design().Wavelengths.GetItem(1)->Color;
+    On<TFrmWavelengthsDlg>([before](TFrmWavelengthsDlg& dlg) {
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        TestUi().OnDialogShown = RunLikeAModalWindow;
+        QTableView* t = dlg.Grid()->Table();
+        for (const std::optional<uint32_t> answer : {std::optional<uint32_t>{}, std::optional<uint32_t>{0x123456u}}) {
+            const QModelIndex at = t->model()->index(1, wlColor);
+            t->setFocus();
+            t->setCurrentIndex(at);
+            t->edit(at);
+            QPointer<QComboBox> combo = qobject_cast<QComboBox*>(t->indexWidget(at));
+            EXPECT_TRUE(combo);
+            if (!combo) return mrCancel;
+            combo->setFocus();
+            TestUi().Colors.push_back(answer);
+            combo->setCurrentIndex(combo->count() - 1);
+            emit combo->activated(combo->count() - 1);
+            QApplication::processEvents();
+            EXPECT_EQ(dlg.Grid()->ReadCellValue(wlColor, 1), TGridValue(int64_t{answer ? *answer : before}));
+        }
+        TestUi().OnDialogShown = nullptr;
+        return mrOk;
+    });
+    Item("MiWavelengths")->trigger();
+    EXPECT_EQ(Design().Wavelengths.GetItem(1)->Color, 0x123456u);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
 }
 
 TEST_F(DesignDialogsFlow, TheWavelengthsAutoAndListDialogs)

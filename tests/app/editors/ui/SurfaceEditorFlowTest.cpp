@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -33,6 +34,7 @@
 #include "base/Exceptions.h"
 #include "core/CoreGlobals.h"
 #include "core/formats/GlassCatalogFile.h"
+#include "support/ModalStandIn.h"
 
 using namespace editorfixture;
 
@@ -150,6 +152,32 @@ TEST_F(SurfaceEditorFlow, ARadiusTypedInTheTableMovesTheFocalLengthAndTheStatusB
     TypeIntoCell(3, srfThickness, "abc");
     EXPECT_EQ(Boxes(), std::vector<std::string>{"MessageBox Error [ Error] \"ABC\" is not a number!"});
     EXPECT_EQ(S(3).Thickness, 0.99997);
+}
+
+// The message of a refused cell runs the event loop while the table is
+// storing the cell on its way to the next row; typing goes on afterwards.
+TEST_F(SurfaceEditorFlow, AMessageOfACellLeftWithTheArrowKeys)
+{
+    TestUi().OnDialogShown = RunLikeAModalWindow;
+    QApplication::setActiveWindow(editor_);
+    T()->setFocus();
+    T()->setCurrentIndex(At(3, srfThickness));
+    T()->edit(At(3, srfThickness));
+    QPointer<QWidget> cell = T()->indexWidget(At(3, srfThickness));
+    ASSERT_TRUE(cell);
+    auto* line = qobject_cast<QLineEdit*>(cell->focusProxy());
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    line->setText("ABC");
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(line, &down);
+    QApplication::processEvents();
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"MessageBox Error [ Error] \"ABC\" is not a number!"});
+    EXPECT_EQ(S(3).Thickness, 0.99997);
+    EXPECT_EQ(Grid().FocusedRecord(), 4);
+    EXPECT_TRUE(cell.isNull());
+    TypeIntoCell(4, srfThickness, "6");
+    EXPECT_EQ(S(4).Thickness, 6.0);
 }
 
 TEST_F(SurfaceEditorFlow, EditMenuCommandsOnTheTriplet)
