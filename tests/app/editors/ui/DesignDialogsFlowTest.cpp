@@ -6,11 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <cmath>
 #include <filesystem>
@@ -312,6 +315,48 @@ TEST_F(DesignDialogsFlow, ACustomColourOfAWavelength)
     Item("MiWavelengths")->trigger();
     EXPECT_EQ(Design().Wavelengths.GetItem(1)->Color, 0x123456u);
     EXPECT_EQ(Boxes(), std::vector<std::string>{});
+}
+
+// Ctrl+V and Shift+Insert into the two description boxes with an empty
+// clipboard (what X11 hands over when no program holds one) do nothing; a
+// text on the clipboard is pasted. (In the surface editor Shift+Insert is
+// the window's Insert Surface after, as its menu has it.)
+TEST_F(DesignDialogsFlow, PastesIntoTheDescriptions)
+{
+    using TKey = std::pair<int, Qt::KeyboardModifiers>;
+    const TKey ctrlV{Qt::Key_V, Qt::ControlModifier}, shiftInsert{Qt::Key_Insert, Qt::ShiftModifier};
+    auto paste = [](QPlainTextEdit* memo, const char* clipboard, const std::vector<TKey>& keys) {
+        if (clipboard)
+            QGuiApplication::clipboard()->setText(clipboard);
+        else
+            QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        // The box has the focus, so the keys are its own.
+        QApplication::setActiveWindow(memo->window());
+        memo->setFocus();
+        memo->clear();
+        for (const auto& [key, modifiers] : keys) {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers);
+            QApplication::sendEvent(memo, &press);
+        }
+        return memo->toPlainText().toStdString();
+    };
+    QPlainTextEdit* surfaces = SurfaceEditor()->MemoDescr();
+    SurfaceEditor()->PnBottom()->show();
+    EXPECT_EQ(paste(surfaces, nullptr, {ctrlV}), "");
+    EXPECT_EQ(paste(surfaces, "lens", {ctrlV}), "lens");
+    On<TFrmGeneralDlg>([&](TFrmGeneralDlg& dlg) {
+        auto* memo = dlg.findChild<QPlainTextEdit*>("MemoDescr");
+        EXPECT_NE(memo, nullptr);
+        if (!memo) return mrCancel;
+        dlg.show();
+        dlg.findChild<QTabWidget*>()->setCurrentWidget(memo->parentWidget());
+        EXPECT_EQ(paste(memo, nullptr, {ctrlV, shiftInsert}), "");
+        EXPECT_EQ(paste(memo, "doublet", {ctrlV, shiftInsert}), "doubletdoublet");
+        return mrCancel;
+    });
+    Item("MiGeneral")->trigger();
+    EXPECT_EQ(Design().GetSurfaceCount(), 8);
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(DesignDialogsFlow, TheWavelengthsAutoAndListDialogs)
