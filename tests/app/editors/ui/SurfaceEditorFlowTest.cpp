@@ -180,6 +180,18 @@ TEST_F(SurfaceEditorFlow, AMessageOfACellLeftWithTheArrowKeys)
     EXPECT_EQ(S(4).Thickness, 6.0);
 }
 
+TEST_F(SurfaceEditorFlow, AThicknessTheTraceCannotCarryIsRefusedAtTheCell)
+{
+    const double efl = Design().EFL;
+    TypeIntoCell(3, srfThickness, "1e308");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{
+                           "MessageBox Error [ Error] Thickness of surface 3 must lie between -1E+10 and 1E+10!"});
+    EXPECT_EQ(S(3).Thickness, 0.99997);
+    EXPECT_EQ(Cell(srfThickness, 3), " 0.99997");
+    EXPECT_EQ(Design().EFL, efl);
+    EXPECT_FALSE(Globals.DesignModified);
+}
+
 TEST_F(SurfaceEditorFlow, EditMenuCommandsOnTheTriplet)
 {
     Grid().SelectRecords({2});
