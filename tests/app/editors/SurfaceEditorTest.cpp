@@ -37,6 +37,13 @@ protected:
         RunCommand(command);
     }
 
+    // The triplet as its file has it, in the rows; no calls yet.
+    void ShowTheTriplet()
+    {
+        ASSERT_TRUE(LoadExample(design, "CookeTriplet.dsg"));
+        editor.FillSurfaceGrid();
+        TestUi().Calls.clear();
+    }
     std::string Cell(int column, int record) const { return GridValueText(view.Data().ReadCellValue(column, record)); }
     TSurfDataObj& S(int i) { return *design.Surfaces.GetItem(i); }
     std::vector<double> Radii() const
@@ -147,9 +154,7 @@ TEST_F(SurfaceEditorTest, TypedTextsAsTheCellsTakeThem)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Typed);
-        ASSERT_TRUE(LoadExample(design, "CookeTriplet.dsg"));
-        editor.FillSurfaceGrid();
-        TestUi().Calls.clear();
+        ASSERT_NO_FATAL_FAILURE(ShowTheTriplet());
         const std::string before = Cell(c.Column, c.Record);
         if (c.Cell) {
             std::string validated = c.Typed;
@@ -191,9 +196,7 @@ TEST_F(SurfaceEditorTest, LengthsTheTraceCannotCarryAreRefusedAtTheCell)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Typed);
-        ASSERT_TRUE(LoadExample(design, "CookeTriplet.dsg"));
-        editor.FillSurfaceGrid();
-        TestUi().Calls.clear();
+        ASSERT_NO_FATAL_FAILURE(ShowTheTriplet());
         const std::string before = Cell(c.Column, c.Record);
         std::vector<double> thicknesses, heights;
         for (int i = 0; i < design.Surfaces.Count(); ++i) {
