@@ -16,8 +16,8 @@ enum class TWholeFileResult { Written, CannotCreate, WriteFailed };
 
 // Writes Data as FileName. CannotCreate: FileName is a folder or a read-only
 // file, or no file can be made there; WriteFailed: the data did not all
-// reach the file (a full disk). Either leaves the file as it was and no
-// sibling behind.
+// reach the file (a full disk). Either leaves no sibling behind and the file
+// as it was, unless it was the one written in place.
 TWholeFileResult WriteWholeFile(const std::string& fileName, std::string_view data);
 
 // The same, raising EInOutError "Cannot create file "<name>": <reason>" or
