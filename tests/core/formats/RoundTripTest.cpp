@@ -47,31 +47,28 @@ std::string ReadLines(const TRoundTripFormat& f, const TDsgDataObj& d)
     return kept;
 }
 
-// What each format carries (the tolerances are those of its number forms).
+// What each format carries: every number it writes comes back whole.
 std::vector<TRoundTripFormat> Formats()
 {
     TFormatCarries dsg{"dsg"};
-    dsg.Length = dsg.Semi = dsg.Conic = 5e-9;  // FormatReal(12, 8)
-    dsg.Aperture = dsg.Weight = 5e-6;          // FormatReal(12, 5), (8, 5)
     TFormatCarries zmx{"zmx"};
     zmx.AxialDecenter = false;
-    zmx.Designer = zmx.Description = zmx.Colours = zmx.Solves = zmx.UsedFlags = false;
+    zmx.Designer = zmx.Description = zmx.Colours = zmx.Solves = zmx.UsedFields = zmx.UsedWavelengths = false;
     zmx.OneLineTexts = true;
+    zmx.NotesInFile = false;  // ZEMAX files have no comments
     TFormatCarries otx{"otx"};
-    otx.Length = otx.Conic = 5e-9;
-    otx.Semi = otx.Aperture = otx.Weight = 5e-6;
-    otx.SurfaceTypes = otx.CoordinateBreaks = otx.FloatingAperture = false;
+    otx.SurfaceTypes = otx.CoordinateBreaks = otx.FloatingAperture = otx.Spider = false;
     otx.Title = otx.Designer = otx.Description = otx.Solves = otx.VariableMarks = otx.Catalogs = false;
     otx.Colours = false;  // the wavelengths get the configured colours
-    otx.LensUnit = otx.ModelGlassData = otx.SemiWithAperture = false;
+    otx.UsedWavelengths = otx.LensUnit = otx.ModelGlassData = otx.SemiWithAperture = false;
     otx.OneLineTexts = true;
     TFormatCarries len{"len"};
-    len.Length = len.Semi = len.Conic = 5e-9;
     len.AllFields = len.FieldType = len.ApertureKind = false;
+    len.PrimaryFirst = true;
     len.SurfaceTypes = len.CoordinateBreaks = false;
     len.FirstParameter = 2, len.LastParameter = 5;  // AD .. AG
-    len.Apertures = len.Description = len.Colours = len.Solves = len.VariableMarks = len.UsedFlags = len.Catalogs = false;
-    len.LensUnit = len.ModelGlassData = len.DoubleQuotes = false;
+    len.Apertures = len.Description = len.Colours = len.Solves = len.VariableMarks = len.Catalogs = false;
+    len.UsedFields = len.UsedWavelengths = len.ModelGlassData = len.DoubleQuotes = false;
     len.OneLineTexts = true;
     return {{"dsg", GetDsgText, dsg, "FILE "},
             {"zmx", GetZmxText, zmx, "\r"},
@@ -191,10 +188,7 @@ TEST_F(RoundTrip, LongListsOfFieldsAndWavelengths)
     GetZmxText(d, zmx);
     const auto lines = TextLines(zmx);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.size() > 255; }));
-    for (TRoundTripFormat f : Formats()) {
-        f.Carries.Weight = std::max(f.Carries.Weight, 0.0);
-        Check(d, f);
-    }
+    for (const TRoundTripFormat& f : Formats()) Check(d, f);
 }
 
 // Ten long catalog names; a glass name and a stock number long enough to be
