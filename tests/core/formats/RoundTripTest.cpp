@@ -1,8 +1,8 @@
 // Save and reopen never changes a design: every design of the examples and
 // of the shared ZEMAX files, and the cases that once changed, saved in each
-// format that is read back and opened again, equal field by field to the
-// format's precision; and the file written from the reopened design is the
-// file written before.
+// format that is read back and opened again, equal field by field in every
+// value the format carries, and the read log names what it does not; the
+// file written from the reopened design is the file written before.
 #include <gtest/gtest.h>
 
 #include <filesystem>
