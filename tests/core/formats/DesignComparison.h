@@ -38,6 +38,7 @@ struct TFormatCarries {
     bool VariableMarks = true;  // without the solves, the Variable marks of radius, conic and thickness
     bool UsedFields = true, UsedWavelengths = true;
     bool Catalogs = true;
+    bool CatalogData = true;       // stock number, focal length and diameter of a catalog lens
     bool LensUnit = true;          // else lengths in millimetres
     bool ModelGlassData = true;    // else a model glass by its name, the index alone
     bool DoubleQuotes = true;      // else a " in a text comes back as '
@@ -311,6 +312,11 @@ inline void ExpectSameDesign(const TDsgDataObj& a, const TDsgDataObj& b, const T
                                     [&](const std::string& n) { return SameText(n.substr(0, n.find('.')), base); }))
                 << "catalog " << name;
         }
+    }
+    if (c.CatalogData) {
+        EXPECT_EQ(b.StockNumber, a.StockNumber);
+        EXPECT_SAME_REAL(b.LensFocalLength, a.LensFocalLength);
+        EXPECT_SAME_REAL(b.LensDiameter, a.LensDiameter);
     }
     EXPECT_EQ(b.LensUnit, c.LensUnit ? a.LensUnit : unitMillimetre);
     if (!c.LensUnit && a.LensUnit != unitMillimetre) {

@@ -67,7 +67,7 @@ std::vector<TRoundTripFormat> Formats()
     len.PrimaryFirst = true;
     len.SurfaceTypes = len.CoordinateBreaks = false;
     len.FirstParameter = 2, len.LastParameter = 5;  // AD .. AG
-    len.Apertures = len.Description = len.Colours = len.Solves = len.VariableMarks = len.Catalogs = false;
+    len.Apertures = len.Description = len.Colours = len.Solves = len.VariableMarks = len.Catalogs = len.CatalogData = false;
     len.UsedFields = len.UsedWavelengths = len.ModelGlassData = len.DoubleQuotes = false;
     len.OneLineTexts = true;
     return {{"dsg", GetDsgText, dsg, "FILE "},
@@ -161,6 +161,40 @@ void Singlet(TDsgDataObj& d)
 }
 
 }  // namespace
+
+// Values no fixed number of decimals holds come back to the last digit in
+// every format: lengths, a semi-diameter far below the eight decimals of the
+// native file, conics, weights, aperture values, a pickup's factor and the
+// catalog data, in millimetres and in inches.
+TEST_F(RoundTrip, EveryDigitComesBack)
+{
+    for (const uint8_t unit : {unitMillimetre, unitInch}) {
+        SCOPED_TRACE(int(unit));
+        Singlet(d);
+        d.LensUnit = unit;
+        d.StockNumber = "LX-1";
+        d.LensFocalLength = 100.0 / 3;
+        d.LensDiameter = 25.4 / 7;
+        d.Wavelengths.GetItem(0)->Weight = 1.0 / 3;
+        TSurfDataObj& front = *d.Surfaces.GetItem(1);
+        front.Radius = 100.0 / 3;
+        front.Thickness = 5.0 / 7;
+        front.Conic = -1.0 / 3;
+        front.SemiDiameter = 8.91341e-06;
+        front.SurfaceType = surfEvenAsphere;
+        front.Prm[3] = 1.0 / 3 * 1e-7;
+        TSurfDataObj& back = *d.Surfaces.GetItem(2);
+        back.SemiDiameter = 10.042786464366452;
+        back.ApertureType = aperElliptical;
+        back.AperPrm1 = 18.608002425276794;
+        back.AperPrm2 = 10.042786464366452;
+        back.AperPrm3 = 1.0 / 7;
+        back.ThicknessSolve.SolveType = solvePickup;
+        back.ThicknessSolve.Prm1 = 1;
+        back.ThicknessSolve.Prm2 = 2.0 / 3;
+        for (const TRoundTripFormat& f : Formats()) Check(d, f);
+    }
+}
 
 // Lists longer than the scanner's line: twenty fields and 24 wavelengths of
 // full precision (one ZEMAX statement for all of them, as ZEMAX writes it).
