@@ -128,9 +128,9 @@ std::unique_ptr<TDsgDataObj> CookeTriplet()
 // at the listed image distance (BFL 61.4875364 and defocus -0.4002686). The
 // semi-diameters are fixed: the largest height of the beams the sequence lets
 // through, from the listing's paraxial marginal and chief ray heights (HMY,
-// HCY of the 14 degree field) and its vignetting factors. The unvignetted
-// full-field beam (HMY + |HCY|) would need lenses thinner than nothing at
-// their edges.
+// HCY of the 14 degree field) and its vignetting factors, rounded up to
+// 0.01 mm. The unvignetted full-field beam (HMY + |HCY|) would need lenses
+// thinner than nothing at their edges.
 std::unique_ptr<TDsgDataObj> DoubleGauss()
 {
     const struct {
@@ -166,7 +166,7 @@ std::unique_ptr<TDsgDataObj> DoubleGauss()
             const double chief = rows[i].hcy * TanDeg(b.Angle) / TanDeg(14);
             h = std::max({h, std::abs(chief + (1 - b.Upper) * rows[i].hmy), std::abs(chief - (1 - b.Lower) * rows[i].hmy)});
         }
-        d->Surfaces.GetItem(static_cast<int>(i) + 1)->SemiDiameter = h;
+        d->Surfaces.GetItem(static_cast<int>(i) + 1)->SemiDiameter = std::ceil(h * 100) / 100;  // up to 0.01 mm
     }
     d->Surfaces.GetItem(12)->SemiDiameter = 24.846684;  // the listed image height
     return d;
