@@ -1,5 +1,6 @@
 #include "platform/PictureFiles.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -71,6 +72,25 @@ bool LoadPictureFile(const std::string& fileName, TPixelImage& picture)
 {
     QImageReader reader(QString::fromStdString(fileName));
     const QImage image = reader.read();
+    if (image.isNull()) return false;
+    picture = FromQImage(image);
+    return true;
+}
+
+std::string EncodePicture(const TPixelImage& picture, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (picture.IsEmpty() || !writer.write(OpaqueQImage(picture)))
+        throw EInOutError(std::string("Cannot write the picture as ") + format);
+    return bytes.toStdString();
+}
+
+bool DecodePicture(const std::string& bytes, TPixelImage& picture)
+{
+    const QImage image = QImage::fromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (image.isNull()) return false;
     picture = FromQImage(image);
     return true;
