@@ -204,6 +204,9 @@ void TZorWidget<Base>::SetBound(TZorBound which, int value)
     QWidget& w = Widget();
     if (w.isWindow()) {
         SetWindowBound(w, which, value);
+        // Its aligned controls follow now, not when the window system has
+        // passed the new size on.
+        if (ZorIsContainer(State().Kind)) ZorRealign(&w);
         return;
     }
     if (auto* splitter = qobject_cast<QSplitter*>(w.parentWidget())) {
@@ -220,6 +223,7 @@ void TZorWidget<Base>::SetBound(TZorBound which, int value)
     case TZorBound::ClientHeight: g.setHeight(std::max(value, 0)); break;
     }
     w.setGeometry(g);
+    if (ZorIsContainer(State().Kind)) ZorRealign(&w);
     Realigned();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/console/ui/ZorMacroScope.h"
 #include "app/console/ui/ZorWidgetState.h"
@@ -32,9 +33,13 @@ DeviceCanvas& TZorSurface::Device()
 
 void TZorSurface::Resize(int width, int height, QRgb fill)
 {
-    if (width == Image.width() && height == Image.height()) return;
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == Width && height == Height) return;
+    Width = width;
+    Height = height;
     raster_.reset();
-    if (width <= 0 || height <= 0) {
+    if (width == 0 || height == 0) {
         Image = QImage();
         return;
     }
@@ -48,6 +53,8 @@ void TZorSurface::SetImage(const QImage& image)
 {
     raster_.reset();
     Image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    Width = Image.width();
+    Height = Image.height();
     Changed();
 }
 
@@ -156,7 +163,7 @@ void TZorPaintBoxWidget::Render()
     if (rendering_) return;
     rendering_ = true;
     const QColor background = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
-    surface_->Image = QImage();
+    surface_->Resize(0, 0, 0);
     surface_->Resize(width(), height(), background.rgb());
     if (TZorWidgetState* s = TZorWidgetState::Of(this); s && s->Scope) s->Scope->Fire(this, TZorEvent::OnPaint);
     rendering_ = false;

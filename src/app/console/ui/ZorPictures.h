@@ -19,7 +19,9 @@ class TZorSurface : public TZorHeap {
 public:
     TZorSurface();
     ~TZorSurface() override;
-    QImage Image;  // 32-bit RGB; null while the size is 0
+    QImage Image;  // 32-bit RGB; null while a side is 0
+    int Width = 0;
+    int Height = 0;
     QPointer<QWidget> Display;
     bool Freed = false;
 
@@ -51,8 +53,8 @@ class TZorQtBitmap : public TZorBitmapObj {
 public:
     TZorQtBitmap(const TZorClass* cls, const TZorRegistry& registry);
     TZorSurface& Surface() const { return *surface_; }
-    int Width() const override { return surface_->Image.width(); }
-    int Height() const override { return surface_->Image.height(); }
+    int Width() const override { return surface_->Width; }
+    int Height() const override { return surface_->Height; }
     void SetSize(int width, int height) override;
     TPixelImage Picture() const override;
     void SetPicture(const TPixelImage& picture) override;
