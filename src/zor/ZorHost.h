@@ -134,6 +134,12 @@ public:
     {
         Constants.push_back({std::move(name), std::move(type), std::move(value)});
     }
+    void AddIntConstant(std::string name, int64_t value)
+    {
+        TZorValue v;
+        v.I = value;
+        AddConstant(std::move(name), "Integer", v);
+    }
 
     std::vector<std::unique_ptr<TZorClass>> Classes;
     std::vector<std::string> Types;

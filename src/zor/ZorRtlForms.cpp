@@ -65,11 +65,7 @@ void RegisterApplication(TZorRegistry& r)
         {"MB_ICONWARNING", 48}, {"MB_ICONINFORMATION", 64}, {"IDOK", 1},             {"IDCANCEL", 2},
         {"IDYES", 6},           {"IDNO", 7},
     };
-    for (const auto& [name, value] : constants) {
-        TZorValue v;
-        v.I = value;
-        r.AddConstant(name, "Integer", v);
-    }
+    for (const auto& [name, value] : constants) r.AddIntConstant(name, value);
 }
 
 }  // namespace

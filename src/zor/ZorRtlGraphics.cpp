@@ -1,6 +1,7 @@
 // Run-time library: the graphics classes over the host's surfaces
 // (zor/ZorGraphics.h).
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "zor/ZorGraphics.h"
@@ -68,7 +69,15 @@ struct TColorName {
     int64_t Value;
 };
 
-constexpr int64_t SystemColor = -0x1000000;  // 0xFF000000 as Integer
+// System colours: 0xFF000000 (as Integer) and their number, in this order.
+constexpr int64_t SystemColor = -0x1000000;
+constexpr const char* SystemColors[] = {
+    "clScrollBar",   "clBackground",    "clActiveCaption", "clInactiveCaption", "clMenu",
+    "clWindow",      "clWindowFrame",   "clMenuText",      "clWindowText",      "clCaptionText",
+    "clActiveBorder", "clInactiveBorder", "clAppWorkSpace", "clHighlight",      "clHighlightText",
+    "clBtnFace",     "clBtnShadow",     "clGrayText",      "clBtnText",         "clInactiveCaptionText",
+    "clBtnHighlight", "cl3DDkShadow",   "cl3DLight",       "clInfoText",        "clInfoBk",
+};
 
 constexpr TColorName Colors[] = {
     {"clBlack", 0x000000},     {"clMaroon", 0x000080},   {"clGreen", 0x008000},     {"clOlive", 0x008080},
@@ -77,19 +86,6 @@ constexpr TColorName Colors[] = {
     {"clBlue", 0xFF0000},      {"clFuchsia", 0xFF00FF},  {"clAqua", 0xFFFF00},      {"clWhite", 0xFFFFFF},
     {"clLtGray", 0xC0C0C0},    {"clDkGray", 0x808080},   {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},
     {"clCream", 0xF0FBFF},     {"clMedGray", 0xA4A0A0},  {"clNone", 0x1FFFFFFF},    {"clDefault", 0x20000000},
-    {"clScrollBar", SystemColor + 0},        {"clBackground", SystemColor + 1},
-    {"clActiveCaption", SystemColor + 2},    {"clInactiveCaption", SystemColor + 3},
-    {"clMenu", SystemColor + 4},             {"clWindow", SystemColor + 5},
-    {"clWindowFrame", SystemColor + 6},      {"clMenuText", SystemColor + 7},
-    {"clWindowText", SystemColor + 8},       {"clCaptionText", SystemColor + 9},
-    {"clActiveBorder", SystemColor + 10},    {"clInactiveBorder", SystemColor + 11},
-    {"clAppWorkSpace", SystemColor + 12},    {"clHighlight", SystemColor + 13},
-    {"clHighlightText", SystemColor + 14},   {"clBtnFace", SystemColor + 15},
-    {"clBtnShadow", SystemColor + 16},       {"clGrayText", SystemColor + 17},
-    {"clBtnText", SystemColor + 18},         {"clInactiveCaptionText", SystemColor + 19},
-    {"clBtnHighlight", SystemColor + 20},    {"cl3DDkShadow", SystemColor + 21},
-    {"cl3DLight", SystemColor + 22},         {"clInfoText", SystemColor + 23},
-    {"clInfoBk", SystemColor + 24},
 };
 
 TZorPropertyDef ColorProp(TColor& (*field)(TZorCall&))
@@ -110,11 +106,8 @@ void RegisterTypes(TZorRegistry& r)
              "TRect = record Left, Top, Right, Bottom: Integer; end",
          })
         r.AddType(decl);
-    for (const TColorName& color : Colors) {
-        TZorValue v;
-        v.I = color.Value;
-        r.AddConstant(color.Name, "Integer", v);
-    }
+    for (const TColorName& color : Colors) r.AddIntConstant(color.Name, color.Value);
+    for (size_t i = 0; i < std::size(SystemColors); ++i) r.AddIntConstant(SystemColors[i], SystemColor + static_cast<int64_t>(i));
     r.AddRoutine("function Point(X, Y: Integer): TPoint", [](TZorCall& c) { ReturnRecord(c, {c.Int(0), c.Int(1)}); });
     r.AddRoutine("function Rect(ALeft, ATop, ARight, ABottom: Integer): TRect",
                  [](TZorCall& c) { ReturnRecord(c, {c.Int(0), c.Int(1), c.Int(2), c.Int(3)}); });

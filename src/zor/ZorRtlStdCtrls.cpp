@@ -98,11 +98,7 @@ void RegisterButtons(TZorRegistry& r)
         {"mrNone", mrNone}, {"mrOk", mrOk},         {"mrCancel", mrCancel}, {"mrAbort", mrAbort},
         {"mrRetry", mrRetry}, {"mrIgnore", mrIgnore}, {"mrYes", mrYes},     {"mrNo", mrNo},
     };
-    for (const auto& [name, value] : results) {
-        TZorValue v;
-        v.I = value;
-        r.AddConstant(name, "Integer", v);
-    }
+    for (const auto& [name, value] : results) r.AddIntConstant(name, value);
     r.AddClass("TButtonControl", "TWinControl");
     r.AddClass("TButton", "TButtonControl");
     ZorAddOrdProperty(r, "TButton", "ModalResult", "TModalResult", TZorProp::ModalResult);

@@ -5,6 +5,7 @@
 // the run has ended.
 #include <gtest/gtest.h>
 
+#include "ZorPlainControl.h"
 #include "ZorRunSupport.h"
 #include "support/ScriptedUiServices.h"
 #include "zor/ZorForms.h"
@@ -14,22 +15,10 @@ namespace {
 using TLog = std::vector<std::string>;
 
 // A button of a test: it keeps its handlers; nothing else matters here.
-class TTestButton : public TZorControlObj {
+class TTestButton : public TZorPlainControl<TZorControlObj> {
 public:
-    explicit TTestButton(const TZorRegistry& r) : TZorControlObj(r.FindClass("TButton")) {}
+    explicit TTestButton(const TZorRegistry& r) : TZorPlainControl(r.FindClass("TButton")) {}
     std::string Name() const override { return "Button1"; }
-    int Bound(TZorBound) const override { return 0; }
-    void SetBound(TZorBound, int) override {}
-    bool Visible() const override { return true; }
-    void SetVisible(bool) override {}
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    std::string Hint() const override { return {}; }
-    void SetHint(const std::string&) override {}
-    void BringToFront() override {}
-    bool Focused() const override { return false; }
-    void SetFocus() override {}
-    void Repaint() override {}
     std::string Text() const override { return "OK"; }
     void SetText(const std::string&) override {}
     TZorPtr<TZorHandlerObj> Handler(TZorEvent e) const override { return handlers[static_cast<size_t>(e)]; }

@@ -3,6 +3,7 @@
 // clipboard, message boxes, and host objects that do not fit their class.
 #include <gtest/gtest.h>
 
+#include "ZorPlainControl.h"
 #include "ZorRunSupport.h"
 #include "support/ScriptedUiServices.h"
 #include "zor/ZorForms.h"
@@ -56,22 +57,11 @@ public:
     TLog Log;
 };
 
-class TTestForm : public TZorFormObj {
+class TTestForm : public TZorPlainControl<TZorFormObj> {
 public:
-    explicit TTestForm(const TZorRegistry& r) : TZorFormObj(r.FindClass("TForm")) {}
+    explicit TTestForm(const TZorRegistry& r) : TZorPlainControl(r.FindClass("TForm")) {}
     std::string Name() const override { return "FrmTest"; }
-    int Bound(TZorBound) const override { return 0; }
-    void SetBound(TZorBound, int) override {}
-    bool Visible() const override { return true; }
-    void SetVisible(bool) override {}
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    std::string Hint() const override { return {}; }
-    void SetHint(const std::string&) override {}
-    void BringToFront() override {}
     bool Focused() const override { return true; }
-    void SetFocus() override {}
-    void Repaint() override {}
     std::string Text() const override { return caption; }
     void SetText(const std::string& c) override { caption = c; }
     int WindowState() const override { return state; }

@@ -37,7 +37,7 @@ TZorFormWidget::TZorFormWidget(QWidget* owner) : QDialog(owner)
 void TZorFormWidget::ApplyBorderStyle()
 {
     Qt::WindowFlags flags = Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    switch (BorderStyle) {
+    switch (borderStyle_) {
     case bsNone: flags = Qt::Window | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint; break;
     case bsDialog: flags |= Qt::Dialog; break;
     case bsToolWindow:
@@ -45,15 +45,23 @@ void TZorFormWidget::ApplyBorderStyle()
     default: flags |= Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint; break;
     }
     setWindowFlags(flags);
-    if (FixedBorder(BorderStyle)) setFixedSize(size());
+    if (FixedBorder(borderStyle_)) setFixedSize(size());
     else setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TZorFormWidget::SetBorderStyle(int style)
+{
+    borderStyle_ = std::clamp(style, static_cast<int>(bsNone), static_cast<int>(bsSizeToolWin));
+    if (!isVisible()) return;
+    ApplyBorderStyle();
+    show();
 }
 
 void TZorFormWidget::SetClientSize(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (FixedBorder(BorderStyle)) setFixedSize(width, height);
+    if (FixedBorder(borderStyle_)) setFixedSize(width, height);
     else resize(width, height);
 }
 

@@ -17,9 +17,11 @@ class TZorFormWidget : public QDialog, public TModalDialog {
 public:
     explicit TZorFormWidget(QWidget* owner);
 
-    int Position = 0;     // TPosition
-    int BorderStyle = 2;  // TFormBorderStyle: bsSizeable
+    int Position = 0;  // TPosition
     bool KeyPreview = false;
+    int BorderStyle() const { return borderStyle_; }
+    // TFormBorderStyle; a shown form takes it at once.
+    void SetBorderStyle(int style);
 
     // Show and Visible := True: placed by Position the first time.
     void ShowForm();
@@ -57,6 +59,7 @@ private:
     // The enabled, shown button a macro made the default (or the cancel) one.
     QAbstractButton* FindButton(bool cancel) const;
 
+    int borderStyle_ = 2;  // bsSizeable
     int modalResult_ = 0;
     bool modal_ = false;
     bool inButtonClick_ = false;

@@ -570,7 +570,7 @@ int64_t TZorMacroForm::KindOrd(TZorProp which) const
     switch (which) {
     case TZorProp::ModalResult: return f.ModalResult();
     case TZorProp::Position: return f.Position;
-    case TZorProp::BorderStyle: return f.BorderStyle;
+    case TZorProp::BorderStyle: return f.BorderStyle();
     case TZorProp::KeyPreview: return f.KeyPreview;
     default: ZorNotAvailable("this property");
     }
@@ -582,11 +582,7 @@ void TZorMacroForm::SetKindOrd(TZorProp which, int64_t value)
     switch (which) {
     case TZorProp::ModalResult: f.SetModalResult(static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX))); return;
     case TZorProp::Position: f.Position = static_cast<int>(value); return;
-    case TZorProp::BorderStyle:
-        f.BorderStyle = static_cast<int>(value);
-        // A shown form takes its new border at once.
-        if (f.isVisible()) f.ShowForm();
-        return;
+    case TZorProp::BorderStyle: f.SetBorderStyle(static_cast<int>(value)); return;
     case TZorProp::KeyPreview: f.KeyPreview = value != 0; return;
     default: ZorNotAvailable("this property");
     }

@@ -177,8 +177,11 @@ void TZorMacroScope::Fire(QWidget* widget, TZorEvent event, TZorValue* extra)
     if (!s) return;
     const TZorPtr<TZorHandlerObj> handler = s->Handlers[static_cast<size_t>(event)];
     if (!handler) return;
-    if (s->Freed) return Refuse(*s, event, "the object has been freed");
-    if (!handler->Live()) return Refuse(*s, event, "its macro has ended");
+    if (s->Freed || !handler->Live()) {
+        // Said once: the handler goes, and the event does nothing from now on.
+        s->Handlers[static_cast<size_t>(event)].reset();
+        return Refuse(*s, event, s->Freed ? "the object has been freed" : "its macro has ended");
+    }
     TZorValue sender;
     sender.P = TZorPtr<TZorHeap>(WrapperOf(widget).get());
     TZorValue* args[] = {&sender, extra};

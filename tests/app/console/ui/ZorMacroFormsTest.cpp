@@ -187,6 +187,9 @@ TEST_F(ZorMacroForms, EventsAfterTheMacroEndedAreRefusedAndTheFormGoesWhenClosed
     EXPECT_TRUE(form->isVisible()) << "a shown form outlives its macro";
     form->findChild<QPushButton*>("BtLate")->click();
     EXPECT_EQ(Output().back(), "[Runtime Error] : OnClick of BtLate not run: its macro has ended");
+    const size_t lines = Output().size();
+    form->findChild<QPushButton*>("BtLate")->click();
+    EXPECT_EQ(Output().size(), lines) << "said once";
     form->close();
     EXPECT_EQ(Output().back(), "[Runtime Error] : OnClose of FrmLate not run: its macro has ended");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
