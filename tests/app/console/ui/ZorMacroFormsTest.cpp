@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "ZorConsoleFixture.h"
@@ -43,6 +45,9 @@ TEST_F(ZorMacroForms, ADialogReadsTheTypedTextAndItsButtonsAnswer)
         auto& form = dynamic_cast<QWidget&>(d);
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(form.windowTitle(), "Observer");
+        EXPECT_EQ(form.size(), QSize(260, 110));
+        const QPoint middle = form.screen()->availableGeometry().center() - form.frameGeometry().center();
+        EXPECT_LE(middle.manhattanLength(), 4) << "poScreenCenter (the frame may add a few pixels)";
         QLineEdit* edit = form.findChild<QLineEdit*>("EdName");
         ASSERT_TRUE(edit);
         QTest::keyClicks(edit, "Ann");
@@ -340,6 +345,63 @@ TEST_F(ZorMacroForms, AlignedControlsShareTheirParentAndTheConsolesMemosTakeBoun
     EXPECT_EQ(console_->Memo1()->font().pointSize(), 12);
     EXPECT_EQ(console_->Memo1()->palette().color(QPalette::Text), QColor(0, 0, 128));
     EXPECT_FALSE(console_->Memo1()->isEnabled());
+}
+
+TEST_F(ZorMacroForms, TheModalRunOfTheProgramEndsWithTheButtonsResult)
+{
+    // The form's own loop, as the program runs it (not the scripted answer).
+    TestUi().OnModal = [](TModalDialog& d) {
+        auto& form = dynamic_cast<QWidget&>(d);
+        QTimer::singleShot(0, &form, [&form] { form.findChild<QPushButton*>("BtOk")->click(); });
+        EXPECT_EQ(d.ExecModal(), mrOk);
+    };
+    EXPECT_EQ(RunFixture("dialog"), (TLog{"Succesfully compiled", "Hello, !", "Successfully executed"}));
+}
+
+TEST_F(ZorMacroForms, ImagesKeepTheirPicturesAndRadioButtonsTheirGroups)
+{
+    const std::string png = folder_ + "picture.png";
+    TestUi().FileNames = {png};
+    QPointer<QWidget> image;
+    TestUi().OnProcessMessages = [&] {
+        if (QWidget* form = FindWindow("FrmPictures"); form && !image) image = form->findChild<QWidget*>("ImChart");
+    };
+    const TLog out = Run(
+        "Program Test;\n"
+        "var F: TForm; I: TImage; B: TBitmap; G: TGroupBox; R1, R2: TRadioButton; Name: String;\n"
+        "function Size(P: TPicture): String;\n"
+        "begin\n"
+        "  Result := IntToStr(P.Width) + 'x' + IntToStr(P.Height);\n"
+        "end;\n"
+        "Begin\n"
+        "  Name := ReadLn('PNG file?');\n"
+        "  F := TForm.Create(nil); F.Name := 'FrmPictures';\n"
+        "  I := TImage.Create(F); I.Name := 'ImChart'; I.Parent := F; I.SetBounds(0, 0, 50, 40);\n"
+        "  I.Canvas.Brush.Color := clRed; I.Canvas.FillRect(Rect(0, 0, 50, 40));\n"
+        "  WriteLn(Size(I.Picture));\n"
+        "  B := TBitmap.Create; B.Width := 20; B.Height := 10; B.Canvas.Pixels[0, 0] := clBlue;\n"
+        "  I.Picture.Bitmap := B; B.Free;\n"
+        "  WriteLn(Size(I.Picture) + ' ' + IntToStr(I.Canvas.Pixels[0, 0]));\n"
+        "  I.Picture.SaveToFile(Name);\n"
+        "  I.Canvas.Pixels[0, 0] := clWhite;\n"
+        "  I.Picture.LoadFromFile(Name);\n"
+        "  WriteLn(IntToStr(I.Picture.Bitmap.Canvas.Pixels[0, 0]));\n"
+        "  G := TGroupBox.Create(F); G.Parent := F; G.SetBounds(0, 50, 120, 60);\n"
+        "  R1 := TRadioButton.Create(F); R1.Parent := G; R1.Top := 16;\n"
+        "  R2 := TRadioButton.Create(F); R2.Parent := G; R2.Top := 36;\n"
+        "  R1.Checked := True; R2.Checked := True;\n"
+        "  if not R1.Checked then WriteLn('one of a group');\n"
+        "  R2.Checked := False;\n"
+        "  if not (R1.Checked or R2.Checked) then WriteLn('none');\n"
+        "  F.Show;\n"
+        "  Application.ProcessMessages;\n"
+        "End.");
+    EXPECT_EQ(out, (TLog{"Succesfully compiled", "50x40", "20x10 16711680", "16711680", "one of a group", "none",
+                         "Successfully executed"}));
+    ASSERT_TRUE(image);
+    const QImage shown = image->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(20, 10));
 }
 
 }  // namespace
