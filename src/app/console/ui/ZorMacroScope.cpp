@@ -282,8 +282,9 @@ bool TZorMacroScope::KeyPressed(QObject* watched, QKeyEvent* event)
     if (k && own) k = FireKey(control, k);
     if (!k) return true;
     // The key goes on as it is now, once, past the handlers.
-    QKeyEvent next(QEvent::KeyPress, k == key ? event->key() : 0, event->modifiers(), FromCp1252(std::string(1, k)),
-                   event->isAutoRepeat(), event->count());
+    const bool same = k == key;
+    QKeyEvent next(QEvent::KeyPress, same ? event->key() : 0, event->modifiers(),
+                   same ? event->text() : FromCp1252(std::string(1, k)), event->isAutoRepeat(), event->count());
     resending_ = true;
     QCoreApplication::sendEvent(watched, &next);
     resending_ = false;
