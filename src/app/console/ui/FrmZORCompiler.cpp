@@ -324,7 +324,9 @@ bool TFrmZORCompiler::eventFilter(QObject* watched, QEvent* event)
 
 void TFrmZORCompiler::closeEvent(QCloseEvent* event)
 {
-    if (!closeAfterRun_ && run_->Scope.FormsOpen() && AskYesNo(ZorCloseMacroFormsQuestion) != mrYes) {
+    // Close All closes the macro's windows too, without asking.
+    if (!closeAfterRun_ && run_->Scope.FormsOpen() && !CloseQuerySkipped(this) &&
+        AskYesNo(ZorCloseMacroFormsQuestion) != mrYes) {
         event->ignore();
         return;
     }

@@ -91,18 +91,6 @@ void SetPaneBound(QSplitter& splitter, QWidget& pane, TZorBound which, int value
     splitter.setSizes(sizes);
 }
 
-int WindowStateOf(const QWidget& form)
-{
-    return form.isMinimized() ? wsMinimized : form.isMaximized() ? wsMaximized : wsNormal;
-}
-
-void SetWindowStateOf(QWidget& form, int state)
-{
-    if (state == wsMinimized) form.showMinimized();
-    else if (state == wsMaximized) form.showMaximized();
-    else form.showNormal();
-}
-
 // TFont of a control: the widget's font and text colour.
 class TZorWidgetFont : public TZorFontObj {
 public:
@@ -474,16 +462,19 @@ void TZorMemoLines::Delete(int index)
 
 void TZorMemoLines::Clear() { Memo().clear(); }
 
-TZorMemo::TZorMemo(const TZorRegistry& registry, QPlainTextEdit* memo) : TZorWidget(registry, memo)
+namespace {
+
+// The two edits of TZorTextEdit: a memo counts in CR LF line breaks and
+// has its lines, an edit has one line.
+void AddLines(TZorMemoObj& m, const TZorRegistry& registry, QPlainTextEdit* memo)
 {
-    Lines = TZorPtr<TZorStringsObj>(new TZorMemoLines(registry.FindClass("TStrings"), memo));
+    m.Lines = TZorPtr<TZorStringsObj>(new TZorMemoLines(registry.FindClass("TStrings"), memo));
 }
+void AddLines(TZorMemoObj&, const TZorRegistry&, QLineEdit*) {}
 
-QPlainTextEdit& TZorMemo::Edit() const { return static_cast<QPlainTextEdit&>(Widget()); }
-
-std::string TZorMemo::Text() const
+std::string EditText(const QPlainTextEdit& memo)
 {
-    std::string text = ToCp1252(Edit().toPlainText());
+    const std::string text = ToCp1252(memo.toPlainText());
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -492,25 +483,23 @@ std::string TZorMemo::Text() const
     }
     return out;
 }
+std::string EditText(const QLineEdit& edit) { return ToCp1252(edit.text()); }
+void SetEditText(QPlainTextEdit& memo, const std::string& text) { memo.setPlainText(MemoText(text)); }
+void SetEditText(QLineEdit& edit, const std::string& text) { edit.setText(FromCp1252(text)); }
 
-void TZorMemo::SetText(const std::string& text) { Edit().setPlainText(MemoText(text)); }
+int SelectionStart(const QPlainTextEdit& memo) { return CrLfOffset(memo.toPlainText(), memo.textCursor().selectionStart()); }
+int SelectionStart(const QLineEdit& e) { return e.hasSelectedText() ? e.selectionStart() : e.cursorPosition(); }
 
-int TZorMemo::SelStart() const
+int SelectionLength(const QPlainTextEdit& memo)
 {
-    const QTextCursor cursor = Edit().textCursor();
-    return CrLfOffset(Edit().toPlainText(), cursor.selectionStart());
-}
-
-int TZorMemo::SelLength() const
-{
-    const QTextCursor cursor = Edit().textCursor();
-    const QString text = Edit().toPlainText();
+    const QTextCursor cursor = memo.textCursor();
+    const QString text = memo.toPlainText();
     return CrLfOffset(text, cursor.selectionEnd()) - CrLfOffset(text, cursor.selectionStart());
 }
+int SelectionLength(const QLineEdit& e) { return static_cast<int>(e.selectedText().size()); }
 
-void TZorMemo::SetSelection(int start, int length)
+void Select(QPlainTextEdit& memo, int start, int length)
 {
-    QPlainTextEdit& memo = Edit();
     const QString text = memo.toPlainText();
     const int from = MemoPosition(text, std::max(start, 0));
     const int to = MemoPosition(text, std::max(start, 0) + std::max(length, 0));
@@ -519,52 +508,87 @@ void TZorMemo::SetSelection(int start, int length)
     cursor.setPosition(to, QTextCursor::KeepAnchor);
     memo.setTextCursor(cursor);
 }
-
-void TZorMemo::ReplaceSelection(const std::string& text) { Edit().textCursor().insertText(MemoText(text)); }
-bool TZorMemo::ReadOnly() const { return Edit().isReadOnly(); }
-void TZorMemo::SetReadOnly(bool readOnly) { Edit().setReadOnly(readOnly); }
-bool TZorMemo::Modified() const { return Edit().document()->isModified(); }
-void TZorMemo::SetModified(bool modified) { Edit().document()->setModified(modified); }
-
-TZorEdit::TZorEdit(const TZorRegistry& registry, QLineEdit* edit) : TZorWidget(registry, edit) {}
-
-QLineEdit& TZorEdit::Edit() const { return static_cast<QLineEdit&>(Widget()); }
-std::string TZorEdit::Text() const { return ToCp1252(Edit().text()); }
-void TZorEdit::SetText(const std::string& text) { Edit().setText(FromCp1252(text)); }
-
-int TZorEdit::SelStart() const
+void Select(QLineEdit& e, int start, int length)
 {
-    const QLineEdit& e = Edit();
-    return e.hasSelectedText() ? e.selectionStart() : e.cursorPosition();
-}
-
-int TZorEdit::SelLength() const { return static_cast<int>(Edit().selectedText().size()); }
-
-void TZorEdit::SetSelection(int start, int length)
-{
-    QLineEdit& e = Edit();
     const int size = static_cast<int>(e.text().size());
     const int from = std::clamp(start, 0, size);
     e.setSelection(from, std::clamp(length, 0, size - from));
 }
 
-void TZorEdit::ReplaceSelection(const std::string& text) { Edit().insert(FromCp1252(text)); }
-bool TZorEdit::ReadOnly() const { return Edit().isReadOnly(); }
-void TZorEdit::SetReadOnly(bool readOnly) { Edit().setReadOnly(readOnly); }
-bool TZorEdit::Modified() const { return Edit().isModified(); }
-void TZorEdit::SetModified(bool modified) { Edit().setModified(modified); }
+void ReplaceSelected(QPlainTextEdit& memo, const std::string& text) { memo.textCursor().insertText(MemoText(text)); }
+void ReplaceSelected(QLineEdit& e, const std::string& text) { e.insert(FromCp1252(text)); }
+bool IsModified(const QPlainTextEdit& memo) { return memo.document()->isModified(); }
+bool IsModified(const QLineEdit& e) { return e.isModified(); }
+void SetModifiedOf(QPlainTextEdit& memo, bool modified) { memo.document()->setModified(modified); }
+void SetModifiedOf(QLineEdit& e, bool modified) { e.setModified(modified); }
 
-TZorMacroForm::TZorMacroForm(const TZorRegistry& registry, TZorFormWidget* form) : TZorWidget(registry, form) {}
+}  // namespace
 
-TZorFormWidget& TZorMacroForm::Form() const { return static_cast<TZorFormWidget&>(Widget()); }
-std::string TZorMacroForm::Text() const { return ToCp1252(Widget().windowTitle()); }
-void TZorMacroForm::SetText(const std::string& text) { Widget().setWindowTitle(FromCp1252(text)); }
-int TZorMacroForm::WindowState() const { return WindowStateOf(Widget()); }
-void TZorMacroForm::SetWindowState(int state) { SetWindowStateOf(Widget(), state); }
-void TZorMacroForm::Close() { Form().CloseForm(); }
-int TZorMacroForm::ShowModal() { return Form().RunModal(); }
+template <class W>
+TZorTextEdit<W>::TZorTextEdit(const TZorRegistry& registry, W* edit) : TZorWidget(registry, edit)
+{
+    AddLines(*this, registry, edit);
+}
 
-int64_t TZorMacroForm::KindOrd(TZorProp which) const
+template <class W>
+std::string TZorTextEdit<W>::Text() const { return EditText(Edit()); }
+template <class W>
+void TZorTextEdit<W>::SetText(const std::string& text) { SetEditText(Edit(), text); }
+template <class W>
+int TZorTextEdit<W>::SelStart() const { return SelectionStart(Edit()); }
+template <class W>
+int TZorTextEdit<W>::SelLength() const { return SelectionLength(Edit()); }
+template <class W>
+void TZorTextEdit<W>::SetSelection(int start, int length) { Select(Edit(), start, length); }
+template <class W>
+void TZorTextEdit<W>::ReplaceSelection(const std::string& text) { ReplaceSelected(Edit(), text); }
+template <class W>
+bool TZorTextEdit<W>::Modified() const { return IsModified(Edit()); }
+template <class W>
+void TZorTextEdit<W>::SetModified(bool modified) { SetModifiedOf(Edit(), modified); }
+
+template class TZorTextEdit<QPlainTextEdit>;
+template class TZorTextEdit<QLineEdit>;
+
+TZorForm::TZorForm(const TZorRegistry& registry, QWidget* form) : TZorWidget(registry, form) {}
+
+TZorFormWidget& TZorForm::Form() const
+{
+    auto* form = qobject_cast<TZorFormWidget*>(&Widget());
+    if (!form) ZorThrow(TZorErrorCode::HostError, "The console window cannot do this");
+    return *form;
+}
+
+std::string TZorForm::Text() const { return ToCp1252(Widget().windowTitle()); }
+void TZorForm::SetText(const std::string& text) { Widget().setWindowTitle(FromCp1252(text)); }
+
+int TZorForm::WindowState() const
+{
+    const QWidget& form = Widget();
+    return form.isMinimized() ? wsMinimized : form.isMaximized() ? wsMaximized : wsNormal;
+}
+
+void TZorForm::SetWindowState(int state)
+{
+    QWidget& form = Widget();
+    if (state == wsMinimized) form.showMinimized();
+    else if (state == wsMaximized) form.showMaximized();
+    else form.showNormal();
+}
+
+void TZorForm::Close()
+{
+    if (auto* form = qobject_cast<TZorFormWidget*>(&Widget())) form->CloseForm();
+    else Widget().close();
+}
+
+int TZorForm::ShowModal()
+{
+    if (!qobject_cast<TZorFormWidget*>(&Widget())) ZorThrow(TZorErrorCode::HostError, "The console window cannot be shown modally");
+    return Form().RunModal();
+}
+
+int64_t TZorForm::KindOrd(TZorProp which) const
 {
     const TZorFormWidget& f = Form();
     switch (which) {
@@ -576,7 +600,7 @@ int64_t TZorMacroForm::KindOrd(TZorProp which) const
     }
 }
 
-void TZorMacroForm::SetKindOrd(TZorProp which, int64_t value)
+void TZorForm::SetKindOrd(TZorProp which, int64_t value)
 {
     TZorFormWidget& f = Form();
     switch (which) {
@@ -587,15 +611,6 @@ void TZorMacroForm::SetKindOrd(TZorProp which, int64_t value)
     default: ZorNotAvailable("this property");
     }
 }
-
-TZorForm::TZorForm(const TZorRegistry& registry, QWidget* form) : TZorWidget(registry, form) {}
-
-std::string TZorForm::Text() const { return ToCp1252(Widget().windowTitle()); }
-void TZorForm::SetText(const std::string& text) { Widget().setWindowTitle(FromCp1252(text)); }
-int TZorForm::WindowState() const { return WindowStateOf(Widget()); }
-void TZorForm::SetWindowState(int state) { SetWindowStateOf(Widget(), state); }
-void TZorForm::Close() { Widget().close(); }
-int TZorForm::ShowModal() { ZorThrow(TZorErrorCode::HostError, "The console window cannot be shown modally"); }
 
 TZorApplication::TZorApplication(const TZorRegistry& registry) : TZorApplicationObj(registry.FindClass("TApplication"))
 {

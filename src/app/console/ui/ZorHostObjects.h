@@ -5,13 +5,13 @@
 // Each object holds its widget weakly: a macro that reaches a widget which
 // has gone, or that a macro freed, gets a run-time error, never a dangling
 // widget. What a widget needs beside its Qt state is in its TZorWidgetState.
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 #include "zor/ZorForms.h"
 #include "zor/ZorGraphics.h"
 
-class QLineEdit;
-class QPlainTextEdit;
 class QWidget;
 class TZorFormWidget;
 class TZorWidgetState;
@@ -89,41 +89,28 @@ private:
     QPointer<QPlainTextEdit> memo_;
 };
 
-class TZorMemo : public TZorWidget<TZorMemoObj> {
+// TEdit (W = QLineEdit) and TMemo (W = QPlainTextEdit, with its lines).
+template <class W>
+class TZorTextEdit : public TZorWidget<TZorMemoObj> {
 public:
-    TZorMemo(const TZorRegistry& registry, QPlainTextEdit* memo);
+    TZorTextEdit(const TZorRegistry& registry, W* edit);
     std::string Text() const override;
     void SetText(const std::string& text) override;
     int SelStart() const override;
     int SelLength() const override;
     void SetSelection(int start, int length) override;
     void ReplaceSelection(const std::string& text) override;
-    bool ReadOnly() const override;
-    void SetReadOnly(bool readOnly) override;
+    bool ReadOnly() const override { return Edit().isReadOnly(); }
+    void SetReadOnly(bool readOnly) override { Edit().setReadOnly(readOnly); }
     bool Modified() const override;
     void SetModified(bool modified) override;
 
 private:
-    QPlainTextEdit& Edit() const;
+    W& Edit() const { return static_cast<W&>(Widget()); }
 };
 
-class TZorEdit : public TZorWidget<TZorMemoObj> {
-public:
-    TZorEdit(const TZorRegistry& registry, QLineEdit* edit);
-    std::string Text() const override;
-    void SetText(const std::string& text) override;
-    int SelStart() const override;
-    int SelLength() const override;
-    void SetSelection(int start, int length) override;
-    void ReplaceSelection(const std::string& text) override;
-    bool ReadOnly() const override;
-    void SetReadOnly(bool readOnly) override;
-    bool Modified() const override;
-    void SetModified(bool modified) override;
-
-private:
-    QLineEdit& Edit() const;
-};
+using TZorMemo = TZorTextEdit<QPlainTextEdit>;
+using TZorEdit = TZorTextEdit<QLineEdit>;
 
 // Labels, buttons, check and radio boxes, list and combo boxes, panels,
 // group boxes, images and paint boxes.
@@ -142,10 +129,11 @@ private:
     TZorPtr<TZorObject> items_;
 };
 
-// A form a macro made.
-class TZorMacroForm : public TZorWidget<TZorFormObj> {
+// A form a macro made, or the console window (Self), which cannot be run
+// modally and keeps its own close.
+class TZorForm : public TZorWidget<TZorFormObj> {
 public:
-    TZorMacroForm(const TZorRegistry& registry, TZorFormWidget* form);
+    TZorForm(const TZorRegistry& registry, QWidget* form);
     std::string Text() const override;
     void SetText(const std::string& text) override;
     int WindowState() const override;
@@ -158,19 +146,8 @@ protected:
     void SetKindOrd(TZorProp which, int64_t value) override;
 
 private:
+    // The macro's form; an error for the console window.
     TZorFormWidget& Form() const;
-};
-
-// The console window (Self).
-class TZorForm : public TZorWidget<TZorFormObj> {
-public:
-    TZorForm(const TZorRegistry& registry, QWidget* form);
-    std::string Text() const override;
-    void SetText(const std::string& text) override;
-    int WindowState() const override;
-    void SetWindowState(int state) override;
-    void Close() override;
-    int ShowModal() override;
 };
 
 class TZorApplication : public TZorApplicationObj {

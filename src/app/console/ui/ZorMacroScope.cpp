@@ -161,7 +161,7 @@ TZorPtr<TZorObject> TZorMacroScope::WrapperOf(QWidget* widget)
     if (s->Wrapper && !s->Wrapper->Freed) return TZorPtr<TZorObject>(s->Wrapper);
     TZorObject* o = nullptr;
     switch (s->Kind) {
-    case TZorKind::Form: o = new TZorMacroForm(registry_, static_cast<TZorFormWidget*>(widget)); break;
+    case TZorKind::Form:
     case TZorKind::ConsoleForm: o = new TZorForm(registry_, widget); break;
     case TZorKind::Edit: o = new TZorEdit(registry_, static_cast<QLineEdit*>(widget)); break;
     case TZorKind::Memo: o = new TZorMemo(registry_, static_cast<QPlainTextEdit*>(widget)); break;
