@@ -330,6 +330,8 @@ TEST_F(ZorMacroForms, AlignedControlsShareTheirParentAndTheConsolesMemosTakeBoun
         "  WriteLn(Place(Client) + ' / ' + Place(Side));\n"
         "  Caption := TLabel.Create(F); Caption.Parent := Top; Caption.Caption := 'Focal length';\n"
         "  if Caption.Width > 30 then WriteLn('the label fits its caption');\n"
+        "  with TMemo.Create(F) do begin Parent := Client; Lines.Add('a'); Lines.Add('b');\n"
+        "    WriteLn(IntToStr(Lines.Count) + ' ' + Lines[1] + ' ' + IntToStr(Length(Text))); end;\n"
         "  Memo2.Height := 150;\n"
         "  Memo1.Font.Size := 12; Memo1.Font.Style := [fsBold]; Memo1.Font.Color := clNavy;\n"
         "  Memo1.Align := alNone; Memo1.Width := 10;\n"
@@ -338,7 +340,7 @@ TEST_F(ZorMacroForms, AlignedControlsShareTheirParentAndTheConsolesMemosTakeBoun
         "  F.Free;\n"
         "End.");
     EXPECT_EQ(out, (TLog{"Succesfully compiled", "0,0 300x30 / 0,160 300x40 / 0,30 300x130 / 1,1 50x128",
-                         "0,30 300x270 / 1,1 50x268", "the label fits its caption", "150 12", "Successfully executed"}));
+                         "0,30 300x270 / 1,1 50x268", "the label fits its caption", "2 b 4", "150 12", "Successfully executed"}));
     EXPECT_EQ(console_->Memo2()->height(), 150);
     EXPECT_GT(console_->Memo1()->width(), 400) << "the editor keeps the splitter's width";
     EXPECT_TRUE(console_->Memo1()->font().bold());
