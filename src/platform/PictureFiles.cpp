@@ -25,16 +25,25 @@ QImage OpaqueQImage(const TPixelImage& picture)
     return image;
 }
 
-// Encoded in memory: Qt's file device does not report every failed write.
-void WriteWithQt(const TPixelImage& picture, const std::string& fileName, const char* format, int compression)
+// The bytes of a picture file; false with Qt's reason when it cannot make them.
+bool EncodeWithQt(const TPixelImage& picture, const char* format, int compression, QByteArray& bytes, std::string& error)
 {
-    QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (compression >= 0) writer.setCompression(compression);
-    if (!writer.write(OpaqueQImage(picture)))
-        throw EInOutError("Cannot create file \"" + fileName + "\": " + writer.errorString().toStdString());
+    if (writer.write(OpaqueQImage(picture))) return true;
+    error = writer.errorString().toStdString();
+    return false;
+}
+
+// Encoded in memory: Qt's file device does not report every failed write.
+void WriteWithQt(const TPixelImage& picture, const std::string& fileName, const char* format, int compression)
+{
+    QByteArray bytes;
+    std::string error;
+    if (!EncodeWithQt(picture, format, compression, bytes, error))
+        throw EInOutError("Cannot create file \"" + fileName + "\": " + error);
     SaveWholeFile(fileName, {bytes.constData(), static_cast<size_t>(bytes.size())});
 }
 
@@ -86,11 +95,10 @@ bool LoadPictureFile(const std::string& fileName, TPixelImage& picture)
 std::string EncodePicture(const TPixelImage& picture, const char* format)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (picture.IsEmpty() || !writer.write(OpaqueQImage(picture)))
-        throw EInOutError(std::string("Cannot write the picture as ") + format);
+    std::string error;
+    if (picture.IsEmpty()) throw EInOutError(std::string("Cannot write an empty picture as ") + format);
+    if (!EncodeWithQt(picture, format, -1, bytes, error))
+        throw EInOutError(std::string("Cannot write the picture as ") + format + ": " + error);
     return bytes.toStdString();
 }
 

@@ -8,7 +8,7 @@
 #include "app/console/ui/ZorWidgetState.h"
 #include "base/Exceptions.h"
 #include "base/SameText.h"
-#include "config/WholeFile.h"
+#include "base/WholeFile.h"
 #include "platform/Cp1252.h"
 #include "platform/PictureFiles.h"
 #include "platform/QtUiServices.h"
@@ -104,9 +104,7 @@ void TZorQtBitmap::SaveToFile(const std::string& fileName)
 {
     // A bitmap is a BMP file, unless its name asks for PNG.
     const bool png = fileName.size() >= 4 && SameText(fileName.substr(fileName.size() - 4), ".png");
-    const std::string bytes = EncodePicture(Picture(), png ? "png" : "bmp");
-    if (WriteWholeFile(fileName, bytes) != TWholeFileResult::Written)
-        throw EInOutError("Cannot create file \"" + fileName + "\"");
+    SaveWholeFile(fileName, EncodePicture(Picture(), png ? "png" : "bmp"));
 }
 
 void TZorQtBitmap::LoadFromFile(const std::string& fileName)

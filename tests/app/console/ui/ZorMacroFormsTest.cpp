@@ -406,4 +406,21 @@ TEST_F(ZorMacroForms, ImagesKeepTheirPicturesAndRadioButtonsTheirGroups)
     EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(20, 10));
 }
 
+TEST_F(ZorMacroForms, PicturesThatCannotBeWrittenOrReadAreRunTimeErrors)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"B.SaveToFile('empty.bmp');", "[Runtime Error] : Cannot write an empty picture as bmp in 0 at 3:"},
+        {"B.Width := 2; B.Height := 2; B.SaveToFile('/no/such/folder/x.png');",
+         "[Runtime Error] : Cannot create file \"/no/such/folder/x.png\""},
+        {"B.LoadFromFile('/no/such/picture.png');", "[Runtime Error] : Cannot open picture file \"/no/such/picture.png\""},
+        {"S := TStringStream.Create('no picture'); B.LoadFromStream(S);",
+         "[Runtime Error] : The stream holds no picture in 0 at 3:"},
+    };
+    for (const auto& [statement, error] : cases) {
+        const TLog out = Run(std::string("var B: TBitmap; S: TStringStream;\nBegin\n  B := TBitmap.Create; ") + statement + "\nEnd.");
+        ASSERT_GE(out.size(), 2u) << statement;
+        EXPECT_EQ(out.back().rfind(error, 0), 0u) << out.back();
+    }
+}
+
 }  // namespace
