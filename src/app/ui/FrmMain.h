@@ -308,6 +308,7 @@ public:
     TDsgDataObj& CurrentDesign() override { return *currentDesign_; }
     std::string CurrentFileName() override { return CurrentFile; }
     void UpdateStatusPanels() override;
+    void ApplyDesign(const TDsgDataObj& design) override;
 
     // TToolHost
     void ShowChangedDesign() override;

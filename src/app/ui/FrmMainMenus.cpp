@@ -50,6 +50,8 @@
 #include "app/tools/ExternalPrograms.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
+#include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmTelDsgDlg.h"
 
 template <int Kind>
 void TFrmMain::MiTIProgramClick()
@@ -194,14 +196,14 @@ const TRow MainMenuTable[] = {
     {2, "MiBaffling", "Newton &Baffling...", "", piNone, nullptr, "", 0, mfDisabled},
     {2, "MiTrussWind", "&Truss-Wind Calculator...", "", piNone, nullptr, "", 0, mfDisabled},
     {1, "MiTelescopes", "Telescopes"},
-    {2, "MiTelescopeTree", "&Telescope Tree...", "", piTelescope, Unfinished, "Choose a telescope type to design", 4080},
+    {2, "MiTelescopeTree", "&Telescope Tree...", "", piTelescope, &M::RunTelescopeTree<ExecuteTelDsgDlg>, "Choose a telescope type to design", 4080},
     {2, "LnTelescopes", "-"},
     {2, "MiRefracting", "R&efractor"},
     {3, "MiDoublet", "&Doublet", "", piNone, Unfinished, "Achromatic doublet design", 4090},
     {3, "MiTriplet", "&Triplet", "", piNone, Unfinished, "Triplet design", 4100},
     {2, "MiReflecting", "&Reflecting"},
     {3, "MiOneMirror", "&One Mirror"},
-    {4, "MiNewtonian", "&Newtonian...", "", piNone, Unfinished, "Newtonian telescope design", 4110},
+    {4, "MiNewtonian", "&Newtonian...", "", piNone, &M::RunWindow<ShowOneMirrorDsg>, "Newtonian telescope design", 4110},
     {3, "MiTwoMirror", "&Two Mirror"},
     {4, "MiClassical", "&Classical"},
     {5, "MiCassegrain", "&Cassegrain...", "", piNone, Unfinished, "Two-mirror telescope design", 4120},
