@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -211,23 +212,23 @@ void TFrmDesigner::MakeOptimize(QWidget* parent)
         labels_[captionName] = AddLabel(group, captionName.c_str(), def.Caption, 10, y);
         auto* bar = new QScrollBar(Qt::Horizontal, group);
         bar->setObjectName(def.Name);
-        bar->setGeometry(10, y + 16, 180, 17);
+        bar->setGeometry(10, y + 16, 170, 17);
         bar->setSingleStep(1);
         SetHint(bar, def.Hint);
         connect(bar, &QScrollBar::valueChanged, this, [this, name = std::string(def.Name)](int position) {
             if (!syncing_) Run([&] { frame_->Scroll(name, position); });
         });
         bars_[def.Name] = bar;
-        if (*def.ValueLabel) labels_[def.ValueLabel] = ResultLabel(group, def.ValueLabel, {120, y, 70, 15});
+        if (*def.ValueLabel) labels_[def.ValueLabel] = ResultLabel(group, def.ValueLabel, {110, y, 70, 15});
         y += BarRowHeight;
     }
     if (!kind.SeidelLabels) return;
-    AddLabel(group, "LbSeidel", "Seidel Aberr. Coeff.", 205, 20);
+    AddLabel(group, "LbSeidel", "Seidel Aberr. Coeff.", 190, 20);
     const char* const rows[][2] = {{"LbS1Val", "Sph."}, {"LbS2Val", "Coma"}, {"LbS3Val", "Ast."}};
     for (int i = 0; i < 3; ++i) {
         const int rowY = 20 + ResultRowHeight * (i + 1);
-        AddLabel(group, (std::string(rows[i][0]) + "Caption").c_str(), rows[i][1], 205, rowY);
-        labels_[rows[i][0]] = ResultLabel(group, rows[i][0], {235, rowY - 1, 65, 15});
+        AddLabel(group, (std::string(rows[i][0]) + "Caption").c_str(), rows[i][1], 190, rowY);
+        labels_[rows[i][0]] = ResultLabel(group, rows[i][0], {225, rowY - 1, 75, 15});
     }
 }
 
@@ -435,7 +436,13 @@ void TFrmDesigner::SaveThumbnailAs(TThumbnailKind which)
 
 bool TFrmDesigner::ExecuteSpotSettings(TDsgDataObj& design) { return ExecuteDetailSDDlg(design); }
 
-void TFrmDesigner::ShowReport(const std::string& caption, const std::string& text) { ShowTextViewer(caption, text); }
+void TFrmDesigner::ShowReport(const std::string& caption, const std::string& text)
+{
+    // Wide enough for the report's 76 columns and a margin.
+    TFrmTextViewer* viewer = ShowTextViewer(caption, text);
+    const int columns = viewer->MemoView()->fontMetrics().horizontalAdvance(QString(84, 'M'));
+    viewer->resize(std::max(viewer->width(), columns), std::max(viewer->height(), 560));
+}
 
 void TFrmDesigner::ShowSchema(int typeCode) { ShowOptSchema(typeCode); }
 

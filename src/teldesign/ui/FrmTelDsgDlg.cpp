@@ -6,6 +6,7 @@
 
 #include "app/Sounds.h"
 #include "app/forms/ui/FormRegistry.h"
+#include "app/forms/ui/WidgetHelpers.h"
 #include "platform/Cp1252.h"
 #include "platform/VironApplication.h"
 #include "teldesign/ui/FrmOptSchema.h"
@@ -27,37 +28,37 @@ struct TPlace {
 TPlace PlaceOf(B b)
 {
     switch (b) {
-    case B::Reflecting: return {8, 85, 4.5};
-    case B::OneMirror: return {108, 85, 0};
-    case B::TwoMirror: return {108, 85, 4.25};
-    case B::TCT: return {108, 85, 9};
-    case B::Classical: return {208, 85, 2.5};
-    case B::Aplanatic: return {208, 85, 6};
-    case B::Newtonian: return {208, 85, 0};
-    case B::Cassegrain: return {308, 115, 1};
-    case B::Gregorian: return {308, 115, 2};
-    case B::DallKirkham: return {308, 115, 3};
-    case B::PressmannChamichel: return {308, 115, 4};
-    case B::Couder: return {308, 115, 5};
-    case B::Schwarzschild: return {308, 115, 6};
-    case B::RitcheyChretien: return {308, 115, 7};
-    case B::Herschelian: return {208, 85, 8};
-    case B::KutterYolo: return {208, 85, 9};
-    case B::StevickPaul: return {208, 85, 10};
-    case B::Catadioptric: return {440, 80, 2.5};
-    case B::CatOneMirror: return {535, 70, 1};
-    case B::CatTwoMirror: return {535, 70, 4};
-    case B::MaksutovCamera: return {620, 90, 0};
-    case B::HoughtonCamera: return {620, 90, 1};
-    case B::SchmidtCamera: return {620, 90, 2};
-    case B::MaksutovCassegrain: return {620, 90, 3};
-    case B::HoughtonCassegrain: return {620, 90, 4};
-    case B::SchmidtCassegrain: return {620, 90, 5};
-    case B::Refracting: return {440, 80, 8};
-    case B::Doublet: return {535, 70, 7.5};
-    case B::Fraunhofer: return {620, 90, 7};
-    case B::Steinheil: return {620, 90, 8};
-    case B::Triplet: return {535, 70, 9};
+    case B::Reflecting: return {4, 76, 4.5};
+    case B::OneMirror: return {88, 76, 0};
+    case B::TwoMirror: return {88, 76, 4.25};
+    case B::TCT: return {88, 76, 9};
+    case B::Classical: return {172, 82, 2.5};
+    case B::Aplanatic: return {172, 82, 6};
+    case B::Newtonian: return {172, 82, 0};
+    case B::Cassegrain: return {258, 140, 1};
+    case B::Gregorian: return {258, 140, 2};
+    case B::DallKirkham: return {258, 140, 3};
+    case B::PressmannChamichel: return {258, 140, 4};
+    case B::Couder: return {258, 140, 5};
+    case B::Schwarzschild: return {258, 140, 6};
+    case B::RitcheyChretien: return {258, 140, 7};
+    case B::Herschelian: return {172, 82, 8};
+    case B::KutterYolo: return {172, 82, 9};
+    case B::StevickPaul: return {172, 82, 10};
+    case B::Catadioptric: return {404, 84, 2.5};
+    case B::CatOneMirror: return {496, 74, 1};
+    case B::CatTwoMirror: return {496, 74, 4};
+    case B::MaksutovCamera: return {576, 136, 0};
+    case B::HoughtonCamera: return {576, 136, 1};
+    case B::SchmidtCamera: return {576, 136, 2};
+    case B::MaksutovCassegrain: return {576, 136, 3};
+    case B::HoughtonCassegrain: return {576, 136, 4};
+    case B::SchmidtCassegrain: return {576, 136, 5};
+    case B::Refracting: return {404, 84, 8};
+    case B::Doublet: return {496, 74, 7.5};
+    case B::Fraunhofer: return {576, 136, 7};
+    case B::Steinheil: return {576, 136, 8};
+    case B::Triplet: return {496, 74, 9};
     }
     return {0, 0, 0};
 }
@@ -79,9 +80,13 @@ QWidget* LinePanel(QWidget* parent, const QString& name, QRect geometry)
 
 void Paint(QWidget* w, bool highlighted)
 {
+    // The disabled look stays the style's.
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, highlighted ? Highlight : QColor(Qt::black));
-    p.setColor(QPalette::ButtonText, highlighted ? Highlight : QColor(Qt::black));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, highlighted ? Highlight : QColor(Qt::black));
+        p.setColor(group, QPalette::ButtonText, highlighted ? Highlight : QColor(Qt::black));
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, highlighted ? Highlight : QColor(Qt::black));
     w->setPalette(p);
 }
 
@@ -91,6 +96,7 @@ TFrmTelDsgDlg::TFrmTelDsgDlg(QWidget* parent)
     : TFixedDialog("FrmTelDsgDlg", "Telescope Design Selection", 717, 398, {mrOk, mrCancel, true}, parent)
 {
     SetCloseQuery("Ignore changes?");
+    SetFormFont(this);
     MakeTree();
     MakeBottomPanel();
     Sync();

@@ -80,6 +80,10 @@
 #include "app/ui/CalcDlg.h"
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
+#include "teldesign/OneMirrorDsg.h"
+#include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmOptSchema.h"
+#include "teldesign/ui/FrmTelDsgDlg.h"
 #include "app/ui/MsgDlg.h"
 #include "app/forms/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
@@ -246,6 +250,9 @@ const TFormEntry ProgramForms[] = {
          DefaultDesign(main);
          return new TFrmAberrCalcDlg(main);
      }},
+    {"TFrmDesigner", [](QWidget* main) { return new TFrmDesigner(OneMirrorKind(), main); }},
+    {"TFrmTelDsgDlg", [](QWidget* main) { return new TFrmTelDsgDlg(main); }},
+    {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
     {"TFrmAberratorExpDlg",
      [](QWidget* main) {
          DefaultDesign(main);

@@ -375,12 +375,19 @@ TEST_F(MainMenus, SelectionDialogsOpenTheChosenDesignerOrTest)
     }
     // A code without a designer says so; one with runs its item's command,
     // also the Texereau test, whose item is disabled.
-    for (const auto& [code, box] : {std::pair{7, "Feature is under development!"}, {1, UnfinishedPartText}}) {
+    for (const auto& [code, box] : {std::pair{7, "Feature is under development!"}, {2, UnfinishedPartText}}) {
         SelectedCode = static_cast<uint8_t>(code);
         TestUi().Reset();
         main_->RunTelescopeTree<FakeTelescopeSelection>();
         EXPECT_EQ(TestUi().Calls, TLog{std::string("MessageBox Info [ Information] ") + box}) << code;
     }
+    SelectedCode = 1;
+    main_->RunTelescopeTree<FakeTelescopeSelection>();
+    QWidget* newtonian = nullptr;
+    for (QWidget* form : ApplicationForms())
+        if (form->objectName() == "FrmOneMirrorDsg") newtonian = form;
+    ASSERT_NE(newtonian, nullptr);
+    delete newtonian;
     SelectedCode = 6;
     TestUi().Reset();
     main_->RunMirrorTestTree<FakeMirrorTestSelection>();

@@ -1,0 +1,166 @@
+// The telescope design selection as the main window runs it, and the
+// optical schema viewer on the shipped schema pictures.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+
+#include "app/editors/ui/MainWindowFixture.h"
+#include "app/editors/ui/ShootWindow.h"
+#include "app/forms/ui/FormRegistry.h"
+#include "app/forms/ui/MenuTable.h"
+#include "analysis/frame/ui/PlotImage.h"
+#include "teldesign/OneMirrorDsg.h"
+#include "core/CoreGlobals.h"
+#include "core/Settings.h"
+#include "platform/QtUiServices.h"
+#include "support/ScriptedUiServices.h"
+#include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmOptSchema.h"
+#include "teldesign/ui/FrmTelDsgDlg.h"
+
+using namespace editorfixture;
+
+namespace {
+
+using B = TTreeButton;
+
+class TelescopeTree : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        Cfg.ConfigPath = Cfg.ExamplesPath = folder_;
+        Cfg.LayoutPath = ShippedData() + "Layout/";
+        // The start steps of the main window (the design wizard) answered with Cancel.
+        QApplication::processEvents();
+        TestUi().Reset();
+    }
+    void TearDown() override
+    {
+        for (QWidget* form : ApplicationForms())
+            if (form != main_.get()) delete form;
+        MainWindowFixture::TearDown();
+    }
+    void RunTree() { FindMenuItem(main_.get(), "MiTelescopeTree")->trigger(); }
+    template <class T>
+    std::vector<T*> Windows() const
+    {
+        std::vector<T*> found;
+        for (QWidget* form : ApplicationForms())
+            if (auto* t = dynamic_cast<T*>(form); t && t->isVisible()) found.push_back(t);
+        return found;
+    }
+};
+
+TEST_F(TelescopeTree, TheTreeOpensTheNewtonianDesigner)
+{
+    On<TFrmTelDsgDlg>([](TFrmTelDsgDlg& d) {
+        EXPECT_FALSE(d.Button("BtDesign")->isEnabled());
+        for (B b : {B::Reflecting, B::OneMirror, B::Newtonian}) d.TreeButton(b)->click();
+        EXPECT_TRUE(d.Button("BtDesign")->isEnabled());
+        EXPECT_EQ(d.ComboTelescope()->currentText().toStdString(), "Newtonian");
+        return mrOk;
+    });
+    RunTree();
+    QApplication::processEvents();
+    EXPECT_EQ(Globals.TelDsgType, 1);
+    ASSERT_EQ(Windows<TFrmDesigner>().size(), 1u);
+    EXPECT_EQ(Windows<TFrmDesigner>().front()->objectName().toStdString(), "FrmOneMirrorDsg");
+}
+
+TEST_F(TelescopeTree, CancelKeepsTheChoiceAndTypesWithoutADesignerSaySo)
+{
+    On<TFrmTelDsgDlg>([](TFrmTelDsgDlg& d) {
+        d.ComboTelescopeChange(1);  // Cassegrain
+        d.TreeButton(B::OneMirror)->click();
+        EXPECT_TRUE(d.Button("BtDesign")->isEnabled());
+        return mrCancel;
+    });
+    RunTree();
+    EXPECT_EQ(Globals.TelDsgType, 0);
+    EXPECT_TRUE(Windows<TFrmDesigner>().empty());
+    // Confirmed with code 0 (F10 before any choice keeps the code as it stood).
+    TestUi().Reset();
+    handlers_.clear();
+    On<TFrmTelDsgDlg>([](TFrmTelDsgDlg&) { return mrOk; });
+    RunTree();
+    EXPECT_EQ(TestUi().Calls.back(), "MessageBox Info [ Information] Feature is under development!");
+}
+
+TEST_F(TelescopeTree, TheDialogAsItLooks)
+{
+    TFrmTelDsgDlg dialog(main_.get());
+    dialog.show();
+    dialog.ComboTelescopeChange(11);  // Schmidt-Cassegrain
+    EXPECT_EQ(Globals.TelDsgType, 14);
+    EXPECT_EQ(dialog.size(), QSize(717, 398));
+    const QPalette lit = dialog.Line(B::SchmidtCassegrain, 3)->palette();
+    EXPECT_EQ(lit.color(QPalette::Window), QColor(0x80, 0x80, 0xFF));
+    EXPECT_EQ(dialog.Line(B::MaksutovCassegrain, 3)->palette().color(QPalette::Window), QColor(Qt::black));
+    Shoot(dialog, "telescope_tree.png");
+    dialog.Button("BtLayout")->click();
+    QApplication::processEvents();
+    ASSERT_EQ(Windows<TFrmOptSchema>().size(), 1u);
+    EXPECT_EQ(Windows<TFrmOptSchema>().front()->FileName(), "SCHMIDTCASS1.GIF");
+}
+
+TEST_F(TelescopeTree, TheSchemaViewerShowsItsPicturesOrSaysTheyAreMissing)
+{
+    Globals.TelDsgType = 2;
+    TFrmOptSchema* viewer = ShowOptSchema();
+    QApplication::processEvents();
+    EXPECT_EQ(viewer->windowTitle().toStdString(), " Telescope  Optical Schema 1");
+    EXPECT_EQ(viewer->FileName(), "CASSEGR1.GIF");
+    ASSERT_TRUE(viewer->Item("MiLightShields")->isEnabled());
+    viewer->Item("MiLightShields")->trigger();
+    EXPECT_EQ(viewer->FileName(), "CASSEGR3.GIF");
+    EXPECT_TRUE(viewer->Item("MiLightShields")->isChecked());
+    EXPECT_FALSE(viewer->Item("MiRayTrace")->isChecked());
+    viewer->Item("MiBlackBkgr")->trigger();
+    EXPECT_EQ(viewer->FileName(), "CASSEGR3PRN.GIF");
+    // The picture is the file's.
+    QImage file(QString::fromStdString(Cfg.LayoutPath + "CASSEGR3PRN.GIF"));
+    EXPECT_EQ(viewer->Image()->Picture().convertToFormat(QImage::Format_RGB32), file.convertToFormat(QImage::Format_RGB32));
+    viewer->Item("MiLock")->trigger();
+    for (const char* name : {"MiOptions", "MiLayout", "MiBlackBkgr", "MiDuplicate", "MiRayTrace"})
+        EXPECT_FALSE(viewer->Item(name)->isEnabled()) << name;
+    viewer->Item("MiLock")->trigger();
+    EXPECT_TRUE(viewer->Item("MiLightShields")->isEnabled());
+
+    // The light shields' enabling stays as the first show found it.
+    Globals.TelDsgType = 3;
+    TFrmOptSchema* gregory = ShowOptSchema();
+    QApplication::processEvents();
+    EXPECT_FALSE(gregory->Item("MiLightShields")->isEnabled());
+    EXPECT_EQ(gregory->FileName(), "GREGORY1.GIF");
+
+    // Without the layout folder's pictures: the message, the picture as it was.
+    Cfg.LayoutPath = folder_ + "NoLayout/";
+    Globals.TelDsgType = 1;
+    TestUi().Reset();
+    const QImage before = gregory->Image()->Picture();
+    gregory->Item("MiNomenclature")->trigger();
+    EXPECT_EQ(TestUi().Calls, (std::vector<std::string>{"MessageBox Info [ Information] Newtonian nomenclature Gif file not found!"}));
+    EXPECT_EQ(gregory->Image()->Picture(), before);
+}
+
+TEST_F(TelescopeTree, ADesignersLayoutShowsItsOwnType)
+{
+    Globals.TelDsgType = 14;
+    TFrmDesigner* designer = ShowDesigner(OneMirrorKind());
+    QApplication::processEvents();
+    Shoot(*designer, "newtonian_window.png");
+    designer->Button("BtLayout")->click();
+    QApplication::processEvents();
+    ASSERT_EQ(Windows<TFrmOptSchema>().size(), 1u);
+    TFrmOptSchema* viewer = Windows<TFrmOptSchema>().front();
+    EXPECT_EQ(viewer->FileName(), "NEWTON1.GIF");
+    viewer->Item("MiNomenclature")->trigger();
+    EXPECT_EQ(viewer->FileName(), "NEWTON2.GIF");
+    Shoot(*viewer, "schema_viewer.png");
+}
+
+}  // namespace
