@@ -438,9 +438,12 @@ bool TFrmDesigner::ExecuteSpotSettings(TDsgDataObj& design) { return ExecuteDeta
 
 void TFrmDesigner::ShowReport(const std::string& caption, const std::string& text)
 {
-    // Wide enough for the report's 76 columns and a margin.
+    // Wide enough for the report's longest line and a margin.
     TFrmTextViewer* viewer = ShowTextViewer(caption, text);
-    const int columns = viewer->MemoView()->fontMetrics().horizontalAdvance(QString(84, 'M'));
+    int longest = 0;
+    for (const QString& line : viewer->MemoView()->toPlainText().split('\n'))
+        longest = std::max(longest, viewer->MemoView()->fontMetrics().horizontalAdvance(line));
+    const int columns = longest + viewer->MemoView()->fontMetrics().horizontalAdvance(QString(6, 'M'));
     viewer->resize(std::max(viewer->width(), columns), std::max(viewer->height(), 560));
 }
 
