@@ -504,6 +504,13 @@ TEST_F(MainMenus, HelpTutorialsHomePageAndMail)
     main_->MiDocTutorialClick();
     EXPECT_EQ(TestUi().Calls,
               TLog{"MessageBox Error [ Error] Cannot find tutorial file " + GetProgramFolder() + "TUTORIAL.DOC !"});
+    // A desktop that cannot open the home page: the user is told where it is.
+    TestUi().Reset();
+    TestUi().ShellOpenSucceeds = false;
+    Item("MiHomePage")->trigger();
+    EXPECT_EQ(TestUi().Calls, (TLog{"ShellOpen https://viron.example.org/",
+                                    "MessageBox Error [ Error] The desktop cannot open the address "
+                                    "https://viron.example.org/ !"}));
 }
 
 TEST_F(MainMenus, ThePopupMenusOfTheClientAreaAndTheTray)

@@ -81,6 +81,7 @@ private:
     QToolButton* btExport_ = nullptr;
     TSurfaceEditor editor_;
     bool destroying_ = false;
+    bool sized_ = false;  // the first show has set the width
 };
 
 // Finds or makes the surface editor, shows it in front at the main
