@@ -198,10 +198,13 @@ std::string TFrmMain::NameToOverwrite(const std::string& fileName)
 bool TFrmMain::SaveCurrentFile()
 {
     // No file of its own yet: the user names one.
-    if (CurrentFile.empty() || CurrentFileIsNewName) return SaveAsOrExport(false);
-    const std::string name = NameToOverwrite(CurrentFile);
-    if (name.empty() || !SaveDesign(name, true)) return false;
-    if (!HistoryFiles.Contains(name)) AddToHistory(name);
+    if (CurrentFile.empty() || CurrentFileIsNewName) {
+        if (!SaveAsOrExport(false)) return false;
+    } else {
+        const std::string name = NameToOverwrite(CurrentFile);
+        if (name.empty() || !SaveDesign(name, true)) return false;
+    }
+    if (!HistoryFiles.Contains(CurrentFile)) AddToHistory(CurrentFile);
     return true;
 }
 

@@ -154,6 +154,7 @@ TEST_F(UnsavedEdits, ANewDesignIsSavedUnderANameTheUserGives)
     main_->MiNewClick();
     EXPECT_EQ(TestUi().FileDialogs.back().Title, "Save as");
     EXPECT_TRUE(std::filesystem::exists(mine));
+    EXPECT_EQ(main_->HistoryFiles.Files().front(), mine) << "saved, it is a recent file";
     EXPECT_EQ(ReadBytes(earlier), kept);
     EXPECT_EQ(main_->CurrentFile, earlier) << "then New made the next new design";
 
