@@ -131,6 +131,8 @@ bool ScriptedUiServices::InputQuery(const std::string& caption, const std::strin
 int ScriptedUiServices::RunModal(TModalDialog& dialog)
 {
     Calls.push_back("RunModal " + dialog.DialogName());
+    // As the program's run does: the dialog's owner first.
+    dialog.TakeOwner();
     if (OnModal) OnModal(dialog);
     if (ModalResults.empty()) return mrCancel;
     const int v = ModalResults.front();

@@ -108,7 +108,6 @@ TEST_F(SurfaceEditorFlow, OpeningADesignShowsTheEditorBelowTheMainWindow)
     EXPECT_EQ(editor_->windowTitle(), "Surface Editor");
     EXPECT_EQ(editor_->pos(), main_->pos() + QPoint(5, 100));
     editor_->HandleMessage(TFrmSurfaces::WM_ShowForm);
-    EXPECT_EQ(editor_->width(), main_->width() - 10);
     EXPECT_EQ(Grid().View().LevelCaption, "Surfaces - Cooke Triplet 50 mm f/5");
     EXPECT_EQ(Grid().RecordCount(), 8);
     EXPECT_EQ(main_->StatusPanel(2)->text().toStdString(), "EFL:" + Design().GetEFLText());
@@ -125,12 +124,29 @@ TEST_F(SurfaceEditorFlow, OpeningADesignShowsTheEditorBelowTheMainWindow)
     EXPECT_EQ(TFrmSurfaces::WM_ShowForm, 0x0444);
     EXPECT_EQ(TFrmSurfaces::WM_StoreAndFill, 0x0445);
 
-    // The main window's Edit > Surfaces shows the same window again.
+    // The main window's Edit > Surfaces shows the same window again, where
+    // and as wide as the user left it; so does every command that shows it.
+    const QPoint moved = editor_->pos() + QPoint(40, 30);
+    editor_->move(moved);
+    editor_->resize(500, editor_->height());
     editor_->close();
     EXPECT_FALSE(editor_->isVisible());
     main_->findChild<QAction*>("MiSurfaces")->trigger();
+    QApplication::processEvents();
     EXPECT_TRUE(editor_->isVisible());
     EXPECT_EQ(FindFormByClass<TFrmSurfaces>(), editor_);
+    EXPECT_EQ(editor_->pos(), moved);
+    EXPECT_EQ(editor_->width(), 500);
+    main_->OpenDesign(CopyExample("Singlet.dsg"));
+    QApplication::processEvents();
+    EXPECT_EQ(editor_->pos(), moved) << "a new design does not move it";
+
+    // A new editor is as wide as the main window less 10 pixels.
+    delete editor_;
+    editor_ = ShowSurfaceEditor();
+    QApplication::processEvents();
+    EXPECT_EQ(editor_->width(), main_->width() - 10);
+    EXPECT_EQ(editor_->pos(), main_->pos() + QPoint(5, 100));
 }
 
 TEST_F(SurfaceEditorFlow, ARadiusTypedInTheTableMovesTheFocalLengthAndTheStatusBar)
