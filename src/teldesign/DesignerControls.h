@@ -5,7 +5,10 @@
 // makes one control per entry and shows the model after every action.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+
+#include "base/Color.h"
 
 struct TControlState {
     bool Enabled = true;
@@ -27,7 +30,8 @@ struct TCheckState : TControlState {
 };
 
 struct TLabelState : TControlState {
-    std::string Text;  // Windows-1252
+    std::string Text;             // Windows-1252
+    std::optional<TColor> Color;  // of the text, else the window's
 };
 
 // A scroll bar whose position always lies in its range: a range set at run

@@ -35,7 +35,8 @@ void MakeControls(const TDesignerKind& kind, bool sphChr, TDesignerControls& c)
         if (*bar.CaptionName) c.AddLabel(bar.CaptionName, bar.Caption);
         if (*bar.ValueLabel) c.AddLabel(bar.ValueLabel, "");
     }
-    for (const TResultDef& result : kind.Results) c.AddLabel(result.Name, "");
+    for (const TResultDef& result : kind.Results)
+        if (*result.Name) c.AddLabel(result.Name, "");
     if (kind.SeidelLabels)
         for (const char* name : {"LbS1Val", "LbS2Val", "LbS3Val"}) c.AddLabel(name, "");
     c.AddLabel("LbError", "");
@@ -51,16 +52,28 @@ void MakeControls(const TDesignerKind& kind, bool sphChr, TDesignerControls& c)
     for (const char* name : {"GbOptimize", "BtApply", "BtReport", "BtLoad", "BtDiagram", "BtHelp", "ImageSpotDgr"})
         c.AddControl(name, false);
     if (sphChr) c.AddControl("ImageSphChr", false);
+    for (const TOwnControlDef& own : kind.OwnControls) {
+        TControlState* state = nullptr;
+        if (own.Label) {
+            c.AddLabel(own.Name, own.Text);
+            state = &c.Label(own.Name);
+        } else {
+            c.AddControl(own.Name);
+            state = &c.Control(own.Name);
+        }
+        state->Enabled = own.Enabled;
+        state->Visible = own.Visible;
+    }
 }
 
-void RestoreDefaults(const TDesignerKind& kind, TDesignerControls& c)
+}  // namespace
+
+void RestoreFormDefaults(const TDesignerKind& kind, TDesignerControls& c)
 {
     for (const TInputDef& input : kind.Inputs) c.Edit(input.Name).Value = input.Default;
     for (const TComboDef& combo : kind.Combos) c.Combo(combo.Name).ItemIndex = combo.Default;
     for (const TCheckDef& check : kind.Checks) c.Check(check.Name).Checked = check.Default;
 }
-
-}  // namespace
 
 TDesignerFrame::TDesignerFrame(const TDesignerKind& kind, TDesignerHost& host)
     : kind_(kind), host_(host), design_(std::make_unique<TDsgDataObj>()), blackBackground_(Cfg.BlackBkgr)
@@ -75,6 +88,7 @@ TDesignerFrame::TDesignerFrame(const TDesignerKind& kind, TDesignerHost& host)
     d.FileName = "NONAME.DSG";
     d.UpdateRefractiveIndices();
     MakeControls(kind, HasSphChr(), controls_);
+    if (kind.Created) kind.Created(controls_, d);
     kind.ChoiceMade(nullptr, controls_);
 }
 
@@ -111,6 +125,19 @@ void TDesignerFrame::HideError()
     error.Text.clear();
 }
 
+void TDesignerFrame::ShowError(const std::string& text)
+{
+    TLabelState& error = controls_.Label("LbError");
+    error.Text = text;
+    error.Visible = true;
+}
+
+void TDesignerFrame::BuildDesign()
+{
+    kind_.BuildDesign(controls_, *design_);
+    if (kind_.BackgroundEveryBuild) blackBackground_ = Cfg.BlackBkgr;
+}
+
 void TDesignerFrame::Shown()
 {
     controls_.Control("BtLoad").Enabled = CanLoadSettings(TSettingsFileKind::Telescope);
@@ -131,7 +158,7 @@ void TDesignerFrame::SolveNow()
     host_.ReadControls();
     kind_.ReadInputs(controls_);
     kind_.SolveDesign(controls_);
-    kind_.BuildDesign(controls_, *design_);
+    BuildDesign();
     kind_.ShowResults(controls_, *design_);
     kind_.SyncScrollBars(controls_);
     DrawThumbnails();
@@ -156,15 +183,14 @@ void TDesignerFrame::ScrollNow(const TScrollBarDef& def, int position)
     try {
         def.Variable() = static_cast<float>(static_cast<long double>(bar.Position()) / def.Scale);
         def.Recompute(controls_);
-        kind_.BuildDesign(controls_, *design_);
+        BuildDesign();
         kind_.ShowResults(controls_, *design_);
         DrawThumbnails();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The labels show the working values as they now stand; the design
         // keeps what the build reached.
-        TLabelState& error = controls_.Label("LbError");
-        error.Text = OutOfRangeText;
-        error.Visible = true;
+        const auto* message = dynamic_cast<const EDesignerMessage*>(&e);
+        ShowError(message ? message->Message : OutOfRangeText);
         try {
             kind_.ShowResults(controls_, *design_);
         } catch (const std::exception&) {
@@ -190,12 +216,19 @@ void TDesignerFrame::Report()
     host_.ShowReport(plainCaption_, BuildReportText(*design_, kind_.BuildReport(*design_), Ui().Now()));
 }
 
-void TDesignerFrame::Layout() { host_.ShowSchema(kind_.TypeCode); }
+void TDesignerFrame::Layout()
+{
+    const bool alternative = kind_.AlternativeTypeCode != 0 && Globals.TelDsgType == kind_.AlternativeTypeCode;
+    host_.ShowSchema(alternative ? kind_.AlternativeTypeCode : kind_.TypeCode);
+}
 
 void TDesignerFrame::Load()
 {
     TShowControls show(host_);
-    if (LoadDialogRecord(TSettingsFileKind::Telescope, kind_.RecordValid())) kind_.RecordToControls(controls_);
+    if (LoadDialogRecord(TSettingsFileKind::Telescope, kind_.RecordValid())) {
+        kind_.RecordToControls(controls_);
+        if (kind_.Loaded) kind_.Loaded(controls_, *design_);
+    }
     kind_.ChoiceMade(nullptr, controls_);
 }
 
@@ -213,7 +246,10 @@ void TDesignerFrame::Save()
 void TDesignerFrame::Restore()
 {
     TShowControls show(host_);
-    RestoreDefaults(kind_, controls_);
+    if (kind_.Restore)
+        kind_.Restore(controls_, *design_);
+    else
+        RestoreFormDefaults(kind_, controls_);
     kind_.ChoiceMade(nullptr, controls_);
 }
 

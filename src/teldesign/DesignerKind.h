@@ -36,6 +36,7 @@ struct TCheckDef {
     const char* Caption;
     bool Default;
     const char* Hint = "";
+    bool InOptimize = false;  // in "Optimization Parameters", so disabled with it until the first solve
 };
 
 // A scroll bar of group "Optimization Parameters": a scroll sets Variable
@@ -54,10 +55,21 @@ struct TScrollBarDef {
     const char* ValueLabel = "";   // a value label beside the bar ("LbXdVal"), empty: none
 };
 
-// A right-aligned, bold, blue result label ("Lb<symbol>Val") with its caption.
+// A right-aligned, bold, blue result label ("Lb<symbol>Val") with its
+// caption; a row without a name is a heading over the rows below it.
 struct TResultDef {
     const char* Name;
     const char* Caption;
+};
+
+// A control that the designer's own window class adds (a glass button, a
+// diagram, their labels): the frame keeps its state with the others.
+struct TOwnControlDef {
+    const char* Name;
+    bool Label;             // a label (its text in the controls), else a button or picture
+    const char* Text = "";  // a label's text at creation
+    bool Enabled = true;
+    bool Visible = true;
 };
 
 enum class TThumbnailSet : uint8_t { Spot, SpotAndSphChr };
@@ -108,4 +120,21 @@ struct TDesignerKind {
     uint8_t& (*RecordValid)();
     void (*RecordToControls)(TDesignerControls& controls);
     void (*ControlsToRecord)(const TDesignerControls& controls);
+
+    // Where a designer departs from the frame's common steps.
+    const char* SolveCaption = "&Solve";
+    std::vector<TOwnControlDef> OwnControls{};
+    // After the window's design and controls are made (a glass catalog for
+    // the window's design); after Load brought a valid record into the
+    // controls; Restore in place of the form's initial values (nullptr:
+    // those values).
+    void (*Created)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
+    void (*Loaded)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
+    void (*Restore)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
+    // Every build takes the black background from the BlackBkgr setting
+    // again, so a thumbnail's toggle lasts until the next build.
+    bool BackgroundEveryBuild = false;
+    // A second type of the same designer (the Steinheil beside the
+    // Fraunhofer doublet): Layout shows it when it is the type chosen last.
+    int AlternativeTypeCode = 0;
 };

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "base/FormatReal.h"
+#include "base/TextHelpers.h"
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
 
@@ -34,7 +35,7 @@ const char* const ReportRule = "________________________________________________
 std::string FormatReportRow(const TReportRow& row)
 {
     return PadRight(row.Symbol, SymbolWidth) + PadRight(row.Characteristic, CharacteristicWidth) +
-           FormatReal(10, row.Decimals, row.Value);
+           (row.Text ? PadLeft10(*row.Text) : FormatReal(10, row.Decimals, row.Value));
 }
 
 TReportLines ReportSection(const std::string& title, const std::vector<TReportRow>& rows)

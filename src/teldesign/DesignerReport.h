@@ -6,6 +6,7 @@
 // sections, the design's description and the closing line with the product
 // title, the date and the time.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,10 @@ struct TReportRow {
     const char* Characteristic;
     double Value;
     int Decimals;
+    std::optional<std::string> Text{};  // a text in place of the value (a glass name), right-aligned in 10
 };
 
-// The row's 66-character label and its value.
+// The row's 66-character label and its value (or its text).
 std::string FormatReportRow(const TReportRow& row);
 
 // The rule of 76 underscores under the table head.

@@ -4,10 +4,14 @@
 // of them wins, and the others report and build on what it left). Lengths
 // in millimetres, angles in degrees; Singles, as the designers keep them.
 // Reached only through `TelDesigns`.
+#include "teldesign/DoubletValues.h"
 #include "teldesign/OneMirrorValues.h"
+#include "teldesign/TripletValues.h"
 
 struct TTelDesignState {
     TOneMirrorValues OneMirror;
+    TDoubletValues Doublet;
+    TTripletValues Triplet;
 };
 
 extern TTelDesignState TelDesigns;

@@ -51,6 +51,7 @@
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
 #include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmLensDsg.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 
 template <int Kind>
@@ -199,8 +200,8 @@ const TRow MainMenuTable[] = {
     {2, "MiTelescopeTree", "&Telescope Tree...", "", piTelescope, &M::RunTelescopeTree<ExecuteTelDsgDlg>, "Choose a telescope type to design", 4080},
     {2, "LnTelescopes", "-"},
     {2, "MiRefracting", "R&efractor"},
-    {3, "MiDoublet", "&Doublet", "", piNone, Unfinished, "Achromatic doublet design", 4090},
-    {3, "MiTriplet", "&Triplet", "", piNone, Unfinished, "Triplet design", 4100},
+    {3, "MiDoublet", "&Doublet", "", piNone, &M::RunWindow<ShowDoubletDsg>, "Achromatic doublet design", 4090},
+    {3, "MiTriplet", "&Triplet", "", piNone, &M::RunWindow<ShowTripletDsg>, "Triplet design", 4100},
     {2, "MiReflecting", "&Reflecting"},
     {3, "MiOneMirror", "&One Mirror"},
     {4, "MiNewtonian", "&Newtonian...", "", piNone, &M::RunWindow<ShowOneMirrorDsg>, "Newtonian telescope design", 4110},

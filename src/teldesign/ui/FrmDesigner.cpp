@@ -40,20 +40,6 @@ namespace {
 constexpr int Margin = 5, ColumnWidth = 310, RowHeight = 25, BarRowHeight = 40, ResultRowHeight = 20;
 constexpr int RightColumn = Margin + ColumnWidth + 10, ThumbSize = 160, ButtonWidth = 66, ButtonHeight = 25;
 
-// Right-aligned, bold and blue.
-QLabel* ResultLabel(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    MakeValueLabel(label);
-    return label;
-}
-
 QGroupBox* Group(QWidget* parent, const char* name, const char* caption, QRect geometry, const char* hint = "")
 {
     auto* group = new QGroupBox(FromCp1252(caption), parent);
@@ -113,6 +99,19 @@ QImage PictureOf(TDesignerImage* image) { return image->Picture(); }
 
 }  // namespace
 
+QLabel* TFrmDesigner::ResultLabel(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    MakeValueLabel(label);
+    return label;
+}
+
 TFrmDesigner::TFrmDesigner(const TDesignerKind& kind, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
@@ -159,7 +158,8 @@ TFrmDesigner::~TFrmDesigner()
 void TFrmDesigner::MakeGeneral(QWidget* parent)
 {
     const TDesignerKind& kind = frame_->Kind();
-    const int rows = static_cast<int>(kind.Inputs.size() + kind.Combos.size() + kind.Checks.size());
+    const auto generalChecks = std::count_if(kind.Checks.begin(), kind.Checks.end(), [](const TCheckDef& c) { return !c.InOptimize; });
+    const int rows = static_cast<int>(kind.Inputs.size() + kind.Combos.size()) + static_cast<int>(generalChecks);
     QGroupBox* group = Group(parent, "GbGeneral", "General", {Margin, Margin, ColumnWidth, 30 + RowHeight * (rows + 1) + 10},
                              kind.GeneralHint);
     others_["GbGeneral"] = group;
@@ -183,18 +183,25 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
         combos_[def.Name] = combo;
         y += RowHeight;
     }
-    for (const TCheckDef& def : kind.Checks) {
-        QCheckBox* box = AddCheckBox(group, def.Name, def.Caption, {10, y, 290, 21}, def.Hint);
-        connect(box, &QCheckBox::clicked, this, [this, name = std::string(def.Name)](bool checked) {
-            if (syncing_) return;
-            frame_->Controls().Check(name).Checked = checked;
-            Run([&] { frame_->ChoiceChanged(name); });
-        });
-        checks_[def.Name] = box;
-        y += RowHeight;
-    }
-    buttons_["BtSolve"] = AddCommandButton(group, "BtSolve", "&Solve", field.adjusted(0, 0, 0, 4).translated(0, y + 4),
-                                           kind.SolveHint, [this] { frame_->Solve(); });
+    for (const TCheckDef& def : kind.Checks)
+        if (!def.InOptimize) {
+            MakeCheck(group, def, y);
+            y += RowHeight;
+        }
+    buttons_["BtSolve"] = AddCommandButton(group, "BtSolve", kind.SolveCaption,
+                                           field.adjusted(0, 0, 0, 4).translated(0, y + 4), kind.SolveHint,
+                                           [this] { frame_->Solve(); });
+}
+
+void TFrmDesigner::MakeCheck(QWidget* group, const TCheckDef& def, int y)
+{
+    QCheckBox* box = AddCheckBox(group, def.Name, def.Caption, {10, y, 290, 21}, def.Hint);
+    connect(box, &QCheckBox::clicked, this, [this, name = std::string(def.Name)](bool checked) {
+        if (syncing_) return;
+        frame_->Controls().Check(name).Checked = checked;
+        Run([&] { frame_->ChoiceChanged(name); });
+    });
+    checks_[def.Name] = box;
 }
 
 void TFrmDesigner::MakeOptimize(QWidget* parent)
@@ -202,11 +209,18 @@ void TFrmDesigner::MakeOptimize(QWidget* parent)
     const TDesignerKind& kind = frame_->Kind();
     const int top = others_.at("GbGeneral")->geometry().bottom() + 6;
     const int bars = static_cast<int>(kind.ScrollBars.size());
+    const auto checks = std::count_if(kind.Checks.begin(), kind.Checks.end(), [](const TCheckDef& c) { return c.InOptimize; });
+    const int checkRows = static_cast<int>(checks) * RowHeight;
     const int seidelRows = kind.SeidelLabels ? 4 : 0;
-    const int height = 26 + std::max(bars * BarRowHeight, seidelRows * ResultRowHeight) + 6;
+    const int height = 26 + checkRows + std::max(bars * BarRowHeight, seidelRows * ResultRowHeight) + 6;
     QGroupBox* group = Group(parent, "GbOptimize", "Optimization Parameters", {Margin, top, ColumnWidth, height});
     others_["GbOptimize"] = group;
     int y = 20;
+    for (const TCheckDef& def : kind.Checks)
+        if (def.InOptimize) {
+            MakeCheck(group, def, y);
+            y += RowHeight;
+        }
     for (const TScrollBarDef& def : kind.ScrollBars) {
         const std::string captionName = *def.CaptionName ? def.CaptionName : std::string("Lb") + def.Name;
         labels_[captionName] = AddLabel(group, captionName.c_str(), def.Caption, 10, y);
@@ -264,10 +278,19 @@ void TFrmDesigner::MakeGraphs(QWidget* parent)
     QGroupBox* group = Group(parent, kind.DataGroup, kind.DataCaption,
                              {RightColumn, top, ColumnWidth, 24 + rows * ResultRowHeight + 6});
     others_[kind.DataGroup] = group;
+    const bool headings = std::any_of(kind.Results.begin(), kind.Results.end(), [](const TResultDef& r) { return !*r.Name; });
     for (int i = 0; i < rows; ++i) {
         const TResultDef& def = kind.Results[static_cast<size_t>(i)];
         const int y = 22 + i * ResultRowHeight;
-        AddLabel(group, (std::string(def.Name) + "Caption").c_str(), def.Caption, 10, y);
+        if (!*def.Name) {
+            // A heading over the rows below it.
+            QLabel* heading = AddLabel(group, ("LbHeading" + std::to_string(i)).c_str(), def.Caption, 10, y);
+            QFont bold = heading->font();
+            bold.setBold(true);
+            heading->setFont(bold);
+            continue;
+        }
+        AddLabel(group, (std::string(def.Name) + "Caption").c_str(), def.Caption, headings ? 20 : 10, y);
         labels_[def.Name] = ResultLabel(group, def.Name, {190, y - 1, 110, 15});
     }
 }
@@ -288,7 +311,7 @@ void TFrmDesigner::MakeButtons(QWidget* parent, int top)
     const TButtonRow rows[] = {
         {"BtLoad", "&Load", "Load the saved inputs", [this] { frame_->Load(); }},
         {"BtSave", "&Save", "Save the inputs", [this] { frame_->Save(); }},
-        {"BtRestore", "&Restore", "The inputs as at first", [this] { frame_->Restore(); }},
+        {"BtRestore", "&Restore", "The inputs as at first", [this] { BtRestoreClick(); }},
         {"BtHelp", "&Help", "VIRON has no help viewer", [] {}},
         {"BtApply", "&Apply", kind.ApplyHint, [this] { frame_->Apply(); }},
         {"BtClose", "&Close", kind.CloseHint, [this] { close(); }},
@@ -348,7 +371,7 @@ void TFrmDesigner::SyncPopups()
         check("Mi" + la + "BothHV", view.Ruler() == TThumbnailRuler::Both);
         check("MiShowVisualLimit", view.AiryDisk());
         check("MiShowPhotoLimit", view.PhotoCircle());
-        for (const std::string name : {"Mi" + la + "Ruler", std::string("MiShowVisualLimit"), std::string("MiShowPhotoLimit")})
+        for (const std::string& name : {"Mi" + la + "Ruler", std::string("MiShowVisualLimit"), std::string("MiShowPhotoLimit")})
             if (QAction* a = item(name)) a->setEnabled(view.MarksEnabled());
     }
 }
@@ -386,10 +409,18 @@ void TFrmDesigner::ControlsChanged()
         bar->setValue(s.Position());
     }
     for (const auto& [name, s] : c.Labels()) {
-        QLabel* label = labels_.at(name);
+        // The derived window's own labels are made after the frame's.
+        const auto made = labels_.find(name);
+        if (made == labels_.end()) continue;
+        QLabel* label = made->second;
         label->setText(FromCp1252(s.Text));
         label->setVisible(s.Visible);
         label->setEnabled(s.Enabled);
+        if (s.Color) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, QColor(GetRValue(*s.Color), GetGValue(*s.Color), GetBValue(*s.Color)));
+            label->setPalette(palette);
+        }
     }
     for (const auto& [name, s] : c.Controls()) {
         QWidget* w = buttons_.count(name) ? buttons_.at(name) : others_.count(name) ? others_.at(name) : nullptr;
@@ -403,7 +434,8 @@ void TFrmDesigner::ControlsChanged()
 
 void TFrmDesigner::LabelsChanged()
 {
-    for (const auto& [name, s] : frame_->Controls().Labels()) labels_.at(name)->setText(FromCp1252(s.Text));
+    for (const auto& [name, s] : frame_->Controls().Labels())
+        if (const auto made = labels_.find(name); made != labels_.end()) made->second->setText(FromCp1252(s.Text));
 }
 
 void TFrmDesigner::PaintThumbnail(TThumbnailKind which, const std::function<void(DeviceCanvas&)>& draw)
@@ -468,6 +500,16 @@ void TFrmDesigner::Idle()
 }
 
 void TFrmDesigner::Run(const std::function<void()>& event) { VironApplication::Run(event); }
+
+void TFrmDesigner::AdoptLabel(const std::string& name, QLabel* label) { labels_[name] = label; }
+
+void TFrmDesigner::AdoptControl(const std::string& name, QWidget* control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        buttons_[name] = button;
+    else
+        others_[name] = control;
+}
 
 void TFrmDesigner::FocusIt()
 {
@@ -548,12 +590,13 @@ bool TFrmDesigner::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-TFrmDesigner* ShowDesigner(const TDesignerKind& kind)
+TFrmDesigner* ShowDesignerForm(TFrmDesigner* form)
 {
-    auto* form = new TFrmDesigner(kind, FindMainForm());
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     return form;
 }
+
+TFrmDesigner* ShowDesigner(const TDesignerKind& kind) { return ShowDesignerForm(new TFrmDesigner(kind, FindMainForm())); }
 
 void ShowOneMirrorDsg() { ShowDesigner(OneMirrorKind()); }

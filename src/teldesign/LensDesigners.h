@@ -1,0 +1,106 @@
+#pragma once
+// What the two refractor designers (the achromatic doublet and the triplet)
+// add to the designer frame: a glass button per lens with the glass's name
+// beside it, the wavelength label, the disabled "&Wavelengths" button and
+// the partial-dispersion diagram with its read-out. Their window class
+// (teldesign/ui/FrmLensDsg.h) makes these controls from this description.
+#include <array>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/TelescopeRecords.h"
+#include "teldesign/DesignerKind.h"
+#include "teldesign/DesignerReport.h"
+#include "teldesign/LensGlass.h"
+#include "teldesign/PVDiagram.h"
+
+class TDsgDataObj;
+class TGLSDataObj;
+
+struct TGlassButtonDef {
+    const char* Button;   // "BtFirstLensGlass"
+    const char* Caption;  // "&First Lens Glass"
+    const char* Label;    // the glass name's label, "LbGlass1"
+};
+
+struct TLensDesignerDef {
+    const TDesignerKind& (*Kind)();
+    std::vector<TGlassButtonDef> Buttons;  // one per lens, in lens order
+    // Further value labels beside the glasses (component name, caption).
+    std::vector<std::pair<const char*, const char*>> ValueLabels;
+    TPVDiagramLayout Diagram;
+    bool DiagramButton;  // "P-V" and the title "P-V Glass Diagram" shown
+    // The designer's lens glasses (its working values).
+    std::span<TLensGlass> (*Glasses)();
+    // What a glass choice of a lens does beyond storing the glass and naming it.
+    void (*GlassChosen)(size_t lens, TDesignerControls& controls);
+};
+
+// The controls of the description, as the kind lists them: buttons, name
+// labels, value labels, the wavelength label and button, the diagram, its
+// title, button and read-out (the picture disabled until first drawn).
+std::vector<TOwnControlDef> LensOwnControls(const std::vector<TGlassButtonDef>& buttons,
+                                            const std::vector<std::pair<const char*, const char*>>& valueLabels,
+                                            bool diagramButton);
+
+// The design's glass set becomes the default glass catalog of the glass folder.
+void LoadDefaultGlassCatalog(TDsgDataObj& design);
+// "LbWL": the design's primary wavelength text in the colour of the wavelength at index Index.
+void ShowWavelengthLabel(TDesignerControls& controls, const TDsgDataObj& design, int index);
+// The glass names in their labels.
+void ShowGlassNames(const TLensDesignerDef& def, TDesignerControls& controls);
+
+// The glass choice for a lens: the picked glass's values from the design's
+// glass set become the lens's glass (nothing changes on an error), its name
+// goes to its label, then the designer's own step. The choice does not
+// solve.
+void ChooseGlass(const TLensDesignerDef& def, size_t lens, TDesignerControls& controls, const TDsgDataObj& design,
+                 const TGLSDataObj& picked);
+
+// A lens surface of an objective: its glass (empty: the air behind a lens),
+// radius and the thickness after it.
+struct TObjectiveSurface {
+    std::string Glass;
+    double Radius, Thickness;
+};
+
+// The window's design of a refractor objective of clear diameter D and
+// focal length F: the title, object, the aperture surface (the stop), the
+// lens surfaces, the image of semi-diameter L / 2 at the paraxial focus of
+// the primary wavelength (the design's EFL and F-number the paraxial ones),
+// the lenses' glasses kept in its glass set and the description.
+void BuildLensObjective(TDsgDataObj& design, const std::string& title, float D, float F, float L,
+                        const std::vector<TObjectiveSurface>& lenses, std::span<const TLensGlass> glasses);
+
+// The report's head rows of an objective (its clear diameter, the design's
+// focal length, the focal ratio, the field, the back focal length and the
+// first two lenses' focal lengths), then the radii and sagittas of its
+// surfaces, in surface order.
+std::vector<TReportRow> ObjectiveReportRows(float D, const TDsgDataObj& design, double focalRatio, float L,
+                                            float F1, float F2, std::span<const float> radii,
+                                            std::span<const float> sagittas);
+
+// The lenses of a settings record: the indices at the F, e and C lines
+// (the three wavelength rows of the designers' designs), V, P, the glass
+// and catalog names; and back, the line indices following from ne, V and P.
+template <size_t N>
+void LensesToRecord(const std::array<TLensGlass, N>& glasses, std::array<TLensGlassValues, N>& cells,
+                    std::array<std::string, N>& names, std::array<std::string, N>& catalogs)
+{
+    for (size_t i = 0; i < N; ++i) {
+        const TLensGlass& g = glasses[i];
+        cells[i] = {{g.NF, g.Ne, g.NC}, g.V, g.P};
+        names[i] = g.Name;
+        catalogs[i] = g.Catalog;
+    }
+}
+
+template <size_t N>
+void LensesOfRecord(const std::array<TLensGlassValues, N>& cells, const std::array<std::string, N>& names,
+                    const std::array<std::string, N>& catalogs, std::array<TLensGlass, N>& glasses)
+{
+    for (size_t i = 0; i < N; ++i)
+        glasses[i] = LensGlassOfDispersion(names[i], catalogs[i], cells[i].Index[1], cells[i].Abbe, cells[i].PartialDispersion);
+}
