@@ -1,16 +1,25 @@
 // Speed of one live re-solve of a telescope designer: a scroll of the
-// Newtonian's focal-length bar by one position (the closed formulas, the
-// window's design, the result labels and the spot thumbnail drawn on its
-// 160 x 160 picture). It should take well under 20 ms.
+// Newtonian's focal-length bar, of the doublet's and the triplet's first
+// radius by one position (the closed formulas, the window's design, the
+// result labels and the thumbnails drawn on their 160 x 160 pictures). It
+// should take well under 20 ms. And the partial-dispersion diagram of the
+// refractor designers with every glass of the shipped catalogs in it, which
+// should draw in well under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 
+#include <filesystem>
+
 #include "BenchScenes.h"
 #include "core/DsgDataObj.h"
+#include "core/formats/GlassCatalogFile.h"
 #include "platform/RasterCanvas.h"
 #include "teldesign/DesignerFrame.h"
+#include "teldesign/DoubletDsg.h"
 #include "teldesign/OneMirrorDsg.h"
+#include "teldesign/PVDiagram.h"
+#include "teldesign/TripletDsg.h"
 
 namespace {
 
@@ -47,6 +56,8 @@ public:
 void BM_DesignerScroll(benchmark::State& state, const TDesignerKind& kind, const char* bar)
 {
     EnsureGuiApplication();
+    Cfg.GlassCatPath = std::string(VIRON_SOURCE_DIR) + "/data/GlassCat/";
+    Cfg.Wo = 0.45f;
     TBenchDesignerHost host;
     TDesignerFrame frame(kind, host);
     frame.Shown();
@@ -60,5 +71,39 @@ void BM_DesignerScroll(benchmark::State& state, const TDesignerKind& kind, const
 }
 
 BENCHMARK_CAPTURE(BM_DesignerScroll, newtonian, OneMirrorKind(), "F1ScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, doublet, DoubletKind(), "R1ScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, triplet, TripletKind(), "R1ScrollBar")->Unit(benchmark::kMillisecond);
+
+// Every glass of the shipped catalogs as the glass choice takes it (those
+// whose line indices give no dispersion are left out).
+std::vector<TLensGlass> EveryCatalogGlass()
+{
+    TDsgDataObj design;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(VIRON_SOURCE_DIR) + "/data/GlassCat"))
+        if (file.path().extension() == ".gls") LoadCatalog(design.GlassSet, file.path().string());
+    std::vector<TLensGlass> glasses;
+    for (int i = 0; i < design.GlassSet.Count(); ++i) {
+        try {
+            glasses.push_back(ChooseLensGlass(design, *design.GlassSet.GetItem(i)));
+        } catch (const std::exception&) {
+        }
+    }
+    return glasses;
+}
+
+void BM_DrawPVDiagram(benchmark::State& state)
+{
+    EnsureGuiApplication();
+    const std::vector<TLensGlass> glasses = EveryCatalogGlass();
+    QImage picture(TripletPVLayout.Size, TripletPVLayout.Size, QImage::Format_RGB32);
+    for (auto _ : state) {
+        RasterCanvas canvas(picture);
+        DrawPVDiagram(canvas, TripletPVLayout, glasses);
+        benchmark::DoNotOptimize(picture.bits());
+    }
+    state.counters["glasses"] = static_cast<double>(glasses.size());
+}
+
+BENCHMARK(BM_DrawPVDiagram)->Unit(benchmark::kMillisecond);
 
 }  // namespace

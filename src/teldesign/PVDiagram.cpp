@@ -64,11 +64,17 @@ TPVScale DrawPVDiagram(DeviceCanvas& canvas, const TPVDiagramLayout& layout, std
     const TPVScale scale = PVScaleOf(layout, glasses);
     std::vector<TPoint> points;
     for (const TLensGlass& g : glasses) points.push_back(PVPoint(layout, scale, g));
-    for (size_t i = 0; i < glasses.size(); ++i) canvas.TextOut(points[i].X, points[i].Y - 20, glasses[i].Name);
+    // Each name above its glass, moved left where it would leave the
+    // picture; the frame and the lines show through around its letters.
+    canvas.Brush.Style = TBrushStyle::Clear;
+    for (size_t i = 0; i < glasses.size(); ++i) {
+        const int x = std::max(0, std::min(points[i].X, canvas.Width() - canvas.TextWidth(glasses[i].Name) - 1));
+        canvas.TextOut(x, points[i].Y - 20, glasses[i].Name);
+    }
     canvas.MoveTo(points[0].X, points[0].Y);
     for (size_t i = 0; i < glasses.size(); ++i) {
         if (i > 0) canvas.LineTo(points[i].X, points[i].Y);
-        canvas.Brush.Color = PVGlassColor(i);
+        canvas.Brush = {PVGlassColor(i), TBrushStyle::Solid};
         canvas.FillRect({points[i].X - 3, points[i].Y - 3, points[i].X + 3, points[i].Y + 3});
     }
     // The triangle of three glasses closes.

@@ -49,10 +49,13 @@ TEST(PVDiagram, TheDoubletsGlassesSitOnOppositeCornersOfTheSquare)
     DrawPVDiagram(canvas, DoubletPVLayout, glasses);
     const std::vector<std::string>& log = canvas.Log;
     const std::string x2 = std::to_string(kzfsn2.X);
+    // The name of the glass at the right edge moves left into the picture.
+    const int nameX = 138 - canvas.TextWidth("KZFSN2") - 1;
+    ASSERT_LT(nameX, kzfsn2.X);
     const std::string lines[] = {"FillRect 0,0 138,138",
                                  "Rectangle 10,10 125,125",
                                  "TextOut 25,20 FK52",
-                                 "TextOut " + x2 + ",100 KZFSN2",
+                                 "TextOut " + std::to_string(nameX) + ",100 KZFSN2",
                                  "Brush 0x0000FF Solid",
                                  "FillRect 22,37 28,43",
                                  "Line 25,40 " + x2 + ",120",

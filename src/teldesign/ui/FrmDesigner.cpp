@@ -163,16 +163,22 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
     QGroupBox* group = Group(parent, "GbGeneral", "General", {Margin, Margin, ColumnWidth, 30 + RowHeight * (rows + 1) + 10},
                              kind.GeneralHint);
     others_["GbGeneral"] = group;
+    // The fields stand right of the widest caption, at 200 or further.
+    int left = 200, row = 0;
+    const auto caption = [&](const char* name, const char* text) {
+        QLabel* label = AddLabel(group, (std::string("Lb") + name).c_str(), text, 10, 22 + RowHeight * row++ + 3);
+        left = std::max(left, label->geometry().right() + 8);
+    };
+    for (const TInputDef& input : kind.Inputs) caption(input.Name, input.Caption);
+    for (const TComboDef& def : kind.Combos) caption(def.Name, def.Caption);
     int y = 22;
-    const QRect field(200, 0, 100, 21);
+    const QRect field(left, 0, 300 - left, 21);
     for (const TInputDef& input : kind.Inputs) {
-        AddLabel(group, (std::string("Lb") + input.Name).c_str(), input.Caption, 10, y + 3);
         TNumberEdit* edit = AddNumberEdit(group, input.Name, field.translated(0, y), "0.00;-0.00", input.Unit, input.Hint);
         edits_[input.Name] = edit;
         y += RowHeight;
     }
     for (const TComboDef& def : kind.Combos) {
-        AddLabel(group, (std::string("Lb") + def.Name).c_str(), def.Caption, 10, y + 3);
         QComboBox* combo = AddComboList(group, def.Name, field.translated(0, y), {}, def.Hint);
         for (const char* item : def.Items) combo->addItem(FromCp1252(item));
         connect(combo, &QComboBox::activated, this, [this, combo, name = std::string(def.Name)](int index) {
@@ -288,6 +294,7 @@ void TFrmDesigner::MakeGraphs(QWidget* parent)
             QFont bold = heading->font();
             bold.setBold(true);
             heading->setFont(bold);
+            heading->adjustSize();
             continue;
         }
         AddLabel(group, (std::string(def.Name) + "Caption").c_str(), def.Caption, headings ? 20 : 10, y);

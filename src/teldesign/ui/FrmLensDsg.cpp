@@ -30,7 +30,7 @@ TFrmLensDsg::TFrmLensDsg(const TLensDesignerDef& lenses, QWidget* parent)
 void TFrmLensDsg::MakeLensColumn()
 {
     QWidget* client = centralWidget();
-    const int left = width();
+    const int left = width() + 10;
     auto* column = new QWidget(client);
     column->setObjectName("PnLenses");
     column->setMouseTracking(true);
