@@ -25,9 +25,9 @@ constexpr int SeriesCount = 5;
 constexpr const char* MetricMask = "0.00;-0.00";
 
 // The rows of the "Mirror" tab: labels at x 8, edits at x 115; the lists
-// and check boxes of the right column at x 200 and 285.
+// and check boxes of the right column at x 195 and 292.
 QRect LeftEdit(int row) { return {115, 56 + 25 * row, 70, 21}; }
-QRect RightList(int row) { return {285, 56 + 25 * row, 80, 21}; }
+QRect RightList(int row) { return {292, 56 + 25 * row, 73, 21}; }
 int RowY(int row) { return 59 + 25 * row; }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect at, const char* hint)
@@ -110,24 +110,24 @@ void TFrmKnifeEdgeReadingsDlg::BuildMirrorTab(QWidget* page)
     edSrcZ_->setReadOnly(true);
     SetEditEnabled(edSrcZ_, false);
 
-    AddLabel(page, "LbSrc", "Source Type", 200, RowY(0));
+    AddLabel(page, "LbSrc", "Source Type", 195, RowY(0));
     comboSrc_ = AddComboList(page, "ComboSrc", RightList(0), {"Fixed", "Moved"}, "Light source fixed or moved with the knife");
     connect(comboSrc_, &QComboBox::activated, this, [this](int index) {
         logic_.ComboSrc = index;
         logic_.ComboSrcChange();
         edSrcZ_->SetValue(logic_.EdSrcZ);
     });
-    AddLabel(page, "LbGrid", "Scale Grid Type", 200, RowY(1));
+    AddLabel(page, "LbGrid", "Scale Grid Type", 195, RowY(1));
     comboGrid_ = AddComboList(page, "ComboGrid", RightList(1), {"Solid", "Dotted", "Dashed"}, "Line style of the grid");
     int row = 2;
     if (logic_.Binding().GraphChoice) {
-        AddLabel(page, "LbGraph", "Graphic Type", 200, RowY(row));
+        AddLabel(page, "LbGraph", "Graphic Type", 195, RowY(row));
         comboGraph_ = AddComboList(page, "ComboGraph", RightList(row), {"Std.", "Corr."}, "Graph type");
         ++row;
     }
-    cbShowGrid_ = AddCheckBox(page, "CbShowGrid", "Show Grid", {200, 56 + 25 * row, 160, 21}, "");
-    cbUseSymbols_ = AddCheckBox(page, "CbUseSymbols", "Use Symbols", {200, 56 + 25 * (row + 1), 160, 21}, "");
-    cbShowLimit_ = AddCheckBox(page, "CbShowLimit", "Show Diffraction Limit", {200, 56 + 25 * (row + 2), 160, 21}, "");
+    cbShowGrid_ = AddCheckBox(page, "CbShowGrid", "Show Grid", {195, 56 + 25 * row, 165, 21}, "");
+    cbUseSymbols_ = AddCheckBox(page, "CbUseSymbols", "Use Symbols", {195, 56 + 25 * (row + 1), 165, 21}, "");
+    cbShowLimit_ = AddCheckBox(page, "CbShowLimit", "Show Diffraction Limit", {195, 56 + 25 * (row + 2), 165, 21}, "");
     QPushButton* example = Button(page, "BtExample", "Example", {8, 214, 75, 25}, "Load the example readings");
     connect(example, &QPushButton::clicked, this, [this] { Act(&TKnifeEdgeReadingsDlg::Example); });
 }
