@@ -15,40 +15,23 @@
 #include <QScrollBar>
 
 #include "app/controls/ui/NumEdit.h"
-#include "app/editors/ui/MainWindowFixture.h"
 #include "app/editors/ui/ShootWindow.h"
 #include "app/forms/ui/FormRegistry.h"
-#include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/TextViewer.h"
 #include "core/CoreGlobals.h"
-#include "core/Settings.h"
-#include "support/ScriptedUiServices.h"
 #include "teldesign/TelDesignState.h"
 #include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
 #include "teldesign/ui/FrmOptSchema.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
+#include "teldesign/ui/TelescopeWindowFixture.h"
 
 using namespace editorfixture;
 
 namespace {
 
-class TwoMirrorWindow : public MainWindowFixture {
+class TwoMirrorWindow : public TelescopeWindowFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        Cfg.ConfigPath = Cfg.ExamplesPath = folder_;
-        Cfg.LayoutPath = ShippedData() + "Layout/";
-        QApplication::processEvents();
-        TestUi().Reset();
-    }
-    void TearDown() override
-    {
-        for (QWidget* form : ApplicationForms())
-            if (form != main_.get()) delete form;
-        MainWindowFixture::TearDown();
-    }
     // The window a main-menu item opens.
     TFrmDesigner* Choose(const char* item)
     {
@@ -58,10 +41,8 @@ protected:
     }
     TFrmDesigner* Newest() const
     {
-        TFrmDesigner* newest = nullptr;
-        for (QWidget* form : ApplicationForms())
-            if (auto* d = dynamic_cast<TFrmDesigner*>(form); d && d->isVisible()) newest = d;
-        return newest;
+        const std::vector<TFrmDesigner*> windows = Windows<TFrmDesigner>();
+        return windows.empty() ? nullptr : windows.back();
     }
     static std::string Label(TFrmDesigner* w, const char* name) { return w->Label(name)->text().toStdString(); }
 };
@@ -72,7 +53,7 @@ TEST_F(TwoMirrorWindow, TheTreeOpensTheChosenType)
         d.ComboTelescopeChange(2);  // Gregorian
         return mrOk;
     });
-    FindMenuItem(main_.get(), "MiTelescopeTree")->trigger();
+    RunTree();
     QApplication::processEvents();
     EXPECT_EQ(Globals.TelDsgType, telGregorian);
     TFrmDesigner* w = Newest();
@@ -145,6 +126,7 @@ TEST_F(TwoMirrorWindow, RadioButtonsConicEditsAndBaffles)
     w->Check("CbApplyBaffles")->click();
     w->Button("BtSolve")->click();
     EXPECT_EQ(w->Frame().Design().GetSurfaceCount(), 7);
+    Shoot(*w, "cassegrain_baffles.png");
     w->Button("BtReport")->click();
     QApplication::processEvents();
     TFrmTextViewer* report = nullptr;
@@ -156,7 +138,6 @@ TEST_F(TwoMirrorWindow, RadioButtonsConicEditsAndBaffles)
     EXPECT_EQ(text.substr(0, text.find('\n')), "Cassegrain  Cassegrain Telescope");
     EXPECT_NE(text.find("Surface 3 and 5 applies the casssegrain light shields (baffles)."), std::string::npos);
     Shoot(*report, "two_mirror_report.png");
-    Shoot(*w, "cassegrain_baffles.png");
 }
 
 }  // namespace
