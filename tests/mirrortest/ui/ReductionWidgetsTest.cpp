@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "analysis/frame/ui/FrameWidgetFixture.h"
+#include "analysis/frame/ui/AnalysisMenuFixture.h"
 #include "app/controls/ui/NumEdit.h"
 #include "app/editors/ui/ShootWindow.h"
 #include "app/forms/ui/TextViewer.h"
@@ -25,11 +25,11 @@ namespace {
 
 using namespace framewidget;
 
-class ReductionWidgets : public FrameWidgetTest {
+class ReductionWidgets : public AnalysisMenuTest {
 protected:
     void SetUp() override
     {
-        FrameWidgetTest::SetUp();
+        AnalysisMenuTest::SetUp();
         ClearAllSeries();
         Globals.MirrorDataFile.clear();
         Cfg.ShowDlg = true;
@@ -40,35 +40,16 @@ protected:
 
 TEST_F(ReductionWidgets, TheToolsCommandOpensTheDialogAndTheWindow)
 {
-    const struct {
-        bool ShowDlg;
-        int Answer;
-        TLog Calls;
-        bool Window;
-    } cases[] = {
-        {false, mrCancel, {}, true},
-        {true, mrCancel, {"RunModal FrmSinnottMirrorProfilDlg"}, false},
-        {true, mrOk, {"RunModal FrmSinnottMirrorProfilDlg"}, true},
-    };
-    for (const auto& c : cases) {
-        Cfg.ShowDlg = c.ShowDlg;
-        TestUi().Reset();
-        TestUi().ModalResults = {c.Answer};
-        main_->findChild<QAction*>("MiSinnottProfile")->trigger();
-        Settle();
-        EXPECT_EQ(TestUi().Calls, c.Calls) << c.ShowDlg << c.Answer;
-        ASSERT_EQ(AnalysisWindows().size(), c.Window ? 1u : 0u) << c.ShowDlg << c.Answer;
-        if (c.Window) {
-            TFrmAnalysis* form = AnalysisWindows()[0];
-            EXPECT_EQ(form->objectName(), "FrmSinnottMirrorProfil");
-            EXPECT_EQ(form->windowTitle(), " Mirror Real Profile by Sinnott 1");
-            EXPECT_EQ(WindowMenuItems()[3], "Mirror Real Profile by Sinnott 1");
-            EXPECT_EQ(Item(form, "MiSettings")->shortcut().toString(), "Ctrl+I");
-            EXPECT_TRUE(Item(form, "MiKeyControl")->isChecked());
-        }
-        main_->MiCloseAllClick();
-        Settle();
-    }
+    ExpectItemOpensItsWindow({"MiSinnottProfile", "TFrmSinnottMirrorProfil", "FrmSinnottMirrorProfilDlg",
+                              "FrmSinnottMirrorProfil"});
+    Cfg.ShowDlg = false;
+    main_->findChild<QAction*>("MiSinnottProfile")->trigger();
+    Settle();
+    ASSERT_EQ(AnalysisWindows().size(), 1u);
+    TFrmAnalysis* form = AnalysisWindows()[0];
+    EXPECT_EQ(WindowMenuItems()[3], "Mirror Real Profile by Sinnott 1");
+    EXPECT_EQ(Item(form, "MiSettings")->shortcut().toString(), "Ctrl+I");
+    EXPECT_TRUE(Item(form, "MiKeyControl")->isChecked());
 }
 
 TEST_F(ReductionWidgets, TheDialogShowsTheExampleAndOkStoresTheGrids)
