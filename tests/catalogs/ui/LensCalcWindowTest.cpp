@@ -23,6 +23,7 @@
 #include "catalogs/ui/FrmLensCalc.h"
 #include "core/ArraySystem.h"
 #include "core/Settings.h"
+#include "platform/RasterCanvas.h"
 #include "support/ScriptedUiServices.h"
 
 using namespace editorfixture;
@@ -212,6 +213,22 @@ TEST_F(LensCalcWindow, PrintPreviewGetsThePictureInMemory)
     Shoot(*w_, "lens_calculator_draw.png");
     w_->Pages()->setCurrentIndex(lpComments);
     Shoot(*w_, "lens_calculator_comments.png");
+}
+
+// The shipped lens pictures are the program's drawings as they stand.
+TEST_F(LensCalcWindow, TheLensPicturesAreTheDrawings)
+{
+    for (int shape = 0; shape < LensShapeCount; ++shape) {
+        QImage drawn(LensDrawingWidth, LensDrawingHeight, QImage::Format_RGB32);
+        {
+            RasterCanvas canvas(drawn);
+            DrawLensDrawing(canvas, shape);
+        }
+        EXPECT_TRUE(HasDrawing(drawn));
+        const QImage file(QString::fromStdString(Cfg.LayoutPath + LensDrawingFiles[shape]));
+        ASSERT_FALSE(file.isNull()) << LensDrawingFiles[shape];
+        EXPECT_EQ(file.convertToFormat(QImage::Format_RGB32), drawn) << LensDrawingFiles[shape];
+    }
 }
 
 TEST_F(LensCalcWindow, EscAsksF10ClosesAndTheBarChangesPlaces)
