@@ -9,9 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 
 #include "analysis/frame/ui/DialogControls.h"
 #include "analysis/frame/ui/PlotImage.h"
@@ -30,7 +28,6 @@
 #include "core/Settings.h"
 #include "platform/Cp1252.h"
 #include "platform/PictureFiles.h"
-#include "platform/QtUiServices.h"
 #include "platform/RasterCanvas.h"
 #include "platform/VironApplication.h"
 
@@ -101,11 +98,6 @@ QLineEdit* AddTextEdit(QWidget* parent, const char* name, QRect geometry, bool n
     edit->setGeometry(geometry);
     if (numeric) edit->setAlignment(Qt::AlignRight);
     return edit;
-}
-
-void SetItems(QComboBox* combo, std::initializer_list<const char*> items)
-{
-    for (const char* item : items) combo->addItem(FromCp1252(item));
 }
 
 void SetText(QLineEdit* edit, const std::string& text)
