@@ -1,10 +1,11 @@
-// Speed of one live re-solve of a telescope designer: a scroll of the
-// Newtonian's focal-length bar, of the doublet's and the triplet's first
-// radius by one position (the closed formulas, the window's design, the
-// result labels and the thumbnails drawn on their 160 x 160 pictures). It
-// should take well under 20 ms. And the partial-dispersion diagram of the
-// refractor designers with every glass of the shipped catalogs in it, which
-// should draw in well under 50 ms.
+// Speed of one live re-solve of a telescope designer: a scroll by one
+// position of the Newtonian's focal-length bar, of the Cassegrain's
+// working-distance bar, or of the doublet's and the triplet's first radius
+// (the closed formulas, the window's design, the result labels, the
+// thumbnails drawn on their 160 x 160 pictures, and for the Cassegrain all
+// bars put at the solved values). It should take well under 20 ms. And the
+// partial-dispersion diagram of the refractor designers with every glass of
+// the shipped catalogs in it, which should draw in well under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <filesystem>
 
 #include "BenchScenes.h"
+#include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/GlassCatalogFile.h"
 #include "platform/RasterCanvas.h"
@@ -20,6 +22,7 @@
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/PVDiagram.h"
 #include "teldesign/TripletDsg.h"
+#include "teldesign/TwoMirrorDsg.h"
 
 namespace {
 
@@ -70,7 +73,15 @@ void BM_DesignerScroll(benchmark::State& state, const TDesignerKind& kind, const
     state.counters["labels"] = host.Labels;
 }
 
+// The two-mirror designer takes its type from the telescope type code.
+void BM_TwoMirrorScroll(benchmark::State& state)
+{
+    Globals.TelDsgType = telCassegrain;
+    BM_DesignerScroll(state, TwoMirrorKind(), "pScrollBar");
+}
+
 BENCHMARK_CAPTURE(BM_DesignerScroll, newtonian, OneMirrorKind(), "F1ScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoMirrorScroll)->Name("BM_DesignerScroll/two_mirror")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, doublet, DoubletKind(), "R1ScrollBar")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, triplet, TripletKind(), "R1ScrollBar")->Unit(benchmark::kMillisecond);
 

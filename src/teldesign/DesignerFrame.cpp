@@ -72,7 +72,8 @@ void RestoreFormDefaults(const TDesignerKind& kind, TDesignerControls& c)
 {
     for (const TInputDef& input : kind.Inputs) c.Edit(input.Name).Value = input.Default;
     for (const TComboDef& combo : kind.Combos) c.Combo(combo.Name).ItemIndex = combo.Default;
-    for (const TCheckDef& check : kind.Checks) c.Check(check.Name).Checked = check.Default;
+    for (const TCheckDef& check : kind.Checks)
+        if (check.Restored) c.Check(check.Name).Checked = check.Default;
 }
 
 TDesignerFrame::TDesignerFrame(const TDesignerKind& kind, TDesignerHost& host)
@@ -141,6 +142,7 @@ void TDesignerFrame::BuildDesign()
 void TDesignerFrame::Shown()
 {
     controls_.Control("BtLoad").Enabled = CanLoadSettings(TSettingsFileKind::Telescope);
+    if (kind_.FormShow) shownCaption_ = kind_.FormShow(controls_);
     host_.ControlsChanged();
     Solve();
 }
@@ -219,7 +221,7 @@ void TDesignerFrame::Report()
 void TDesignerFrame::Layout()
 {
     const bool alternative = kind_.AlternativeTypeCode != 0 && Globals.TelDsgType == kind_.AlternativeTypeCode;
-    host_.ShowSchema(alternative ? kind_.AlternativeTypeCode : kind_.TypeCode);
+    host_.ShowSchema(alternative ? kind_.AlternativeTypeCode : kind_.TypeCode != 0 ? kind_.TypeCode : Globals.TelDsgType);
 }
 
 void TDesignerFrame::Load()

@@ -5,7 +5,6 @@
 #include "base/FormatReal.h"
 #include "config/SettingsRecords.h"
 #include "core/DsgDataObj.h"
-#include "core/FieldDefaults.h"
 #include "core/Settings.h"
 #include "teldesign/DesignerFrame.h"
 #include "teldesign/DesignerMath.h"
@@ -165,37 +164,23 @@ void Loaded(TDesignerControls& c, TDsgDataObj& design)
 // The defaults of the edits and glasses; the check and the bars stay.
 void Restore(TDesignerControls& c, TDsgDataObj& design)
 {
-    LoadDefaultGlassCatalog(design);
-    SetDefaultWavelengths(1, design);
+    RestoreLensDesign(design);
     SetDoubletDefaultGlasses(V());
-    for (const TInputDef& input : DoubletKind().Inputs) c.Edit(input.Name).Value = input.Default;
+    RestoreFormDefaults(DoubletKind(), c);
     ShowGlasses(c);
     ShowWavelengthLabel(c, design, design.GetPrimaryWLIndex());
 }
 
-void RecordToControls(TDesignerControls& c)
-{
-    const TDoubletRec& r = Rec();
-    Cfg.WLp = r.WLp;
-    LensesOfRecord(r.Lens, r.Glass, r.Catalog, V().Glass);
-    c.Edit("EdDiam").Value = r.EdDiam;
-    c.Edit("EdF").Value = r.EdF;
-    c.Edit("EdTe").Value = r.EdTe;
-    c.Edit("EdTc").Value = r.EdTc;
-    c.Edit("EdTa").Value = r.EdTa;
-}
+const TRecordEdit<TDoubletRec> RecordEdits[] = {
+    {"EdDiam", &TDoubletRec::EdDiam},
+    {"EdF", &TDoubletRec::EdF},
+    {"EdTe", &TDoubletRec::EdTe},
+    {"EdTc", &TDoubletRec::EdTc},
+    {"EdTa", &TDoubletRec::EdTa}};
 
-void ControlsToRecord(const TDesignerControls& c)
-{
-    TDoubletRec& r = Rec();
-    r.WLp = Cfg.WLp;
-    r.EdDiam = c.Input("EdDiam");
-    r.EdF = c.Input("EdF");
-    r.EdTe = c.Input("EdTe");
-    r.EdTc = c.Input("EdTc");
-    r.EdTa = c.Input("EdTa");
-    LensesToRecord(V().Glass, r.Lens, r.Glass, r.Catalog);
-}
+void RecordToControls(TDesignerControls& c) { LensRecordToControls(Rec(), RecordEdits, V().Glass, c); }
+
+void ControlsToRecord(const TDesignerControls& c) { LensControlsToRecord(c, RecordEdits, V().Glass, Rec()); }
 
 const std::vector<TGlassButtonDef> GlassButtons = {{"BtFirstLensGlass", "&First Lens Glass", "LbGlass1"},
                                                    {"BtSecondLensGlass", "&Second Lens Glass", "LbGlass2"}};
@@ -245,7 +230,7 @@ const TDesignerKind& DoubletKind()
                    {"EdTc", "Center Thickness Negative Lens", 10, utMetric},
                    {"EdTa", "Air Space", 2, utMetric}},
         .Combos = {},
-        .Checks = {{"CbCemented", "Cemented", false, "", true}},
+        .Checks = {{.Name = "CbCemented", .Caption = "Cemented", .Default = false, .Restored = false, .InOptimize = true}},
         .ScrollBars = {{"R1ScrollBar", "R1", "", -10000, 10000, 0, 10, 1, []() -> float& { return V().R1; }, R1Scrolled},
                        {"TaScrollBar", "Air Space", "", 0, 10000, 0, 10, 100, []() -> float& { return V().Ta; },
                         AirSpaceScrolled, "LbTaOpt"},

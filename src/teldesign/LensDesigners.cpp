@@ -4,6 +4,7 @@
 #include "base/FormatReal.h"
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
+#include "core/FieldDefaults.h"
 #include "core/GlassData.h"
 #include "core/Settings.h"
 #include "core/formats/GlassCatalogFile.h"
@@ -33,6 +34,12 @@ void LoadDefaultGlassCatalog(TDsgDataObj& design)
 {
     design.GlassSet.Clear();
     LoadCatalog(design.GlassSet, Cfg.GlassCatPath + DefaultGlassFile);
+}
+
+void RestoreLensDesign(TDsgDataObj& design)
+{
+    LoadDefaultGlassCatalog(design);
+    SetDefaultWavelengths(1, design);
 }
 
 void ShowWavelengthLabel(TDesignerControls& controls, const TDsgDataObj& design, int index)

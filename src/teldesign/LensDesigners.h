@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/TelescopeRecords.h"
+#include "core/Settings.h"
 #include "teldesign/DesignerKind.h"
 #include "teldesign/DesignerReport.h"
 #include "teldesign/LensGlass.h"
@@ -47,6 +48,8 @@ std::vector<TOwnControlDef> LensOwnControls(const std::vector<TGlassButtonDef>& 
 
 // The design's glass set becomes the default glass catalog of the glass folder.
 void LoadDefaultGlassCatalog(TDsgDataObj& design);
+// Restore's part of the window's design: that catalog again, the visual wavelengths.
+void RestoreLensDesign(TDsgDataObj& design);
 // "LbWL": the design's primary wavelength text in the colour of the wavelength at index Index.
 void ShowWavelengthLabel(TDesignerControls& controls, const TDsgDataObj& design, int index);
 // The glass names in their labels.
@@ -103,4 +106,28 @@ void LensesOfRecord(const std::array<TLensGlassValues, N>& cells, const std::arr
 {
     for (size_t i = 0; i < N; ++i)
         glasses[i] = LensGlassOfDispersion(names[i], catalogs[i], cells[i].Index[1], cells[i].Abbe, cells[i].PartialDispersion);
+}
+
+// An edit of a designer's record: its component name and its field.
+template <class Record>
+using TRecordEdit = std::pair<const char*, float Record::*>;
+
+// Load: the primary wavelength setting, the lenses and the edits from the
+// record; Save: the other way.
+template <class Record, size_t N, size_t E>
+void LensRecordToControls(const Record& r, const TRecordEdit<Record> (&edits)[E], std::array<TLensGlass, N>& glasses,
+                          TDesignerControls& c)
+{
+    Cfg.WLp = r.WLp;
+    LensesOfRecord(r.Lens, r.Glass, r.Catalog, glasses);
+    for (const auto& [name, field] : edits) c.Edit(name).Value = r.*field;
+}
+
+template <class Record, size_t N, size_t E>
+void LensControlsToRecord(const TDesignerControls& c, const TRecordEdit<Record> (&edits)[E],
+                          const std::array<TLensGlass, N>& glasses, Record& r)
+{
+    r.WLp = Cfg.WLp;
+    for (const auto& [name, field] : edits) r.*field = c.Input(name);
+    LensesToRecord(glasses, r.Lens, r.Glass, r.Catalog);
 }

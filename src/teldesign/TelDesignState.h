@@ -7,9 +7,11 @@
 #include "teldesign/DoubletValues.h"
 #include "teldesign/OneMirrorValues.h"
 #include "teldesign/TripletValues.h"
+#include "teldesign/TwoMirrorValues.h"
 
 struct TTelDesignState {
     TOneMirrorValues OneMirror;
+    TTwoMirrorValues TwoMirror;
     TDoubletValues Doublet;
     TTripletValues Triplet;
 };

@@ -6,7 +6,6 @@
 #include "base/FormatReal.h"
 #include "config/SettingsRecords.h"
 #include "core/DsgDataObj.h"
-#include "core/FieldDefaults.h"
 #include "core/Settings.h"
 #include "teldesign/DesignerFrame.h"
 #include "teldesign/DesignerMath.h"
@@ -209,37 +208,23 @@ void Loaded(TDesignerControls& c, TDsgDataObj& design)
 // The glasses and the working thicknesses; the edits keep their values.
 void Restore(TDesignerControls& c, TDsgDataObj& design)
 {
-    LoadDefaultGlassCatalog(design);
-    SetDefaultWavelengths(1, design);
+    RestoreLensDesign(design);
     SetTripletDefaultThicknesses(V());
     SetTripletDefaultGlasses(V());
     ShowGlassNames(TripletLenses(), c);
     ShowWavelengthLabel(c, design, design.GetPrimaryWLIndex());
 }
 
-void RecordToControls(TDesignerControls& c)
-{
-    const TTripletRec& r = Rec();
-    Cfg.WLp = r.WLp;
-    LensesOfRecord(r.Lens, r.Glass, r.Catalog, V().Glass);
-    c.Edit("EdDiam").Value = r.EdDiam;
-    c.Edit("EdF").Value = r.EdF;
-    c.Edit("EdTe1").Value = r.EdTe1;
-    c.Edit("EdTc").Value = r.EdTc;
-    c.Edit("EdTe2").Value = r.EdTe2;
-}
+const TRecordEdit<TTripletRec> RecordEdits[] = {
+    {"EdDiam", &TTripletRec::EdDiam},
+    {"EdF", &TTripletRec::EdF},
+    {"EdTe1", &TTripletRec::EdTe1},
+    {"EdTc", &TTripletRec::EdTc},
+    {"EdTe2", &TTripletRec::EdTe2}};
 
-void ControlsToRecord(const TDesignerControls& c)
-{
-    TTripletRec& r = Rec();
-    r.WLp = Cfg.WLp;
-    r.EdDiam = c.Input("EdDiam");
-    r.EdF = c.Input("EdF");
-    r.EdTe1 = c.Input("EdTe1");
-    r.EdTc = c.Input("EdTc");
-    r.EdTe2 = c.Input("EdTe2");
-    LensesToRecord(V().Glass, r.Lens, r.Glass, r.Catalog);
-}
+void RecordToControls(TDesignerControls& c) { LensRecordToControls(Rec(), RecordEdits, V().Glass, c); }
+
+void ControlsToRecord(const TDesignerControls& c) { LensControlsToRecord(c, RecordEdits, V().Glass, Rec()); }
 
 // The chosen glass in the debug output.
 void GlassChosen(size_t lens, TDesignerControls&)

@@ -85,8 +85,10 @@ TEST(DoubletSolve, TheRadiiMakeAThinLensAchromat)
         EXPECT_NEAR(phi1 / c.First.V + phi2 / c.Second.V, 0, 1e-6 / c.F);
         EXPECT_NEAR(phi1, 1 / v.F1, 1e-6 / c.F);
         EXPECT_NEAR(phi2, 1 / v.F2, 1e-6 / c.F);
-        if (c.Cemented) EXPECT_EQ(v.R3, v.R2);
-        if (c.Cemented) EXPECT_EQ(v.Ta, 0);
+        if (c.Cemented) {
+            EXPECT_EQ(v.R3, v.R2);
+            EXPECT_EQ(v.Ta, 0);
+        }
     }
 }
 

@@ -11,8 +11,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "analysis/frame/ui/DialogControls.h"
@@ -30,6 +32,7 @@
 #include "platform/RasterCanvas.h"
 #include "platform/VironApplication.h"
 #include "teldesign/OneMirrorDsg.h"
+#include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/DesignerImage.h"
 #include "teldesign/ui/FrmOptSchema.h"
 
@@ -158,16 +161,20 @@ TFrmDesigner::~TFrmDesigner()
 void TFrmDesigner::MakeGeneral(QWidget* parent)
 {
     const TDesignerKind& kind = frame_->Kind();
-    const auto generalChecks = std::count_if(kind.Checks.begin(), kind.Checks.end(), [](const TCheckDef& c) { return !c.InOptimize; });
-    const int rows = static_cast<int>(kind.Inputs.size() + kind.Combos.size()) + static_cast<int>(generalChecks);
+    const auto radio = [](const TCheckDef& def) { return *def.Beside != 0; };
+    const auto general = [&](const TCheckDef& def) { return !radio(def) && !def.InOptimize; };
+    const int rows = static_cast<int>(kind.Inputs.size() + kind.Combos.size() +
+                                      std::count_if(kind.Checks.begin(), kind.Checks.end(), general));
     QGroupBox* group = Group(parent, "GbGeneral", "General", {Margin, Margin, ColumnWidth, 30 + RowHeight * (rows + 1) + 10},
                              kind.GeneralHint);
     others_["GbGeneral"] = group;
-    // The fields stand right of the widest caption, at 200 or further.
+    // The fields stand right of the widest caption (and of the radio
+    // buttons beside them), at 200 or further.
+    const int radioWidth = std::any_of(kind.Checks.begin(), kind.Checks.end(), radio) ? 20 : 0;
     int left = 200, row = 0;
     const auto caption = [&](const char* name, const char* text) {
         QLabel* label = AddLabel(group, (std::string("Lb") + name).c_str(), text, 10, 22 + RowHeight * row++ + 3);
-        left = std::max(left, label->geometry().right() + 8);
+        left = std::max(left, label->geometry().right() + 8 + radioWidth);
     };
     for (const TInputDef& input : kind.Inputs) caption(input.Name, input.Caption);
     for (const TComboDef& def : kind.Combos) caption(def.Name, def.Caption);
@@ -189,11 +196,23 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
         combos_[def.Name] = combo;
         y += RowHeight;
     }
-    for (const TCheckDef& def : kind.Checks)
-        if (!def.InOptimize) {
-            MakeCheck(group, def, y);
-            y += RowHeight;
-        }
+    for (const TCheckDef& def : kind.Checks) {
+        if (!radio(def)) continue;
+        // Between the edit's caption and the edit.
+        const QRect edit = edits_.at(def.Beside)->geometry();
+        QRadioButton* button = AddRadioButton(group, def.Name, "", {edit.left() - 19, edit.top() + 2, 17, 17}, def.Hint);
+        connect(button, &QRadioButton::clicked, this, [this, name = std::string(def.Name)] {
+            if (syncing_) return;
+            for (const auto& [other, widget] : radios_) frame_->Controls().Check(other).Checked = widget->isChecked();
+            Run([&] { frame_->ChoiceChanged(name); });
+        });
+        radios_[def.Name] = button;
+    }
+    for (const TCheckDef& def : kind.Checks) {
+        if (!general(def)) continue;
+        MakeCheck(group, def, y);
+        y += RowHeight;
+    }
     buttons_["BtSolve"] = AddCommandButton(group, "BtSolve", kind.SolveCaption,
                                            field.adjusted(0, 0, 0, 4).translated(0, y + 4), kind.SolveHint,
                                            [this] { frame_->Solve(); });
@@ -405,8 +424,9 @@ void TFrmDesigner::ControlsChanged()
         combos_.at(name)->setCurrentIndex(s.ItemIndex);
     }
     for (const auto& [name, s] : c.Checks()) {
-        state(checks_.at(name), s);
-        checks_.at(name)->setChecked(s.Checked);
+        QAbstractButton* box = checks_.count(name) ? static_cast<QAbstractButton*>(checks_.at(name)) : radios_.at(name);
+        state(box, s);
+        box->setChecked(s.Checked);
     }
     for (const auto& [name, s] : c.ScrollBars()) {
         QScrollBar* bar = bars_.at(name);
@@ -538,11 +558,14 @@ void TFrmDesigner::showEvent(QShowEvent* event)
 
 void TFrmDesigner::AfterShow()
 {
+    // The first solve comes before the numbering, as the window's show
+    // runs it; a designer may caption the window on the way.
+    Run([&] { frame_->Shown(); });
+    if (!frame_->ShownCaption().empty()) setWindowTitle(FromCp1252(frame_->ShownCaption()));
     frame_->SetPlainCaption(ToCp1252(windowTitle()));
     numberedCaption_ = ::NumberedCaption(this, windowTitle());
     setWindowTitle(numberedCaption_);
     if (TMainServices* main = MainServices()) windowMenuItem_ = main->AddWindowMenuItem(this, numberedCaption_);
-    Run([&] { frame_->Shown(); });
 }
 
 void TFrmDesigner::closeEvent(QCloseEvent* event)
@@ -607,3 +630,5 @@ TFrmDesigner* ShowDesignerForm(TFrmDesigner* form)
 TFrmDesigner* ShowDesigner(const TDesignerKind& kind) { return ShowDesignerForm(new TFrmDesigner(kind, FindMainForm())); }
 
 void ShowOneMirrorDsg() { ShowDesigner(OneMirrorKind()); }
+
+void ShowTwoMirrorDsg() { ShowDesigner(TwoMirrorKind()); }

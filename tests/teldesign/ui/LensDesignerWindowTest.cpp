@@ -13,52 +13,37 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "app/editors/ui/MainWindowFixture.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/ShootWindow.h"
-#include "app/forms/ui/FormRegistry.h"
-#include "app/forms/ui/MenuTable.h"
 #include "base/FormatReal.h"
 #include "core/CoreGlobals.h"
-#include "core/Settings.h"
 #include "platform/Cp1252.h"
-#include "support/ScriptedUiServices.h"
 #include "teldesign/DoubletDsg.h"
 #include "teldesign/TelDesignState.h"
 #include "teldesign/TripletDsg.h"
 #include "teldesign/ui/DesignerImage.h"
 #include "teldesign/ui/FrmLensDsg.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
+#include "teldesign/ui/TelescopeWindowFixture.h"
 
 using namespace editorfixture;
 
 namespace {
 
-class LensDesignerWindow : public MainWindowFixture {
+class LensDesignerWindow : public TelescopeWindowFixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
-        Cfg.ConfigPath = Cfg.ExamplesPath = folder_;
+        TelescopeWindowFixture::SetUp();
         Cfg.Wo = 0.45f;
-        QApplication::processEvents();
-        TestUi().Reset();
-    }
-    void TearDown() override
-    {
-        for (QWidget* form : ApplicationForms())
-            if (form != main_.get()) delete form;
-        MainWindowFixture::TearDown();
     }
 
     TFrmLensDsg* Open(const char* item)
     {
         FindMenuItem(main_.get(), item)->trigger();
         QApplication::processEvents();
-        TFrmLensDsg* found = nullptr;
-        for (QWidget* form : ApplicationForms())
-            if (auto* w = dynamic_cast<TFrmLensDsg*>(form); w && w->isVisible()) found = w;
-        return found;
+        const std::vector<TFrmLensDsg*> shown = Windows<TFrmLensDsg>();
+        return shown.empty() ? nullptr : shown.back();
     }
     static std::string Label(TFrmDesigner* w, const char* name) { return ToCp1252(w->Label(name)->text()); }
     static TColor PixelAt(TFrmLensDsg* w, TPoint p) { return ArgbToColor(w->Diagram()->Picture().pixel(p.X, p.Y)); }
@@ -188,13 +173,11 @@ TEST_F(LensDesignerWindow, TheTelescopeTreeOpensTheRefractors)
             Globals.TelDsgType = static_cast<uint8_t>(c.Type);
             return mrOk;
         });
-        FindMenuItem(main_.get(), "MiTelescopeTree")->trigger();
+        RunTree();
         QApplication::processEvents();
-        std::vector<std::string> shown;
-        for (QWidget* form : ApplicationForms())
-            if (dynamic_cast<TFrmLensDsg*>(form) && form->isVisible()) shown.push_back(form->objectName().toStdString());
+        const std::vector<TFrmLensDsg*> shown = Windows<TFrmLensDsg>();
         ASSERT_EQ(shown.size(), 1u) << c.Type;
-        EXPECT_EQ(shown.front().substr(0, std::string(c.Form).size()), c.Form);
+        EXPECT_EQ(shown.front()->objectName().toStdString().substr(0, std::string(c.Form).size()), c.Form);
         for (QWidget* form : ApplicationForms())
             if (dynamic_cast<TFrmLensDsg*>(form)) delete form;
         handlers_.clear();

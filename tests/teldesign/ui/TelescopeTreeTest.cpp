@@ -21,6 +21,7 @@
 #include "teldesign/ui/FrmDesigner.h"
 #include "teldesign/ui/FrmOptSchema.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
+#include "teldesign/ui/TelescopeWindowFixture.h"
 #include "teldesign/SchemaDrawings.h"
 #include "platform/RasterCanvas.h"
 
@@ -30,33 +31,7 @@ namespace {
 
 using B = TTreeButton;
 
-class TelescopeTree : public MainWindowFixture {
-protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        Cfg.ConfigPath = Cfg.ExamplesPath = folder_;
-        Cfg.LayoutPath = ShippedData() + "Layout/";
-        // The start steps of the main window (the design wizard) answered with Cancel.
-        QApplication::processEvents();
-        TestUi().Reset();
-    }
-    void TearDown() override
-    {
-        for (QWidget* form : ApplicationForms())
-            if (form != main_.get()) delete form;
-        MainWindowFixture::TearDown();
-    }
-    void RunTree() { FindMenuItem(main_.get(), "MiTelescopeTree")->trigger(); }
-    template <class T>
-    std::vector<T*> Windows() const
-    {
-        std::vector<T*> found;
-        for (QWidget* form : ApplicationForms())
-            if (auto* t = dynamic_cast<T*>(form); t && t->isVisible()) found.push_back(t);
-        return found;
-    }
-};
+using TelescopeTree = TelescopeWindowFixture;
 
 TEST_F(TelescopeTree, TheTreeOpensTheNewtonianDesigner)
 {
