@@ -82,8 +82,10 @@
 #include "app/ui/FrmMain.h"
 #include "catalogs/ui/FrmLensCalc.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "teldesign/DoubletDsg.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmLensDsg.h"
 #include "teldesign/ui/FrmOptSchema.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 #include "app/ui/MsgDlg.h"
@@ -253,6 +255,7 @@ const TFormEntry ProgramForms[] = {
          return new TFrmAberrCalcDlg(main);
      }},
     {"TFrmDesigner", [](QWidget* main) { return new TFrmDesigner(OneMirrorKind(), main); }},
+    {"TFrmLensDsg", [](QWidget* main) { return new TFrmLensDsg(DoubletLenses(), main); }},
     {"TFrmTelDsgDlg", [](QWidget* main) { return new TFrmTelDsgDlg(main); }},
     {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
     {"TFrmKnifeEdgeReadingsDlg",
