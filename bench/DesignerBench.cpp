@@ -1,7 +1,9 @@
-// Speed of one live re-solve of a telescope designer: a scroll of the
-// Newtonian's focal-length bar by one position (the closed formulas, the
-// window's design, the result labels and the spot thumbnail drawn on its
-// 160 x 160 picture). It should take well under 20 ms.
+// Speed of one live re-solve of a telescope designer: a scroll of a bar by
+// one position (the closed formulas, the window's design, the result labels
+// and the thumbnails drawn on their 160 x 160 pictures): the Newtonian's
+// focal length, the Houghton camera's and Houghton-Cassegrain's bending
+// (which recomputes the whole corrector, its paraxial focus and the
+// spherochromatism). It should take well under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -10,6 +12,9 @@
 #include "core/DsgDataObj.h"
 #include "platform/RasterCanvas.h"
 #include "teldesign/DesignerFrame.h"
+#include "core/Settings.h"
+#include "teldesign/HoughtonCamera.h"
+#include "teldesign/HoughtonCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
 
 namespace {
@@ -47,6 +52,7 @@ public:
 void BM_DesignerScroll(benchmark::State& state, const TDesignerKind& kind, const char* bar)
 {
     EnsureGuiApplication();
+    Cfg.GlassCatPath = std::string(VIRON_SOURCE_DIR) + "/data/GlassCat/";
     TBenchDesignerHost host;
     TDesignerFrame frame(kind, host);
     frame.Shown();
@@ -60,5 +66,8 @@ void BM_DesignerScroll(benchmark::State& state, const TDesignerKind& kind, const
 }
 
 BENCHMARK_CAPTURE(BM_DesignerScroll, newtonian, OneMirrorKind(), "F1ScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, houghton, HoughtonCameraKind(), "QScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, houghton_cassegrain, HoughtonCassegrainKind(), "QScrollBar")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/controls/NumEditLogic.h"
+#include "base/Exceptions.h"
 #include "teldesign/DesignerControls.h"
 #include "teldesign/DesignerReport.h"
 
@@ -36,12 +37,32 @@ struct TCheckDef {
     const char* Caption;
     bool Default;
     const char* Hint = "";
+    bool BesideSolve = false;    // on the settings side beside "&Solve", not in group "General"
+    bool KeptByRestore = false;  // Restore leaves it as it is
+};
+
+// A caption-less radio button left of an edit of group "General"; the
+// radio buttons of a window are one group.
+struct TRadioDef {
+    const char* Name;
+    const char* BesideEdit;
+    bool Default;
+    const char* Hint = "";
+};
+
+// A scroll's recomputation that keeps the design as it was, with the text
+// for the error label.
+class EScrollRefused : public Exception {
+public:
+    using Exception::Exception;
 };
 
 // A scroll bar of group "Optimization Parameters": a scroll sets Variable
 // to the position divided by Scale, then Recompute works out what depends
 // on it (the whole SolveDesign or a part); the frame builds the design,
-// shows the results and draws the thumbnails.
+// shows the results and draws the thumbnails. A Recompute that refuses the
+// new value raises EScrollRefused: its text is shown, the labels show the
+// values as they stand, and the design is not built.
 struct TScrollBarDef {
     const char* Name;     // "<symbol>ScrollBar"
     const char* Caption;  // the label before the bar
@@ -54,7 +75,8 @@ struct TScrollBarDef {
     const char* ValueLabel = "";   // a value label beside the bar ("LbXdVal"), empty: none
 };
 
-// A right-aligned, bold, blue result label ("Lb<symbol>Val") with its caption.
+// A right-aligned, bold, blue result label ("Lb<symbol>Val") with its
+// caption; an empty name makes the row a heading.
 struct TResultDef {
     const char* Name;
     const char* Caption;
@@ -72,6 +94,10 @@ struct TDesignerKind {
     TThumbnailSet Thumbnails;
     bool SeidelLabels;      // "Seidel Aberr. Coeff." with "Sph.", "Coma", "Ast."
     bool DiagramAction;     // "&Diagram" has an action (enabled by the first solve)
+    // The corrector controls ("&Wavelengths", "Corrector &Glass", the
+    // glass, its index and the primary wavelength); the window's design gets
+    // the default glass catalog, and the corrector glass is reset.
+    bool Corrector = false;
 
     const char* GeneralHint;
     const char* SolveHint;
@@ -83,11 +109,12 @@ struct TDesignerKind {
     const char* LayoutHint;
     const char* ReportHint;
 
-    std::vector<TInputDef> Inputs;
-    std::vector<TComboDef> Combos;
-    std::vector<TCheckDef> Checks;
-    std::vector<TScrollBarDef> ScrollBars;
-    std::vector<TResultDef> Results;
+    std::vector<TInputDef> Inputs = {};
+    std::vector<TComboDef> Combos = {};
+    std::vector<TCheckDef> Checks = {};
+    std::vector<TRadioDef> Radios = {};
+    std::vector<TScrollBarDef> ScrollBars = {};
+    std::vector<TResultDef> Results = {};
 
     // The six routine roles: edits into working values; closed formulas;
     // working values into the window's design; into the labels; into the
@@ -108,4 +135,6 @@ struct TDesignerKind {
     uint8_t& (*RecordValid)();
     void (*RecordToControls)(TDesignerControls& controls);
     void (*ControlsToRecord)(const TDesignerControls& controls);
+    // What Restore puts back beyond the tables' defaults (program settings), or nullptr.
+    void (*Restored)(TDesignerControls& controls) = nullptr;
 };

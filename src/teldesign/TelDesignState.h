@@ -4,10 +4,13 @@
 // of them wins, and the others report and build on what it left). Lengths
 // in millimetres, angles in degrees; Singles, as the designers keep them.
 // Reached only through `TelDesigns`.
+#include "teldesign/HoughtonValues.h"
 #include "teldesign/OneMirrorValues.h"
 
 struct TTelDesignState {
     TOneMirrorValues OneMirror;
+    THoughtonCamValues HoughtonCam;
+    THoughtonCassValues HoughtonCass;
 };
 
 extern TTelDesignState TelDesigns;

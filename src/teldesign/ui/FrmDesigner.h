@@ -23,6 +23,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QRadioButton;
 class QScrollBar;
 class TDesignerImage;
 class TNumberEdit;
@@ -45,6 +46,7 @@ public:
     TNumberEdit* Edit(const std::string& name) const { return edits_.at(name); }
     QComboBox* Combo(const std::string& name) const { return combos_.at(name); }
     QCheckBox* Check(const std::string& name) const { return checks_.at(name); }
+    QRadioButton* Radio(const std::string& name) const { return radios_.at(name); }
     QScrollBar* ScrollBar(const std::string& name) const { return bars_.at(name); }
     QLabel* Label(const std::string& name) const { return labels_.at(name); }
     QAbstractButton* Button(const std::string& name) const { return buttons_.at(name); }
@@ -60,6 +62,8 @@ public:
     void CopyThumbnail(TThumbnailKind which) override;
     void SaveThumbnailAs(TThumbnailKind which) override;
     bool ExecuteSpotSettings(TDsgDataObj& design) override;
+    bool ExecuteWavelengths(TDsgDataObj& design) override;
+    bool PickGlass(TDsgDataObj& design, std::string& glass) override;
     void ShowReport(const std::string& caption, const std::string& text) override;
     void ShowSchema(int typeCode) override;
     bool QuerySaveCurrentDesign() override;
@@ -82,6 +86,9 @@ protected:
 
 private:
     void MakeGeneral(QWidget* parent);
+    void MakeCheck(QWidget* parent, const TCheckDef& def, QRect geometry);
+    void MakeRadio(QWidget* parent, const TRadioDef& def, QRect geometry);
+    void MakeCorrector(QWidget* parent, int top);
     void MakeOptimize(QWidget* parent);
     void MakeGraphs(QWidget* parent);
     void MakeButtons(QWidget* parent, int top);
@@ -95,6 +102,7 @@ private:
     std::map<std::string, TNumberEdit*> edits_;
     std::map<std::string, QComboBox*> combos_;
     std::map<std::string, QCheckBox*> checks_;
+    std::map<std::string, QRadioButton*> radios_;
     std::map<std::string, QScrollBar*> bars_;
     std::map<std::string, QLabel*> labels_;
     std::map<std::string, QWidget*> others_;
@@ -114,3 +122,6 @@ TFrmDesigner* ShowDesigner(const TDesignerKind& kind);
 
 // ShowOneMirrorDsg: the Newtonian designer.
 void ShowOneMirrorDsg();
+// The Houghton camera and Houghton-Cassegrain designers.
+void ShowHoughtonCamera();
+void ShowHoughtonCassegrain();
