@@ -1,21 +1,25 @@
-// Speed of one live re-solve of a telescope designer: a scroll of a bar by
-// one position (the closed formulas, the window's design, the result labels
-// and the thumbnails drawn on their 160 x 160 pictures): the Newtonian's
-// focal length, the Houghton camera's and Houghton-Cassegrain's bending
-// (which recomputes the whole corrector, its paraxial focus and the
-// spherochromatism). It should take well under 20 ms.
+// Speed of one live re-solve of a telescope designer: a scroll by one
+// position of the Newtonian's focal-length bar, of the Cassegrain's
+// working-distance bar, or of the Houghton camera's and Houghton-
+// Cassegrain's bending bar, which recomputes the whole corrector (the
+// closed formulas, the window's design with its paraxial focus, the result
+// labels and the thumbnails drawn on their 160 x 160 pictures; for the
+// Cassegrain all bars put at the solved values). It should take well under
+// 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 
 #include "BenchScenes.h"
+#include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "platform/RasterCanvas.h"
-#include "teldesign/DesignerFrame.h"
 #include "core/Settings.h"
+#include "teldesign/DesignerFrame.h"
 #include "teldesign/HoughtonCamera.h"
 #include "teldesign/HoughtonCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
+#include "teldesign/TwoMirrorDsg.h"
 
 namespace {
 
@@ -65,7 +69,15 @@ void BM_DesignerScroll(benchmark::State& state, const TDesignerKind& kind, const
     state.counters["labels"] = host.Labels;
 }
 
+// The two-mirror designer takes its type from the telescope type code.
+void BM_TwoMirrorScroll(benchmark::State& state)
+{
+    Globals.TelDsgType = telCassegrain;
+    BM_DesignerScroll(state, TwoMirrorKind(), "pScrollBar");
+}
+
 BENCHMARK_CAPTURE(BM_DesignerScroll, newtonian, OneMirrorKind(), "F1ScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoMirrorScroll)->Name("BM_DesignerScroll/two_mirror")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, houghton, HoughtonCameraKind(), "QScrollBar")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, houghton_cassegrain, HoughtonCassegrainKind(), "QScrollBar")
     ->Unit(benchmark::kMillisecond);

@@ -18,9 +18,3 @@ void TScrollBarState::SetRange(int min, int max)
 }
 
 void TScrollBarState::SetPosition(int position) { position_ = std::clamp(position, min_, max_); }
-
-void TDesignerControls::CheckRadio(const std::string& name)
-{
-    radios_.at(name);
-    for (auto& [other, radio] : radios_) radio.Checked = other == name;
-}

@@ -66,7 +66,6 @@ public:
     TEditState& Edit(const std::string& name) { return edits_.at(name); }
     TComboState& Combo(const std::string& name) { return combos_.at(name); }
     TCheckState& Check(const std::string& name) { return checks_.at(name); }
-    TCheckState& Radio(const std::string& name) { return radios_.at(name); }
     TScrollBarState& ScrollBar(const std::string& name) { return bars_.at(name); }
     TLabelState& Label(const std::string& name) { return labels_.at(name); }
     // Buttons, groups, pictures: only their enabled and visible states.
@@ -75,7 +74,6 @@ public:
     const TEditState& Edit(const std::string& name) const { return edits_.at(name); }
     const TComboState& Combo(const std::string& name) const { return combos_.at(name); }
     const TCheckState& Check(const std::string& name) const { return checks_.at(name); }
-    const TCheckState& Radio(const std::string& name) const { return radios_.at(name); }
     const TScrollBarState& ScrollBar(const std::string& name) const { return bars_.at(name); }
     const TLabelState& Label(const std::string& name) const { return labels_.at(name); }
     const TControlState& Control(const std::string& name) const { return others_.at(name); }
@@ -84,7 +82,6 @@ public:
     void AddEdit(const std::string& name, long double value) { edits_[name].Value = value; }
     void AddCombo(const std::string& name, int itemIndex) { combos_[name].ItemIndex = itemIndex; }
     void AddCheck(const std::string& name, bool checked) { checks_[name].Checked = checked; }
-    void AddRadio(const std::string& name, bool checked) { radios_[name].Checked = checked; }
     void AddScrollBar(const std::string& name, const TScrollBarState& bar) { bars_[name] = bar; }
     void AddLabel(const std::string& name, const std::string& text) { labels_[name].Text = text; }
     void AddControl(const std::string& name, bool enabled = true) { others_[name].Enabled = enabled; }
@@ -92,10 +89,6 @@ public:
     const std::map<std::string, TEditState>& Edits() const { return edits_; }
     const std::map<std::string, TComboState>& Combos() const { return combos_; }
     const std::map<std::string, TCheckState>& Checks() const { return checks_; }
-    // The radio buttons of the window, one group: one of them is checked.
-    const std::map<std::string, TCheckState>& Radios() const { return radios_; }
-    // Checks that radio button and unchecks the others.
-    void CheckRadio(const std::string& name);
     const std::map<std::string, TScrollBarState>& ScrollBars() const { return bars_; }
     const std::map<std::string, TLabelState>& Labels() const { return labels_; }
     const std::map<std::string, TControlState>& Controls() const { return others_; }
@@ -107,7 +100,6 @@ private:
     std::map<std::string, TEditState> edits_;
     std::map<std::string, TComboState> combos_;
     std::map<std::string, TCheckState> checks_;
-    std::map<std::string, TCheckState> radios_;
     std::map<std::string, TScrollBarState> bars_;
     std::map<std::string, TLabelState> labels_;
     std::map<std::string, TControlState> others_;

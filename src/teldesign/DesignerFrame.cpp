@@ -31,7 +31,6 @@ void MakeControls(const TDesignerKind& kind, bool sphChr, TDesignerControls& c)
     for (const TInputDef& input : kind.Inputs) c.AddEdit(input.Name, input.Default);
     for (const TComboDef& combo : kind.Combos) c.AddCombo(combo.Name, combo.Default);
     for (const TCheckDef& check : kind.Checks) c.AddCheck(check.Name, check.Default);
-    for (const TRadioDef& radio : kind.Radios) c.AddRadio(radio.Name, radio.Default);
     for (const TScrollBarDef& bar : kind.ScrollBars) {
         c.AddScrollBar(bar.Name, TScrollBarState(bar.Min, bar.Max, bar.Initial, bar.LargeStep));
         if (*bar.CaptionName) c.AddLabel(bar.CaptionName, bar.Caption);
@@ -65,8 +64,7 @@ void RestoreDefaults(const TDesignerKind& kind, TDesignerControls& c)
     for (const TInputDef& input : kind.Inputs) c.Edit(input.Name).Value = input.Default;
     for (const TComboDef& combo : kind.Combos) c.Combo(combo.Name).ItemIndex = combo.Default;
     for (const TCheckDef& check : kind.Checks)
-        if (!check.KeptByRestore) c.Check(check.Name).Checked = check.Default;
-    for (const TRadioDef& radio : kind.Radios) c.Radio(radio.Name).Checked = radio.Default;
+        if (check.Restored) c.Check(check.Name).Checked = check.Default;
 }
 
 }  // namespace
@@ -128,6 +126,7 @@ void TDesignerFrame::HideError()
 void TDesignerFrame::Shown()
 {
     controls_.Control("BtLoad").Enabled = CanLoadSettings(TSettingsFileKind::Telescope);
+    if (kind_.FormShow) shownCaption_ = kind_.FormShow(controls_);
     host_.ControlsChanged();
     Solve();
 }
@@ -204,7 +203,7 @@ void TDesignerFrame::Report()
     host_.ShowReport(plainCaption_, BuildReportText(*design_, kind_.BuildReport(*design_), Ui().Now()));
 }
 
-void TDesignerFrame::Layout() { host_.ShowSchema(kind_.TypeCode); }
+void TDesignerFrame::Layout() { host_.ShowSchema(kind_.TypeCode != 0 ? kind_.TypeCode : Globals.TelDsgType); }
 
 void TDesignerFrame::Load()
 {
@@ -236,7 +235,7 @@ void TDesignerFrame::Restore()
 {
     TShowControls show(host_);
     RestoreDefaults(kind_, controls_);
-    if (kind_.Restored) kind_.Restored(controls_);
+    if (kind_.RestoreSettings) kind_.RestoreSettings(controls_);
     if (kind_.Corrector) {
         ResetCorrectorGlass();
         LoadDefaultGlassCatalog(*design_);

@@ -5,6 +5,7 @@
 // designer is this row, its working values (TelDesignState.h) and the
 // plain functions behind the routines.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/controls/NumEditLogic.h"
@@ -32,22 +33,16 @@ struct TComboDef {
     const char* Hint = "";
 };
 
+// A check box of group "General", or with Beside a radio button without
+// caption right of that edit (a window's radio buttons form one group).
 struct TCheckDef {
     const char* Name;
     const char* Caption;
     bool Default;
     const char* Hint = "";
-    bool BesideSolve = false;    // on the settings side beside "&Solve", not in group "General"
-    bool KeptByRestore = false;  // Restore leaves it as it is
-};
-
-// A caption-less radio button left of an edit of group "General"; the
-// radio buttons of a window are one group.
-struct TRadioDef {
-    const char* Name;
-    const char* BesideEdit;
-    bool Default;
-    const char* Hint = "";
+    const char* Beside = "";
+    bool Restored = true;      // Restore puts the default back
+    bool BesideSolve = false;  // a check box beside "&Solve" instead of a row of its own
 };
 
 // A scroll's recomputation that keeps the design as it was, with the text
@@ -88,7 +83,7 @@ struct TDesignerKind {
     const char* FormName;   // component name, "FrmOneMirrorDsg"
     const char* ClassName;  // for the debug log, "TFrmOneMirrorDsg"
     const char* Caption;    // as designed
-    int TypeCode;           // the telescope type code of its schema pictures (Layout)
+    int TypeCode;           // the telescope type code of its schema pictures (Layout); 0: the current TelDsgType
     int SurfaceCount;       // of the window's design, object and image included
     uint8_t WavelengthKind; // SetDefaultWavelengths: 0 one wavelength, 1 the visual set
     TThumbnailSet Thumbnails;
@@ -112,7 +107,6 @@ struct TDesignerKind {
     std::vector<TInputDef> Inputs = {};
     std::vector<TComboDef> Combos = {};
     std::vector<TCheckDef> Checks = {};
-    std::vector<TRadioDef> Radios = {};
     std::vector<TScrollBarDef> ScrollBars = {};
     std::vector<TResultDef> Results = {};
 
@@ -135,6 +129,10 @@ struct TDesignerKind {
     uint8_t& (*RecordValid)();
     void (*RecordToControls)(TDesignerControls& controls);
     void (*ControlsToRecord)(const TDesignerControls& controls);
+
+    // The designer's part of the first show, before its solve (none: no
+    // part): it returns the caption the window takes (empty: as designed).
+    std::string (*FormShow)(TDesignerControls& controls) = nullptr;
     // What Restore puts back beyond the tables' defaults (program settings), or nullptr.
-    void (*Restored)(TDesignerControls& controls) = nullptr;
+    void (*RestoreSettings)(TDesignerControls& controls) = nullptr;
 };

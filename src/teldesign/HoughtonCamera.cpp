@@ -140,7 +140,7 @@ void ControlsToRecord(const TDesignerControls& c)
     SaveCorrectorSettings(r.Glass, r.GlassCatalog, r.WLp);
 }
 
-void Restored(TDesignerControls&) { Cfg.WLp = 2; }
+void RestoreSettings(TDesignerControls&) { Cfg.WLp = 2; }
 
 TDesignerReport Report(const TDsgDataObj& design) { return HoughtonCameraReport(V(), design); }
 
@@ -256,7 +256,7 @@ const TDesignerKind& HoughtonCameraKind()
         .RecordValid = []() -> uint8_t& { return Rec().Valid; },
         .RecordToControls = RecordToControls,
         .ControlsToRecord = ControlsToRecord,
-        .Restored = Restored,
+        .RestoreSettings = RestoreSettings,
     };
     return kind;
 }

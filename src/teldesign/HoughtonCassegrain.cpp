@@ -208,7 +208,7 @@ void LocationScrolled(TDesignerControls&)
 void MagnificationScrolled(TDesignerControls& c)
 {
     THoughtonCassValues& v = V();
-    if (c.Radio("RbFixF").Checked) {
+    if (c.Check("RbFixF").Checked) {
         v.F1 = ToSingle(Div(F(), L(v.m)));
         c.Edit("EdF1").Value = v.F1;
     } else {
@@ -232,7 +232,7 @@ void RecordToControls(TDesignerControls& c)
 {
     const THoughtonCassRec& r = Rec();
     for (const auto& [edit, field] : RecordEdits) c.Edit(edit).Value = r.*field;
-    for (const auto& [radio, field] : RecordRadios) c.Radio(radio).Checked = r.*field != 0;
+    for (const auto& [radio, field] : RecordRadios) c.Check(radio).Checked = r.*field != 0;
     LoadCorrectorSettings(r.Glass, r.GlassCatalog, r.WLp);
 }
 
@@ -240,7 +240,7 @@ void ControlsToRecord(const TDesignerControls& c)
 {
     THoughtonCassRec& r = Rec();
     for (const auto& [edit, field] : RecordEdits) r.*field = c.Input(edit);
-    for (const auto& [radio, field] : RecordRadios) r.*field = c.Radio(radio).Checked ? 1 : 0;
+    for (const auto& [radio, field] : RecordRadios) r.*field = c.Check(radio).Checked ? 1 : 0;
     SaveCorrectorSettings(r.Glass, r.GlassCatalog, r.WLp);
 }
 
@@ -370,9 +370,9 @@ const TDesignerKind& HoughtonCassegrainKind()
                    {"EdF", "Effective Focal Length", 2000, utMetric},
                    {"Edp", "Work Distance", 200, utMetric},
                    {"Edw", "Half Field Angle", 0.45, utAngular}},
-        .Checks = {{"CbTelType", "Compact Design", true, "", true, true}},
-        .Radios = {{"RbFixF1", "EdF1", false, "Fix primary focal length, if secondary magnification changed"},
-                   {"RbFixF", "EdF", true, "Fix system focal length, if secondary magnification changed"}},
+        .Checks = {{"CbTelType", "Compact Design", true, "", "", false, true},
+                   {"RbFixF1", "", false, "Fix primary focal length, if secondary magnification changed", "EdF1"},
+                   {"RbFixF", "", true, "Fix system focal length, if secondary magnification changed", "EdF"}},
         .ScrollBars = {{"QScrollBar", "Bending Factor", "", -10000, 10000, 0, 10, 10000,
                         []() -> float& { return V().C.Q; }, BendingScrolled},
                        {"LScrollBar", "Corr. Focal Length", "", -10000, 10000, 0, 10, 1000,

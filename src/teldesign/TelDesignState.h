@@ -6,9 +6,11 @@
 // Reached only through `TelDesigns`.
 #include "teldesign/HoughtonValues.h"
 #include "teldesign/OneMirrorValues.h"
+#include "teldesign/TwoMirrorValues.h"
 
 struct TTelDesignState {
     TOneMirrorValues OneMirror;
+    TTwoMirrorValues TwoMirror;
     THoughtonCamValues HoughtonCam;
     THoughtonCassValues HoughtonCass;
 };

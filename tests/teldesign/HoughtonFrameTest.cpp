@@ -196,7 +196,8 @@ TEST_F(HoughtonFrame, SaveLoadAndRestoreTheGlassAndTheChoices)
     TDesignerControls& c = frame.Controls();
     frame.Shown();
     c.Edit("EdF").Value = 2400;
-    c.CheckRadio("RbFixF1");
+    c.Check("RbFixF1").Checked = true;
+    c.Check("RbFixF").Checked = false;
     c.Check("CbTelType").Checked = false;
     host_.ChooseGlass = [](TDsgDataObj&, std::string& glass) {
         glass = "N-SK16";
@@ -212,8 +213,8 @@ TEST_F(HoughtonFrame, SaveLoadAndRestoreTheGlassAndTheChoices)
     // Design" keeps its state.
     frame.Restore();
     EXPECT_EQ(c.Edit("EdF").Value, 2000);
-    EXPECT_TRUE(c.Radio("RbFixF").Checked);
-    EXPECT_FALSE(c.Radio("RbFixF1").Checked);
+    EXPECT_TRUE(c.Check("RbFixF").Checked);
+    EXPECT_FALSE(c.Check("RbFixF1").Checked);
     EXPECT_FALSE(c.Check("CbTelType").Checked);
     EXPECT_EQ(Globals.TelGlass, "N-BK7");
     EXPECT_EQ(Globals.TelGlassIndex, 1.51872f);
@@ -222,8 +223,8 @@ TEST_F(HoughtonFrame, SaveLoadAndRestoreTheGlassAndTheChoices)
 
     frame.Load();
     EXPECT_EQ(c.Edit("EdF").Value, 2400);
-    EXPECT_TRUE(c.Radio("RbFixF1").Checked);
-    EXPECT_FALSE(c.Radio("RbFixF").Checked);
+    EXPECT_TRUE(c.Check("RbFixF1").Checked);
+    EXPECT_FALSE(c.Check("RbFixF").Checked);
     EXPECT_EQ(Globals.TelGlass, "N-SK16");
     EXPECT_EQ(Globals.TelGlassIndex, nSK16);  // looked up again
     EXPECT_EQ(Text(frame, "LbNpVal"), FormatReal(6, 5, nSK16));
@@ -258,7 +259,8 @@ TEST_F(HoughtonFrame, TheCassegrainsMagnificationBarKeepsTheChosenFocalLength)
     EXPECT_EQ(c.Edit("EdF1").Value, 400);
     EXPECT_EQ(ArraySys.GlobalEFL, 2000);
     for (const float s : {v.S1, v.S2, v.S3}) EXPECT_NEAR(s, 0, 1e-5);  // the corrector follows
-    c.CheckRadio("RbFixF1");
+    c.Check("RbFixF1").Checked = true;
+    c.Check("RbFixF").Checked = false;
     frame.Scroll("mScrollBar", 400);
     EXPECT_EQ(v.F1, 400);
     EXPECT_EQ(ArraySys.GlobalEFL, 1600);

@@ -50,6 +50,7 @@
 #include "app/tools/ExternalPrograms.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
+#include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 
@@ -68,6 +69,15 @@ using M = TFrmMain;
 constexpr auto Unfinished = &M::ShowUnfinished;
 // The program offers the command without an analysis behind it, for good.
 constexpr auto Undeveloped = &M::ShowUnfinished;
+
+// A two-mirror command designs its own type: the designer follows the type
+// code, so the command sets it first.
+template <int Code>
+void ShowTwoMirrorOfType()
+{
+    Globals.TelDsgType = Code;
+    ShowTwoMirrorDsg();
+}
 
 // The File menu holds 13 fixed items; the recent files follow them.
 const TRow MainMenuTable[] = {
@@ -206,12 +216,12 @@ const TRow MainMenuTable[] = {
     {4, "MiNewtonian", "&Newtonian...", "", piNone, &M::RunWindow<ShowOneMirrorDsg>, "Newtonian telescope design", 4110},
     {3, "MiTwoMirror", "&Two Mirror"},
     {4, "MiClassical", "&Classical"},
-    {5, "MiCassegrain", "&Cassegrain...", "", piNone, Unfinished, "Two-mirror telescope design", 4120},
-    {5, "MiGregorian", "&Gregorian...", "", piNone, Unfinished, "Two-mirror telescope design"},
-    {5, "MiDallKirham", "&Dall-Kirham...", "", piNone, Unfinished, "Two-mirror telescope design"},
-    {5, "MiPressmannCamichel", "&Pressmann-Camichel...", "", piNone, Unfinished, "Two-mirror telescope design"},
+    {5, "MiCassegrain", "&Cassegrain...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telCassegrain>>, "Two-mirror telescope design", 4120},
+    {5, "MiGregorian", "&Gregorian...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telGregorian>>, "Two-mirror telescope design"},
+    {5, "MiDallKirham", "&Dall-Kirham...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telDallKirkham>>, "Two-mirror telescope design"},
+    {5, "MiPressmannCamichel", "&Pressmann-Camichel...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telPressmannCamichel>>, "Two-mirror telescope design"},
     {4, "MiAplanatic", "&Aplanatic"},
-    {5, "MiRitcheyChretien", "&Ritchey-Chretien...", "", piNone, Unfinished, "Two-mirror telescope design", 4130},
+    {5, "MiRitcheyChretien", "&Ritchey-Chretien...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telRitcheyChretien>>, "Two-mirror telescope design", 4130},
     {3, "MiTCT", "T&CT"},
     {4, "MiHerschelian", "&Herschelian..."},
     {4, "MiKutterYolo", "&Kutter-Yolo..."},
@@ -382,8 +392,8 @@ struct TCodeItem {
 };
 
 const TCodeItem TelescopeDesigners[] = {
-    {1, "MiNewtonian"},          {2, "MiCassegrain"},          {3, "MiCassegrain"},        {4, "MiCassegrain"},
-    {5, "MiCassegrain"},         {6, "MiCassegrain"},          {9, "MiMaksutovCamera"},    {10, "MiHoughtonCamera"},
+    {1, "MiNewtonian"},          {2, "MiCassegrain"},          {3, "MiGregorian"},         {4, "MiDallKirham"},
+    {5, "MiPressmannCamichel"},  {6, "MiRitcheyChretien"},          {9, "MiMaksutovCamera"},    {10, "MiHoughtonCamera"},
     {11, "MiSchmidtCamera"},     {12, "MiMaksutovCassegrain"}, {13, "MiHoughtonCassegrain"}, {14, "MiSchmidtCassegrain"},
     {15, "MiDoublet"},           {16, "MiDoublet"},            {17, "MiTriplet"},          {19, "MiStevickPaul"},
 };

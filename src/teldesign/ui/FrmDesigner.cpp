@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "analysis/frame/ui/DialogControls.h"
@@ -36,6 +37,7 @@
 #include "teldesign/HoughtonCamera.h"
 #include "teldesign/HoughtonCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
+#include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/DesignerImage.h"
 #include "teldesign/ui/FrmOptSchema.h"
 
@@ -171,8 +173,10 @@ TFrmDesigner::~TFrmDesigner()
 void TFrmDesigner::MakeGeneral(QWidget* parent)
 {
     const TDesignerKind& kind = frame_->Kind();
+    const auto radio = [](const TCheckDef& def) { return *def.Beside != 0; };
+    // A row for each edit, list and check box of its own.
     int rows = static_cast<int>(kind.Inputs.size() + kind.Combos.size());
-    for (const TCheckDef& def : kind.Checks) rows += def.BesideSolve ? 0 : 1;
+    for (const TCheckDef& def : kind.Checks) rows += radio(def) || def.BesideSolve ? 0 : 1;
     if (kind.Corrector) rows += 2;
     QGroupBox* group = Group(parent, "GbGeneral", "General", {Margin, Margin, ColumnWidth, 30 + RowHeight * (rows + 1) + 10},
                              kind.GeneralHint);
@@ -183,8 +187,6 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
         AddLabel(group, (std::string("Lb") + input.Name).c_str(), input.Caption, 10, y + 3);
         TNumberEdit* edit = AddNumberEdit(group, input.Name, field.translated(0, y), "0.00;-0.00", input.Unit, input.Hint);
         edits_[input.Name] = edit;
-        for (const TRadioDef& def : kind.Radios)
-            if (std::string(def.BesideEdit) == input.Name) MakeRadio(group, def, {180, y + 2, 18, 18});
         y += RowHeight;
     }
     for (const TComboDef& def : kind.Combos) {
@@ -199,8 +201,20 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
         combos_[def.Name] = combo;
         y += RowHeight;
     }
+    for (const TCheckDef& def : kind.Checks) {
+        if (!radio(def)) continue;
+        // Between the edit's caption and the edit.
+        const QRect edit = edits_.at(def.Beside)->geometry();
+        QRadioButton* button = AddRadioButton(group, def.Name, "", {edit.left() - 19, edit.top() + 2, 17, 17}, def.Hint);
+        connect(button, &QRadioButton::clicked, this, [this, name = std::string(def.Name)] {
+            if (syncing_) return;
+            for (const auto& [other, widget] : radios_) frame_->Controls().Check(other).Checked = widget->isChecked();
+            Run([&] { frame_->ChoiceChanged(name); });
+        });
+        radios_[def.Name] = button;
+    }
     for (const TCheckDef& def : kind.Checks)
-        if (!def.BesideSolve) {
+        if (!radio(def) && !def.BesideSolve) {
             MakeCheck(group, def, {10, y, 290, 21});
             y += RowHeight;
         }
@@ -220,19 +234,6 @@ void TFrmDesigner::MakeCheck(QWidget* parent, const TCheckDef& def, QRect geomet
         Run([&] { frame_->ChoiceChanged(name); });
     });
     checks_[def.Name] = box;
-}
-
-void TFrmDesigner::MakeRadio(QWidget* parent, const TRadioDef& def, QRect geometry)
-{
-    QRadioButton* radio = AddRadioButton(parent, def.Name, "", geometry, def.Hint);
-    // The model keeps the group; the widgets only show it.
-    radio->setAutoExclusive(false);
-    connect(radio, &QRadioButton::clicked, this, [this, name = std::string(def.Name)] {
-        if (syncing_) return;
-        frame_->Controls().CheckRadio(name);
-        Run([&] { frame_->ChoiceChanged(name); });
-    });
-    radios_[def.Name] = radio;
 }
 
 // "&Wavelengths" with the primary wavelength, "Corrector &Glass" with the
@@ -437,12 +438,9 @@ void TFrmDesigner::ControlsChanged()
         combos_.at(name)->setCurrentIndex(s.ItemIndex);
     }
     for (const auto& [name, s] : c.Checks()) {
-        state(checks_.at(name), s);
-        checks_.at(name)->setChecked(s.Checked);
-    }
-    for (const auto& [name, s] : c.Radios()) {
-        state(radios_.at(name), s);
-        radios_.at(name)->setChecked(s.Checked);
+        QAbstractButton* box = checks_.count(name) ? static_cast<QAbstractButton*>(checks_.at(name)) : radios_.at(name);
+        state(box, s);
+        box->setChecked(s.Checked);
     }
     for (const auto& [name, s] : c.ScrollBars()) {
         QScrollBar* bar = bars_.at(name);
@@ -564,11 +562,14 @@ void TFrmDesigner::showEvent(QShowEvent* event)
 
 void TFrmDesigner::AfterShow()
 {
+    // The first solve comes before the numbering, as the window's show
+    // runs it; a designer may caption the window on the way.
+    Run([&] { frame_->Shown(); });
+    if (!frame_->ShownCaption().empty()) setWindowTitle(FromCp1252(frame_->ShownCaption()));
     frame_->SetPlainCaption(ToCp1252(windowTitle()));
     numberedCaption_ = ::NumberedCaption(this, windowTitle());
     setWindowTitle(numberedCaption_);
     if (TMainServices* main = MainServices()) windowMenuItem_ = main->AddWindowMenuItem(this, numberedCaption_);
-    Run([&] { frame_->Shown(); });
 }
 
 void TFrmDesigner::closeEvent(QCloseEvent* event)
@@ -632,6 +633,8 @@ TFrmDesigner* ShowDesigner(const TDesignerKind& kind)
 }
 
 void ShowOneMirrorDsg() { ShowDesigner(OneMirrorKind()); }
+
+void ShowTwoMirrorDsg() { ShowDesigner(TwoMirrorKind()); }
 
 void ShowHoughtonCamera() { ShowDesigner(HoughtonCameraKind()); }
 

@@ -87,7 +87,6 @@ protected:
 private:
     void MakeGeneral(QWidget* parent);
     void MakeCheck(QWidget* parent, const TCheckDef& def, QRect geometry);
-    void MakeRadio(QWidget* parent, const TRadioDef& def, QRect geometry);
     void MakeCorrector(QWidget* parent, int top);
     void MakeOptimize(QWidget* parent);
     void MakeGraphs(QWidget* parent);
@@ -122,6 +121,8 @@ TFrmDesigner* ShowDesigner(const TDesignerKind& kind);
 
 // ShowOneMirrorDsg: the Newtonian designer.
 void ShowOneMirrorDsg();
+// ShowTwoMirrorDsg: the two-mirror designer of the telescope type code.
+void ShowTwoMirrorDsg();
 // The Houghton camera and Houghton-Cassegrain designers.
 void ShowHoughtonCamera();
 void ShowHoughtonCassegrain();

@@ -18,7 +18,6 @@
 #include <QScrollBar>
 
 #include "app/controls/ui/NumEdit.h"
-#include "app/editors/ui/MainWindowFixture.h"
 #include "app/editors/ui/PickGlassDlg.h"
 #include "app/editors/ui/ShootWindow.h"
 #include "app/editors/ui/WavelengthsDlg.h"
@@ -35,6 +34,7 @@
 #include "teldesign/ui/DesignerImage.h"
 #include "teldesign/ui/FrmDesigner.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
+#include "teldesign/ui/TelescopeWindowFixture.h"
 
 using namespace editorfixture;
 
@@ -42,29 +42,19 @@ namespace {
 
 using B = TTreeButton;
 
-class HoughtonWindow : public MainWindowFixture {
+class HoughtonWindow : public TelescopeWindowFixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
-        Cfg.ConfigPath = Cfg.ExamplesPath = folder_;
+        TelescopeWindowFixture::SetUp();
         Cfg.GlassCatPath = folder_ + "GlassCat/";
-        QApplication::processEvents();
-        TestUi().Reset();
-    }
-    void TearDown() override
-    {
-        for (QWidget* form : ApplicationForms())
-            if (form != main_.get()) delete form;
-        MainWindowFixture::TearDown();
     }
     TFrmDesigner* Command(const char* item)
     {
         FindMenuItem(main_.get(), item)->trigger();
         QApplication::processEvents();
-        for (QWidget* form : ApplicationForms())
-            if (auto* w = dynamic_cast<TFrmDesigner*>(form); w && w->isVisible()) return w;
-        return nullptr;
+        const std::vector<TFrmDesigner*> windows = Windows<TFrmDesigner>();
+        return windows.empty() ? nullptr : windows.back();
     }
     static std::string Label(TFrmDesigner* w, const char* name) { return w->Label(name)->text().toStdString(); }
 
