@@ -153,7 +153,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiFoucault", Unfinished},
     {"MiMosbyNull", Unfinished},
     {"MiTerebizhNull", Unfinished},
-    {"MiSinnottProfile", Unfinished},
+    {"MiSinnottProfile", "window FrmSinnottMirrorProfil"},
     {"MiTexereauProfile", Disabled},
     {"MiMaksutovProfile", Unfinished},
     {"MiMilliesLacroix", Unfinished},
