@@ -1,16 +1,20 @@
-// Speed of one live re-solve of a telescope designer: a scroll of the
-// Newtonian's focal-length bar by one position (the closed formulas, the
-// window's design, the result labels and the spot thumbnail drawn on its
-// 160 x 160 picture). It should take well under 20 ms.
+// Speed of one live re-solve of a telescope designer: a scroll by one
+// position of the Newtonian's focal-length bar, or of the Cassegrain's
+// working-distance bar (the closed formulas, the window's design, the
+// result labels, the spot thumbnail drawn on its 160 x 160 picture, and for
+// the Cassegrain all bars put at the solved values). It should take well
+// under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 
 #include "BenchScenes.h"
+#include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "platform/RasterCanvas.h"
 #include "teldesign/DesignerFrame.h"
 #include "teldesign/OneMirrorDsg.h"
+#include "teldesign/TwoMirrorDsg.h"
 
 namespace {
 
@@ -59,6 +63,14 @@ void BM_DesignerScroll(benchmark::State& state, const TDesignerKind& kind, const
     state.counters["labels"] = host.Labels;
 }
 
+// The two-mirror designer takes its type from the telescope type code.
+void BM_TwoMirrorScroll(benchmark::State& state)
+{
+    Globals.TelDsgType = telCassegrain;
+    BM_DesignerScroll(state, TwoMirrorKind(), "pScrollBar");
+}
+
 BENCHMARK_CAPTURE(BM_DesignerScroll, newtonian, OneMirrorKind(), "F1ScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoMirrorScroll)->Name("BM_DesignerScroll/two_mirror")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -57,7 +57,8 @@ void RestoreDefaults(const TDesignerKind& kind, TDesignerControls& c)
 {
     for (const TInputDef& input : kind.Inputs) c.Edit(input.Name).Value = input.Default;
     for (const TComboDef& combo : kind.Combos) c.Combo(combo.Name).ItemIndex = combo.Default;
-    for (const TCheckDef& check : kind.Checks) c.Check(check.Name).Checked = check.Default;
+    for (const TCheckDef& check : kind.Checks)
+        if (check.Restored) c.Check(check.Name).Checked = check.Default;
 }
 
 }  // namespace
@@ -114,6 +115,7 @@ void TDesignerFrame::HideError()
 void TDesignerFrame::Shown()
 {
     controls_.Control("BtLoad").Enabled = CanLoadSettings(TSettingsFileKind::Telescope);
+    if (kind_.FormShow) shownCaption_ = kind_.FormShow(controls_);
     host_.ControlsChanged();
     Solve();
 }
@@ -190,7 +192,7 @@ void TDesignerFrame::Report()
     host_.ShowReport(plainCaption_, BuildReportText(*design_, kind_.BuildReport(*design_), Ui().Now()));
 }
 
-void TDesignerFrame::Layout() { host_.ShowSchema(kind_.TypeCode); }
+void TDesignerFrame::Layout() { host_.ShowSchema(kind_.TypeCode != 0 ? kind_.TypeCode : Globals.TelDsgType); }
 
 void TDesignerFrame::Load()
 {

@@ -91,8 +91,12 @@ public:
     const std::string& PlainCaption() const { return plainCaption_; }
     void SetPlainCaption(const std::string& caption) { plainCaption_ = caption; }
 
-    // The first show: Load enabled when the settings file exists, then the solve.
+    // The first show: Load enabled when the settings file exists, the
+    // designer's part of it (which may give the window its caption), then
+    // the solve.
     void Shown();
+    // The caption the designer gave the window at its first show; empty: as designed.
+    const std::string& ShownCaption() const { return shownCaption_; }
     void Solve();
     void Scroll(const std::string& bar, int position);
     // The user changed a choice (its new state is in the controls).
@@ -125,7 +129,7 @@ private:
     TDesignerControls controls_;
     TThumbnailView spot_{true}, sphChr_{false};
     bool blackBackground_ = false;
-    std::string plainCaption_;
+    std::string plainCaption_, shownCaption_;
     bool busy_ = false;
     std::optional<std::function<void()>> kept_;
 };

@@ -5,6 +5,7 @@
 // designer is this row, its working values (TelDesignState.h) and the
 // plain functions behind the routines.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/controls/NumEditLogic.h"
@@ -31,11 +32,15 @@ struct TComboDef {
     const char* Hint = "";
 };
 
+// A check box of group "General", or with Beside a radio button without
+// caption right of that edit (a window's radio buttons form one group).
 struct TCheckDef {
     const char* Name;
     const char* Caption;
     bool Default;
     const char* Hint = "";
+    const char* Beside = "";
+    bool Restored = true;  // Restore puts the default back
 };
 
 // A scroll bar of group "Optimization Parameters": a scroll sets Variable
@@ -66,7 +71,7 @@ struct TDesignerKind {
     const char* FormName;   // component name, "FrmOneMirrorDsg"
     const char* ClassName;  // for the debug log, "TFrmOneMirrorDsg"
     const char* Caption;    // as designed
-    int TypeCode;           // the telescope type code of its schema pictures (Layout)
+    int TypeCode;           // the telescope type code of its schema pictures (Layout); 0: the current TelDsgType
     int SurfaceCount;       // of the window's design, object and image included
     uint8_t WavelengthKind; // SetDefaultWavelengths: 0 one wavelength, 1 the visual set
     TThumbnailSet Thumbnails;
@@ -108,4 +113,8 @@ struct TDesignerKind {
     uint8_t& (*RecordValid)();
     void (*RecordToControls)(TDesignerControls& controls);
     void (*ControlsToRecord)(const TDesignerControls& controls);
+
+    // The designer's part of the first show, before its solve (none: no
+    // part): it returns the caption the window takes (empty: as designed).
+    std::string (*FormShow)(TDesignerControls& controls) = nullptr;
 };

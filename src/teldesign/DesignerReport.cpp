@@ -55,7 +55,7 @@ TReportLines SeidelSection(double s1, double s2, double s3)
 std::string BuildReportText(const TDsgDataObj& design, const TDesignerReport& report,
                             std::chrono::system_clock::time_point now)
 {
-    TReportLines lines{design.Title, "", "Symbol                        Characteristic                       Dimension",
+    TReportLines lines{report.Title.empty() ? design.Title : report.Title, "", "Symbol                        Characteristic                       Dimension",
                        ReportRule, ""};
     for (const TReportRow& row : report.Rows) lines.push_back(FormatReportRow(row));
     lines.insert(lines.end(), {ReportRule, "", "                                 *** All Dimensions are in Millimeters [mm]!"});

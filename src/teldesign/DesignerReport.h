@@ -38,9 +38,10 @@ TReportLines SeidelSection(double s1, double s2, double s3);
 struct TDesignerReport {
     std::vector<TReportRow> Rows;
     TReportLines Sections;  // after the dimensions note
+    std::string Title = {};  // the first line; empty: the design's title
 };
 
-// The whole report of a design: the design's title, the rows, the
+// The whole report of a design: the title (the design's by default), the rows, the
 // sections, a blank line, the design's description, a blank line and the
 // closing line made at the time Now. Lines end with CR LF.
 std::string BuildReportText(const TDsgDataObj& design, const TDesignerReport& report,

@@ -5,9 +5,11 @@
 // in millimetres, angles in degrees; Singles, as the designers keep them.
 // Reached only through `TelDesigns`.
 #include "teldesign/OneMirrorValues.h"
+#include "teldesign/TwoMirrorValues.h"
 
 struct TTelDesignState {
     TOneMirrorValues OneMirror;
+    TTwoMirrorValues TwoMirror;
 };
 
 extern TTelDesignState TelDesigns;

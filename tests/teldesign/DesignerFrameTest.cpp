@@ -257,4 +257,53 @@ TEST_F(DesignerFrameTest, AScrollDuringABuildRunsOnceAfterIt)
     EXPECT_FALSE(frame_.Busy());
 }
 
+// A designer with lenses shows the spherochromatism beside the spot: the
+// frame draws it first, and its read-out follows the pointer in its box.
+// A spherical primary, so that the curve has a width: its marginal zone
+// focuses about h^2/(4R) inside the paraxial focus.
+TEST_F(DesignerFrameTest, TheSpherochromatismThumbnailOfTheDesignersWithLenses)
+{
+    TDesignerKind withLenses = OneMirrorKind();
+    withLenses.Thumbnails = TThumbnailSet::SpotAndSphChr;
+    TDesignerTestHost host;
+    TDesignerFrame frame(withLenses, host);
+    TDesignerControls& c = frame.Controls();
+    c.Combo("ComboMirror").ItemIndex = mirrorSpherical;
+    EXPECT_FALSE(c.Control("ImageSphChr").Enabled);
+    frame.Shown();
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"paint sphchr", "paint spot"}));
+    EXPECT_TRUE(c.Control("ImageSphChr").Enabled);
+    const TThumbnailView& view = frame.View(TThumbnailKind::SphChr);
+    EXPECT_FLOAT_EQ(view.ScaleY(), 120 / 75.0);  // the box spans the pupil's radius
+    const double marginal = 75.0 * 75 / (4 * 2400);
+    ASSERT_GT(view.ScaleX(), 0);
+    EXPECT_NEAR(60 / view.ScaleX(), marginal, 0.01 * marginal);
+    frame.ThumbnailMouseMove(TThumbnailKind::SphChr, 50, 65);
+    EXPECT_EQ(c.Label("LbH").Text, ReadoutNumber(75 / view.ScaleY(), 2));
+    EXPECT_EQ(c.Label("LbdS").Text, ReadoutNumber(-30 / view.ScaleX(), 4));
+    frame.ThumbnailMouseMove(TThumbnailKind::SphChr, 5, 5);
+    EXPECT_EQ(c.Label("LbH").Text, "");
+    EXPECT_EQ(c.Label("LbdS").Text, "");
+    frame.ThumbnailMouseMove(TThumbnailKind::SphChr, 80, 65);
+    frame.MouseOutsidePictures();
+    EXPECT_EQ(c.Label("LbdS").Text, "");
+    EXPECT_EQ(c.Label("LbdX").Text, "dX");
+    // Its own commands redraw it alone.
+    host.Calls.clear();
+    frame.ThumbnailCommand(TThumbnailKind::SphChr, TThumbnailCommand::BlackBackground);
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"paint sphchr"}));
+    EXPECT_TRUE(frame.BlackBackground());
+}
+
+// Without a horizontal scale (no picture drawn with any aberration yet) the
+// read-out cannot be formed, and the labels stay as they are.
+TEST(SphChrReadout, NoScaleLeavesTheLabels)
+{
+    EXPECT_FALSE(SphChrReadout(80, 65, 0, 1.6).has_value());
+    const std::optional<TReadout> r = SphChrReadout(80, 140, 100, 1.6);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->First, "0.00");
+    EXPECT_EQ(r->Second, "0.0000");
+}
+
 }  // namespace

@@ -55,7 +55,7 @@ public:
     // bare name by ShowTitlebarFullPath) and "]".
     std::string CurrentFile;
     void SetCurrentFile(const std::string& fileName);
-    // True while the current file is only the name a new design gets
+    // True while the current file is only the name a new or applied design gets
     // (noname.dsg in the examples folder): nothing was read from it or
     // written to it, so Save asks for a name as Save As does, and a file of
     // that name left from earlier is not replaced unasked.

@@ -116,6 +116,7 @@ void TFrmMain::ApplyDesign(const TDsgDataObj& design)
     // No file holds it yet; it is there again in its designer until that closes.
     Globals.DesignModified = false;
     SetCurrentFile(design.FilePath + design.FileName);
+    CurrentFileIsNewName = true;
     ShowSurfaceEditor();
     EnableDesignCommands(true);
 }

@@ -50,6 +50,9 @@
 #include "app/tools/ExternalPrograms.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
+#include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "mirrortest/ui/ReductionWindows.h"
+#include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 
@@ -68,6 +71,15 @@ using M = TFrmMain;
 constexpr auto Unfinished = &M::ShowUnfinished;
 // The program offers the command without an analysis behind it, for good.
 constexpr auto Undeveloped = &M::ShowUnfinished;
+
+// A two-mirror command designs its own type: the designer follows the type
+// code, so the command sets it first.
+template <int Code>
+void ShowTwoMirrorOfType()
+{
+    Globals.TelDsgType = Code;
+    ShowTwoMirrorDsg();
+}
 
 // The File menu holds 13 fixed items; the recent files follow them.
 const TRow MainMenuTable[] = {
@@ -206,12 +218,12 @@ const TRow MainMenuTable[] = {
     {4, "MiNewtonian", "&Newtonian...", "", piNone, &M::RunWindow<ShowOneMirrorDsg>, "Newtonian telescope design", 4110},
     {3, "MiTwoMirror", "&Two Mirror"},
     {4, "MiClassical", "&Classical"},
-    {5, "MiCassegrain", "&Cassegrain...", "", piNone, Unfinished, "Two-mirror telescope design", 4120},
-    {5, "MiGregorian", "&Gregorian...", "", piNone, Unfinished, "Two-mirror telescope design"},
-    {5, "MiDallKirham", "&Dall-Kirham...", "", piNone, Unfinished, "Two-mirror telescope design"},
-    {5, "MiPressmannCamichel", "&Pressmann-Camichel...", "", piNone, Unfinished, "Two-mirror telescope design"},
+    {5, "MiCassegrain", "&Cassegrain...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telCassegrain>>, "Two-mirror telescope design", 4120},
+    {5, "MiGregorian", "&Gregorian...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telGregorian>>, "Two-mirror telescope design"},
+    {5, "MiDallKirham", "&Dall-Kirham...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telDallKirkham>>, "Two-mirror telescope design"},
+    {5, "MiPressmannCamichel", "&Pressmann-Camichel...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telPressmannCamichel>>, "Two-mirror telescope design"},
     {4, "MiAplanatic", "&Aplanatic"},
-    {5, "MiRitcheyChretien", "&Ritchey-Chretien...", "", piNone, Unfinished, "Two-mirror telescope design", 4130},
+    {5, "MiRitcheyChretien", "&Ritchey-Chretien...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telRitcheyChretien>>, "Two-mirror telescope design", 4130},
     {3, "MiTCT", "T&CT"},
     {4, "MiHerschelian", "&Herschelian..."},
     {4, "MiKutterYolo", "&Kutter-Yolo..."},
@@ -234,7 +246,7 @@ const TRow MainMenuTable[] = {
     {2, "MiMosbyNull", "&Mosby Null...", "Ctrl+Alt+M", piMosby, Unfinished, "Simulated Mosby null test", 4260},
     {2, "MiTerebizhNull", "&Terebizh Null...", "Ctrl+Alt+Z", piTerebizh, Unfinished, "Simulated Terebizh null test", 4270},
     {2, "LnMirrorTesting2", "-"},
-    {2, "MiSinnottProfile", "&Sinnott Real Profile...", "Ctrl+Alt+I", piSinnottProfile, Unfinished, "Mirror profile from knife-edge readings by Sinnott's method", 4280},
+    {2, "MiSinnottProfile", "&Sinnott Real Profile...", "Ctrl+Alt+I", piSinnottProfile, &M::RunAnalysis<ExecuteSinnottMirrorProfilDlg, ShowSinnottMirrorProfil>, "Mirror profile from knife-edge readings by Sinnott's method", 4280},
     {2, "MiTexereauProfile", "Te&xereau Real Profile...", "Ctrl+Alt+J", piTexereauProfile, Unfinished, "Mirror profile from knife-edge readings by Texereau's method", 0, mfDisabled},
     {2, "MiMaksutovProfile", "Ma&ksutov Real Profile...", "Ctrl+Alt+V", piMaksutovProfile, Unfinished, "Mirror profile from knife-edge readings by Maksutov's method", 4290},
     {2, "MiMilliesLacroix", "Approach by Millies-&Lacroix...", "Ctrl+Alt+L", piMilliesLacroix, Unfinished, "Graphical approach by Millies-Lacroix", 4300},
@@ -382,8 +394,8 @@ struct TCodeItem {
 };
 
 const TCodeItem TelescopeDesigners[] = {
-    {1, "MiNewtonian"},          {2, "MiCassegrain"},          {3, "MiCassegrain"},        {4, "MiCassegrain"},
-    {5, "MiCassegrain"},         {6, "MiCassegrain"},          {9, "MiMaksutovCamera"},    {10, "MiHoughtonCamera"},
+    {1, "MiNewtonian"},          {2, "MiCassegrain"},          {3, "MiGregorian"},         {4, "MiDallKirham"},
+    {5, "MiPressmannCamichel"},  {6, "MiRitcheyChretien"},          {9, "MiMaksutovCamera"},    {10, "MiHoughtonCamera"},
     {11, "MiSchmidtCamera"},     {12, "MiMaksutovCassegrain"}, {13, "MiHoughtonCassegrain"}, {14, "MiSchmidtCassegrain"},
     {15, "MiDoublet"},           {16, "MiDoublet"},            {17, "MiTriplet"},          {19, "MiStevickPaul"},
 };

@@ -11,8 +11,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "analysis/frame/ui/DialogControls.h"
@@ -30,6 +32,7 @@
 #include "platform/RasterCanvas.h"
 #include "platform/VironApplication.h"
 #include "teldesign/OneMirrorDsg.h"
+#include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/DesignerImage.h"
 #include "teldesign/ui/FrmOptSchema.h"
 
@@ -159,7 +162,9 @@ TFrmDesigner::~TFrmDesigner()
 void TFrmDesigner::MakeGeneral(QWidget* parent)
 {
     const TDesignerKind& kind = frame_->Kind();
-    const int rows = static_cast<int>(kind.Inputs.size() + kind.Combos.size() + kind.Checks.size());
+    const auto radio = [](const TCheckDef& def) { return *def.Beside != 0; };
+    const int rows = static_cast<int>(kind.Inputs.size() + kind.Combos.size() +
+                                      std::count_if(kind.Checks.begin(), kind.Checks.end(), std::not_fn(radio)));
     QGroupBox* group = Group(parent, "GbGeneral", "General", {Margin, Margin, ColumnWidth, 30 + RowHeight * (rows + 1) + 10},
                              kind.GeneralHint);
     others_["GbGeneral"] = group;
@@ -184,6 +189,19 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
         y += RowHeight;
     }
     for (const TCheckDef& def : kind.Checks) {
+        if (!radio(def)) continue;
+        // Between the edit's caption and the edit.
+        const QRect edit = edits_.at(def.Beside)->geometry();
+        QRadioButton* button = AddRadioButton(group, def.Name, "", {edit.left() - 19, edit.top() + 2, 17, 17}, def.Hint);
+        connect(button, &QRadioButton::clicked, this, [this, name = std::string(def.Name)] {
+            if (syncing_) return;
+            for (const auto& [other, widget] : radios_) frame_->Controls().Check(other).Checked = widget->isChecked();
+            Run([&] { frame_->ChoiceChanged(name); });
+        });
+        radios_[def.Name] = button;
+    }
+    for (const TCheckDef& def : kind.Checks) {
+        if (radio(def)) continue;
         QCheckBox* box = AddCheckBox(group, def.Name, def.Caption, {10, y, 290, 21}, def.Hint);
         connect(box, &QCheckBox::clicked, this, [this, name = std::string(def.Name)](bool checked) {
             if (syncing_) return;
@@ -375,8 +393,9 @@ void TFrmDesigner::ControlsChanged()
         combos_.at(name)->setCurrentIndex(s.ItemIndex);
     }
     for (const auto& [name, s] : c.Checks()) {
-        state(checks_.at(name), s);
-        checks_.at(name)->setChecked(s.Checked);
+        QAbstractButton* box = checks_.count(name) ? static_cast<QAbstractButton*>(checks_.at(name)) : radios_.at(name);
+        state(box, s);
+        box->setChecked(s.Checked);
     }
     for (const auto& [name, s] : c.ScrollBars()) {
         QScrollBar* bar = bars_.at(name);
@@ -489,11 +508,14 @@ void TFrmDesigner::showEvent(QShowEvent* event)
 
 void TFrmDesigner::AfterShow()
 {
+    // The first solve comes before the numbering, as the window's show
+    // runs it; a designer may caption the window on the way.
+    Run([&] { frame_->Shown(); });
+    if (!frame_->ShownCaption().empty()) setWindowTitle(FromCp1252(frame_->ShownCaption()));
     frame_->SetPlainCaption(ToCp1252(windowTitle()));
     numberedCaption_ = ::NumberedCaption(this, windowTitle());
     setWindowTitle(numberedCaption_);
     if (TMainServices* main = MainServices()) windowMenuItem_ = main->AddWindowMenuItem(this, numberedCaption_);
-    Run([&] { frame_->Shown(); });
 }
 
 void TFrmDesigner::closeEvent(QCloseEvent* event)
@@ -557,3 +579,5 @@ TFrmDesigner* ShowDesigner(const TDesignerKind& kind)
 }
 
 void ShowOneMirrorDsg() { ShowDesigner(OneMirrorKind()); }
+
+void ShowTwoMirrorDsg() { ShowDesigner(TwoMirrorKind()); }

@@ -23,6 +23,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QRadioButton;
 class QScrollBar;
 class TDesignerImage;
 class TNumberEdit;
@@ -45,6 +46,7 @@ public:
     TNumberEdit* Edit(const std::string& name) const { return edits_.at(name); }
     QComboBox* Combo(const std::string& name) const { return combos_.at(name); }
     QCheckBox* Check(const std::string& name) const { return checks_.at(name); }
+    QRadioButton* Radio(const std::string& name) const { return radios_.at(name); }
     QScrollBar* ScrollBar(const std::string& name) const { return bars_.at(name); }
     QLabel* Label(const std::string& name) const { return labels_.at(name); }
     QAbstractButton* Button(const std::string& name) const { return buttons_.at(name); }
@@ -95,6 +97,7 @@ private:
     std::map<std::string, TNumberEdit*> edits_;
     std::map<std::string, QComboBox*> combos_;
     std::map<std::string, QCheckBox*> checks_;
+    std::map<std::string, QRadioButton*> radios_;
     std::map<std::string, QScrollBar*> bars_;
     std::map<std::string, QLabel*> labels_;
     std::map<std::string, QWidget*> others_;
@@ -114,3 +117,5 @@ TFrmDesigner* ShowDesigner(const TDesignerKind& kind);
 
 // ShowOneMirrorDsg: the Newtonian designer.
 void ShowOneMirrorDsg();
+// ShowTwoMirrorDsg: the two-mirror designer of the telescope type code.
+void ShowTwoMirrorDsg();

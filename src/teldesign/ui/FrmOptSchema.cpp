@@ -145,10 +145,22 @@ void TFrmOptSchema::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-TFrmOptSchema* ShowOptSchema(std::optional<int> typeCode)
+TFrmOptSchema* ShowOptSchema(std::optional<int> typeCode, QWidget* owner)
 {
-    auto* form = new TFrmOptSchema(typeCode, FindMainForm());
+    auto* form = new TFrmOptSchema(typeCode, owner ? owner : FindMainForm());
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     return form;
+}
+
+void HandOverSchemaViewers(QWidget& owner)
+{
+    for (TFrmOptSchema* viewer : owner.findChildren<TFrmOptSchema*>(Qt::FindDirectChildrenOnly)) {
+        const QRect geometry = viewer->geometry();
+        const bool shown = viewer->isVisible(), minimized = viewer->isMinimized();
+        viewer->setParent(FindMainForm(), viewer->windowFlags());
+        viewer->setGeometry(geometry);
+        if (minimized) viewer->showMinimized();
+        else if (shown) viewer->show();
+    }
 }

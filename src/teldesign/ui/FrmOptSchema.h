@@ -48,5 +48,8 @@ private:
 };
 
 // ShowOptSchema: a new viewer, numbered and in the Window menu, on the
-// ray-trace view.
-TFrmOptSchema* ShowOptSchema(std::optional<int> typeCode = std::nullopt);
+// ray-trace view. Owned by the main window, or by Owner: a modal dialog
+// that opens it (input to it is blocked otherwise while the dialog runs),
+// which hands it to the main window before it goes (HandOverSchemaViewers).
+TFrmOptSchema* ShowOptSchema(std::optional<int> typeCode = std::nullopt, QWidget* owner = nullptr);
+void HandOverSchemaViewers(QWidget& owner);

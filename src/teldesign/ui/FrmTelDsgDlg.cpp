@@ -213,7 +213,10 @@ void TFrmTelDsgDlg::BtRestoreClick()
     Sync();
 }
 
-void TFrmTelDsgDlg::BtLayoutClick() { ShowOptSchema(); }
+void TFrmTelDsgDlg::BtLayoutClick() { ShowOptSchema(std::nullopt, this); }
+
+// The schema viewers opened here stay open.
+TFrmTelDsgDlg::~TFrmTelDsgDlg() { HandOverSchemaViewers(*this); }
 
 void TFrmTelDsgDlg::showEvent(QShowEvent* event)
 {

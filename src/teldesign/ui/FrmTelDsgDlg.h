@@ -16,6 +16,7 @@ class TFrmTelDsgDlg : public TFixedDialog {
     Q_OBJECT
 public:
     explicit TFrmTelDsgDlg(QWidget* parent = nullptr);
+    ~TFrmTelDsgDlg() override;
 
     const TTelDsgSelection& Selection() const { return selection_; }
     QAbstractButton* TreeButton(TTreeButton button) const { return tree_.at(button); }

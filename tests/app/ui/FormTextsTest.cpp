@@ -80,6 +80,7 @@
 #include "app/ui/CalcDlg.h"
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
+#include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "report/ui/PDFViewer.h"
 #include "report/ui/PrintPreview.h"
 #include "teldesign/OneMirrorDsg.h"
@@ -255,6 +256,8 @@ const TFormEntry ProgramForms[] = {
     {"TFrmDesigner", [](QWidget* main) { return new TFrmDesigner(OneMirrorKind(), main); }},
     {"TFrmTelDsgDlg", [](QWidget* main) { return new TFrmTelDsgDlg(main); }},
     {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
+    {"TFrmKnifeEdgeReadingsDlg",
+     [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
     {"TFrmAberratorExpDlg",
      [](QWidget* main) {
          DefaultDesign(main);

@@ -4,6 +4,8 @@
 // question and the thumbnails' pop-up menus.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -147,9 +149,13 @@ TEST_F(DesignerWindow, ApplyMakesTheDesignCurrentAndKeepsTheWindowOpen)
     ASSERT_FALSE(TestUi().Calls.empty());
     EXPECT_NE(TestUi().Calls.front().find("Save current file?"), std::string::npos);
 
+    // With ShowModifyDlg on the question comes before every Apply.
     Globals.DesignModified = false;
+    TestUi().Reset();
+    TestUi().MessageResults = {mrNo};
     w->Button("BtApply")->click();
     QApplication::processEvents();
+    EXPECT_EQ(TestUi().Calls.size(), 1u);
     EXPECT_EQ(Design().Title, "Newtonian Telescope");
     EXPECT_EQ(Design().GetSurfaceCount(), 4);
     EXPECT_TRUE(w->isMinimized());
@@ -159,8 +165,16 @@ TEST_F(DesignerWindow, ApplyMakesTheDesignCurrentAndKeepsTheWindowOpen)
     // Later scrolls change only the window's design.
     w->ScrollBar("F1ScrollBar")->setValue(8000);
     EXPECT_DOUBLE_EQ(Design().Surfaces.GetItem(2)->Radius, -2400);
+    TestUi().MessageResults = {mrNo};
     w->Button("BtApply")->click();
     EXPECT_DOUBLE_EQ(Design().Surfaces.GetItem(2)->Radius, -1600);
+    // No file holds the applied design: Save asks for a name.
+    TestUi().Reset();
+    TestUi().FileNames = {std::nullopt};
+    main_->MiSaveClick();
+    ASSERT_FALSE(TestUi().Calls.empty());
+    EXPECT_NE(TestUi().Calls.front().find("Save as"), std::string::npos) << TestUi().Calls.front();
+    EXPECT_FALSE(std::filesystem::exists(folder_ + "NONAME.DSG"));
 }
 
 TEST_F(DesignerWindow, EscAsksCloseWindowWhenTheQuestionIsOn)

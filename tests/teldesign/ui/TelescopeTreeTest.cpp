@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QPointer>
 
 #include "app/editors/ui/MainWindowFixture.h"
 #include "app/editors/ui/ShootWindow.h"
@@ -20,6 +21,9 @@
 #include "teldesign/ui/FrmDesigner.h"
 #include "teldesign/ui/FrmOptSchema.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
+#include "teldesign/ui/TelescopeWindowFixture.h"
+#include "teldesign/SchemaDrawings.h"
+#include "platform/RasterCanvas.h"
 
 using namespace editorfixture;
 
@@ -27,33 +31,7 @@ namespace {
 
 using B = TTreeButton;
 
-class TelescopeTree : public MainWindowFixture {
-protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        Cfg.ConfigPath = Cfg.ExamplesPath = folder_;
-        Cfg.LayoutPath = ShippedData() + "Layout/";
-        // The start steps of the main window (the design wizard) answered with Cancel.
-        QApplication::processEvents();
-        TestUi().Reset();
-    }
-    void TearDown() override
-    {
-        for (QWidget* form : ApplicationForms())
-            if (form != main_.get()) delete form;
-        MainWindowFixture::TearDown();
-    }
-    void RunTree() { FindMenuItem(main_.get(), "MiTelescopeTree")->trigger(); }
-    template <class T>
-    std::vector<T*> Windows() const
-    {
-        std::vector<T*> found;
-        for (QWidget* form : ApplicationForms())
-            if (auto* t = dynamic_cast<T*>(form); t && t->isVisible()) found.push_back(t);
-        return found;
-    }
-};
+using TelescopeTree = TelescopeWindowFixture;
 
 TEST_F(TelescopeTree, TheTreeOpensTheNewtonianDesigner)
 {
@@ -103,8 +81,43 @@ TEST_F(TelescopeTree, TheDialogAsItLooks)
     Shoot(dialog, "telescope_tree.png");
     dialog.Button("BtLayout")->click();
     QApplication::processEvents();
+    // The dialog owns the viewer while it runs (its modality would block it
+    // otherwise) and hands it to the main window when it goes.
+    QPointer<TFrmOptSchema> viewer = dialog.findChild<TFrmOptSchema*>();
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->FileName(), "SCHMIDTCASS1.GIF");
+    EXPECT_TRUE(Windows<TFrmOptSchema>().empty());
+    {
+        TFrmTelDsgDlg other(main_.get());
+        other.BtLayoutClick();
+    }
     ASSERT_EQ(Windows<TFrmOptSchema>().size(), 1u);
+    EXPECT_EQ(Windows<TFrmOptSchema>().front()->windowTitle().toStdString(), " Telescope  Optical Schema 2");
     EXPECT_EQ(Windows<TFrmOptSchema>().front()->FileName(), "SCHMIDTCASS1.GIF");
+    EXPECT_TRUE(viewer);
+}
+
+// The shipped pictures are the program's drawings as they stand.
+TEST_F(TelescopeTree, TheSchemaPicturesAreTheDrawings)
+{
+    int compared = 0;
+    for (const int code : SchemaTypeCodes)
+        for (const TSchemaView view : {TSchemaView::RayTrace, TSchemaView::Nomenclature, TSchemaView::LightShields})
+            for (const bool white : {false, true}) {
+                const std::optional<TSchemaPicture> picture = SchemaPicture(code, view, white);
+                if (!picture) continue;
+                QImage drawn(SchemaWidth, SchemaHeight, QImage::Format_RGB32);
+                {
+                    RasterCanvas canvas(drawn);
+                    if (!DrawOptSchema(canvas, code, view, white)) continue;
+                }
+                const QImage file(QString::fromStdString(Cfg.LayoutPath + picture->FileName));
+                ASSERT_FALSE(file.isNull()) << picture->FileName;
+                EXPECT_EQ(file.convertToFormat(QImage::Format_RGB32), drawn) << picture->FileName;
+                ++compared;
+            }
+    EXPECT_EQ(compared, 50);
 }
 
 TEST_F(TelescopeTree, TheSchemaViewerShowsItsPicturesOrSaysTheyAreMissing)
