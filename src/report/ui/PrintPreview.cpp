@@ -119,11 +119,16 @@ TFrmPrintPreview::TFrmPrintPreview(QWidget* parent) : QDialog(parent)
     zoomBox_->setObjectName("CbZoom");
     zoomBox_->setEditable(true);
     zoomBox_->setInsertPolicy(QComboBox::NoInsert);
+    // A typed zoom is read as typed: completed to an item ("150" to "150%")
+    // it would be no number.
+    zoomBox_->setCompleter(nullptr);
     zoomBox_->setMaxVisibleItems(10);
     zoomBox_->lineEdit()->setMaxLength(10);
     zoomBox_->setFixedWidth(100);
     SetHint(zoomBox_, "Zoom Preview");
     for (const TZoomItem& item : ZoomItems) zoomBox_->addItem(item.Text);
+    // The box hands its keys to its edit without the edit's filters: both watched.
+    zoomBox_->installEventFilter(this);
     zoomBox_->lineEdit()->installEventFilter(this);
     connect(zoomBox_, &QComboBox::activated, this, &TFrmPrintPreview::ZoomChosen);
     row->addWidget(zoomBox_);
@@ -302,7 +307,7 @@ void TFrmPrintPreview::BtNextPageClick()
 
 bool TFrmPrintPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == zoomBox_->lineEdit() && event->type() == QEvent::KeyPress) {
+    if ((watched == zoomBox_ || watched == zoomBox_->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             ZoomTyped();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,10 +150,12 @@ TEST_F(PrintPreview, ZoomButtonsListAndTypedZoom)
     preview.show();
     QComboBox* zoom = preview.ZoomBox();
     QLineEdit* edit = zoom->lineEdit();
+    // Keys reach the box, or its edit when that has the focus.
+    QWidget* typedInto = zoom;
     const auto type = [&](const char* text) {
         edit->clear();
-        QTest::keyClicks(edit, text);
-        PressEnter(edit);
+        QTest::keyClicks(typedInto, text);
+        PressEnter(typedInto);
     };
     // Typed and Enter: a plain number zooms, anything else changes nothing,
     // and the preview stays open either way.
@@ -160,8 +163,14 @@ TEST_F(PrintPreview, ZoomButtonsListAndTypedZoom)
     EXPECT_EQ(preview.Pages().ZoomPercent(), 150);
     type("150%");
     EXPECT_EQ(preview.Pages().ZoomPercent(), 150);
+    typedInto = edit;
+    type("120");
+    EXPECT_EQ(preview.Pages().ZoomPercent(), 120);
+    type("75%");
+    EXPECT_EQ(preview.Pages().ZoomPercent(), 120);
     EXPECT_TRUE(preview.isVisible());
     EXPECT_EQ(zoom->count(), 10) << "typed texts join no list";
+    EXPECT_EQ(edit->completer(), nullptr) << "a typed zoom is not completed to an item";
 
     struct TStep {
         const char* Typed;
