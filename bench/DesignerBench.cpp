@@ -1,9 +1,11 @@
 // Speed of one live re-solve of a telescope designer: a scroll by one
 // position of the Newtonian's focal-length bar, of the Cassegrain's
-// working-distance bar, or of the doublet's and the triplet's first radius
-// (the closed formulas, the window's design, the result labels, the
-// thumbnails drawn on their 160 x 160 pictures, and for the Cassegrain all
-// bars put at the solved values). It should take well under 20 ms. And the
+// working-distance bar, of the Houghton camera's and Houghton-
+// Cassegrain's bending bar, which recomputes the whole corrector, or of the
+// doublet's and the triplet's first radius (the closed formulas, the
+// window's design with its paraxial focus, the result labels and the
+// thumbnails drawn on their 160 x 160 pictures; for the Cassegrain all bars
+// put at the solved values). It should take well under 20 ms. And the
 // partial-dispersion diagram of the refractor designers with every glass of
 // the shipped catalogs in it, which should draw in well under 50 ms.
 #include <benchmark/benchmark.h>
@@ -15,10 +17,13 @@
 #include "BenchScenes.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
+#include "core/Settings.h"
 #include "core/formats/GlassCatalogFile.h"
 #include "platform/RasterCanvas.h"
 #include "teldesign/DesignerFrame.h"
 #include "teldesign/DoubletDsg.h"
+#include "teldesign/HoughtonCamera.h"
+#include "teldesign/HoughtonCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/PVDiagram.h"
 #include "teldesign/TripletDsg.h"
@@ -82,6 +87,9 @@ void BM_TwoMirrorScroll(benchmark::State& state)
 
 BENCHMARK_CAPTURE(BM_DesignerScroll, newtonian, OneMirrorKind(), "F1ScrollBar")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoMirrorScroll)->Name("BM_DesignerScroll/two_mirror")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, houghton, HoughtonCameraKind(), "QScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, houghton_cassegrain, HoughtonCassegrainKind(), "QScrollBar")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, doublet, DoubletKind(), "R1ScrollBar")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, triplet, TripletKind(), "R1ScrollBar")->Unit(benchmark::kMillisecond);
 

@@ -8,8 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "base/Color.h"
-
 struct TControlState {
     bool Enabled = true;
     bool Visible = true;
@@ -30,8 +28,8 @@ struct TCheckState : TControlState {
 };
 
 struct TLabelState : TControlState {
-    std::string Text;             // Windows-1252
-    std::optional<TColor> Color;  // of the text, else the window's
+    std::string Text;              // Windows-1252
+    std::optional<uint32_t> Color; // the text's colour (TColor) where the designer gives one
 };
 
 // A scroll bar whose position always lies in its range: a range set at run

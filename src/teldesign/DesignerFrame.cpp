@@ -10,6 +10,7 @@
 #include "optics/common/Selection.h"
 #include "optics/plots/SphChrThumbnail.h"
 #include "optics/plots/SpotThumbnail.h"
+#include "teldesign/CorrectorGlass.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ void MakeControls(const TDesignerKind& kind, bool sphChr, TDesignerControls& c)
     for (const char* name : {"GbOptimize", "BtApply", "BtReport", "BtLoad", "BtDiagram", "BtHelp", "ImageSpotDgr"})
         c.AddControl(name, false);
     if (sphChr) c.AddControl("ImageSphChr", false);
+    if (kind.Corrector) {
+        for (const char* name : {"BtWL", "BtCorrGlass"}) c.AddControl(name);
+        for (const char* name : {"LbWL", "LbCorrGlass", "LbNpVal"}) c.AddLabel(name, "");
+    }
     for (const TOwnControlDef& own : kind.OwnControls) {
         TControlState* state = nullptr;
         if (own.Label) {
@@ -89,6 +94,11 @@ TDesignerFrame::TDesignerFrame(const TDesignerKind& kind, TDesignerHost& host)
     d.FileName = "NONAME.DSG";
     d.UpdateRefractiveIndices();
     MakeControls(kind, HasSphChr(), controls_);
+    if (kind.Corrector) {
+        LoadDefaultGlassCatalog(d);
+        ResetCorrectorGlass();
+        ShowCorrectorGlass(controls_, d, d.GetPrimaryWLIndex());
+    }
     if (kind.Created) kind.Created(controls_, d);
     kind.ChoiceMade(nullptr, controls_);
 }
@@ -191,8 +201,7 @@ void TDesignerFrame::ScrollNow(const TScrollBarDef& def, int position)
     } catch (const std::exception& e) {
         // The labels show the working values as they now stand; the design
         // keeps what the build reached.
-        const auto* message = dynamic_cast<const EDesignerMessage*>(&e);
-        ShowError(message ? message->Message : OutOfRangeText);
+        ShowError(dynamic_cast<const EScrollRefused*>(&e) ? e.what() : OutOfRangeText);
         try {
             kind_.ShowResults(controls_, *design_);
         } catch (const std::exception&) {
@@ -229,6 +238,12 @@ void TDesignerFrame::Load()
     TShowControls show(host_);
     if (LoadDialogRecord(TSettingsFileKind::Telescope, kind_.RecordValid())) {
         kind_.RecordToControls(controls_);
+        if (kind_.Corrector) {
+            // The loaded glass's index, where a catalog of the glass folder holds it.
+            SetDefaultWavelengths(kind_.WavelengthKind, *design_);
+            UpdateCorrectorIndex(*design_);
+            ShowCorrectorGlass(controls_, *design_, Cfg.WLp - 1);
+        }
         if (kind_.Loaded) kind_.Loaded(controls_, *design_);
     }
     kind_.ChoiceMade(nullptr, controls_);
@@ -248,11 +263,37 @@ void TDesignerFrame::Save()
 void TDesignerFrame::Restore()
 {
     TShowControls show(host_);
-    if (kind_.Restore)
+    if (kind_.Restore) {
         kind_.Restore(controls_, *design_);
-    else
+    } else {
         RestoreFormDefaults(kind_, controls_);
+        if (kind_.RestoreSettings) kind_.RestoreSettings(controls_);
+    }
+    if (kind_.Corrector) {
+        ResetCorrectorGlass();
+        LoadDefaultGlassCatalog(*design_);
+        SetDefaultWavelengths(kind_.WavelengthKind, *design_);
+        ShowCorrectorGlass(controls_, *design_, Cfg.WLp - 1);
+    }
     kind_.ChoiceMade(nullptr, controls_);
+}
+
+void TDesignerFrame::Wavelengths()
+{
+    TShowControls show(host_);
+    if (!host_.ExecuteWavelengths(*design_)) return;
+    UpdateCorrectorIndex(*design_);
+    ShowCorrectorGlass(controls_, *design_, design_->GetPrimaryWLIndex());
+}
+
+void TDesignerFrame::CorrectorGlass()
+{
+    TShowControls show(host_);
+    std::string glass = Globals.TelGlass;
+    if (!host_.PickGlass(*design_, glass)) return;
+    Globals.TelGlass = glass;
+    UpdateCorrectorIndex(*design_);
+    ShowCorrectorGlass(controls_, *design_, design_->GetPrimaryWLIndex());
 }
 
 void TDesignerFrame::DrawThumbnails()

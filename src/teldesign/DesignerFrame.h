@@ -57,6 +57,10 @@ public:
     virtual void CopyThumbnail(TThumbnailKind which) = 0;
     virtual void SaveThumbnailAs(TThumbnailKind which) = 0;
     virtual bool ExecuteSpotSettings(TDsgDataObj& design) = 0;
+    // The corrector designers' wavelength editor and glass picker on the
+    // window's design; true on OK.
+    virtual bool ExecuteWavelengths(TDsgDataObj&) { return false; }
+    virtual bool PickGlass(TDsgDataObj&, std::string&) { return false; }
     virtual void ShowReport(const std::string& caption, const std::string& text) = 0;
     virtual void ShowSchema(int typeCode) = 0;
     // Apply: "Save current file?" (false: cancelled), the window
@@ -69,14 +73,6 @@ public:
 };
 
 inline constexpr const char* OutOfRangeText = "Error: Some data is out of range!";
-
-// A designer's own message for the error label (a radius that a scroll
-// made too small): the scroll shows it in place of the out-of-range text,
-// shows the results and ends without a build.
-class EDesignerMessage : public Exception {
-public:
-    using Exception::Exception;
-};
 
 // The edits, choices and checks at the form's initial values of the kind.
 void RestoreFormDefaults(const TDesignerKind& kind, TDesignerControls& controls);
@@ -119,6 +115,9 @@ public:
     void Load();
     void Save();
     void Restore();
+    // "&Wavelengths" and "Corrector &Glass" of the corrector designers.
+    void Wavelengths();
+    void CorrectorGlass();
 
     void ThumbnailCommand(TThumbnailKind which, TThumbnailCommand command);
     void ThumbnailMouseMove(TThumbnailKind which, int x, int y);

@@ -18,17 +18,17 @@ inline int32_t RoundEven(long double x)
     return static_cast<int32_t>(r);
 }
 
-// A result stored as a Single: one beyond the Single range raises, as no
-// number or an infinity does.
+// tan of an angle in degrees, in extended precision (DegToRad, TanRad).
+inline long double TanDeg(long double degrees) { return TanRad(DegToRad(static_cast<double>(degrees))); }
+
+// A result stored as a Single: a value that is no number, or lies beyond
+// the Single range, is an error.
 inline float ToSingle(long double x)
 {
     const auto single = static_cast<float>(CheckFinite(x));
-    if (!std::isfinite(single)) throw EOverflow();
+    if (std::isinf(single)) throw EOverflow();
     return single;
 }
-
-// tan of an angle in degrees, in extended precision (DegToRad, TanRad).
-inline long double TanDeg(long double degrees) { return TanRad(DegToRad(static_cast<double>(degrees))); }
 
 // The sagitta of a surface of radius R over the diameter D, never negative:
 // D^2 / ((sqrt(1 - (D / 2R)^2) + 1) 4R). A radius below D / 2 raises.

@@ -6,7 +6,6 @@
 // sections, the design's description and the closing line with the product
 // title, the date and the time.
 #include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,7 @@ struct TReportRow {
     const char* Characteristic;
     double Value;
     int Decimals;
-    std::optional<std::string> Text{};  // a text in place of the value (a glass name), right-aligned in 10
+    std::string Text = {};  // a text in place of the value (a glass name), right-aligned in 10 characters
 };
 
 // The row's 66-character label and its value (or its text).

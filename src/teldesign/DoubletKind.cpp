@@ -6,6 +6,7 @@
 #include "config/SettingsRecords.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
+#include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerFrame.h"
 #include "teldesign/DesignerMath.h"
 #include "teldesign/DoubletDsg.h"
@@ -84,7 +85,7 @@ void ChoiceMade(const char*, TDesignerControls& c)
 // The radius checks of the scrolls: the message, and the scroll ends.
 void CheckRadius(float radius, const char* message)
 {
-    if (std::fabs(radius) < V().D) throw EDesignerMessage(message);
+    if (std::fabs(radius) < V().D) throw EScrollRefused(message);
 }
 
 // The second lens again from R3, once R3 passed its check.
@@ -100,7 +101,7 @@ void SecondLensChecked(TDesignerControls&)
 void R1Scrolled(TDesignerControls& c)
 {
     TDoubletValues& v = V();
-    if (!(std::fabs(v.R1) > v.D)) throw EDesignerMessage(DoubletR1Message);
+    if (!(std::fabs(v.R1) > v.D)) throw EScrollRefused(DoubletR1Message);
     DoubletFirstLens(v);
     c.ScrollBar("dRScrollBar").SetPosition(RoundEven(L(v.k) * 10000));
     v.R3 = ToSingle(L(v.k) * v.R2);

@@ -7,10 +7,8 @@
 #include "core/FieldDefaults.h"
 #include "core/GlassData.h"
 #include "core/Settings.h"
-#include "core/formats/GlassCatalogFile.h"
-#include "optics/ReportValueTexts.h"
 #include "optics/common/FocusServices.h"
-#include "optics/common/PlotColors.h"
+#include "teldesign/CorrectorGlass.h"
 
 std::vector<TOwnControlDef> LensOwnControls(const std::vector<TGlassButtonDef>& buttons,
                                             const std::vector<std::pair<const char*, const char*>>& valueLabels,
@@ -30,23 +28,10 @@ std::vector<TOwnControlDef> LensOwnControls(const std::vector<TGlassButtonDef>& 
     return controls;
 }
 
-void LoadDefaultGlassCatalog(TDsgDataObj& design)
-{
-    design.GlassSet.Clear();
-    LoadCatalog(design.GlassSet, Cfg.GlassCatPath + DefaultGlassFile);
-}
-
 void RestoreLensDesign(TDsgDataObj& design)
 {
     LoadDefaultGlassCatalog(design);
     SetDefaultWavelengths(1, design);
-}
-
-void ShowWavelengthLabel(TDesignerControls& controls, const TDsgDataObj& design, int index)
-{
-    TLabelState& label = controls.Label("LbWL");
-    label.Text = GetPrimaryWavelengthText(design);
-    label.Color = GetWavelengthColor(index, design, false);
 }
 
 void ShowGlassNames(const TLensDesignerDef& def, TDesignerControls& controls)

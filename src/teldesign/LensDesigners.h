@@ -46,12 +46,9 @@ std::vector<TOwnControlDef> LensOwnControls(const std::vector<TGlassButtonDef>& 
                                             const std::vector<std::pair<const char*, const char*>>& valueLabels,
                                             bool diagramButton);
 
-// The design's glass set becomes the default glass catalog of the glass folder.
-void LoadDefaultGlassCatalog(TDsgDataObj& design);
-// Restore's part of the window's design: that catalog again, the visual wavelengths.
+// Restore's part of the window's design: the default glass catalog (where
+// the glass set lacks it) and the visual wavelengths.
 void RestoreLensDesign(TDsgDataObj& design);
-// "LbWL": the design's primary wavelength text in the colour of the wavelength at index Index.
-void ShowWavelengthLabel(TDesignerControls& controls, const TDsgDataObj& design, int index);
 // The glass names in their labels.
 void ShowGlassNames(const TLensDesignerDef& def, TDesignerControls& controls);
 

@@ -5,6 +5,7 @@
 // in millimetres, angles in degrees; Singles, as the designers keep them.
 // Reached only through `TelDesigns`.
 #include "teldesign/DoubletValues.h"
+#include "teldesign/HoughtonValues.h"
 #include "teldesign/OneMirrorValues.h"
 #include "teldesign/TripletValues.h"
 #include "teldesign/TwoMirrorValues.h"
@@ -14,6 +15,8 @@ struct TTelDesignState {
     TTwoMirrorValues TwoMirror;
     TDoubletValues Doublet;
     TTripletValues Triplet;
+    THoughtonCamValues HoughtonCam;
+    THoughtonCassValues HoughtonCass;
 };
 
 extern TTelDesignState TelDesigns;

@@ -7,6 +7,7 @@
 #include "config/SettingsRecords.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
+#include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerFrame.h"
 #include "teldesign/DesignerMath.h"
 #include "teldesign/LensDesigners.h"
@@ -84,7 +85,7 @@ void ChoiceMade(const char*, TDesignerControls& c)
 // The radius checks of the scrolls: the message, and the scroll ends.
 void CheckRadius(float radius, const char* message)
 {
-    if (std::fabs(radius) < V().D) throw EDesignerMessage(message);
+    if (std::fabs(radius) < V().D) throw EScrollRefused(message);
 }
 
 // A lens's focal length and back radius for the term and sum kept.
@@ -96,7 +97,7 @@ void LensFromFront(int lens)
 
 void R1Scrolled(TDesignerControls&)
 {
-    if (!(std::fabs(V().R1) > V().D)) throw EDesignerMessage(TripletR1Message);
+    if (!(std::fabs(V().R1) > V().D)) throw EScrollRefused(TripletR1Message);
     TripletFromR1(V());
 }
 

@@ -234,11 +234,11 @@ const TRow MainMenuTable[] = {
     {3, "MiOneMirrorCat", "&One Mirror"},
     {4, "MiSchmidtCamera", "&Schmidt Camera", "", piNone, Unfinished, "Schmidt camera design", 4150},
     {4, "MiMaksutovCamera", "&Maksutov Camera", "", piNone, Unfinished, "Maksutov camera design", 4160},
-    {4, "MiHoughtonCamera", "&Houghton Camera", "", piNone, Unfinished, "Houghton camera design", 4170},
+    {4, "MiHoughtonCamera", "&Houghton Camera", "", piNone, &M::RunWindow<ShowHoughtonCamera>, "Houghton camera design", 4170},
     {3, "MiTwoMirrorCat", "&Two Mirror"},
     {4, "MiSchmidtCassegrain", "&Schmidt-Cassegrain", "", piNone, Unfinished, "Schmidt-Cassegrain design", 4180},
     {4, "MiMaksutovCassegrain", "&Maksutov-Cassegrain", "", piNone, Unfinished, "Maksutov-Cassegrain design", 4190},
-    {4, "MiHoughtonCassegrain", "&Houghton-Cassegrain", "", piNone, Unfinished, "Houghton-Cassegrain design", 4220},
+    {4, "MiHoughtonCassegrain", "&Houghton-Cassegrain", "", piNone, &M::RunWindow<ShowHoughtonCassegrain>, "Houghton-Cassegrain design", 4220},
     {2, "MiTiltedComponent", "TCT"},
     {1, "MiMirrorTesting", "Mirror Testing"},
     {2, "MiMirrorTestTree", "Mirror Test Tree...", "Ctrl+Alt+T", piMirrorTest, Unfinished, "Choose a mirror test", 4230},
@@ -271,7 +271,7 @@ const TRow MainMenuTable[] = {
 
     {0, "MiReport", "&Report"},
     {1, "MiPDFCreate", "&PDF Report...", "", piPDFReport, Unfinished, "Create a PDF report of the design", 4500},
-    {1, "MiPDFView", "&View Report...", "", piViewReport, Unfinished, "Show a PDF report", 4510},
+    {1, "MiPDFView", "&View Report...", "", piViewReport, &M::MiPDFViewClick, "Show a PDF report", 4510},
 
     {0, "MiWindow", "&Window"},
     {1, "MiCascade", "C&ascade", "", piNone, &M::MiCascadeClick, "Stack the windows", 4600},

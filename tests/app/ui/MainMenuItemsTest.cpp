@@ -143,10 +143,10 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiStevickPaul", Unfinished},
     {"MiSchmidtCamera", Unfinished},
     {"MiMaksutovCamera", Unfinished},
-    {"MiHoughtonCamera", Unfinished},
+    {"MiHoughtonCamera", "window FrmHoughtonCamera"},
     {"MiSchmidtCassegrain", Unfinished},
     {"MiMaksutovCassegrain", Unfinished},
-    {"MiHoughtonCassegrain", Unfinished},
+    {"MiHoughtonCassegrain", "window FrmHoughtonCassegrain"},
     {"MiTiltedComponent", Nothing},
     {"MiMirrorTestTree", Unfinished},
     {"MiRonchi", Unfinished},
@@ -170,7 +170,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiPerformance", "RunModal FrmSpeedDlg"},
     // Report
     {"MiPDFCreate", Unfinished},
-    {"MiPDFView", Unfinished},
+    {"MiPDFView", "OpenFileDialog [Open Adobe PDF File]"},
     // Window
     {"MiCascade", Nothing},
     {"MiCloseAll", Nothing},
