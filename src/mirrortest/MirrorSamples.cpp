@@ -69,6 +69,5 @@ void DrawMirrorSamples(TPantoGraph& plot, const TTestMirror& m, const TPatternPl
 void DrawEmptyDisc(TPantoGraph& plot, const TPatternPlace& at, const std::string& problem, TColor color)
 {
     plot.Circle(color, at.X0, at.Y0, at.Size / 2);
-    const double size = at.Size >= 200 ? 6 : 4;
-    plot.StrokeText(problem, color, at.X0 - at.Size / 2, at.Y0 - size / 2, size, 0);
+    plot.StrokeText(problem, color, at.X0 - at.Size / 2, at.Y0 - at.Size / 2 - 15, 6, 0);
 }

@@ -59,5 +59,5 @@ using TSampleColor = std::function<std::optional<TColor>(const TMirrorSample&)>;
 void DrawMirrorSamples(TPantoGraph& plot, const TTestMirror& m, const TPatternPlace& at, double dF, double yScale,
                        const TSampleColor& color);
 
-// A mirror that cannot be sampled: its disc's outline and the reason.
+// A mirror that cannot be sampled: its disc's outline and the reason below it.
 void DrawEmptyDisc(TPantoGraph& plot, const TPatternPlace& at, const std::string& problem, TColor color);

@@ -80,9 +80,11 @@ void TMirrorTestWindow::DrawPlot(DeviceCanvas& canvas)
 
 TColor TMirrorTestWindow::Ink() const
 {
-    // Black, or white on a black background: the plot area swaps its
-    // colours itself unless it always draws them as given.
-    return BlackBackground() && Descriptor().PlotColorMode == TPlotColorMode::AlwaysNormal ? clWhite : clBlack;
+    // White where the picture area shows the black background through: an
+    // area that swaps its colours does so itself, and a frame fills it white.
+    const TWindowDescriptor& d = Descriptor();
+    const bool framed = d.ShowFrameSetting && Cfg.*d.ShowFrameSetting;
+    return BlackBackground() && d.PlotColorMode == TPlotColorMode::AlwaysNormal && !framed ? clWhite : clBlack;
 }
 
 void TMirrorTestWindow::DrawThrough(TPlotterViews& v, const TInputs& in)

@@ -69,7 +69,7 @@ protected:
 private:
     void DrawThrough(TPlotterViews& v, const TInputs& in);
     void DrawMirrorInfo(TPantoGraph& info, const TInputs& in) const;
-    // The texts and outlines the picture area draws over its background.
+    // The colour of the texts and outlines the picture area draws over its background.
     TColor Ink() const;
 
     std::string problem_;

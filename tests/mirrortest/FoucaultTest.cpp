@@ -283,7 +283,7 @@ TEST_F(FoucaultWindow, MirrorDataItCannotSimulateDrawAnEmptyDiscWithTheReason)
         w->Redraw();
         ASSERT_FALSE(w->Problem().empty());
         EXPECT_EQ(Squares(Picture()), AreaBoxes);
-        EXPECT_TRUE(PlotText(Picture(), w->Problem(), 195, 207, 6));
+        EXPECT_TRUE(PlotText(Picture(), w->Problem(), 195, 70, 6));
         w->MouseMove(256, 180);
         EXPECT_EQ(host.Captions.back(), w->NumberedCaption());
     }

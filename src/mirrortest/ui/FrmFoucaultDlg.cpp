@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int LeftLabel = 8, LeftControl = 145, RightLabel = 255, RightControl = 375, ControlWidth = 95;
+constexpr int LeftLabel = 8, LeftControl = 150, RightLabel = 258, RightControl = 405, ControlWidth = 90;
 constexpr int RowY(int row) { return 37 + 25 * row; }
 QRect Left(int row) { return {LeftControl, RowY(row), ControlWidth, 21}; }
 QRect Right(int row) { return {RightControl, RowY(row), ControlWidth, 21}; }
@@ -23,14 +23,14 @@ QRect Right(int row) { return {RightControl, RowY(row), ControlWidth, 21}; }
 }  // namespace
 
 TFrmFoucaultDlg::TFrmFoucaultDlg(QWidget* parent)
-    : TAnalysisDlgFrame("FrmFoucaultDlg", TFoucaultDlg::Caption, 480, 265, logic_, TButtons::Records, parent)
+    : TAnalysisDlgFrame("FrmFoucaultDlg", TFoucaultDlg::Caption, 505, 305, logic_, TButtons::Records, parent)
 {
     QWidget* p = PnSettings();
     AddLabel(p, "LbTitle", "Title", LeftLabel, 11);
     edTitle_ = new QLineEdit(p);
     edTitle_->setObjectName("EdTitle");
-    edTitle_->setGeometry(LeftControl - 90, 8, 250, 21);
-    cbTitle_ = AddCheckBox(p, "CbTitle", "Assign Design Title", {RightLabel + 60, 10, 160, 17}, "Assign design title");
+    edTitle_->setGeometry(LeftControl - 100, 8, 280, 21);
+    cbTitle_ = AddCheckBox(p, "CbTitle", "Assign Design Title", {RightLabel + 80, 10, 160, 17}, "Assign design title");
     connect(cbTitle_, &QCheckBox::clicked, this, [this] { Act(&TFoucaultDlg::CbTitleClick); });
 
     const struct {
@@ -76,7 +76,7 @@ TFrmFoucaultDlg::TFrmFoucaultDlg(QWidget* parent)
         return std::pair{button, caption};
     };
     std::tie(rbMM_, lbMM_) = unit("RbMM", "LbMM", "in mm", LeftControl, false);
-    std::tie(rbPercent_, lbPercent_) = unit("RbPercent", "LbPercent", "in %", LeftControl + 55, true);
+    std::tie(rbPercent_, lbPercent_) = unit("RbPercent", "LbPercent", "in %", LeftControl + 58, true);
 
     AddLabel(p, "LbFM", "Foucaultgram Type", RightLabel, RowY(4) + 3);
     comboFM_ = AddComboList(p, "ComboFM", Right(4), {"Single", "Through"}, "Select foucaultgram type");
@@ -94,9 +94,11 @@ TFrmFoucaultDlg::TFrmFoucaultDlg(QWidget* parent)
     AddLabel(p, "LbSP", "Source Palette", LeftLabel, RowY(7) + 3);
     comboSP_ = AddComboList(p, "ComboSP", Left(7), {"Red", "Green", "Blue", "Gray", "True"}, "Select source palette");
     for (QLabel* label : p->findChildren<QLabel*>()) {
+        if (label == lbMM_ || label == lbPercent_) continue;  // the units beside their buttons
         QFont f = label->font();
         f.setBold(true);
         label->setFont(f);
+        label->adjustSize();
     }
 }
 
