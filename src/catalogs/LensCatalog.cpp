@@ -1,5 +1,6 @@
 #include "catalogs/LensCatalog.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/DesignFileOps.h"
@@ -22,6 +23,28 @@
 #include "optics/common/FocusServices.h"
 
 namespace fs = std::filesystem;
+
+const char* const LensKeywordItems[LensKeywordCount] = {
+    "Bi", "Camera Houghton", "Camera Maksutov", "Camera Schmidt", "Camera Slevogt", "Camera Wright", "Condenser",
+    "Corrector", "Corrector Brid", "Corrector Brixner", "Corrector Meniscus", "Corrector Ross", "Extender Barlow",
+    "Eyepice", "Eyepice Abbe", "Eyepice Erfle", "Eyepice Huegenian", "Eyepice Kellner", "Eyepice Koenig",
+    "Eyepice Ortoscopic", "Eyepice Ploessl", "Eyepice Ramsden", "Lens", "Lens Aspherical", "Lens Bi-Concave",
+    "Lens Bi-Convex", "Lens Cylindrical", "Lens Plano-Concave", "Lens Plano-Convex", "Lens Smyh", "Lens Symmetric",
+    "Lens Thoroidal", "Meniscus", "Mirror", "Mirror Aspherical", "Mirror Elliptical", "Mirror Flat",
+    "Mirror Hyperbolical", "Mirror Mangin", "Mirror Parabolical", "Mirror Spherical", "Mirro Thoroidal",
+    "Objective Achromatic", "Objective Air-Spaced", "Objective Aplanatic", "Objective Apochromatic",
+    "Objective Apoklaas", "Objective Clark", "Objective Dollond", "Objective Doublet", "Objective Steinheil",
+    "Objective Triplet", "Plano", "Reducer", "Reflector", "Refractor", "Schmidt", "TCT", "Telescope",
+    "Telescope Brachyt", "Telescope Buchroeder-Houghton", "Telescope Cassegrain", "Telescope Cassegrain-Nesmith",
+    "Telescope Dall-Kirkham", "Telescope Gregorian", "Telescope Gregory", "Telescope Herschel", "Telescope Houghton",
+    "Telescope Houghton", "Telescope Houghton-Cassegrain", "Telescope Lurie-Houghton", "Telescope Maksutov",
+    "Telescope Maksutov-Cassegrain", "Telescope Maksutov-Gregorian", "Telescope Maksutov-Gregory",
+    "Telescope Maksutov-Newtonian", "Telescope Maksutov-Rumak", "Telescope Maksutov-Sigler",
+    "Telescope Maksutov-Simak", "Telescope Newtonian", "Telescope Newtonian-Folded", "Telescope Pressmann-Camichel",
+    "Telescope Ritchey-Chretien", "Telescope Rumak", "Telescope Schiefspiegler", "Telescope Schmidt",
+    "Telescope Schmidth-Cassegrain", "Telescope Schmidt-Newtonian", "Telescope Sigler", "Telescope Simak",
+    "Telescope Stevick-Paul", "Telescope Yollo",
+};
 
 namespace {
 
@@ -52,6 +75,14 @@ std::vector<std::string> FindLensCatalogs(const std::string& folder, int filterI
         if (entry.is_regular_file(ec) && SameText(entry.path().extension().string(), ext)) names.push_back(name);
     }
     return names;
+}
+
+std::vector<TCatalogItem> LensCatalogItems(const std::string& folder)
+{
+    std::vector<TCatalogItem> items;
+    for (const std::string& name : FindLensCatalogs(folder, 0)) items.push_back({LowerCase(name), name});
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.Shown < b.Shown; });
+    return items;
 }
 
 void LoadDesignCatalog(TDsgCatObj& catalog, int filterIndex, const std::string& fileName)

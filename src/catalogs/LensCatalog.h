@@ -20,12 +20,23 @@ inline constexpr const char* DesignCatalogFileFilter =
 inline constexpr const char* StockLensCatalogFilter = "Stock Lens Catalog File *.lns|*.lns";
 inline constexpr const char* AllCatalogsItem = "All Catalogs";
 
+// The add dialog's keyword list, exactly as it offers them.
+inline constexpr int LensKeywordCount = 92;
+extern const char* const LensKeywordItems[LensKeywordCount];
+
 inline constexpr const char* DesignNotSelectedText = "Design not selected!";
 inline constexpr const char* SelectSingleCatalogText = "Select single lens catalog!";
 
 // The file names (without folder) in Folder whose extension is the
 // filter's, in any letter case, in the order the folder lists them.
 std::vector<std::string> FindLensCatalogs(const std::string& folder, int filterIndex);
+
+// The dialog's catalog list: the "*.lns" files of Folder in lower case,
+// sorted, each with the file's own name.
+struct TCatalogItem {
+    std::string Shown, File;
+};
+std::vector<TCatalogItem> LensCatalogItems(const std::string& folder);
 
 // Reader and writer of filter Index (0 native, 1 ZEMAX, 2 OpTaliX); an
 // index outside reads and writes nothing.

@@ -49,7 +49,7 @@ const std::map<std::string, std::string> Outcomes = {
     // Edit
     {"MiDsgWizard", "RunModal FrmDsgWizardDlg"},
     {"MiDsgManager", "RunModal FrmDsgViewer"},
-    {"MiDsgCatalog", Unfinished},
+    {"MiDsgCatalog", "RunModal FrmLensCatAddDlg"},
     {"MiDsgExplorer", "window FrmDsgExplorer"},
     {"MiGeneral", "RunModal FrmGeneralDlg"},
     {"MiFields", "RunModal FrmFieldsDlg"},
@@ -109,7 +109,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiDetailSlicesPSF", "window FrmDetailSlicesPSF"},
     {"MiSystemSummary", Unfinished},
     // Tools
-    {"MiLensManager", Unfinished},
+    {"MiLensManager", "window FrmLensManager"},
     {"MiLensCalc", "window FrmLensCalc"},
     {"MiGlassManager", Unfinished},
     {"MiGlassComparator", Nothing},
