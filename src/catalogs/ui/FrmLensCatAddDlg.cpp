@@ -34,8 +34,8 @@ TFrmLensCatAddDlg::TFrmLensCatAddDlg(const TDsgDataObj& design, bool headerEditi
     design_->Assign(design);
     SetCloseQuery("Ignore changes?");
     if (headerEditing) setWindowTitle("Edit Design Header Settings");
-    const int lx = 10, ex = 110, ew = 170;
-    QLabel* lbCatalog = AddLabel(this, "LbCatalog", "Catalog", {lx, 15, 95, 17});
+    const int lx = 10, ex = 118, ew = 165;
+    QLabel* lbCatalog = AddLabel(this, "LbCatalog", "Catalog", {lx, 15, 106, 17});
     comboCatalog_ = new QComboBox(this);
     comboCatalog_->setObjectName("ComboCatalog");
     comboCatalog_->setGeometry(ex, 12, ew, 21);
@@ -46,13 +46,13 @@ TFrmLensCatAddDlg::TFrmLensCatAddDlg(const TDsgDataObj& design, bool headerEditi
     SetHint(btNew, "New Catalog");
     connect(btNew, &QPushButton::clicked, this, [this] { VironApplication::Run([this] { BtNewCatalogClick(); }); });
 
-    AddLabel(this, "LbStockNumber", "Stock Number", {lx, 45, 95, 17});
+    AddLabel(this, "LbStockNumber", "Stock Number", {lx, 45, 106, 17});
     edStock_ = new QLineEdit(FromCp1252(design_->StockNumber), this);
     edStock_->setObjectName("EdStockNumber");
     edStock_->setGeometry(ex, 42, ew, 21);
     SetHint(edStock_, "Data Base - stock number entering");
 
-    AddLabel(this, "LbKeyword", "Keyword", {lx, 75, 95, 17});
+    AddLabel(this, "LbKeyword", "Keyword", {lx, 75, 106, 17});
     comboKeyword_ = new QComboBox(this);
     comboKeyword_->setObjectName("ComboKeyword");
     comboKeyword_->setGeometry(ex, 72, ew, 21);
@@ -68,10 +68,10 @@ TFrmLensCatAddDlg::TFrmLensCatAddDlg(const TDsgDataObj& design, bool headerEditi
     connect(btTitle, &QPushButton::clicked, this, [this] { VironApplication::Run([this] { BtTitleClick(); }); });
 
     const auto numberEdit = [this](const char* name, const char* label, int y, double value, const char* hint) {
-        AddLabel(this, (std::string("Lb") + (name + 2)).c_str(), label, {10, y + 3, 95, 17});
+        AddLabel(this, (std::string("Lb") + (name + 2)).c_str(), label, {10, y + 3, 106, 17});
         auto* e = new TNumberEdit(this);
         e->setObjectName(name);
-        e->setGeometry(110, y, 80, 21);
+        e->setGeometry(118, y, 80, 21);
         e->SetValueType(vtReal);
         e->SetUnitType(utMetric);
         e->SetDisplayFormat("0.00;-0.00");
@@ -82,7 +82,7 @@ TFrmLensCatAddDlg::TFrmLensCatAddDlg(const TDsgDataObj& design, bool headerEditi
     edDiameter_ = numberEdit("EdDiameter", "Diameter", 102, design_->LensDiameter, "Data Base - clear aperture entering");
     edFocal_ = numberEdit("EdFocalLength", "Focal Length", 132, design_->LensFocalLength,
                           "Data Base - system focal length entering");
-    AddLabel(this, "LbElements", "Elements Number", {lx, 165, 95, 17});
+    AddLabel(this, "LbElements", "Elements Number", {lx, 165, 106, 17});
     spinElements_ = new QSpinBox(this);
     spinElements_->setObjectName("SpinElements");
     spinElements_->setGeometry(ex, 162, 60, 21);

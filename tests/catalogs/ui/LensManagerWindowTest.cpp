@@ -122,7 +122,9 @@ TEST_F(LensManagerWindow, EntryDialogListsCatalogsInLowerCaseAndTakesTheTitle)
     ASSERT_TRUE(dlg.StoreControls());
     // The file as the folder holds it.
     EXPECT_EQ(dlg.Design().CatalogName, folder_ + "MyLens.LNS");
+    dlg.show();
     Shoot(dlg, "lens_catalog_add.png");
+    dlg.hide();
 
     Design().Title.clear();
     TFrmLensCatAddDlg untitled(Design(), true, false);
@@ -158,6 +160,8 @@ TEST_F(LensManagerWindow, SheetShowsTheCalculatorsLens)
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->windowTitle().toStdString(), " Lens Data Sheet 1");
     EXPECT_EQ(sheet->Picture().size(), QSize(1200, 800));
+    sheet->showNormal();
+    sheet->resize(1240, 840);
     Shoot(*sheet, "lens_sheet.png");
 }
 
