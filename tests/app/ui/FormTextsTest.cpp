@@ -81,6 +81,9 @@
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
 #include "catalogs/ui/FrmLensCalc.h"
+#include "catalogs/ui/FrmLensCatAddDlg.h"
+#include "catalogs/ui/FrmLensManager.h"
+#include "catalogs/ui/FrmLensSheet.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "report/ui/PDFViewer.h"
@@ -262,6 +265,9 @@ const TFormEntry ProgramForms[] = {
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
+    {"TFrmLensManager", [](QWidget* main) { return new TFrmLensManager(main); }},
+    {"TFrmLensCatAddDlg", [](QWidget* main) { return new TFrmLensCatAddDlg(TDsgDataObj(), false, true, main); }},
+    {"TFrmLensSheet", [](QWidget* main) { return new TFrmLensSheet(main); }},
     {"TFrmAberratorExpDlg",
      [](QWidget* main) {
          DefaultDesign(main);
