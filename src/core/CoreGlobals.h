@@ -63,7 +63,8 @@ struct TCoreGlobals {
     float AnalysedFieldAngle = 0;     // field angle of the field sweeps and reports (degrees)
     float Progress = 0;               // fraction 0..1 of a long computation, shown in captions
     uint8_t TraceRayKind = 0;         // ray of the ray-trace report: 0 aperture, 1 principal, 2 meridional, 3 sagittal, 4 skew
-    double TelGlassIndex = 0;         // corrector glass index of the catadioptric telescope designers
+    std::string TelGlass;             // corrector glass of the catadioptric telescope designers
+    double TelGlassIndex = 0;         // its refractive index, which their formulas use
 
     // The animation settings of the plot windows (the animation settings
     // dialog edits them; Pause, AnimateBack and VSaveSequence are keys of VIRON.INI).
