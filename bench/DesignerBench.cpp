@@ -5,7 +5,8 @@
 // closed formulas, the window's design with its paraxial focus, the result
 // labels and the thumbnails drawn on their 160 x 160 pictures; for the
 // Cassegrain all bars put at the solved values). It should take well under
-// 20 ms.
+// 20 ms. The Schmidt camera's neutral-zone bar solves the plate and focuses
+// the design by the autofocus; well under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -19,6 +20,7 @@
 #include "teldesign/HoughtonCamera.h"
 #include "teldesign/HoughtonCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
+#include "teldesign/SchmidtCamera.h"
 #include "teldesign/TwoMirrorDsg.h"
 
 namespace {
@@ -81,5 +83,6 @@ BENCHMARK(BM_TwoMirrorScroll)->Name("BM_DesignerScroll/two_mirror")->Unit(benchm
 BENCHMARK_CAPTURE(BM_DesignerScroll, houghton, HoughtonCameraKind(), "QScrollBar")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, houghton_cassegrain, HoughtonCassegrainKind(), "QScrollBar")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, schmidt, SchmidtCameraKind(), "HnzScrollBar")->Unit(benchmark::kMillisecond);
 
 }  // namespace
