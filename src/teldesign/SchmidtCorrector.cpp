@@ -102,26 +102,31 @@ void DrawPlateEquation(DeviceCanvas& c)
     c.Rectangle(0, 0, c.Width(), c.Height());
     TCanvasFont normal = c.Font;
     normal.Name = "DejaVu Serif";
-    normal.Size = 10;
+    normal.Size = 9;
     normal.Italic = true;
     normal.Color = clBlack;
     TCanvasFont small = normal;
-    small.Size = 7;
+    small.Size = 6;
     small.Italic = false;
     // Pieces of the formula: text, and whether it sits low, high or on the line.
     enum TPlace { Line, Low, High };
     const std::pair<const char*, TPlace> pieces[] = {{"z = A", Line}, {"1", Low}, {"h", Line}, {"2", High},
                                                      {" + A", Line},  {"2", Low}, {"h", Line}, {"4", High},
                                                      {" + A", Line},  {"3", Low}, {"h", Line}, {"6", High}};
+    // The largest size at which the formula fits inside the frame.
     int width = 0;
-    for (const auto& [text, place] : pieces) {
-        c.Font = place == Line ? normal : small;
-        width += c.TextWidth(text);
+    for (;; --normal.Size, small.Size = std::max(5, small.Size - 1)) {
+        width = 0;
+        for (const auto& [text, place] : pieces) {
+            c.Font = place == Line ? normal : small;
+            width += c.TextWidth(text);
+        }
+        if (width <= c.Width() - 8 || normal.Size <= 6) break;
     }
     c.Font = normal;
     const int lineTop = (c.Height() - c.TextHeight("z")) / 2;
     const int lineHeight = c.TextHeight("z");
-    int x = std::max(2, (c.Width() - width) / 2);
+    int x = std::max(4, (c.Width() - width) / 2);
     c.Brush.Style = TBrushStyle::Clear;
     for (const auto& [text, place] : pieces) {
         c.Font = place == Line ? normal : small;
