@@ -18,6 +18,7 @@
 #include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/MenuTable.h"
 #include "base/ProgramFolder.h"
+#include "core/CoreGlobals.h"
 #include "core/Settings.h"
 #include "graphics/ui/XYGraphWidget.h"
 #include "support/ScriptedUiServices.h"
@@ -26,6 +27,7 @@
 #include "teldesign/TelDesignState.h"
 #include "teldesign/ui/FrmGraphViewer.h"
 #include "teldesign/ui/FrmSchmidtCamera.h"
+#include "teldesign/ui/FrmTelDsgDlg.h"
 #include "teldesign/ui/TelescopeWindowFixture.h"
 
 using namespace editorfixture;
@@ -186,6 +188,19 @@ TEST_F(SchmidtWindow, EmptyDataGivesTwoEmptyCurvesOnTheFormsPanel)
     EXPECT_EQ(g.GraphTitle(), "Title");
     EXPECT_EQ(g.XAxis.Title(), "X-Axis Title");
     EXPECT_EQ(g.MaxZoom, 10);
+}
+
+TEST_F(SchmidtWindow, TheTelescopeTreeOpensIt)
+{
+    On<TFrmTelDsgDlg>([](TFrmTelDsgDlg& d) {
+        for (TTreeButton b : {TTreeButton::Catadioptric, TTreeButton::CatOneMirror, TTreeButton::SchmidtCamera})
+            d.TreeButton(b)->click();
+        return mrOk;
+    });
+    FindMenuItem(main_.get(), "MiTelescopeTree")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Globals.TelDsgType, 11);
+    ASSERT_EQ(Windows<TFrmSchmidtCamera>().size(), 1u);
 }
 
 }  // namespace
