@@ -1,6 +1,7 @@
-// Writes the schema pictures of the telescope types, the program's own
-// drawings (teldesign/SchemaDrawings.h), as the GIF files the schema viewer
-// loads from its layout folder:
+// Writes the pictures of the layout folder, the program's own drawings: the
+// schema pictures of the telescope types (teldesign/SchemaDrawings.h), which
+// the schema viewer loads, and the lens types (catalogs/LensDrawings.h),
+// which the lens calculator and its data sheet load:
 //   QT_QPA_PLATFORM=offscreen build/bin/viron_gen_schemas data/Layout
 #include <QGuiApplication>
 #include <QImage>
@@ -8,10 +9,23 @@
 #include <set>
 #include <string>
 
+#include "catalogs/LensDrawings.h"
 #include "platform/GifWriter.h"
 #include "platform/QtUiServices.h"
 #include "platform/RasterCanvas.h"
 #include "teldesign/SchemaDrawings.h"
+
+namespace {
+
+void SaveGif(const QImage& image, const std::string& folder, const std::string& name)
+{
+    TGifImage gif;
+    AddGifFrame(gif, FromQImage(image), false, 0);
+    gif.SaveToFile(folder + name);
+    std::printf("%s\n", name.c_str());
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,10 +46,15 @@ int main(int argc, char** argv)
                     RasterCanvas canvas(image);
                     if (!DrawOptSchema(canvas, code, view, white)) continue;
                 }
-                TGifImage gif;
-                AddGifFrame(gif, FromQImage(image), false, 0);
-                gif.SaveToFile(folder + picture->FileName);
-                std::printf("%s\n", picture->FileName.c_str());
+                SaveGif(image, folder, picture->FileName);
             }
+    for (int shape = 0; shape < static_cast<int>(std::size(LensDrawingFiles)); ++shape) {
+        QImage image(LensDrawingWidth, LensDrawingHeight, QImage::Format_RGB32);
+        {
+            RasterCanvas canvas(image);
+            DrawLensDrawing(canvas, shape);
+        }
+        SaveGif(image, folder, LensDrawingFiles[shape]);
+    }
     return 0;
 }

@@ -50,6 +50,7 @@
 #include "app/tools/ExternalPrograms.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
+#include "catalogs/ui/FrmLensCalc.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "mirrortest/ui/ReductionWindows.h"
 #include "teldesign/TwoMirrorDsg.h"
@@ -184,7 +185,7 @@ const TRow MainMenuTable[] = {
     {0, "MiTools", "&Tools"},
     {1, "MiLenses", "&Lenses"},
     {2, "MiLensManager", "&Lens Manager...", "Ctrl+L", piLensCatalog, Unfinished, "Lens catalogs", 4000},
-    {2, "MiLensCalc", "Lens Calculator...", "Ctrl+K", piBiConvex, Unfinished, "Single lens calculator", 4010},
+    {2, "MiLensCalc", "Lens Calculator...", "Ctrl+K", piBiConvex, &M::RunWindow<ShowLensCalc>, "Single lens calculator", 4010},
     {1, "MiGlasses", "&Glasses"},
     {2, "MiGlassManager", "&Glass Manager...", "Ctrl+Alt+G", piGlassCatalog, Unfinished, "Glass catalogs", 4020},
     {2, "MiGlassComparator", "Glass &Comparator...", "Ctrl+Alt+C"},

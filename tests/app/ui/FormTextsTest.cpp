@@ -80,6 +80,7 @@
 #include "app/ui/CalcDlg.h"
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
+#include "catalogs/ui/FrmLensCalc.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
@@ -256,6 +257,7 @@ const TFormEntry ProgramForms[] = {
     {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
+    {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
     {"TFrmAberratorExpDlg",
      [](QWidget* main) {
          DefaultDesign(main);

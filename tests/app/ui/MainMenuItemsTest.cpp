@@ -110,7 +110,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiSystemSummary", Unfinished},
     // Tools
     {"MiLensManager", Unfinished},
-    {"MiLensCalc", Unfinished},
+    {"MiLensCalc", "window FrmLensCalc"},
     {"MiGlassManager", Unfinished},
     {"MiGlassComparator", Nothing},
     {"MiGlassMap", Nothing},
