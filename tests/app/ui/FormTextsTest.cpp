@@ -84,7 +84,9 @@
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmGraphViewer.h"
 #include "teldesign/ui/FrmOptSchema.h"
+#include "teldesign/ui/FrmSchmidtCamera.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 #include "app/ui/MsgDlg.h"
 #include "app/forms/ui/OverwriteDlg.h"
@@ -255,6 +257,8 @@ const TFormEntry ProgramForms[] = {
     {"TFrmDesigner", [](QWidget* main) { return new TFrmDesigner(OneMirrorKind(), main); }},
     {"TFrmTelDsgDlg", [](QWidget* main) { return new TFrmTelDsgDlg(main); }},
     {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
+    {"TFrmSchmidtCamera", [](QWidget* main) { return new TFrmSchmidtCamera(main); }},
+    {"TFrmGraphViewer", [](QWidget* main) { return new TFrmGraphViewer("Graph Viewer", "", main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
