@@ -271,7 +271,7 @@ const TRow MainMenuTable[] = {
 
     {0, "MiReport", "&Report"},
     {1, "MiPDFCreate", "&PDF Report...", "", piPDFReport, Unfinished, "Create a PDF report of the design", 4500},
-    {1, "MiPDFView", "&View Report...", "", piViewReport, Unfinished, "Show a PDF report", 4510},
+    {1, "MiPDFView", "&View Report...", "", piViewReport, &M::MiPDFViewClick, "Show a PDF report", 4510},
 
     {0, "MiWindow", "&Window"},
     {1, "MiCascade", "C&ascade", "", piNone, &M::MiCascadeClick, "Stack the windows", 4600},

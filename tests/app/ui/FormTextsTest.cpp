@@ -82,6 +82,8 @@
 #include "app/ui/FrmMain.h"
 #include "catalogs/ui/FrmLensCalc.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "report/ui/PDFViewer.h"
+#include "report/ui/PrintPreview.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
 #include "teldesign/ui/FrmGraphViewer.h"
@@ -267,6 +269,8 @@ const TFormEntry ProgramForms[] = {
          DefaultDesign(main);
          return new TFrmAberratorExpDlg(main);
      }},
+    {"TFrmPrintPreview", [](QWidget* main) { return new TFrmPrintPreview(main); }},
+    {"TFrmPDFViewer", [](QWidget* main) { return new TFrmPDFViewer(main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made

@@ -170,7 +170,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiPerformance", "RunModal FrmSpeedDlg"},
     // Report
     {"MiPDFCreate", Unfinished},
-    {"MiPDFView", Unfinished},
+    {"MiPDFView", "OpenFileDialog [Open Adobe PDF File]"},
     // Window
     {"MiCascade", Nothing},
     {"MiCloseAll", Nothing},
