@@ -151,7 +151,7 @@ TEST_F(SchmidtWindow, TheGraphViewersMenusAndCaption)
     // Print and Save Graphic As hand on what the panel shows.
     TestUi().Reset();
     v->Item("MiPrint")->trigger();
-    EXPECT_EQ(TestUi().Calls, TLog{"RunModal PrintPreview"});
+    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmPrintPreview"});
     TestUi().Reset();
     TestUi().FileNames = {GetProgramFolder() + "profile"};
     DM().SaveImgDlg.FilterIndex = 2;
