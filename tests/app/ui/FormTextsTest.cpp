@@ -81,6 +81,7 @@
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
 #include "catalogs/ui/FrmLensCalc.h"
+#include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "report/ui/PDFViewer.h"
 #include "report/ui/PrintPreview.h"
@@ -261,6 +262,7 @@ const TFormEntry ProgramForms[] = {
     {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
     {"TFrmSchmidtCamera", [](QWidget* main) { return new TFrmSchmidtCamera(main); }},
     {"TFrmGraphViewer", [](QWidget* main) { return new TFrmGraphViewer("Graph Viewer", "", main); }},
+    {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
