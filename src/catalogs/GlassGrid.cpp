@@ -26,7 +26,7 @@ const TColumnDef Columns[GlassColumnCount] = {
     {"glsFormula", "Formula", 90, true, T::String, 0, nullptr},
     {"glsDFC", "Code", 40, false, T::String, 0, nullptr},
     {"glsSDN", "Six Digit", 70, true, T::String, 0, nullptr},
-    {"glsGlass", "Glass", 90, true, T::String, 0, nullptr},
+    {"glsGlass", "Glass", 120, true, T::String, 0, nullptr},
     {"glsNd", "Nd", 70, true, T::Float, 5, &TGLSDataObj::Nd},
     {"glsVd", "Vd", 70, true, T::Float, 5, &TGLSDataObj::Vd},
     {"glsdPgF", "dPgF", 70, true, T::Float, 5, &TGLSDataObj::dPgF},
@@ -47,7 +47,7 @@ const TColumnDef Columns[GlassColumnCount] = {
     {"glsLTK", "LTK", 70, false, T::Float, 5, &TGLSDataObj::LTK},
     {"glsTCE", "TCE", 70, false, T::Float, 5, &TGLSDataObj::TCE},
     {"glsTemp", "Temp.", 70, false, T::Float, 5, &TGLSDataObj::Temp},
-    {"glsTRL", "TRL", 60, true, T::String, 0, nullptr},
+    {"glsTRL", "TRL", 140, true, T::String, 0, nullptr},
 };
 
 // The value a float cell holds: the number as the table prints it.

@@ -97,7 +97,7 @@ TFrmGlassManager::TFrmGlassManager(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(NumberedCaption(this, " Glass Manager"));
     SetFormFont(this);
     setAcceptDrops(true);
-    resize(820, 480);
+    resize(960, 480);
 
     auto* central = new QWidget(this);
     setCentralWidget(central);

@@ -53,7 +53,8 @@ TFrmSpectrumDlg::TFrmSpectrumDlg(QWidget* parent)
     const char* const kindTexts[] = {"Visible Light", "Hydrogen Emission", "Hydrogen Absorption"};
     for (int i = 0; i < 3; ++i) {
         kinds_[i] = new QRadioButton(kindTexts[i], kind);
-        kinds_[i]->setGeometry(10 + i * 145, 18, 140, 20);
+        const int x[] = {10, 130, 285};
+        kinds_[i]->setGeometry(x[i], 18, i == 0 ? 115 : 150, 20);
         connect(kinds_[i], &QRadioButton::toggled, this, [this](bool on) {
             if (on) DrawSpectrum();
         });
