@@ -80,7 +80,10 @@
 #include "app/ui/CalcDlg.h"
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
+#include "catalogs/ui/FrmGlassDlg.h"
+#include "catalogs/ui/FrmGlassManager.h"
 #include "catalogs/ui/FrmLensCalc.h"
+#include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "report/ui/PDFViewer.h"
@@ -262,6 +265,9 @@ const TFormEntry ProgramForms[] = {
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
+    {"TFrmGlassManager", [](QWidget* main) { return new TFrmGlassManager(main); }},
+    {"TFrmGlassDlg", [](QWidget* main) { return new TFrmGlassDlg(false, TGLSDataObj(), main); }},
+    {"TFrmSpectrumDlg", [](QWidget* main) { return new TFrmSpectrumDlg(main); }},
     {"TFrmAberratorExpDlg",
      [](QWidget* main) {
          DefaultDesign(main);
