@@ -59,6 +59,7 @@
 #include "mirrortest/ui/ReductionWindows.h"
 #include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmSchmidtCamera.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 
 template <int Kind>
@@ -235,7 +236,7 @@ const TRow MainMenuTable[] = {
     {4, "MiStevickPaul", "&Stevick-Paul...", "", piNone, Unfinished, "Stevick-Paul telescope design", 4140},
     {2, "MiCatadioptric", "&Catadioptric"},
     {3, "MiOneMirrorCat", "&One Mirror"},
-    {4, "MiSchmidtCamera", "&Schmidt Camera", "", piNone, Unfinished, "Schmidt camera design", 4150},
+    {4, "MiSchmidtCamera", "&Schmidt Camera", "", piNone, &M::RunWindow<ShowSchmidtCamera>, "Schmidt camera design", 4150},
     {4, "MiMaksutovCamera", "&Maksutov Camera", "", piNone, Unfinished, "Maksutov camera design", 4160},
     {4, "MiHoughtonCamera", "&Houghton Camera", "", piNone, &M::RunWindow<ShowHoughtonCamera>, "Houghton camera design", 4170},
     {3, "MiTwoMirrorCat", "&Two Mirror"},

@@ -90,7 +90,9 @@
 #include "report/ui/PrintPreview.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmGraphViewer.h"
 #include "teldesign/ui/FrmOptSchema.h"
+#include "teldesign/ui/FrmSchmidtCamera.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 #include "app/ui/MsgDlg.h"
 #include "app/forms/ui/OverwriteDlg.h"
@@ -261,6 +263,8 @@ const TFormEntry ProgramForms[] = {
     {"TFrmDesigner", [](QWidget* main) { return new TFrmDesigner(OneMirrorKind(), main); }},
     {"TFrmTelDsgDlg", [](QWidget* main) { return new TFrmTelDsgDlg(main); }},
     {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
+    {"TFrmSchmidtCamera", [](QWidget* main) { return new TFrmSchmidtCamera(main); }},
+    {"TFrmGraphViewer", [](QWidget* main) { return new TFrmGraphViewer("Graph Viewer", "", main); }},
     {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},

@@ -141,7 +141,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiHerschelian", Nothing},
     {"MiKutterYolo", Nothing},
     {"MiStevickPaul", Unfinished},
-    {"MiSchmidtCamera", Unfinished},
+    {"MiSchmidtCamera", "window FrmSchmidtCamera"},
     {"MiMaksutovCamera", Unfinished},
     {"MiHoughtonCamera", "window FrmHoughtonCamera"},
     {"MiSchmidtCassegrain", Unfinished},
