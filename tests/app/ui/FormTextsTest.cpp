@@ -80,10 +80,13 @@
 #include "app/ui/CalcDlg.h"
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
+#include "catalogs/ui/FrmGlassDlg.h"
+#include "catalogs/ui/FrmGlassManager.h"
 #include "catalogs/ui/FrmLensCalc.h"
 #include "catalogs/ui/FrmLensCatAddDlg.h"
 #include "catalogs/ui/FrmLensManager.h"
 #include "catalogs/ui/FrmLensSheet.h"
+#include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "report/ui/PDFViewer.h"
@@ -272,6 +275,9 @@ const TFormEntry ProgramForms[] = {
     {"TFrmLensManager", [](QWidget* main) { return new TFrmLensManager(main); }},
     {"TFrmLensCatAddDlg", [](QWidget* main) { return new TFrmLensCatAddDlg(TDsgDataObj(), false, true, main); }},
     {"TFrmLensSheet", [](QWidget* main) { return new TFrmLensSheet(main); }},
+    {"TFrmGlassManager", [](QWidget* main) { return new TFrmGlassManager(main); }},
+    {"TFrmGlassDlg", [](QWidget* main) { return new TFrmGlassDlg(false, TGLSDataObj(), main); }},
+    {"TFrmSpectrumDlg", [](QWidget* main) { return new TFrmSpectrumDlg(main); }},
     {"TFrmAberratorExpDlg",
      [](QWidget* main) {
          DefaultDesign(main);

@@ -111,7 +111,7 @@ const std::map<std::string, std::string> Outcomes = {
     // Tools
     {"MiLensManager", "window FrmLensManager"},
     {"MiLensCalc", "window FrmLensCalc"},
-    {"MiGlassManager", Unfinished},
+    {"MiGlassManager", "window FrmGlassManager"},
     {"MiGlassComparator", Nothing},
     {"MiGlassMap", Nothing},
     {"MiGlassCalc", Nothing},
@@ -119,7 +119,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiApertureRay", "window FrmTextViewer"},
     {"MiPrincipalRay", Unfinished},
     {"MiRealRay", "RunModal FrmRayTraceDlg"},
-    {"MiSpectrum", Unfinished},
+    {"MiSpectrum", "RunModal FrmSpectrumDlg"},
     {"MiCalculator", "RunModal FrmCalcDlg"},
     {"MiMagnitude", Disabled},
     {"MiCCDFOV", Disabled},
