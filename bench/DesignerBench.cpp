@@ -5,9 +5,12 @@
 // doublet's and the triplet's first radius (the closed formulas, the
 // window's design with its paraxial focus, the result labels and the
 // thumbnails drawn on their 160 x 160 pictures; for the Cassegrain all bars
-// put at the solved values). It should take well under 20 ms. And the
-// partial-dispersion diagram of the refractor designers with every glass of
-// the shipped catalogs in it, which should draw in well under 50 ms.
+// put at the solved values). It should take well under 20 ms. The Schmidt
+// camera's neutral-zone bar solves the plate and focuses the design by the
+// autofocus; well under 50 ms. The graph viewer paints the Schmidt plate's
+// profile (101 points) on its 640 x 480 panel, and the partial-dispersion
+// diagram of the refractor designers draws every glass of the shipped
+// catalogs in well under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -19,13 +22,18 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "core/formats/GlassCatalogFile.h"
+#include "graphics/XYGraph.h"
 #include "platform/RasterCanvas.h"
 #include "teldesign/DesignerFrame.h"
 #include "teldesign/DoubletDsg.h"
+#include "teldesign/GraphViewer.h"
 #include "teldesign/HoughtonCamera.h"
 #include "teldesign/HoughtonCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/PVDiagram.h"
+#include "teldesign/SchmidtCamera.h"
+#include "teldesign/SchmidtCorrector.h"
+#include "teldesign/TelDesignState.h"
 #include "teldesign/TripletDsg.h"
 #include "teldesign/TwoMirrorDsg.h"
 
@@ -90,6 +98,29 @@ BENCHMARK(BM_TwoMirrorScroll)->Name("BM_DesignerScroll/two_mirror")->Unit(benchm
 BENCHMARK_CAPTURE(BM_DesignerScroll, houghton, HoughtonCameraKind(), "QScrollBar")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, houghton_cassegrain, HoughtonCassegrainKind(), "QScrollBar")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, schmidt, SchmidtCameraKind(), "HnzScrollBar")->Unit(benchmark::kMillisecond);
+
+void BM_DrawGraphViewer(benchmark::State& state)
+{
+    EnsureGuiApplication();
+    TSchmidtCamValues v;
+    v.D = 150;
+    v.hnz = 0.866f;
+    v.F1 = 1000;
+    SolveSchmidtCamera(v, camSchmidt, corrTwoTerm, 1.51872f);
+    TXYGraph graph;
+    graph.SetBounds(640, 480);
+    SetUpGraphViewerPanel(graph);
+    PlotGraphData(graph, PlateProfileData(PlateCoefficients(), v.D));
+    graph.Loaded();
+    QImage picture(640, 480, QImage::Format_RGB32);
+    for (auto _ : state) {
+        RasterCanvas canvas(picture);
+        graph.Paint(canvas);
+        benchmark::DoNotOptimize(picture.bits());
+    }
+}
+BENCHMARK(BM_DrawGraphViewer)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, doublet, DoubletKind(), "R1ScrollBar")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, triplet, TripletKind(), "R1ScrollBar")->Unit(benchmark::kMillisecond);
 

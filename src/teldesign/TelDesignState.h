@@ -7,6 +7,7 @@
 #include "teldesign/DoubletValues.h"
 #include "teldesign/HoughtonValues.h"
 #include "teldesign/OneMirrorValues.h"
+#include "teldesign/SchmidtValues.h"
 #include "teldesign/TripletValues.h"
 #include "teldesign/TwoMirrorValues.h"
 
@@ -17,6 +18,7 @@ struct TTelDesignState {
     TTripletValues Triplet;
     THoughtonCamValues HoughtonCam;
     THoughtonCassValues HoughtonCass;
+    TSchmidtCamValues SchmidtCam;
 };
 
 extern TTelDesignState TelDesigns;
