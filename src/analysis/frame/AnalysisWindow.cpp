@@ -185,8 +185,13 @@ void TAnalysisWindow::RefreshMessage(int message)
 
 void TAnalysisWindow::CopyHiddenToClipboard()
 {
-    host_.PaintNewPicture(d_.Picture, [this](DeviceCanvas& c) { DrawPlot(c); });
+    DrawHidden();
     host_.PictureCommand(C::CopyToClipboard);
+}
+
+void TAnalysisWindow::DrawHidden()
+{
+    host_.PaintNewPicture(d_.Picture, [this](DeviceCanvas& c) { DrawPlot(c); });
 }
 
 void TAnalysisWindow::Redraw(bool hourglass)
