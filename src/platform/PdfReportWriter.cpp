@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include <hpdf_objects.h>
+
 #include "platform/HaruPdf.h"
 
 namespace {
@@ -94,13 +96,24 @@ private:
             HPDF_Outline parent = e.Parent < 0 ? nullptr : made[static_cast<size_t>(e.Parent)];
             HPDF_Outline o = HPDF_CreateOutline(pdf_.Get(), parent, e.Title.c_str(), nullptr);
             HPDF_Outline_SetOpened(o, e.Open ? HPDF_TRUE : HPDF_FALSE);
-            HPDF_Destination dst = HPDF_Page_CreateDestination(pages_[static_cast<size_t>(e.Page)]);
-            // Left 0 at the entry's height, the zoom as it is.
-            HPDF_Destination_SetXYZ(dst, 0, F(e.Top), 0);
-            HPDF_Outline_SetDestination(o, dst);
+            HPDF_Outline_SetDestination(o, AtHeight(pages_[static_cast<size_t>(e.Page)], e.Top));
             pdf_.Check();
             made.push_back(o);
         }
+    }
+
+    // [page /XYZ 0 top null]: left 0 at the height, the reader's zoom kept
+    // (the library's own XYZ setter takes no null zoom).
+    static HPDF_Destination AtHeight(HPDF_Page page, double top)
+    {
+        HPDF_Destination dst = HPDF_Page_CreateDestination(page);
+        HPDF_Array_Clear(dst);
+        HPDF_Array_Add(dst, page);
+        HPDF_Array_AddName(dst, "XYZ");
+        HPDF_Array_AddReal(dst, 0);
+        HPDF_Array_AddReal(dst, F(top));
+        HPDF_Array_Add(dst, HPDF_Null_New(dst->mmgr));
+        return dst;
     }
 
     static void SetFill(HPDF_Page page, uint32_t rgb)

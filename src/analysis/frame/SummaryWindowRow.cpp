@@ -23,6 +23,7 @@ TWindowDescriptor SystemSummaryRow()
     d.MenuEdits = {{K::Disable, "MiSettings"}, {K::Remove, "MiShowCursor"}, {K::Remove, "LnWindow1"}};
     d.LockSet = StandardLockSet();
     d.DesignCopy = true;
+    d.UpdateTakesSurfaces = true;
     d.Picture = {512, 385};
     d.RulerPolicy = TRulerPolicy::None;
     d.ShowCursorItems = {};
