@@ -7,8 +7,8 @@ using K = TMenuEdit::TKind;
 }  // namespace
 
 // A plotter picture of its own design copy that keeps no settings: Settings
-// is there but disabled, and there is no text view, export, ruler or
-// cursor read-out.
+// is there but disabled, and there is no text view, export, ruler, key
+// preview or cursor read-out.
 TWindowDescriptor SystemSummaryRow()
 {
     TWindowDescriptor d;
@@ -20,7 +20,8 @@ TWindowDescriptor SystemSummaryRow()
     d.MenuName = "MainMenu";
     d.BaseMenu = TBaseMenu::Plotter;
     d.MenuOptions = {.TextAndCsv = false, .Animate = false, .Explorer = false, .SizeMenu = true, .ZoomMenu = true};
-    d.MenuEdits = {{K::Disable, "MiSettings"}, {K::Remove, "MiShowCursor"}, {K::Remove, "LnWindow1"}};
+    d.MenuEdits = {{K::Disable, "MiSettings"}, {K::Remove, "MiShowCursor"}, {K::Remove, "LnWindow1"},
+                   {K::Remove, "MiKeyControl"}, {K::Remove, "MiKeyPreview"},  {K::Remove, "MiTools"}};
     d.LockSet = StandardLockSet();
     d.DesignCopy = true;
     d.UpdateTakesSurfaces = true;
