@@ -90,6 +90,13 @@ struct TCoreGlobals {
     std::string MLGATitle = "Mirror has no Title", SMRPTitle = "Mirror has no Title",
                 MMRPTitle = "Mirror has no Title", TMRPTitle = "Mirror has no Title";
     bool MLGAShowLimit = false, SMRPShowLimit = false, MMRPShowLimit = false, TMRPShowLimit = false;
+    // The simulated tests: the Foucault picture's title (no file keeps it),
+    // the radius of curvature of the mirror last drawn (2 |F1|) and the
+    // pattern centre the pointer read-out last chose (world units of the
+    // picture area).
+    std::string FoucaultTitle = "Mirror has no Title";
+    float MirrorRadius = 0;
+    int32_t PlotOrgX = 0, PlotOrgY = 0;
     TLensSearchRec LensSearch;
 
     std::vector<std::string> LogList;    // reader warnings of the mirror-test files

@@ -51,7 +51,9 @@
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
 #include "catalogs/ui/FrmLensCalc.h"
+#include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "mirrortest/ui/MirrorTestWindows.h"
 #include "mirrortest/ui/ReductionWindows.h"
 #include "report/ui/FrmPDFReport.h"
 #include "report/ui/SystemSummaryWindow.h"
@@ -247,7 +249,7 @@ const TRow MainMenuTable[] = {
     {2, "MiMirrorTestTree", "Mirror Test Tree...", "Ctrl+Alt+T", piMirrorTest, Unfinished, "Choose a mirror test", 4230},
     {2, "LnMirrorTesting1", "-"},
     {2, "MiRonchi", "Ronchi...", "Ctrl+Alt+R", piRonchi, Unfinished, "Simulated Ronchi test", 4240},
-    {2, "MiFoucault", "&Foucault...", "Ctrl+Alt+U", piFoucault, Unfinished, "Simulated Foucault test", 4250},
+    {2, "MiFoucault", "&Foucault...", "Ctrl+Alt+U", piFoucault, &M::RunAnalysis<ExecuteFoucaultDlg, ShowFoucault>, "Simulated Foucault test", 4250},
     {2, "MiMosbyNull", "&Mosby Null...", "Ctrl+Alt+M", piMosby, Unfinished, "Simulated Mosby null test", 4260},
     {2, "MiTerebizhNull", "&Terebizh Null...", "Ctrl+Alt+Z", piTerebizh, Unfinished, "Simulated Terebizh null test", 4270},
     {2, "LnMirrorTesting2", "-"},

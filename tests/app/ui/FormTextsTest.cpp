@@ -81,6 +81,7 @@
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
 #include "catalogs/ui/FrmLensCalc.h"
+#include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "report/ui/PDFViewer.h"
 #include "report/ui/PrintPreview.h"
@@ -257,6 +258,7 @@ const TFormEntry ProgramForms[] = {
     {"TFrmDesigner", [](QWidget* main) { return new TFrmDesigner(OneMirrorKind(), main); }},
     {"TFrmTelDsgDlg", [](QWidget* main) { return new TFrmTelDsgDlg(main); }},
     {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
+    {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},

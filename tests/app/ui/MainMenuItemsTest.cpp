@@ -150,7 +150,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiTiltedComponent", Nothing},
     {"MiMirrorTestTree", Unfinished},
     {"MiRonchi", Unfinished},
-    {"MiFoucault", Unfinished},
+    {"MiFoucault", "window FrmFoucault"},
     {"MiMosbyNull", Unfinished},
     {"MiTerebizhNull", Unfinished},
     {"MiSinnottProfile", "window FrmSinnottMirrorProfil"},
