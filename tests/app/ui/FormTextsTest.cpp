@@ -89,6 +89,9 @@
 #include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "report/ui/FrmNoticeDlg.h"
+#include "report/ui/FrmPDFReport.h"
+#include "report/ui/FrmReportDlg.h"
 #include "report/ui/PDFViewer.h"
 #include "report/ui/PrintPreview.h"
 #include "teldesign/DoubletDsg.h"
@@ -288,6 +291,9 @@ const TFormEntry ProgramForms[] = {
      }},
     {"TFrmPrintPreview", [](QWidget* main) { return new TFrmPrintPreview(main); }},
     {"TFrmPDFViewer", [](QWidget* main) { return new TFrmPDFViewer(main); }},
+    {"TFrmPDFReport", [](QWidget* main) { return new TFrmPDFReport(main); }},
+    {"TFrmReportDlg", [](QWidget* main) { return new TFrmReportDlg(main); }},
+    {"TFrmNoticeDlg", [](QWidget* main) { return new TFrmNoticeDlg({"notice"}, main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made

@@ -107,7 +107,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiDetailPSF", "window FrmDetailPSF"},
     {"MiMatrixSlicesPSF", "window FrmSlicesPSF"},
     {"MiDetailSlicesPSF", "window FrmDetailSlicesPSF"},
-    {"MiSystemSummary", Unfinished},
+    {"MiSystemSummary", "window FrmSystemSummary"},
     // Tools
     {"MiLensManager", "window FrmLensManager"},
     {"MiLensCalc", "window FrmLensCalc"},
@@ -169,7 +169,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiScaleSystem", "RunModal FrmScaleSystemDlg"},
     {"MiPerformance", "RunModal FrmSpeedDlg"},
     // Report
-    {"MiPDFCreate", Unfinished},
+    {"MiPDFCreate", "window FrmPDFReport"},
     {"MiPDFView", "OpenFileDialog [Open Adobe PDF File]"},
     // Window
     {"MiCascade", Nothing},
