@@ -18,6 +18,7 @@
 #include "graphics/FloatFormat.h"
 #include "core/Settings.h"
 #include "mirrortest/Foucault.h"
+#include "mirrortest/MirrorTestPicture.h"
 #include "optics/DesignFixtures.h"
 #include "support/ScriptedUiServices.h"
 
@@ -163,59 +164,13 @@ TEST(FoucaultSamples, ThroughFocusPlanesRunFromInsideToOutside)
 
 // ---- the window ----
 
-int Squares(const RecordingCanvas& c)
-{
-    return static_cast<int>(std::count_if(c.Log.begin(), c.Log.end(),
-                                          [](const std::string& l) { return l.rfind("Rectangle ", 0) == 0; }));
-}
-
-bool HasText(const RecordingCanvas& picture, double x0, double x1, double y0, double y1, double w, double h,
-             const std::string& text, double x, double y, double size)
-{
-    RecordingCanvas c(picture.Width(), picture.Height());
-    TPantoGraph p(c);
-    p.SetViewport(x0, x1, y0, y1);
-    p.SetWindow(0, w, 0, h);
-    p.StrokeText(text, clBlack, x, y, size, 0);
-    std::vector<std::string> want, have;
-    for (const std::string& l : c.Log)
-        if (l.rfind("Line ", 0) == 0) want.push_back(l);
-    for (const std::string& l : picture.Log)
-        if (l.rfind("Line ", 0) == 0) have.push_back(l);
-    return !want.empty() && std::search(have.begin(), have.end(), want.begin(), want.end()) != have.end();
-}
-
-bool PlotText(const RecordingCanvas& c, const std::string& text, double x, double y, double size)
-{
-    return HasText(c, 0.15, 0.9, 0.25, 0.9, 640, 420, text, x, y, size);
-}
-bool InfoText(const RecordingCanvas& c, const std::string& text, double x, double y)
-{
-    return HasText(c, 0, 0.71, 0, 0.21, 1000, 100, text, x, y, 6);
-}
-
-class FoucaultWindow : public ::testing::Test {
+class FoucaultWindow : public MirrorTestWindowTest<TFoucault> {
 protected:
-    std::unique_ptr<TDsgDataObj> design = MirrorDesign(2000, 0, 1000, 100);
-    CurrentDesignScope scope{*design};
-    TFrameTestHost host;
-    std::unique_ptr<TFoucault> w;
-
     void SetUp() override
     {
-        Cfg.D1 = 200;
-        Cfg.F1 = 1200;
-        Cfg.E1 = 1;
-        Cfg.CO = 0;
-        Cfg.dF = 0;
-        Cfg.dFmax = 3;
         Globals.FoucaultTitle = "Test mirror";
-        w = std::make_unique<TFoucault>(host);
-        host.Window = w.get();
-        w->Shown("1");
-        w->Resized({512, 385}, {520, 431});
+        MirrorTestWindowTest::SetUp();
     }
-    const RecordingCanvas& Picture() const { return *host.Canvas; }
     int SamplesOf(const TTestMirror& m) const
     {
         int n = 0;

@@ -3,3 +3,5 @@
 
 // A new Foucault window on the shared mirror-test settings.
 void ShowFoucault();
+// A new Ronchi window on the shared mirror-test settings.
+void ShowRonchi();

@@ -87,8 +87,10 @@
 #include "catalogs/ui/FrmLensManager.h"
 #include "catalogs/ui/FrmLensSheet.h"
 #include "catalogs/ui/FrmSpectrumDlg.h"
+#include "mirrortest/ui/FrmAnimTestDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "mirrortest/ui/FrmRonchiDlg.h"
 #include "report/ui/FrmNoticeDlg.h"
 #include "report/ui/FrmPDFReport.h"
 #include "report/ui/FrmReportDlg.h"
@@ -275,6 +277,9 @@ const TFormEntry ProgramForms[] = {
     {"TFrmSchmidtCamera", [](QWidget* main) { return new TFrmSchmidtCamera(main); }},
     {"TFrmGraphViewer", [](QWidget* main) { return new TFrmGraphViewer("Graph Viewer", "", main); }},
     {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
+    {"TFrmRonchiDlg", [](QWidget* main) { return new TFrmRonchiDlg(main); }},
+    {"TFrmAnimFoucaultDlg", [](QWidget* main) { return new TFrmAnimFoucaultDlg(main); }},
+    {"TFrmAnimRonchiDlg", [](QWidget* main) { return new TFrmAnimRonchiDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
