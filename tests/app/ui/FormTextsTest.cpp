@@ -304,7 +304,8 @@ const TFormEntry ProgramForms[] = {
 // Classes named like forms that are the frames of other forms, never made
 // alone, and the templates of forms that go by their frame's class name.
 const std::set<std::string> FormFrames = {"TFrmOverwriteFrame", "TFrmDesignScaleDlg", "TFrmFanPairDlg",
-                                          "TFrmThroughFocusDlg", "TFrmWavefrontVersus"};
+                                          "TFrmThroughFocusDlg", "TFrmWavefrontVersus", "TFrmMirrorTestDlg",
+                                          "TFrmAnimTestDlg"};
 
 std::string ReadText(const std::filesystem::path& path)
 {
