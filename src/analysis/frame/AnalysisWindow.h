@@ -9,7 +9,8 @@
 //
 // A drawing lets the message loop run, so events arrive while it is under
 // way. They never act on a half-drawn picture: while the window is busy
-// every command is kept and run when the drawing returns, and a close waits
+// every command is kept and run when the drawing returns (but the keys a
+// window takes at once, KeyDuringWork, as an animation's stop), and a close waits
 // for the drawing (an animation stops after its current frame) before its
 // question is asked.
 #include <deque>

@@ -211,6 +211,11 @@ TEST_F(RonchiWidgets, PicturesSingleAndThroughFocus)
     Cfg.dF = 1.5f;
     Cfg.CO = 40;
     TFrmAnalysis* form = OpenRonchi();
+    // The obstruction (20 mm of radius, 25 world units) is neither lit nor shadowed.
+    const QImage image = form->Image()->Picture();
+    EXPECT_EQ(image.pixelColor(PixelOf(image, 320, 210)), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(PixelOf(image, 320 + 15, 210 + 10)), QColor(Qt::white));
+    EXPECT_NE(image.pixelColor(PixelOf(image, 320 + 40, 210)), QColor(Qt::white));
     editorfixture::Shoot(*form, "viron_ronchi_single.png");
     Cfg.RonchiMode = 1;
     Cfg.RGShowFrame = true;
