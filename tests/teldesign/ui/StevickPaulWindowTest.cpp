@@ -9,13 +9,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include "app/editors/ui/ShootWindow.h"
 #include "app/forms/ui/MenuTable.h"
+#include "app/forms/ui/TextViewer.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
 #include "core/Settings.h"
+#include "optics/SpotStats.h"
+#include "optics/common/FieldServices.h"
+#include "optics/common/Selection.h"
 #include "support/ScriptedUiServices.h"
 #include "teldesign/StevickPaulDsg.h"
 #include "teldesign/TelDesignState.h"
@@ -84,6 +89,18 @@ TEST_F(StevickPaulWindow, TheCommandOpensItSolvedWithItsLayoutPicture)
     EXPECT_EQ(spot->Picture().pixelColor(80, 80).lightness() > 100, true);
     black->trigger();
     Shoot(*w, "stevick_paul.png");
+    // The report of the built telescope in the text viewer.
+    w->Button("BtReport")->click();
+    QApplication::processEvents();
+    const std::vector<TFrmTextViewer*> viewers = Windows<TFrmTextViewer>();
+    ASSERT_EQ(viewers.size(), 1u);
+    EXPECT_EQ(viewers.front()->windowTitle().toStdString(), "Stevick-Paul Telescope Design 1");
+    const QString text = viewers.front()->MemoView()->toPlainText();
+    EXPECT_TRUE(text.startsWith("Stevick-Paul Telescope Design"));
+    const QString e2 = QString("E2") + QChar(0xB2) + "          Eccentricity at Square of the Secondary Mirror";
+    EXPECT_TRUE(text.contains(e2 + "            0.000"));
+    EXPECT_TRUE(text.contains("This is 150.00 mm, F/10.00 Stevick-Paul Telescope Design, designed with VIRON easy"));
+    Shoot(*viewers.front(), "stevick_paul_report.png");
     if (const char* folder = std::getenv("VIRON_SCREENSHOTS"))
         layout->Picture().scaled(480, 480).save(QString(folder) + "/stevick_paul_layout.png");
 }
@@ -114,6 +131,10 @@ TEST_F(StevickPaulWindow, TheUsersDesignStaysUntilApply)
     EXPECT_NE(main_->windowTitle().toStdString().find("NONAME.DSG"), std::string::npos);
     EXPECT_TRUE(w->isMinimized());
     EXPECT_EQ(Globals.DesignTitle, StevickPaulTitle);
+    // The current design traces as the telescope: a small spot on the axis.
+    SelectFields(1, Design());
+    SetFieldPoint(0, Design());
+    EXPECT_LT(CalcRmsSpotRadius(Design().GetPrimaryWLIndex(), 1, Design()), Design().GetAiryRadius());
 }
 
 TEST_F(StevickPaulWindow, TheTelescopeTreeOpensIt)
