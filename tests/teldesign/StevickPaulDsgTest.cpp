@@ -142,7 +142,7 @@ TEST_F(StevickPaul, EverySolveWritesTheFiveEntriesOfTheArrays)
     EXPECT_EQ(a.SurfType[2], stSpherical);
 }
 
-TEST_F(StevickPaul, EachBarChangesWhatThePartOfTheDesignItStandsFor)
+TEST_F(StevickPaul, EachBarChangesWhatItStandsFor)
 {
     const TStevickPaulValues solved = V();
     frame_->Scroll("Tx1ScrollBar", 4000);
@@ -285,7 +285,8 @@ TEST_F(StevickPaul, ReportAndApplyUseTheBuiltTelescope)
     EXPECT_EQ(ArraySys.SurfaceCount, 5);
 }
 
-// "Black Background" switches the program setting; the thumbnail stays white.
+// "Black Background" switches the program setting and the thumbnail stays
+// white; the layout picture has the spot thumbnail's commands.
 TEST_F(StevickPaul, BlackBackgroundIsTheProgramSetting)
 {
     // The picture as drawn, without the font chosen once.
@@ -307,6 +308,13 @@ TEST_F(StevickPaul, BlackBackgroundIsTheProgramSetting)
     const bool cursor = frame_->View(TThumbnailKind::Spot).ShowCursor();
     frame_->ThumbnailCommand(TThumbnailKind::Layout, TThumbnailCommand::ShowCursor);
     EXPECT_NE(frame_->View(TThumbnailKind::Spot).ShowCursor(), cursor);
+    // The spot read-out follows the pointer on the spot thumbnail only.
+    if (!frame_->View(TThumbnailKind::Spot).ShowCursor())
+        frame_->ThumbnailCommand(TThumbnailKind::Spot, TThumbnailCommand::ShowCursor);
+    frame_->ThumbnailMouseMove(TThumbnailKind::Spot, 80, 80);
+    EXPECT_NE(Text("LbdX"), "dX");
+    frame_->ThumbnailMouseMove(TThumbnailKind::Layout, 80, 80);
+    EXPECT_EQ(Text("LbdX"), "dX");
 }
 
 TEST_F(StevickPaul, TheRecordKeepsTheFourEdits)

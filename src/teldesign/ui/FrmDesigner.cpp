@@ -336,11 +336,9 @@ void TFrmDesigner::MakeGraphs(QWidget* parent)
         labels_["LbdS"] = ResultLabel(parent, "LbdS", {x + 40, readoutY + 16, 60, 15});
         AddLabel(parent, "LbdSUnit", "[mm]", x + 104, readoutY + 16);
     }
-    if (frame_->HasLayout()) {
+    if (frame_->HasLayout())
         thumbnail(TThumbnailKind::Layout, "ImageLayout", "Optical 2D layout", "LbLayout", "Optical Layout",
                   RightColumn + ThumbSize + 10);
-        images_[TThumbnailKind::Layout]->OnMouseMove = [this](int, int) { Run([&] { frame_->MouseOutsidePictures(); }); };
-    }
     const int top = readoutY + (frame_->HasSphChr() ? 40 : 24);
     const int rows = static_cast<int>(kind.Results.size());
     QGroupBox* group = Group(parent, kind.DataGroup, kind.DataCaption,
