@@ -111,6 +111,18 @@ void ComaCorrection(TSchmidtCassValues& v, int strategy)
     }
 }
 
+// The whole solve for the magnification v.m as it stands.
+void SolveForMagnification(TSchmidtCassValues& v, int strategy, int shape, L n)
+{
+    Primary(v);
+    Secondary(v);
+    MirrorCoefficients(v);
+    ComaCorrection(v, strategy);
+    SetPlateCoefficients(SchmidtPlateCoefficients(shape, v.g, v.Hnz, v.Dc1, v.R1, n, v.T3));
+    v.Rc = SchmidtPlateRadius(v.g, v.Hnz, v.Dc1, v.R1, n);
+    v.Dc = ToSingle(L(v.dc) * v.F1);
+}
+
 void ReadInputs(const TDesignerControls& c)
 {
     TSchmidtCassValues& v = V();
@@ -186,7 +198,7 @@ void MagnificationScrolled(TDesignerControls& c)
         v.F = ToSingle(L(v.F1) * v.m);
         c.Edit("EdF").Value = v.F;
     }
-    SolveSchmidtCassegrainForMagnification(v, Strategy(c), Shape(c), N());
+    SolveForMagnification(v, Strategy(c), Shape(c), N());
 }
 
 void Nothing(TDesignerControls&) {}
@@ -246,18 +258,7 @@ TDesignerReport Report(const TDsgDataObj&) { return SchmidtCassegrainReport(V())
 void SolveSchmidtCassegrain(TSchmidtCassValues& v, int strategy, int shape, L n)
 {
     v.m = ToSingle(Div(L(v.F), L(v.F1)));
-    SolveSchmidtCassegrainForMagnification(v, strategy, shape, n);
-}
-
-void SolveSchmidtCassegrainForMagnification(TSchmidtCassValues& v, int strategy, int shape, L n)
-{
-    Primary(v);
-    Secondary(v);
-    MirrorCoefficients(v);
-    ComaCorrection(v, strategy);
-    SetPlateCoefficients(SchmidtPlateCoefficients(shape, v.g, v.Hnz, v.Dc1, v.R1, n, v.T3));
-    v.Rc = SchmidtPlateRadius(v.g, v.Hnz, v.Dc1, v.R1, n);
-    v.Dc = ToSingle(L(v.dc) * v.F1);
+    SolveForMagnification(v, strategy, shape, n);
 }
 
 void BuildSchmidtCassegrain(const TSchmidtCassValues& v, TDsgDataObj& design)

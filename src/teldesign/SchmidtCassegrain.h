@@ -23,8 +23,6 @@ inline constexpr int comaAllConic = 0, comaAllSpherical = 1, comaPrimaryConic = 
 // F / F1); the coefficients go to the array-based system
 // (SchmidtCorrector.h), the back focal length to GlobalBFL.
 void SolveSchmidtCassegrain(TSchmidtCassValues& v, int strategy, int shape, long double N);
-// The same for the magnification v.m as it stands.
-void SolveSchmidtCassegrainForMagnification(TSchmidtCassValues& v, int strategy, int shape, long double N);
 // The window's design from the values and the plate's coefficients,
 // focused by the autofocus on the axis, which stays the only active field.
 void BuildSchmidtCassegrain(const TSchmidtCassValues& v, TDsgDataObj& design);
