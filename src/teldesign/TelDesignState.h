@@ -21,6 +21,7 @@ struct TTelDesignState {
     THoughtonCamValues HoughtonCam;
     THoughtonCassValues HoughtonCass;
     TSchmidtCamValues SchmidtCam;
+    TSchmidtCassValues SchmidtCass;
     TStevickPaulValues StevickPaul;
 };
 
