@@ -10,7 +10,7 @@ TFoucaultgramRec& Rec() { return SettingsRecs.Telescope.Foucaultgram; }
 
 }  // namespace
 
-TFoucaultDlg::TFoucaultDlg() : TMirrorTestDlg(Globals.FoucaultTitle) {}
+TFoucaultDlg::TFoucaultDlg() : TSimulatedTestDlg(Globals.FoucaultTitle) {}
 
 void TFoucaultDlg::SettingsToControls()
 {

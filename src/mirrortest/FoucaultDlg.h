@@ -5,9 +5,9 @@
 // in the telescope settings file, Restore of its defaults. The
 // eccentricity and the transverse shift are no part of the record: Load
 // shows the settings' values, Save stores the edits into the settings at once.
-#include "mirrortest/MirrorTestDlg.h"
+#include "mirrortest/SimulatedTestDlg.h"
 
-class TFoucaultDlg : public TMirrorTestDlg {
+class TFoucaultDlg : public TSimulatedTestDlg {
 public:
     static constexpr const char* Caption = "Foucaultgrams Settings";
     TFoucaultDlg();

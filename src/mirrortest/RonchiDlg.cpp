@@ -15,7 +15,7 @@ int32_t Frequency(int32_t dL) { return std::clamp(dL, MinGratingFrequency, MaxGr
 
 }  // namespace
 
-TRonchiDlg::TRonchiDlg() : TMirrorTestDlg(Globals.RonchiTitle) {}
+TRonchiDlg::TRonchiDlg() : TSimulatedTestDlg(Globals.RonchiTitle) {}
 
 void TRonchiDlg::SettingsToControls()
 {

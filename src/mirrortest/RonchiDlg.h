@@ -4,9 +4,9 @@
 // shared settings and stored into them on OK; Load and Save of its record
 // in the telescope settings file (the eccentricity is no part of it: Load
 // leaves its edit), Restore of its defaults.
-#include "mirrortest/MirrorTestDlg.h"
+#include "mirrortest/SimulatedTestDlg.h"
 
-class TRonchiDlg : public TMirrorTestDlg {
+class TRonchiDlg : public TSimulatedTestDlg {
 public:
     static constexpr const char* Caption = "Ronchigram Settings";
     TRonchiDlg();

@@ -7,7 +7,7 @@
 #include "app/forms/ui/FormRegistry.h"
 
 TFrmFoucaultDlg::TFrmFoucaultDlg(QWidget* parent)
-    : TFrmMirrorTestDlg("FrmFoucaultDlg", TFoucaultDlg::Caption, 505, 305, logic_, parent)
+    : TFrmSimulatedTestDlg("FrmFoucaultDlg", TFoucaultDlg::Caption, 505, 305, logic_, parent)
 {
     AddEdits({
         {"EdD1", "Mirror Diameter", "0.00;-0.00", utMetric, &edD1_, {false, 0}},
@@ -30,7 +30,7 @@ TFrmFoucaultDlg::TFrmFoucaultDlg(QWidget* parent)
 
 void TFrmFoucaultDlg::LogicToControls()
 {
-    TFrmMirrorTestDlg::LogicToControls();
+    TFrmSimulatedTestDlg::LogicToControls();
     eddX_->SetValue(logic_.EddX);
     eddXmax_->SetValue(logic_.EddXmax);
     comboFM_->setCurrentIndex(logic_.ComboFM);
@@ -40,7 +40,7 @@ void TFrmFoucaultDlg::LogicToControls()
 
 void TFrmFoucaultDlg::ControlsToLogic()
 {
-    TFrmMirrorTestDlg::ControlsToLogic();
+    TFrmSimulatedTestDlg::ControlsToLogic();
     logic_.EddX = ReadNumber(eddX_);
     logic_.EddXmax = ReadNumber(eddXmax_);
     logic_.ComboFM = comboFM_->currentIndex();

@@ -5,9 +5,9 @@
 // approach, palette) and Load, Save, Restore, OK, Cancel, Help. The widgets
 // bind the control values of TFoucaultDlg.
 #include "mirrortest/FoucaultDlg.h"
-#include "mirrortest/ui/FrmMirrorTestDlg.h"
+#include "mirrortest/ui/FrmSimulatedTestDlg.h"
 
-class TFrmFoucaultDlg : public TFrmMirrorTestDlg {
+class TFrmFoucaultDlg : public TFrmSimulatedTestDlg {
     Q_OBJECT
 public:
     explicit TFrmFoucaultDlg(QWidget* parent = nullptr);

@@ -1,153 +1,155 @@
 #include "mirrortest/ui/FrmMirrorTestDlg.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QSpinBox>
+#include <QPushButton>
 
-#include "analysis/frame/ui/DialogControls.h"
-#include "app/controls/ui/NumEdit.h"
-#include "platform/Cp1252.h"
+#include "app/Sounds.h"
+#include "app/forms/ui/FormRegistry.h"
+#include "app/forms/ui/SelectionTree.h"
+#include "app/forms/ui/WidgetHelpers.h"
 #include "platform/VironApplication.h"
 
 namespace {
 
-constexpr int LeftLabel = 8, LeftControl = 150, RightLabel = 258, RightControl = 405, ControlWidth = 90;
-constexpr int RowY(int row) { return 37 + 25 * row; }
+using B = TMirrorTreeButton;
+
+constexpr int DialogWidth = 540, DialogHeight = 330, BottomTop = 256;
+constexpr int ButtonHeight = 24, LineWidth = 2;
+constexpr int BranchWidth = 120, BranchTop = 76, LeafIndent = 24, LeafTop = 118, LeafPitch = 32;
+const QRect RootRect(210, 12, BranchWidth, ButtonHeight);
+
+QRect RectOf(B b)
+{
+    const TMirrorTreeButtonDef& def = MirrorTreeButtonDef(b);
+    const int column = static_cast<int>(def.Branch.value_or(b));
+    const int x = 30 + 180 * column;
+    if (!def.Branch) return {x, BranchTop, BranchWidth, ButtonHeight};
+    int row = 0;
+    for (const TMirrorTreeButtonDef& leaf : MirrorTreeButtons()) {
+        if (leaf.Button == b) break;
+        if (leaf.Branch == def.Branch) ++row;
+    }
+    return {x + LeafIndent, LeafTop + row * LeafPitch, BranchWidth, ButtonHeight};
+}
 
 }  // namespace
 
-TFrmMirrorTestDlg::TFrmMirrorTestDlg(const char* componentName, const char* caption, int clientWidth, int clientHeight,
-                                     TMirrorTestDlg& logic, QWidget* parent)
-    : TAnalysisDlgFrame(componentName, caption, clientWidth, clientHeight, logic, TButtons::Records, parent),
-      logic_(logic)
+TFrmMirrorTestDlg::TFrmMirrorTestDlg(QWidget* parent)
+    : TFixedDialog("FrmMirrorTestDlg", "Mirror Test Selection", DialogWidth, DialogHeight, {mrOk, mrCancel, true},
+                   parent)
 {
-    QWidget* p = PnSettings();
-    AddLabel(p, "LbTitle", "Title", LeftLabel, 11);
-    edTitle_ = new QLineEdit(p);
-    edTitle_->setObjectName("EdTitle");
-    edTitle_->setGeometry(LeftControl - 100, 8, 280, 21);
-    cbTitle_ = AddCheckBox(p, "CbTitle", "Assign Design Title", {RightLabel + 80, 10, 160, 17}, "Assign design title");
-    connect(cbTitle_, &QCheckBox::clicked, this, [this] {
-        ControlsToLogic();
-        VironApplication::Run([&] { logic_.CbTitleClick(); });
-        LogicToControls();
-    });
+    SetCloseQuery("Ignore changes?");
+    SetFormFont(this);
+    MakeTree();
+    MakeBottomPanel();
+    Sync();
+    PlayDialogSound();
 }
 
-void TFrmMirrorTestDlg::AddEdits(std::initializer_list<TEditRow> rows)
+void TFrmMirrorTestDlg::MakeTree()
 {
-    QWidget* p = PnSettings();
-    for (const TEditRow& e : rows) {
-        AddLabel(p, (std::string("Lb") + (e.Name + 2)).c_str(), e.Label, e.At.Right ? RightLabel : LeftLabel,
-                 RowY(e.At.Row) + 3);
-        *e.Edit = AddNumberEdit(p, e.Name, {e.At.Right ? RightControl : LeftControl, RowY(e.At.Row), ControlWidth, 21},
-                                e.Mask, e.Unit, "");
+    auto* root = new QLabel("Mirror", this);
+    root->setObjectName("PnMirror");
+    root->setGeometry(RootRect);
+    root->setAlignment(Qt::AlignCenter);
+    root->setFrameShape(QFrame::Panel);
+    // Lines first, so that the buttons stand over their ends. A branch:
+    // down from the root to the middle of the gap, across and down to the
+    // branch. A leaf: down the branch's left side and across to the leaf.
+    for (const TMirrorTreeButtonDef& def : MirrorTreeButtons()) {
+        const QRect to = RectOf(def.Button);
+        const QString name = QString("Ln") + (def.Name + 2);
+        if (!def.Branch) {
+            const int midY = (RootRect.bottom() + to.top()) / 2, rootX = RootRect.center().x(), toX = to.center().x();
+            lines_[def.Button] = {
+                AddTreeLine(this, name + "1", {rootX, RootRect.bottom(), LineWidth, midY - RootRect.bottom() + LineWidth}),
+                AddTreeLine(this, name + "2", {std::min(rootX, toX), midY, std::abs(toX - rootX) + LineWidth, LineWidth}),
+                AddTreeLine(this, name + "3", {toX, midY, LineWidth, to.top() - midY})};
+        } else {
+            const QRect from = RectOf(*def.Branch);
+            const int trunkX = from.left() + LeafIndent / 2, toY = to.center().y();
+            lines_[def.Button] = {
+                AddTreeLine(this, name + "1", {trunkX, from.bottom(), LineWidth, toY - from.bottom() + LineWidth}),
+                AddTreeLine(this, name + "2", {trunkX, toY, to.left() - trunkX, LineWidth}),
+                nullptr};
+        }
+    }
+    for (const TMirrorTreeButtonDef& def : MirrorTreeButtons()) {
+        auto* button = new QPushButton(def.Caption, this);
+        button->setObjectName(def.Name);
+        button->setGeometry(RectOf(def.Button));
+        connect(button, &QPushButton::clicked, this, [this, b = def.Button] { Click(b); });
+        tree_[def.Button] = button;
     }
 }
 
-QComboBox* TFrmMirrorTestDlg::AddList(const char* name, const char* label, TPlace at,
-                                      std::initializer_list<const char*> items, const char* hint)
+void TFrmMirrorTestDlg::MakeBottomPanel()
 {
-    QWidget* p = PnSettings();
-    AddLabel(p, (std::string("Lb") + (name + 5)).c_str(), label, at.Right ? RightLabel : LeftLabel, RowY(at.Row) + 3);
-    return AddComboList(p, name, {at.Right ? RightControl : LeftControl, RowY(at.Row), ControlWidth, 21}, items, hint);
+    auto* panel = new QWidget(this);
+    panel->setObjectName("PnBottom");
+    panel->setGeometry(0, BottomTop, DialogWidth, DialogHeight - BottomTop);
+    auto* label = new QLabel("Fast Mirror Test Selection", panel);
+    label->setObjectName("LbFastSelection");
+    label->move(12, 12);
+    combo_ = new QComboBox(panel);
+    combo_->setObjectName("ComboMirrorTest");
+    combo_->setGeometry(12, 32, 200, 22);
+    combo_->setMaxVisibleItems(25);
+    for (B leaf : MirrorTestListLeaves()) combo_->addItem(MirrorTreeButtonDef(leaf).ListItem);
+    connect(combo_, &QComboBox::activated, this, [this](int index) { ComboMirrorTestChange(index); });
+    AddButton(panel, "BtTest", "&Test", {228, 31, 70, 25}, mrOk, "");
+    AddButton(panel, "BtCancel", "&Cancel", {304, 31, 70, 25}, mrCancel, "");
+    auto* restore = new QPushButton("&Restore", panel);
+    restore->setObjectName("BtRestore");
+    restore->setGeometry(380, 31, 70, 25);
+    connect(restore, &QPushButton::clicked, this, [this] { BtRestoreClick(); });
+    auto* help = new QPushButton("&Help", panel);
+    help->setObjectName("BtHelp");
+    help->setGeometry(456, 31, 70, 25);
+    help->setEnabled(false);  // no help viewer
 }
 
-QSpinBox* TFrmMirrorTestDlg::AddSpin(const char* name, const char* label, TPlace at, int min, int max, const char* hint)
+QAbstractButton* TFrmMirrorTestDlg::Button(const char* name) const { return findChild<QAbstractButton*>(name); }
+
+QWidget* TFrmMirrorTestDlg::Line(TMirrorTreeButton button, int part) const
 {
-    QWidget* p = PnSettings();
-    AddLabel(p, (std::string("Lb") + (name + 2)).c_str(), label, at.Right ? RightLabel : LeftLabel, RowY(at.Row) + 3);
-    return AddSpinEdit(p, name, {at.Right ? RightControl : LeftControl, RowY(at.Row), ControlWidth, 21}, min, max, 1,
-                       hint);
+    return lines_.at(button).at(static_cast<size_t>(part - 1));
 }
 
-void TFrmMirrorTestDlg::AddObstruction(int row)
+void TFrmMirrorTestDlg::Sync()
 {
-    QWidget* p = PnSettings();
-    edCO_ = AddSpin("EdCO", "Central Obstruction", {false, row}, 0, 1000, "Enter central obstruction");
-    const auto unit = [&](const char* name, const char* label, const char* text, int x, bool percent) {
-        auto* button = new QRadioButton(p);
-        button->setObjectName(name);
-        button->setGeometry(x, RowY(row + 1) + 2, 16, 17);
-        QLabel* caption = AddLabel(p, label, text, x + 18, RowY(row + 1) + 3);
-        caption->setBuddy(button);
-        connect(button, &QRadioButton::clicked, this, [this, percent] {
-            VironApplication::Run([&] {
-                logic_.EdCO = edCO_->value();
-                logic_.UnitClicked(percent);
-                ShowUnit();
-            });
-        });
-        return std::pair{button, caption};
-    };
-    std::tie(rbMM_, lbMM_) = unit("RbMM", "LbMM", "in mm", LeftControl, false);
-    std::tie(rbPercent_, lbPercent_) = unit("RbPercent", "LbPercent", "in %", LeftControl + 58, true);
+    ShowTreeState(tree_, lines_, selection_);
+    Button("BtTest")->setEnabled(selection_.TestEnabled());
+    if (selection_.ListIndex() != combo_->currentIndex()) combo_->setCurrentIndex(selection_.ListIndex());
 }
 
-void TFrmMirrorTestDlg::AddSourceType(TPlace at)
+void TFrmMirrorTestDlg::Click(TMirrorTreeButton button)
 {
-    comboST_ = AddList("ComboST", "Source Type", at, {"Fixed", "Moved"}, "Select light source type");
-    connect(comboST_, &QComboBox::activated, this, [this](int index) {
-        logic_.ComboST = index;
-        logic_.ComboSTChange();
-        edSrcZ_->SetValue(logic_.EdSrcZ);
-    });
+    VironApplication::Run([&] { selection_.Click(button); });
+    Sync();
 }
 
-void TFrmMirrorTestDlg::AddSourcePalette(TPlace at)
+void TFrmMirrorTestDlg::ComboMirrorTestChange(int index)
 {
-    comboSP_ = AddList("ComboSP", "Source Palette", at, {"Red", "Green", "Blue", "Gray", "True"}, "Select source palette");
+    VironApplication::Run([&] { selection_.ListChosen(index); });
+    Sync();
 }
 
-void TFrmMirrorTestDlg::BoldLabels()
+void TFrmMirrorTestDlg::BtRestoreClick()
 {
-    edSrcZ_->setEnabled(false);
-    for (QLabel* label : PnSettings()->findChildren<QLabel*>()) {
-        if (label == lbMM_ || label == lbPercent_) continue;  // the units beside their buttons
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-        label->adjustSize();
-    }
+    selection_.Restore();
+    Sync();
 }
 
-void TFrmMirrorTestDlg::ShowUnit()
+void TFrmMirrorTestDlg::showEvent(QShowEvent* event)
 {
-    rbMM_->setChecked(logic_.RbMM);
-    rbPercent_->setChecked(logic_.RbPercent);
-    lbMM_->setEnabled(logic_.RbMM);
-    lbPercent_->setEnabled(logic_.RbPercent);
-    edCO_->setValue(logic_.EdCO);
+    TFixedDialog::showEvent(event);
+    combo_->setFocus();
 }
 
-void TFrmMirrorTestDlg::LogicToControls()
+bool ExecuteMirrorTestDlg()
 {
-    edTitle_->setText(FromCp1252(logic_.EdTitle));
-    cbTitle_->setChecked(logic_.CbTitle);
-    edD1_->SetValue(logic_.EdD1);
-    edF1_->SetValue(logic_.EdF1);
-    edE1_->SetValue(logic_.EdE1);
-    eddF_->SetValue(logic_.EddF);
-    eddFmax_->SetValue(logic_.EddFmax);
-    edSrcZ_->SetValue(logic_.EdSrcZ);
-    ShowUnit();
-    comboST_->setCurrentIndex(logic_.ComboST);
-    comboSP_->setCurrentIndex(logic_.ComboSP);
-}
-
-void TFrmMirrorTestDlg::ControlsToLogic()
-{
-    logic_.EdTitle = ToCp1252(edTitle_->text());
-    logic_.CbTitle = cbTitle_->isChecked();
-    logic_.EdD1 = ReadNumber(edD1_);
-    logic_.EdF1 = ReadNumber(edF1_);
-    logic_.EdE1 = ReadNumber(edE1_);
-    logic_.EddF = ReadNumber(eddF_);
-    logic_.EddFmax = ReadNumber(eddFmax_);
-    logic_.EdCO = edCO_->value();
-    logic_.ComboST = comboST_->currentIndex();
-    logic_.ComboSP = comboSP_->currentIndex();
+    TFrmMirrorTestDlg dialog(FindMainForm());
+    return Ui().RunModal(dialog) == mrOk;
 }

@@ -1,69 +1,48 @@
 #pragma once
-// The widgets the settings dialogs of the simulated Foucault and Ronchi
-// tests share: the title with Assign Design Title, the labelled edits in
-// two columns, the obstruction with its unit buttons, the source type with
-// the source's distance, the lists, and bold labels. They bind the shared
-// control values of TMirrorTestDlg; each dialog places its rows and binds
-// its own controls.
-#include <initializer_list>
+// "Mirror Test Selection": the modal tree of the mirror tests and
+// reductions under the root "Mirror" with its connecting lines, the
+// fast-selection list and the buttons "&Test", "&Cancel", "&Restore" and
+// "&Help". A leaf sets the mirror test kind at once, also when the dialog
+// is then cancelled; F10 closes with OK whatever was chosen.
+#include <array>
+#include <map>
 
-#include "analysis/frame/ui/AnalysisDlgFrame.h"
-#include "app/controls/NumEditLogic.h"
-#include "mirrortest/MirrorTestDlg.h"
+#include "app/forms/ui/FixedDialog.h"
+#include "mirrortest/MirrorTestSelection.h"
 
-class QCheckBox;
+class QAbstractButton;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QSpinBox;
-class TNumberEdit;
 
-class TFrmMirrorTestDlg : public TAnalysisDlgFrame {
+class TFrmMirrorTestDlg : public TFixedDialog {
     Q_OBJECT
 public:
-    TFrmMirrorTestDlg(const char* componentName, const char* caption, int clientWidth, int clientHeight,
-                      TMirrorTestDlg& logic, QWidget* parent);
+    explicit TFrmMirrorTestDlg(QWidget* parent = nullptr);
+
+    const TMirrorTestSelection& Selection() const { return selection_; }
+    QAbstractButton* TreeButton(TMirrorTreeButton button) const { return tree_.at(button); }
+    QAbstractButton* Button(const char* name) const;
+    QComboBox* ComboMirrorTest() const { return combo_; }
+    // The line panels leading to a button ("Ln<name>1" to "Ln<name>3").
+    QWidget* Line(TMirrorTreeButton button, int part) const;
+
+    void Click(TMirrorTreeButton button);
+    void ComboMirrorTestChange(int index);
+    void BtRestoreClick();
 
 protected:
-    // A labelled control in the left or right column at a row.
-    struct TPlace {
-        bool Right = false;
-        int Row = 0;
-    };
-    struct TEditRow {
-        const char* Name;
-        const char* Label;
-        const char* Mask;
-        TUnitType Unit;
-        TNumberEdit** Edit;
-        TPlace At;
-    };
-    void AddEdits(std::initializer_list<TEditRow> rows);
-    QComboBox* AddList(const char* name, const char* label, TPlace at, std::initializer_list<const char*> items,
-                       const char* hint);
-    QSpinBox* AddSpin(const char* name, const char* label, TPlace at, int min, int max, const char* hint);
-    // "Central Obstruction" at the row, its unit buttons in the row below (left column).
-    void AddObstruction(int row);
-    void AddSourceType(TPlace at);
-    void AddSourcePalette(TPlace at);
-    // Every label bold but the units beside their buttons; run last.
-    void BoldLabels();
-
-    void LogicToControls() override;
-    void ControlsToLogic() override;
-
-    TNumberEdit *edD1_ = nullptr, *edF1_ = nullptr, *edE1_ = nullptr, *eddF_ = nullptr, *eddFmax_ = nullptr,
-                *edSrcZ_ = nullptr;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void ShowUnit();
+    void MakeTree();
+    void MakeBottomPanel();
+    void Sync();
 
-    TMirrorTestDlg& logic_;
-    QLineEdit* edTitle_;
-    QCheckBox* cbTitle_;
-    QSpinBox* edCO_ = nullptr;
-    QRadioButton *rbMM_ = nullptr, *rbPercent_ = nullptr;
-    QLabel *lbMM_ = nullptr, *lbPercent_ = nullptr;
-    QComboBox *comboST_ = nullptr, *comboSP_ = nullptr;
+    TMirrorTestSelection selection_;
+    std::map<TMirrorTreeButton, QAbstractButton*> tree_;
+    std::map<TMirrorTreeButton, std::array<QWidget*, 3>> lines_;
+    QComboBox* combo_ = nullptr;
 };
+
+// ExecuteMirrorTestDlg: the dialog run modally; true when it was closed
+// with OK. The choice stays in Globals.MirrorTestType.
+bool ExecuteMirrorTestDlg();

@@ -9,7 +9,7 @@
 #include "mirrortest/Ronchi.h"
 
 TFrmRonchiDlg::TFrmRonchiDlg(QWidget* parent)
-    : TFrmMirrorTestDlg("FrmRonchiDlg", TRonchiDlg::Caption, 505, 280, logic_, parent)
+    : TFrmSimulatedTestDlg("FrmRonchiDlg", TRonchiDlg::Caption, 505, 280, logic_, parent)
 {
     AddEdits({
         {"EdD1", "Mirror Diameter", "0.00;-0.00", utMetric, &edD1_, {false, 0}},
@@ -31,7 +31,7 @@ TFrmRonchiDlg::TFrmRonchiDlg(QWidget* parent)
 
 void TFrmRonchiDlg::LogicToControls()
 {
-    TFrmMirrorTestDlg::LogicToControls();
+    TFrmSimulatedTestDlg::LogicToControls();
     eddL_->setValue(logic_.EddL);
     comboRM_->setCurrentIndex(logic_.ComboRM);
     comboRG_->setCurrentIndex(logic_.ComboRG);
@@ -39,7 +39,7 @@ void TFrmRonchiDlg::LogicToControls()
 
 void TFrmRonchiDlg::ControlsToLogic()
 {
-    TFrmMirrorTestDlg::ControlsToLogic();
+    TFrmSimulatedTestDlg::ControlsToLogic();
     logic_.EddL = eddL_->value();
     logic_.ComboRM = comboRM_->currentIndex();
     logic_.ComboRG = comboRG_->currentIndex();

@@ -5,9 +5,9 @@
 // (Ronchigram, grid orientation, source type, palette) and Load, Save,
 // Restore, OK, Cancel, Help. The widgets bind the control values of TRonchiDlg.
 #include "mirrortest/RonchiDlg.h"
-#include "mirrortest/ui/FrmMirrorTestDlg.h"
+#include "mirrortest/ui/FrmSimulatedTestDlg.h"
 
-class TFrmRonchiDlg : public TFrmMirrorTestDlg {
+class TFrmRonchiDlg : public TFrmSimulatedTestDlg {
     Q_OBJECT
 public:
     explicit TFrmRonchiDlg(QWidget* parent = nullptr);

@@ -66,6 +66,13 @@ TEST_F(RonchiWidgets, TheToolsCommandOpensTheDialogAndTheWindow)
     EXPECT_EQ(Item(form, "MiSettings")->shortcut().toString(), "Ctrl+S");
     EXPECT_EQ(Item(form, "MiAnimate")->text(), "&Animate...");
     EXPECT_EQ(Item(form, "MiShowAsText"), nullptr);
+    // The mirror test tree's Ronchi (kind 2) opens it too.
+    main_->MiCloseAllClick();
+    Settle();
+    main_->DispatchMirrorTest(2);
+    Settle();
+    ASSERT_EQ(AnalysisWindows().size(), 1u);
+    EXPECT_EQ(AnalysisWindows()[0]->objectName(), "FrmRonchi");
 }
 
 TEST_F(RonchiWidgets, TheDialogRestoresAndStores)

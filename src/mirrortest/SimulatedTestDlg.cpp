@@ -1,18 +1,18 @@
-#include "mirrortest/MirrorTestDlg.h"
+#include "mirrortest/SimulatedTestDlg.h"
 
 #include "core/CoreGlobals.h"
 #include "core/Settings.h"
 #include "optics/common/CodeTables.h"
 
-void TMirrorTestDlg::CbTitleClick()
+void TSimulatedTestDlg::CbTitleClick()
 {
     if (CbTitle && Globals.CurrentDesign) EdTitle = Globals.CurrentDesign->Title;
     else if (!CbTitle) EdTitle = title_;
 }
 
-void TMirrorTestDlg::ComboSTChange() { EdSrcZ = ComboST == 0 ? 2.0 * Cfg.F1 : 0; }
+void TSimulatedTestDlg::ComboSTChange() { EdSrcZ = ComboST == 0 ? 2.0 * Cfg.F1 : 0; }
 
-void TMirrorTestDlg::UnitClicked(bool percent)
+void TSimulatedTestDlg::UnitClicked(bool percent)
 {
     if (percent == RbPercent) return;
     EdCO = percent ? MmToDiameterPercent(EdCO) : DiameterPercentToMm(EdCO);
@@ -20,7 +20,7 @@ void TMirrorTestDlg::UnitClicked(bool percent)
     RbMM = !percent;
 }
 
-void TMirrorTestDlg::MirrorToControls(uint8_t source, uint8_t palette)
+void TSimulatedTestDlg::MirrorToControls(uint8_t source, uint8_t palette)
 {
     EdTitle = title_;
     EdD1 = Cfg.D1;
@@ -37,7 +37,7 @@ void TMirrorTestDlg::MirrorToControls(uint8_t source, uint8_t palette)
     ComboSTChange();
 }
 
-void TMirrorTestDlg::ControlsToMirror()
+void TSimulatedTestDlg::ControlsToMirror()
 {
     title_ = EdTitle;
     Cfg.D1 = static_cast<float>(EdD1);
@@ -49,7 +49,7 @@ void TMirrorTestDlg::ControlsToMirror()
     Cfg.AssignTitle = CbTitle;
 }
 
-void TMirrorTestDlg::RestoreMirror()
+void TSimulatedTestDlg::RestoreMirror()
 {
     EdTitle = "Mirror has not title";
     EdD1 = 200;
@@ -66,4 +66,4 @@ void TMirrorTestDlg::RestoreMirror()
     ComboSTChange();
 }
 
-uint8_t TMirrorTestDlg::ListSetting(int index, int count) { return static_cast<uint8_t>(ClampListPosition(index, count)); }
+uint8_t TSimulatedTestDlg::ListSetting(int index, int count) { return static_cast<uint8_t>(ClampListPosition(index, count)); }

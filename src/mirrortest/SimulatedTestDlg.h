@@ -11,11 +11,11 @@
 
 #include "analysis/frame/SettingsDialog.h"
 
-class TMirrorTestDlg : public TSettingsDialog {
+class TSimulatedTestDlg : public TSettingsDialog {
 public:
     // title: the picture's title setting, which an unchecked Assign Design
     // Title shows again.
-    explicit TMirrorTestDlg(std::string& title) : TSettingsDialog(nullptr, TSettingsFileKind::Telescope), title_(title) {}
+    explicit TSimulatedTestDlg(std::string& title) : TSettingsDialog(nullptr, TSettingsFileKind::Telescope), title_(title) {}
 
     std::string EdTitle;
     bool CbTitle = false;
