@@ -136,12 +136,14 @@ void TDesignerFrame::HideError()
     error.Text.clear();
 }
 
-void TDesignerFrame::ShowError(const std::string& text)
+void ShowErrorText(TDesignerControls& controls, const std::string& text)
 {
-    TLabelState& error = controls_.Label("LbError");
+    TLabelState& error = controls.Label("LbError");
     error.Text = text;
     error.Visible = true;
 }
+
+void TDesignerFrame::ShowError(const std::string& text) { ShowErrorText(controls_, text); }
 
 void TDesignerFrame::BuildDesign()
 {
@@ -170,6 +172,7 @@ void TDesignerFrame::SolveNow()
     host_.ReadControls();
     kind_.ReadInputs(controls_);
     kind_.SolveDesign(controls_);
+    if (kind_.Solved) kind_.Solved(controls_);
     BuildDesign();
     kind_.ShowResults(controls_, *design_);
     kind_.SyncScrollBars(controls_);
@@ -193,7 +196,11 @@ void TDesignerFrame::ScrollNow(const TScrollBarDef& def, int position)
     if (!bar.Enabled || !bar.Visible || !controls_.Control("GbOptimize").Enabled) return;
     bar.SetPosition(position);
     try {
-        def.Variable() = static_cast<float>(static_cast<long double>(bar.Position()) / def.Scale);
+        const long double value = static_cast<long double>(bar.Position()) / def.Scale;
+        if (def.DoubleVariable)
+            def.DoubleVariable() = static_cast<double>(value);
+        else
+            def.Variable() = static_cast<float>(value);
         def.Recompute(controls_);
         BuildDesign();
         kind_.ShowResults(controls_, *design_);
@@ -257,7 +264,10 @@ void TDesignerFrame::Save()
         ~TLoadButton() { load.Enabled = CanLoadSettings(TSettingsFileKind::Telescope); }
     } loadButton{controls_.Control("BtLoad")};
     host_.ReadControls();
-    SaveDialogRecord(TSettingsFileKind::Telescope, kind_.RecordValid(), [this] { kind_.ControlsToRecord(controls_); });
+    SaveDialogRecord(TSettingsFileKind::Telescope, kind_.RecordValid(), [this] {
+        kind_.ControlsToRecord(controls_);
+        if (kind_.DesignToRecord) kind_.DesignToRecord(*design_);
+    });
 }
 
 void TDesignerFrame::Restore()

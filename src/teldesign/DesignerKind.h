@@ -69,6 +69,8 @@ struct TScrollBarDef {
     void (*Recompute)(TDesignerControls& controls);
     const char* CaptionName = "";  // the caption label's component name, when the designer shows or hides it
     const char* ValueLabel = "";   // a value label beside the bar ("LbXdVal"), empty: none
+    // A working value kept as a Double (a bending factor), set in place of Variable.
+    double& (*DoubleVariable)() = nullptr;
 };
 
 // A right-aligned, bold, blue result label ("Lb<symbol>Val") with its
@@ -157,6 +159,16 @@ struct TDesignerKind {
     void (*Created)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
     void (*Loaded)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
     void (*Restore)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
+    // After SolveDesign, what the solve shows beyond the results (a message
+    // in the error label that does not stop it), or nullptr.
+    void (*Solved)(TDesignerControls& controls) = nullptr;
+    // At Save, after ControlsToRecord: what the record takes from the
+    // window's design (its primary wavelength), or nullptr.
+    void (*DesignToRecord)(const TDsgDataObj& design) = nullptr;
+    // Hints of the window and of "&Load" and "&Save" (empty: the frame's).
+    const char* WindowHint = "";
+    const char* LoadHint = "";
+    const char* SaveHint = "";
     // Every build takes the black background from the BlackBkgr setting
     // again, so a thumbnail's toggle lasts until the next build.
     bool BackgroundEveryBuild = false;

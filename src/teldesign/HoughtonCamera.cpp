@@ -80,7 +80,7 @@ void ShowResults(TDesignerControls& c, const TDsgDataObj& design)
     ShowHoughtonCorrector(c, v.C, v.F1, v.Dc, 3);
     c.Label("LbR1Val").Text = FormatReal(6, 2, -v.R1);
     c.Label("LbE1Val").Text = FormatReal(6, 4, NegateNonZero(v.E1));
-    ShowHoughtonSystem(c, design);
+    ShowCorrectorSystem(c, design);
 }
 
 void SyncScrollBars(TDesignerControls& c)
@@ -152,7 +152,7 @@ std::vector<TResultDef> Results()
                                     {"LbS3Val", "Astigmatism"}};
     for (const TResultDef& row : HoughtonCorrectorResults()) rows.push_back(row);
     rows.insert(rows.end(), {{"", "Primary Mirror Data"}, {"LbR1Val", "Primary Curv. Radius"}, {"LbE1Val", "Primary Conic"}});
-    for (const TResultDef& row : HoughtonSystemResults()) rows.push_back(row);
+    for (const TResultDef& row : CorrectorSystemResults()) rows.push_back(row);
     return rows;
 }
 
@@ -184,7 +184,7 @@ void BuildHoughtonCamera(const THoughtonCamValues& v, TDsgDataObj& design)
     TSurfDataObj& image = *design.Surfaces.GetItem(7);
     image.SemiDiameter = v.L1 / 2.0;
     image.Thickness = 0;
-    FinishHoughtonDesign(design, v.Dc1, Div(double(v.F1), double(v.Dc1)));
+    FinishCorrectorDesign(design, v.Dc1, Div(double(v.F1), double(v.Dc1)));
 }
 
 TDesignerReport HoughtonCameraReport(const THoughtonCamValues& v, const TDsgDataObj& design)

@@ -6,6 +6,7 @@
 // Reached only through `TelDesigns`.
 #include "teldesign/DoubletValues.h"
 #include "teldesign/HoughtonValues.h"
+#include "teldesign/MaksutovValues.h"
 #include "teldesign/OneMirrorValues.h"
 #include "teldesign/SchmidtValues.h"
 #include "teldesign/TripletValues.h"
@@ -19,6 +20,8 @@ struct TTelDesignState {
     THoughtonCamValues HoughtonCam;
     THoughtonCassValues HoughtonCass;
     TSchmidtCamValues SchmidtCam;
+    TMaksutovCamValues MaksutovCam;
+    TMaksutovCassValues MaksutovCass;
 };
 
 extern TTelDesignState TelDesigns;

@@ -137,3 +137,6 @@ void ShowTwoMirrorDsg();
 // The Houghton camera and Houghton-Cassegrain designers.
 void ShowHoughtonCamera();
 void ShowHoughtonCassegrain();
+// The Maksutov camera and Maksutov-Cassegrain designers.
+void ShowMaksutovCamera();
+void ShowMaksutovCassegrain();

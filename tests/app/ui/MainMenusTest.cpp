@@ -387,7 +387,7 @@ TEST_F(MainMenus, SelectionDialogsOpenTheChosenDesignerOrTest)
     }
     // A code without a designer says so; one with runs its item's command,
     // also the Texereau test, whose item is disabled.
-    for (const auto& [code, box] : {std::pair{7, "Feature is under development!"}, {9, UnfinishedPartText}}) {
+    for (const auto& [code, box] : {std::pair{7, "Feature is under development!"}, {14, UnfinishedPartText}}) {
         SelectedCode = static_cast<uint8_t>(code);
         TestUi().Reset();
         main_->RunTelescopeTree<FakeTelescopeSelection>();
