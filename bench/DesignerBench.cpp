@@ -7,7 +7,8 @@
 // thumbnails drawn on their 160 x 160 pictures; for the Cassegrain all bars
 // put at the solved values). It should take well under 20 ms. The Schmidt
 // camera's neutral-zone bar solves the plate and focuses the design by the
-// autofocus; well under 50 ms. The graph viewer paints the Schmidt plate's
+// autofocus; well under 50 ms. So should the Maksutov camera's and the
+// Maksutov-Cassegrain's thickness bar, which runs both bisections again. The graph viewer paints the Schmidt plate's
 // profile (101 points) on its 640 x 480 panel, and the partial-dispersion
 // diagram of the refractor designers draws every glass of the shipped
 // catalogs in well under 50 ms.
@@ -29,6 +30,8 @@
 #include "teldesign/GraphViewer.h"
 #include "teldesign/HoughtonCamera.h"
 #include "teldesign/HoughtonCassegrain.h"
+#include "teldesign/MaksutovCamera.h"
+#include "teldesign/MaksutovCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/PVDiagram.h"
 #include "teldesign/SchmidtCamera.h"
@@ -99,6 +102,9 @@ BENCHMARK_CAPTURE(BM_DesignerScroll, houghton, HoughtonCameraKind(), "QScrollBar
 BENCHMARK_CAPTURE(BM_DesignerScroll, houghton_cassegrain, HoughtonCassegrainKind(), "QScrollBar")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, schmidt, SchmidtCameraKind(), "HnzScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, maksutov, MaksutovCameraKind(), "TcScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, maksutov_cassegrain, MaksutovCassegrainKind(), "TcScrollBar")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DrawGraphViewer(benchmark::State& state)
 {
