@@ -7,6 +7,7 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "optics/tools/EditHelpers.h"
+#include "teldesign/CatadioptricMirrors.h"
 #include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerMath.h"
 #include "teldesign/HoughtonCorrector.h"
@@ -175,15 +176,7 @@ void BuildHoughtonCamera(const THoughtonCamValues& v, TDsgDataObj& design)
     design.SetEFL(v.F1);
     design.UpdateAperture(v.F1);
     BuildHoughtonCorrector(v.C, v.Dc1, v.Dc, design);
-    TSurfDataObj& primary = *design.Surfaces.GetItem(6);
-    primary.Glass = MirrorGlass;
-    primary.SemiDiameter = v.D1 / 2.0;
-    primary.Radius = -static_cast<double>(v.R1);
-    primary.Conic = NegateNonZero(v.E1);
-    primary.Thickness = -static_cast<double>(v.F1);
-    TSurfDataObj& image = *design.Surfaces.GetItem(7);
-    image.SemiDiameter = v.L1 / 2.0;
-    image.Thickness = 0;
+    BuildCameraMirror(design, 6, {v.D1, v.R1, v.E1, v.F1, v.L1});
     FinishCorrectorDesign(design, v.Dc1, Div(double(v.F1), double(v.Dc1)));
 }
 

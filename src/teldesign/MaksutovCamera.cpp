@@ -8,6 +8,7 @@
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "optics/tools/EditHelpers.h"
+#include "teldesign/CatadioptricMirrors.h"
 #include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerFrame.h"
 #include "teldesign/DesignerMath.h"
@@ -166,15 +167,7 @@ void BuildMaksutovCamera(const TMaksutovCamValues& v, TDsgDataObj& design)
     design.SetEFL(v.F1);
     design.UpdateAperture(v.F1);
     BuildMeniscus(v.M, v.D, design);
-    TSurfDataObj& mirror = *design.Surfaces.GetItem(4);
-    mirror.Glass = MirrorGlass;
-    mirror.SemiDiameter = v.D1 / 2.0;
-    mirror.Radius = -static_cast<double>(v.R1);
-    mirror.Conic = NegateNonZero(v.E1);
-    mirror.Thickness = -static_cast<double>(v.F1);
-    TSurfDataObj& image = *design.Surfaces.GetItem(5);
-    image.SemiDiameter = v.L1 / 2.0;
-    image.Thickness = 0;
+    BuildCameraMirror(design, 4, {v.D1, v.R1, v.E1, v.F1, v.L1});
     FinishCorrectorDesign(design, v.D, Div(double(v.F1), double(v.D)));
 }
 

@@ -10,6 +10,7 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "optics/tools/EditHelpers.h"
+#include "teldesign/CatadioptricMirrors.h"
 #include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerFrame.h"
 #include "teldesign/DesignerMath.h"
@@ -264,27 +265,7 @@ void BuildMaksutovCassegrain(const TMaksutovCassValues& v, TDsgDataObj& design)
     design.SetEFL(v.F1);
     design.UpdateAperture(v.F1);
     BuildMeniscus(v.M, v.D, design);
-    TSurfDataObj& primary = *design.Surfaces.GetItem(4);
-    // The light reaches the primary between the hole and the rim.
-    primary.ApertureType = aperCircular;
-    primary.AperPrm1 = v.D3 / 2.0;
-    primary.AperPrm2 = v.D1 / 2.0;
-    primary.Glass = MirrorGlass;
-    primary.SemiDiameter = v.D1 / 2.0;
-    primary.Radius = -static_cast<double>(v.R1);
-    primary.Conic = NegateNonZero(v.E1);
-    primary.Thickness = -static_cast<double>(v.dm);
-    TSurfDataObj& secondary = *design.Surfaces.GetItem(5);
-    secondary.Glass = MirrorGlass;
-    secondary.SemiDiameter = v.D2w / 2.0;
-    secondary.Radius = -static_cast<double>(v.R2);
-    secondary.Conic = NegateNonZero(v.E2);
-    // The designed back focus until the paraxial one replaces it: the indices
-    // take the direction of the light from it.
-    secondary.Thickness = static_cast<double>(v.dm) + v.BWD;
-    TSurfDataObj& image = *design.Surfaces.GetItem(6);
-    image.SemiDiameter = v.L / 2.0;
-    image.Thickness = 0;
+    BuildCassegrainMirrors(design, 4, {v.D1, v.D3, v.R1, v.E1, v.dm, v.D2w, v.R2, v.E2, double(v.dm) + v.BWD, v.L});
     FinishCorrectorDesign(design, v.D, v.A);
 }
 
