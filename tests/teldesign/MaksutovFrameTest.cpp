@@ -59,6 +59,8 @@ TEST_F(MaksutovFrame, TheCameraOpensSolvedAndItsBarsRecomputeTheirParts)
     EXPECT_FALSE(c.Label("LbError").Visible);
     EXPECT_FALSE(c.Control("BtDiagram").Enabled);
     EXPECT_EQ(host_.Calls, (std::vector<std::string>{"paint sphchr", "paint spot"}));
+    frame.Layout();
+    EXPECT_EQ(host_.Calls.back(), "schema 9");
     const TMaksutovCamValues& v = TelDesigns.MaksutovCam;
     const TSurfaceObj& s = frame.Design().Surfaces;
 
@@ -161,6 +163,8 @@ TEST_F(MaksutovFrame, TheCassegrainOpensSolvedAndItsLocationStaysBehindTheSecond
                          {"LbmVal", "  2.67"},   {"LbCOVal", "17.98"},    {"LbE2Val", "0.0000"}});
     ExpectBars(frame, {{"QScrollBar", 57468}, {"TcScrollBar", 20}, {"DcScrollBar", 7753}, {"mScrollBar", 267}});
     EXPECT_EQ(Cfg.Wo, 0.45f);
+    frame.Layout();
+    EXPECT_EQ(host_.Calls.back(), "schema 12");
     EXPECT_FLOAT_EQ(ArraySys.GlobalBFL, 690.90909f);
     const TMaksutovCassValues& v = TelDesigns.MaksutovCass;
     const TSurfaceObj& s = frame.Design().Surfaces;
