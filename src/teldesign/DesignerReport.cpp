@@ -39,38 +39,6 @@ std::string FormatReportRow(const TReportRow& row)
            (row.Text.empty() ? FormatReal(10, row.Decimals, row.Value) : PadLeft10(row.Text));
 }
 
-std::vector<TReportRow> CassegrainReportRows(const TCassegrainRowValues& v)
-{
-    return {{"D1", "Diameter of the Primary Mirror", v.D1, 2},
-            {"F1", "Focal Length of the Primary Mirror", v.F1, 2},
-            {"A1", "Focal Ratio of the Primary Mirror", v.A1, 2},
-            {"R1", "Radius of Curvature of the Primary Mirror", v.R1, 2},
-            {"X1", "Sagitta of the Primary Mirror", v.X1, 4},
-            {"E1\xB2", "Eccentricity at Square of the Primary Mirror", v.E1, 3},
-            {"L1", "Linear Field Diameter of the Primary Mirror", v.L1, 2},
-            {"D2a", "Axial Beam Diameter of the Secondary Mirror", v.D2a, 2},
-            {"D2w", "Clear Aperture Diameter of the Secondary Mirror", v.D2w, 2},
-            {"F2", "Focal Length of the Secondary Mirror", v.F2, 2},
-            {"R2", "Radius of Curvature of the Secondary Mirror", v.R2, 2},
-            {"X2a", "Sagitta of the Secondary Mirror [D2a]", v.X2a, 4},
-            {"X2w", "Sagitta of the Secondary Mirror [D2w]", v.X2w, 4},
-            {"E2\xB2", "Eccentricity at Square of the Secondary Mirror", v.E2, 3},
-            {"D3", "Minimum Diameter of Hole in the Primary Mirror", v.D3, 2},
-            {"Dm", "Mirror Separation", v.Dm, 2},
-            {"BWD", "Back Working Distance", v.BWD, 2},
-            {"BFL", "Back Focal Length", v.BFL, 2},
-            {"ODS", "Object Distance of the Secondary Mirror", v.ODS, 2},
-            {"Eab", "Central Obstruction [D2a/D1] in [%]", v.Eab, 2},
-            {"E2w", "Central Obstruction [D2w/D1] in [%]", v.E2w, 2},
-            {"F", "Effective Focal Length of the System", v.F, 2},
-            {"A", "Effective Focal Ratio of the System", v.A, 2},
-            {"L", "Linear Field Diameter of the System", v.L, 2},
-            {"q", "Central Obstruction Ratio", v.q, 2},
-            {"\xDF", "Reciprocal Magnification of the Secondary Mirror", v.beta, 2},
-            {"m", "Magnification of the Secondary Mirror", v.m, 2},
-            {"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * v.w, 2}};
-}
-
 TReportLines ReportSection(const std::string& title, const std::vector<TReportRow>& rows)
 {
     TReportLines lines{"", "", title, ReportRule};
@@ -92,7 +60,7 @@ std::string BuildReportText(const TDsgDataObj& design, const TDesignerReport& re
     TReportLines lines{report.Title.empty() ? design.Title : report.Title, "", "Symbol                        Characteristic                       Dimension",
                        ReportRule, ""};
     for (const TReportRow& row : report.Rows) lines.push_back(FormatReportRow(row));
-    lines.insert(lines.end(), {ReportRule, "", "                                 *** All Dimensions are in Millimeters [mm]!"});
+    lines.insert(lines.end(), {ReportRule, "", std::string(33, ' ') + "*** All Dimensions are in " + report.Units + " [mm]!"});
     lines.insert(lines.end(), report.Sections.begin(), report.Sections.end());
     lines.push_back("");
     lines.insert(lines.end(), design.Description.begin(), design.Description.end());

@@ -34,23 +34,13 @@ TReportLines ReportSection(const std::string& title, const std::vector<TReportRo
 // The Seidel coefficients section (SI, SII, SIII with five decimals).
 TReportLines SeidelSection(double s1, double s2, double s3);
 
-// The values of a catadioptric Cassegrain's mirror rows, in their order.
-struct TCassegrainRowValues {
-    double D1, F1, A1, R1, X1, E1, L1;    // the primary
-    double D2a, D2w, F2, R2, X2a, X2w, E2;  // the secondary
-    double D3, Dm, BWD, BFL, ODS, Eab, E2w;
-    double F, A, L, q, beta, m, w;  // the system; w the half field angle
-};
-
-// The rows from "D1" to "2w" of the Houghton- and Maksutov-Cassegrain.
-std::vector<TReportRow> CassegrainReportRows(const TCassegrainRowValues& v);
-
 // What a designer's report holds beyond its title, description and
 // closing line.
 struct TDesignerReport {
     std::vector<TReportRow> Rows;
     TReportLines Sections;  // after the dimensions note
     std::string Title = {};  // the first line; empty: the design's title
+    const char* Units = "Millimeters";  // as the dimensions note spells them
 };
 
 // The whole report of a design: the title (the design's by default), the rows, the

@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "optics/tools/EditHelpers.h"
 #include "teldesign/CatadioptricMirrors.h"
+#include "teldesign/CassegrainReport.h"
 #include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerMath.h"
 #include "teldesign/HoughtonCorrector.h"
@@ -291,10 +292,8 @@ void BuildHoughtonCassegrain(const THoughtonCassValues& v, TDsgDataObj& design)
 TDesignerReport HoughtonCassegrainReport(const THoughtonCassValues& v)
 {
     std::vector<TReportRow> rows = HoughtonCorrectorRows(v.C, v.Dc1, v.Te, v.Tc, v.Dc, 2, 2);
-    const std::vector<TReportRow> mirrors = CassegrainReportRows(
-        {v.D1, v.F1, v.a1, v.R1, v.X1, v.E1, v.L1, v.D2a, v.D2w, v.F2, v.R2, v.X2a, v.X2w, v.E2, v.D3, v.Dm, v.p,
-         ArraySys.GlobalBFL, v.ODS, v.Eab, v.E2w, ArraySys.GlobalEFL, v.A, v.L, v.q, v.B, v.m, Cfg.Wo});
-    rows.insert(rows.end(), mirrors.begin(), mirrors.end());
+    for (const TReportRow& row : CassegrainReportRows(v, v.a1, ArraySys.GlobalEFL)) rows.push_back(row);
+    rows.push_back({"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * Cfg.Wo, 2});
     return {rows, SeidelSection(v.S1, v.S2, v.S3)};
 }
 

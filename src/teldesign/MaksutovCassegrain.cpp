@@ -10,6 +10,7 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "optics/tools/EditHelpers.h"
+#include "teldesign/CassegrainReport.h"
 #include "teldesign/CatadioptricMirrors.h"
 #include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerFrame.h"
@@ -45,20 +46,20 @@ void Primary(TMaksutovCassValues& v)
 void Cassegrain(TMaksutovCassValues& v)
 {
     const L t = T(), m = v.m;
-    v.beta = double(Div(L(v.BWD), L(v.F1)));
-    v.gamma = double(Div(L(v.BWD), L(v.D1)));
+    v.beta = double(Div(L(v.p), L(v.F1)));
+    v.gamma = double(Div(L(v.p), L(v.D1)));
     v.delta = double(Div(m - v.beta, m + 1));
-    v.rho = double(Div((1 - L(v.delta)) * m, m - 1));
-    v.kappa = double(Div(1 + L(v.beta), m + 1));
-    v.R2 = ToSingle(L(v.rho) * v.R1);
+    v.B = double(Div((1 - L(v.delta)) * m, m - 1));
+    v.q = double(Div(1 + L(v.beta), m + 1));
+    v.R2 = ToSingle(L(v.B) * v.R1);
     v.F2 = ToSingle(0.5L * v.R2);
-    v.dm = ToSingle(L(v.delta) * v.F1);
-    v.D2a = ToSingle(L(v.kappa) * v.D1);
-    v.D2w = ToSingle(t * (2 * L(v.dm)) + v.D2a);
+    v.Dm = ToSingle(L(v.delta) * v.F1);
+    v.D2a = ToSingle(L(v.q) * v.D1);
+    v.D2w = ToSingle(t * (2 * L(v.Dm)) + v.D2a);
     v.X2a = ToSingle(v.R2 - Sqrt(Sq(v.R2) - Sq(L(v.D2a) / 2)));
     v.X2w = ToSingle(v.R2 - Sqrt(Sq(v.R2) - Sq(L(v.D2w) / 2)));
-    v.ODS = ToSingle(L(v.F1) - v.dm);
-    ArraySys.GlobalBFL = ToSingle(L(v.BWD) + v.dm);
+    v.ODS = ToSingle(L(v.F1) - v.Dm);
+    ArraySys.GlobalBFL = ToSingle(L(v.p) + v.Dm);
     const L A = v.A, A1 = v.A1, g = v.gamma;
     v.D3 = ToSingle(Div(L(v.D1) * (t * A1 * (A * A - g * g) + g * (A1 + g)), A * (A1 + g)));
     v.Eab = ToSingle(Sq(Div(L(v.D2a), L(v.D))) * 100);
@@ -86,13 +87,13 @@ std::string SolveForMagnification(TMaksutovCassValues& v, int correction, L n, b
     Primary(v);
     Cassegrain(v);
     Targets(v);
-    TLocationStops stops{.Below = true, .Floor = v.dm};
+    TLocationStops stops{.Below = true, .Floor = v.Dm};
     if (correction == mkAstigmatism || (correction == mkBalanced && !scrolled)) stops.Beyond = true;
     if (correction == mkBalanced && scrolled) stops.Below = false;
     TMaksutovMeniscus& m = v.M;
     SolveMeniscus(m, n, v.F1, v.D, correction, stops);
     std::string message;
-    if (m.Dc < v.dm) {
+    if (m.Dc < v.Dm) {
         const char* const cannot[] = {"Coma cannot be corrected !", "Astigmatism cannot be corrected !",
                                       "Coma and astigmatism cannot be balanced !"};
         // The solve's astigmatism message puts its second sentence on a line of its own.
@@ -118,7 +119,7 @@ void ReadInputs(const TDesignerControls& c)
     v.M.Tc = c.Input("EdTc");
     v.F1 = c.Input("EdF1");
     v.F = c.Input("EdF");
-    v.BWD = c.Input("Edp");
+    v.p = c.Input("Edp");
     Cfg.Wo = c.Input("Edw");
 }
 
@@ -143,7 +144,7 @@ void ShowResults(TDesignerControls& c, const TDsgDataObj& design)
                 {"LbR2Val", 6, 2, -v.R2},
                 {"LbE1Val", 6, 4, NegateNonZero(v.E1)},
                 {"LbE2Val", 6, 4, NegateNonZero(v.E2)},
-                {"LbDVal", 6, 2, -v.dm},
+                {"LbDVal", 6, 2, -v.Dm},
                 {"LbD2Val", 6, 2, v.D2w},
                 {"LbmVal", 6, 2, v.m},
                 {"LbCOVal", 5, 2, v.E2w}};
@@ -181,7 +182,7 @@ void ThicknessScrolled(TDesignerControls& c)
 void LocationScrolled(TDesignerControls& c)
 {
     TMaksutovCassValues& v = V();
-    if (std::fabs(v.M.Dc) < std::fabs(v.dm)) throw EScrollRefused(BelowSeparationText);
+    if (std::fabs(v.M.Dc) < std::fabs(v.Dm)) throw EScrollRefused(BelowSeparationText);
     BendingScrolled(c);
 }
 
@@ -198,7 +199,7 @@ void MagnificationScrolled(TDesignerControls& c)
         c.Edit("EdF").Value = v.F;
     }
     const std::string message = SolveForMagnification(v, Correction(c), N(), true);
-    if (std::fabs(v.M.Dc) < std::fabs(v.dm)) throw EScrollRefused(BelowSeparationText);
+    if (std::fabs(v.M.Dc) < std::fabs(v.Dm)) throw EScrollRefused(BelowSeparationText);
     if (!message.empty()) ShowErrorText(c, message);
 }
 
@@ -254,7 +255,7 @@ std::string SolveMaksutovCassegrain(TMaksutovCassValues& v, int correction, L n)
     v.E2 = 0;
     v.m = double(Div(L(v.F), L(v.F1)));
     std::string message = SolveForMagnification(v, correction, n, false);
-    if (std::fabs(v.M.Dc) < std::fabs(v.dm)) message = BelowSeparationText;
+    if (std::fabs(v.M.Dc) < std::fabs(v.Dm)) message = BelowSeparationText;
     return message;
 }
 
@@ -265,17 +266,15 @@ void BuildMaksutovCassegrain(const TMaksutovCassValues& v, TDsgDataObj& design)
     design.SetEFL(v.F1);
     design.UpdateAperture(v.F1);
     BuildMeniscus(v.M, v.D, design);
-    BuildCassegrainMirrors(design, 4, {v.D1, v.D3, v.R1, v.E1, v.dm, v.D2w, v.R2, v.E2, double(v.dm) + v.BWD, v.L});
+    BuildCassegrainMirrors(design, 4, {v.D1, v.D3, v.R1, v.E1, v.Dm, v.D2w, v.R2, v.E2, double(v.Dm) + v.p, v.L});
     FinishCorrectorDesign(design, v.D, v.A);
 }
 
 TDesignerReport MaksutovCassegrainReport(const TMaksutovCassValues& v)
 {
     std::vector<TReportRow> rows = MeniscusReportRows(v.M, v.D, 4);
-    const std::vector<TReportRow> mirrors = CassegrainReportRows(
-        {v.D1, v.F1, v.A1, v.R1, v.X1, v.E1, v.L1, v.D2a, v.D2w, v.F2, v.R2, v.X2a, v.X2w, v.E2, v.D3, v.dm, v.BWD,
-         ArraySys.GlobalBFL, v.ODS, v.Eab, v.E2w, v.F, v.A, v.L, v.kappa, v.rho, v.m, Cfg.Wo});
-    rows.insert(rows.end(), mirrors.begin(), mirrors.end());
+    for (const TReportRow& row : CassegrainReportRows(v, v.A1, v.F)) rows.push_back(row);
+    rows.push_back({"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * Cfg.Wo, 2});
     return {rows, SeidelSection(v.M.r1, v.M.r2, v.M.r3)};
 }
 

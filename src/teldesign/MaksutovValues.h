@@ -36,13 +36,14 @@ struct TMaksutovCamValues {
 };
 
 // The half field angle is the program's setting Wo, not a value of the
-// designer.
+// designer; the mirrors' values are named as the Cassegrain report rows
+// take them (CassegrainReport.h).
 struct TMaksutovCassValues {
     // Inputs.
     float D = 0;    // corrector clear diameter (the entrance pupil)
     float F1 = 0;   // focal length of the primary
     float F = 0;    // effective focal length of the system
-    float BWD = 0;  // from the primary's vertex to the focus behind it
+    float p = 0;    // BWD: from the primary's vertex to the focus behind it
     // The Cassegrain.
     float E1 = 0, E2 = 0;    // squared eccentricities of the primary and the secondary
     float R1 = 0;            // radius of the primary, positive
@@ -55,10 +56,10 @@ struct TMaksutovCassValues {
     double beta = 0;         // BWD / F1
     double gamma = 0;        // BWD / D1
     double delta = 0;        // mirror separation in units of F1
-    double rho = 0;          // R2 / R1, the reciprocal magnification
-    double kappa = 0;        // ray height at the secondary, the central obstruction ratio
+    double B = 0;            // rho = R2 / R1, the reciprocal magnification
+    double q = 0;            // kappa: ray height at the secondary, the central obstruction ratio
     float R2 = 0, F2 = 0;    // radius and focal length of the secondary, positive
-    float dm = 0;            // mirror separation
+    float Dm = 0;            // mirror separation
     float D2a = 0, D2w = 0;  // axial beam and clear aperture diameter of the secondary
     float X2a = 0, X2w = 0;  // its sagittas at those diameters
     float ODS = 0;           // object distance of the secondary

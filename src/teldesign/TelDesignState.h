@@ -22,6 +22,7 @@ struct TTelDesignState {
     TSchmidtCamValues SchmidtCam;
     TMaksutovCamValues MaksutovCam;
     TMaksutovCassValues MaksutovCass;
+    TSchmidtCassValues SchmidtCass;
 };
 
 extern TTelDesignState TelDesigns;

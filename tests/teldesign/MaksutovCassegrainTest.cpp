@@ -29,7 +29,7 @@ struct TSystem {
 TMaksutovCassValues Solved(int correction = mkComa, TSystem s = {}, std::string* message = nullptr)
 {
     TMaksutovCassValues v;
-    v.D = 150, v.M.Tc = 20, v.F1 = s.F1, v.F = s.F, v.BWD = s.BWD;
+    v.D = 150, v.M.Tc = 20, v.F1 = s.F1, v.F = s.F, v.p = s.BWD;
     Cfg.Wo = 0.45f;
     const std::string said = SolveMaksutovCassegrain(v, correction, DefaultCorrectorIndex);
     if (message) *message = said;
@@ -41,7 +41,7 @@ TEST(MaksutovCassegrainSolve, TheDefaultsGiveTheWorkedExample)
     std::string message = "none";
     const TMaksutovCassValues v = Solved(mkComa, {}, &message);
     const TMaksutovMeniscus& m = v.M;
-    ExpectValueRows({{"m", v.m, 2.6667, 5e-5},       {"delta", v.delta, 0.65455, 5e-6}, {"dm", v.dm, 490.91, 0.005},
+    ExpectValueRows({{"m", v.m, 2.6667, 5e-5},       {"delta", v.delta, 0.65455, 5e-6}, {"dm", v.Dm, 490.91, 0.005},
                      {"R2", v.R2, 829.09, 0.005},    {"F2", v.F2, 414.55, 0.005},       {"D1", v.D1, 161.78, 0.005},
                      {"D2a", v.D2a, 55.89, 0.005},   {"D2w", v.D2w, 63.60, 0.005},      {"D3", v.D3, 28.26, 0.005},
                      {"Eab", v.Eab, 13.88, 0.005},   {"E2w", v.E2w, 17.98, 0.005},      {"ODS", v.ODS, 259.09, 0.005},
@@ -86,7 +86,7 @@ TEST(MaksutovCassegrainSolve, TheTargetsOfAnyCassegrain)
         EXPECT_NEAR(v.M.T1, 1 - G * (1 - k) / (m * m * m), 1e-6);
         EXPECT_NEAR(v.M.T2, 2 / (m * m) + G * k / (m * m * m), 1e-6);
         // The Cassegrain of the separation delta F1 with its focus BWD behind the primary.
-        EXPECT_NEAR(v.dm, (m - s.BWD / s.F1) / (m + 1) * s.F1, 1e-3);
+        EXPECT_NEAR(v.Dm, (m - s.BWD / s.F1) / (m + 1) * s.F1, 1e-3);
         EXPECT_NEAR(v.R2, 2 * s.F1 * (1 - k) * m / (m - 1), 1e-2);
         EXPECT_LT(std::fabs(v.M.r1), 1e-8);
     }
@@ -100,7 +100,7 @@ TEST(MaksutovCassegrainSolve, ACorrectorBetweenTheMirrorsIsReported)
         std::string message;
         const TMaksutovCassValues v = Solved(correction, {800, 2400, 250}, &message);
         EXPECT_EQ(message, BelowSeparationText) << correction;
-        EXPECT_LT(v.M.Dc, v.dm);
+        EXPECT_LT(v.M.Dc, v.Dm);
         EXPECT_FLOAT_EQ(v.M.Dc, 400);  // the first halving
     }
     EXPECT_THROW(Solved(mkComa, {750, 750, 200}), EZeroDivide);  // m = 1
@@ -137,7 +137,7 @@ TEST_F(MaksutovCassegrainDesign, SevenSurfacesWithTheHoleInThePrimary)
     EXPECT_DOUBLE_EQ(primary.AperPrm1, v.D3 / 2.0);
     EXPECT_DOUBLE_EQ(primary.AperPrm2, v.D1 / 2.0);
     EXPECT_DOUBLE_EQ(primary.Radius, -1500);
-    EXPECT_DOUBLE_EQ(primary.Thickness, -v.dm);
+    EXPECT_DOUBLE_EQ(primary.Thickness, -v.Dm);
     const TSurfDataObj& secondary = *design_.Surfaces.GetItem(5);
     EXPECT_EQ(secondary.Glass, "MIRROR");
     EXPECT_DOUBLE_EQ(secondary.Radius, -v.R2);
@@ -168,7 +168,7 @@ TEST_F(MaksutovCassegrainDesign, TheMirrorsAloneTraceAsTheCassegrainFormulasSay)
         design_.UpdateRefractiveIndices();
         const double bfl = SetParaxialFocus(design_.GetPrimaryWLIndex(), design_);
         EXPECT_NEAR(design_.EFL, s.F, 1e-2) << s.F;
-        EXPECT_NEAR(bfl, v.dm + s.BWD, 1e-2) << s.F;
+        EXPECT_NEAR(bfl, v.Dm + s.BWD, 1e-2) << s.F;
     }
 }
 

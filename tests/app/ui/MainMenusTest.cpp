@@ -387,7 +387,7 @@ TEST_F(MainMenus, SelectionDialogsOpenTheChosenDesignerOrTest)
     }
     // A code without a designer says so; one with runs its item's command,
     // also the Texereau test, whose item is disabled.
-    for (const auto& [code, box] : {std::pair{7, "Feature is under development!"}, {14, UnfinishedPartText}}) {
+    for (const auto& [code, box] : {std::pair{7, "Feature is under development!"}, {19, UnfinishedPartText}}) {
         SelectedCode = static_cast<uint8_t>(code);
         TestUi().Reset();
         main_->RunTelescopeTree<FakeTelescopeSelection>();
@@ -400,10 +400,20 @@ TEST_F(MainMenus, SelectionDialogsOpenTheChosenDesignerOrTest)
         if (form->objectName() == "FrmOneMirrorDsg") newtonian = form;
     ASSERT_NE(newtonian, nullptr);
     delete newtonian;
+    // The Texereau reduction opens through its disabled item, before any
+    // design is open (the window needs none).
     SelectedCode = 6;
+    Cfg.ShowDlg = false;
+    main_->RunMirrorTestTree<FakeMirrorTestSelection>();
+    QWidget* texereau = nullptr;
+    for (QWidget* form : ApplicationForms())
+        if (form->objectName() == "FrmTexereauMirrorProfil") texereau = form;
+    ASSERT_NE(texereau, nullptr);
+    delete texereau;
+    SelectedCode = 3;  // collimation: no window
     TestUi().Reset();
     main_->RunMirrorTestTree<FakeMirrorTestSelection>();
-    EXPECT_EQ(TestUi().Calls, TLog{UnfinishedBox});
+    EXPECT_EQ(TestUi().Calls, TLog{std::string("MessageBox Info [ Information] ") + UnknownSelectionText});
     SelectedCode = 0;  // cancelled
     TestUi().Reset();
     main_->RunMirrorTestTree<FakeMirrorTestSelection>();
