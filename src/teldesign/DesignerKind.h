@@ -13,6 +13,7 @@
 #include "teldesign/DesignerControls.h"
 #include "teldesign/DesignerReport.h"
 
+class DeviceCanvas;
 class TDsgDataObj;
 
 // A number edit of group "General" ("Ed<symbol>"), display format "0.00;-0.00".
@@ -70,7 +71,7 @@ struct TScrollBarDef {
     void (*Recompute)(TDesignerControls& controls);
     const char* CaptionName = "";  // the caption label's component name, when the designer shows or hides it
     const char* ValueLabel = "";   // a value label beside the bar ("LbXdVal"), empty: none
-    // A working value kept as a Double (a bending factor), set in place of Variable.
+    // In place of Variable, for a designer whose working values are Doubles.
     double& (*DoubleVariable)() = nullptr;
 };
 
@@ -160,16 +161,6 @@ struct TDesignerKind {
     void (*Created)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
     void (*Loaded)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
     void (*Restore)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
-    // After SolveDesign, what the solve shows beyond the results (a message
-    // in the error label that does not stop it), or nullptr.
-    void (*Solved)(TDesignerControls& controls) = nullptr;
-    // At Save, after ControlsToRecord: what the record takes from the
-    // window's design (its primary wavelength), or nullptr.
-    void (*DesignToRecord)(const TDsgDataObj& design) = nullptr;
-    // Hints of the window and of "&Load" and "&Save" (empty: the frame's).
-    const char* WindowHint = "";
-    const char* LoadHint = "";
-    const char* SaveHint = "";
     // Every build takes the black background from the BlackBkgr setting
     // again, so a thumbnail's toggle lasts until the next build.
     bool BackgroundEveryBuild = false;
@@ -178,4 +169,25 @@ struct TDesignerKind {
     int AlternativeTypeCode = 0;
     // Solve leaves the ray trace type setting as it is.
     bool KeepsRayTraceType = false;
+    // A 2D layout picture ("Optical Layout", ImageLayout) beside the spot
+    // thumbnail, drawn by this from the window's design after the spot
+    // thumbnail; its pop-up menu is the spot thumbnail's.
+    void (*DrawLayoutPicture)(DeviceCanvas& canvas, const TDsgDataObj& design) = nullptr;
+    // "Black Background" switches the program setting BlackBkgr, and the
+    // thumbnails stay white.
+    bool BlackBackgroundSetting = false;
+    // What a solve sets beyond its working values, after them and before
+    // the build (the window's fields, program settings, a message in the
+    // error label that does not stop it).
+    void (*Solved)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
+    // The program values that come with the window's design when Apply
+    // makes it the current design.
+    void (*Applying)(const TDsgDataObj& design) = nullptr;
+    // At Save, after ControlsToRecord: what the record takes from the
+    // window's design (its primary wavelength), or nullptr.
+    void (*DesignToRecord)(const TDsgDataObj& design) = nullptr;
+    // Hints of the window and of "&Load" and "&Save" (empty: the frame's).
+    const char* WindowHint = "";
+    const char* LoadHint = "";
+    const char* SaveHint = "";
 };

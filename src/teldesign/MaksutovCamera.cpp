@@ -59,7 +59,7 @@ void ReadInputs(const TDesignerControls& c)
 
 void Solve(const TDesignerControls& c) { Notice() = SolveMaksutovCamera(V(), Correction(c), N()); }
 
-void Solved(TDesignerControls& c)
+void ShowNotice(TDesignerControls& c)
 {
     if (!Notice().empty()) ShowErrorText(c, Notice());
 }
@@ -96,7 +96,7 @@ void ThicknessScrolled(TDesignerControls& c)
 {
     c.Edit("EdTc").Value = V().M.Tc;
     Solve(c);
-    Solved(c);
+    ShowNotice(c);
 }
 
 void LocationScrolled(TDesignerControls& c)
@@ -241,7 +241,7 @@ const TDesignerKind& MaksutovCameraKind()
         .ControlsToRecord = ControlsToRecord,
         // A new window starts every window of the kind at the meniscus's own power.
         .Created = [](TDesignerControls&, TDsgDataObj&) { V().M.Kc = 1; },
-        .Solved = Solved,
+        .Solved = [](TDesignerControls& c, TDsgDataObj&) { ShowNotice(c); },
         .DesignToRecord = DesignToRecord,
         .WindowHint = "Maksutov camera design",
         .LoadHint = "Load from file costum dialog settings",

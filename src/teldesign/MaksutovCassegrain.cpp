@@ -125,7 +125,7 @@ void ReadInputs(const TDesignerControls& c)
 
 void Solve(const TDesignerControls& c) { Notice() = SolveMaksutovCassegrain(V(), Correction(c), N()); }
 
-void Solved(TDesignerControls& c)
+void ShowNotice(TDesignerControls& c)
 {
     if (!Notice().empty()) ShowErrorText(c, Notice());
 }
@@ -176,7 +176,7 @@ void ThicknessScrolled(TDesignerControls& c)
 {
     c.Edit("EdTc").Value = V().M.Tc;
     Solve(c);
-    Solved(c);
+    ShowNotice(c);
 }
 
 void LocationScrolled(TDesignerControls& c)
@@ -339,7 +339,7 @@ const TDesignerKind& MaksutovCassegrainKind()
         .ControlsToRecord = ControlsToRecord,
         // A new window starts every window of the kind at the meniscus's own power.
         .Created = [](TDesignerControls&, TDsgDataObj&) { V().M.Kc = 1; },
-        .Solved = Solved,
+        .Solved = [](TDesignerControls& c, TDsgDataObj&) { ShowNotice(c); },
         .WindowHint = "Maksutov-Cassegrain telescope design",
     };
     return kind;

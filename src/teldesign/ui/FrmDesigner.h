@@ -140,3 +140,5 @@ void ShowHoughtonCassegrain();
 // The Maksutov camera and Maksutov-Cassegrain designers.
 void ShowMaksutovCamera();
 void ShowMaksutovCassegrain();
+// ShowStevickPaulDsg: the Stevick-Paul designer.
+void ShowStevickPaulDsg();
