@@ -89,6 +89,8 @@
 #include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "mirrortest/ui/FrmSeidelAberrator.h"
+#include "mirrortest/ui/FrmWaveAberrator.h"
 #include "report/ui/FrmNoticeDlg.h"
 #include "report/ui/FrmPDFReport.h"
 #include "report/ui/FrmReportDlg.h"
@@ -277,6 +279,8 @@ const TFormEntry ProgramForms[] = {
     {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
+    {"TFrmWaveAberrator", [](QWidget* main) { return new TFrmWaveAberrator(main); }},
+    {"TFrmSeidelAberrator", [](QWidget* main) { return new TFrmSeidelAberrator(main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
     {"TFrmLensManager", [](QWidget* main) { return new TFrmLensManager(main); }},
     {"TFrmLensCatAddDlg", [](QWidget* main) { return new TFrmLensCatAddDlg(TDsgDataObj(), false, true, main); }},
