@@ -166,6 +166,13 @@ TEST_F(AberratorWidgets, WaveTimerDriftsTheTurbulenceAndLockKeepsItRunning)
     form->TimerTick();
     form->TimerTick();
     EXPECT_EQ(Aberrators.Wave.OffX, 264);  // speed 4
+    Item(form, "MiClipboard")->trigger();
+    EXPECT_EQ(TestUi().ClipboardPicture.Width, 128) << "the picture at its own size";
+    Item(form, "MiKeyPreview")->trigger();
+    EXPECT_EQ(TestUi().Calls.back(), "RunModal FrmKeyPreviewDlg");
+    Item(form, "MiBlackBkgr")->trigger();
+    EXPECT_TRUE(Cfg.BlackBkgr);
+    EXPECT_TRUE(Item(form, "MiBlackBkgr")->isChecked());
     Item(form, "MiLock")->trigger();
     for (const char* name : {"MiOptions", "MiTools", "MiUpdate", "MiBlackBkgr", "MiDuplicate", "MiClipboard"})
         EXPECT_FALSE(Item(form, name)->isEnabled()) << name;
@@ -189,6 +196,12 @@ TEST_F(AberratorWidgets, WaveReadOutShowsTheBrightnessUnderThePointer)
     form->PictureMouseMove(64, 64);
     EXPECT_EQ(form->StatusText()->text(), "I=1.0000 [Intensity]") << "inverse: 1 minus the palette value";
     EXPECT_EQ(form->PictureImage().At(64, 64), ColorToArgb(clBlack));
+    // The picture is shown three times as large; the pointer is read in its pixels.
+    form->StatusText()->clear();
+    SendMouse(form->Image(), QEvent::MouseMove, {3 * 64 + 2, 3 * 64 + 1}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(form->StatusText()->text(), "I=1.0000 [Intensity]");
+    EXPECT_EQ(form->Image()->size(), QSize(384, 384));
+    EXPECT_EQ(form->Image()->Picture().size(), QSize(128, 128));
     form->PictureMouseMove(0, 0);
     const double corner = form->StatusText()->text().mid(2, 6).toDouble();
     EXPECT_LT(corner, 0.05);
@@ -277,6 +290,11 @@ TEST_F(AberratorWidgets, SeidelEditsSlidersAndKeysKeepOneSetOfValues)
     PressKey(form, Qt::Key_Home);
     EXPECT_EQ(Aberrators.Seidel.D, 0);
     EXPECT_EQ(form->Slider(0)->value(), 0);
+    Item(form, "MiBlackBkgr")->trigger();
+    EXPECT_EQ(form->Image()->Picture().pixel(2, 2), qRgb(0, 0, 0)) << "the black background";
+    form->ShowAxes()->setChecked(true);  // Space took them off
+    const QImage picture = form->Image()->Picture();
+    EXPECT_EQ(picture.pixel(picture.width() / 2, 3), qRgb(255, 255, 0)) << "the axes in yellow";
     // In an edit box the key is the window's too.
     form->Edit(2)->setFocus();
     PressKey(form->Edit(2), Qt::Key_Left);
