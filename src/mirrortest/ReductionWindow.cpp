@@ -130,7 +130,8 @@ void TReductionWindow::DrawSerieLine(TPantoGraph& plot, TColor color, const std:
     plot.MoveTo2D(points.front().X, points.front().Y);
     for (const TPoint& p : points) {
         plot.LineTo2D(p.X, p.Y);
-        if (symbols) plot.FillSquare(color, p.X, p.Y, 3);
+        // The lines are clipped to the plot; a square off the scale would land on the texts below.
+        if (symbols && p.X >= 0 && p.X <= 640 && p.Y >= 0 && p.Y <= 420) plot.FillSquare(color, p.X, p.Y, 3);
     }
 }
 

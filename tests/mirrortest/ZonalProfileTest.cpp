@@ -4,6 +4,7 @@
 // peak-to-valley values, the keys, the text and CSV exports and the menus.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -135,6 +136,25 @@ TEST_F(ZonalProfile, TheMaksutovWindowShowsThePeakToValleyAndItsScale)
         EXPECT_EQ(HasLevelLine(Picture(), 0, 640, 210 - d), lines) << scale;
         EXPECT_EQ(HasText(Picture(), InfoArea, "Diffraction Limit out of scale", 350, 5, 6), !lines) << scale;
     }
+}
+
+TEST_F(ZonalProfile, PointsOffTheScaleLeaveNoSquaresOnTheTextsBelow)
+{
+    // Series 1 of the example runs far below a fixed scale of 0.3 wave.
+    auto w = Open<TMaksutovMirrorProfil>();
+    Cfg.MMRPUseSymbols = true;
+    Cfg.MMRPScale = 0.3f;
+    w->Redraw();
+    int squares = 0;
+    for (const std::string& l : Picture().Log) {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        if (std::sscanf(l.c_str(), "Rectangle %d,%d %d,%d", &left, &top, &right, &bottom) != 4) continue;
+        if (right - left > 10) continue;  // the panels' backgrounds
+        ++squares;
+        EXPECT_GE(top, 0.1 * 385 - 5) << l;
+        EXPECT_LE(bottom, 0.75 * 385 + 5) << l;
+    }
+    EXPECT_GT(squares, 0);
 }
 
 TEST_F(ZonalProfile, TheTexereauWindowRoundsItsScaleAndShowsNoPeakToValley)
