@@ -58,6 +58,8 @@
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "mirrortest/ui/FrmMirrorTestDlg.h"
 #include "mirrortest/ui/FrmRonchiDlg.h"
+#include "mirrortest/ui/FrmSeidelAberrator.h"
+#include "mirrortest/ui/FrmWaveAberrator.h"
 #include "mirrortest/ui/MirrorTestWindows.h"
 #include "mirrortest/ui/ReductionWindows.h"
 #include "report/ui/FrmPDFReport.h"
@@ -246,11 +248,11 @@ const TRow MainMenuTable[] = {
     {2, "MiCatadioptric", "&Catadioptric"},
     {3, "MiOneMirrorCat", "&One Mirror"},
     {4, "MiSchmidtCamera", "&Schmidt Camera", "", piNone, &M::RunWindow<ShowSchmidtCamera>, "Schmidt camera design", 4150},
-    {4, "MiMaksutovCamera", "&Maksutov Camera", "", piNone, Unfinished, "Maksutov camera design", 4160},
+    {4, "MiMaksutovCamera", "&Maksutov Camera", "", piNone, &M::RunWindow<ShowMaksutovCamera>, "Maksutov camera design", 4160},
     {4, "MiHoughtonCamera", "&Houghton Camera", "", piNone, &M::RunWindow<ShowHoughtonCamera>, "Houghton camera design", 4170},
     {3, "MiTwoMirrorCat", "&Two Mirror"},
     {4, "MiSchmidtCassegrain", "&Schmidt-Cassegrain", "", piNone, &M::RunWindow<ShowSchmidtCassegr>, "Schmidt-Cassegrain design", 4180},
-    {4, "MiMaksutovCassegrain", "&Maksutov-Cassegrain", "", piNone, Unfinished, "Maksutov-Cassegrain design", 4190},
+    {4, "MiMaksutovCassegrain", "&Maksutov-Cassegrain", "", piNone, &M::RunWindow<ShowMaksutovCassegrain>, "Maksutov-Cassegrain design", 4190},
     {4, "MiHoughtonCassegrain", "&Houghton-Cassegrain", "", piNone, &M::RunWindow<ShowHoughtonCassegrain>, "Houghton-Cassegrain design", 4220},
     {2, "MiTiltedComponent", "TCT"},
     {1, "MiMirrorTesting", "Mirror Testing"},
@@ -266,8 +268,8 @@ const TRow MainMenuTable[] = {
     {2, "MiMaksutovProfile", "Ma&ksutov Real Profile...", "Ctrl+Alt+V", piMaksutovProfile, &M::RunAnalysis<ExecuteMaksutovMirrorProfilDlg, ShowMaksutovMirrorProfil>, "Mirror profile from knife-edge readings by Maksutov's method", 4290},
     {2, "MiMilliesLacroix", "Approach by Millies-&Lacroix...", "Ctrl+Alt+L", piMilliesLacroix, &M::RunAnalysis<ExecuteMLGraphApproachDlg, ShowMLGraphApproach>, "Graphical approach by Millies-Lacroix", 4300},
     {1, "MiSimulations", "Simulations"},
-    {2, "MiSeidelAberrator", "Saidel Aberrator", "", piNone, Unfinished, "Star test of Seidel aberrations"},
-    {2, "MiWaveAberrator", "Wave Aberrator", "", piNone, Unfinished, "Star test of a wavefront"},
+    {2, "MiSeidelAberrator", "Saidel Aberrator", "", piNone, &M::RunWindow<ShowSeidelAberrator>, "Star test of Seidel aberrations"},
+    {2, "MiWaveAberrator", "Wave Aberrator", "", piNone, &M::RunWindow<ShowWaveAberrator>, "Star test of a wavefront"},
     {1, "LnTools2", "-"},
     {1, "MiMacros", "Ma&cros...", "Ctrl+C", piMacros, &M::RunWindow<ShowZORCompiler>, "ZOR macro console"},
     {1, "LnTools3", "-"},
