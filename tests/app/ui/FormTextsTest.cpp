@@ -88,6 +88,7 @@
 #include "catalogs/ui/FrmLensSheet.h"
 #include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
+#include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "report/ui/FrmNoticeDlg.h"
 #include "report/ui/FrmPDFReport.h"
@@ -275,6 +276,8 @@ const TFormEntry ProgramForms[] = {
     {"TFrmSchmidtCamera", [](QWidget* main) { return new TFrmSchmidtCamera(main); }},
     {"TFrmGraphViewer", [](QWidget* main) { return new TFrmGraphViewer("Graph Viewer", "", main); }},
     {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
+    {"TFrmMosbyDlg", [](QWidget* main) { return new TFrmMosbyDlg(main); }},
+    {"TFrmTerebizhDlg", [](QWidget* main) { return new TFrmTerebizhDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
