@@ -90,7 +90,7 @@ std::string MosbyProblem(const TMosbyData& m)
     if (!problem.empty()) return problem;
     if (m.E1 <= 0) return "The eccentricity must be positive";
     if (m.dEm <= 0) return "The distance from the eye must be positive";
-    if (m.Lm <= 0) return "The number of fringes must be positive";
+    if (m.Lm <= 0 || m.Lm > MosbyMaxFringes) return "The number of fringes must be 1 to " + std::to_string(MosbyMaxFringes);
     const TMosbyGrid grid = MosbyGrid(m);
     if (!std::isfinite(grid.K) || grid.K <= 0) return "The mirror data are no numbers";
     int64_t passes = 0;

@@ -51,9 +51,12 @@ TMosbyGrid MosbyGrid(const TMosbyData& m);
 // may spend on it (the default pattern takes some 67,000 passes).
 inline constexpr double MosbyStep = 0.00005;
 inline constexpr int64_t MosbyPassBudget = 20'000'000;
+// The most lines a grid may have (its dialog offers 3 to 21).
+inline constexpr int32_t MosbyMaxFringes = 1000;
 
 // Why the pattern cannot be drawn: the mirror data, a mirror that is not
-// prolate (its lines would never end), no eye distance, no fringes, or
+// prolate (its lines would never end), no eye distance, a number of
+// fringes outside 1 .. MosbyMaxFringes, or
 // more passes than the budget ("Calculation does not converge"); empty
 // when it can.
 std::string MosbyProblem(const TMosbyData& m);

@@ -113,12 +113,12 @@ TEST(MosbyPattern, MirrorDataItCannotTraceAreRefused)
         {{150, 500, -0.5, 15, 25, 9}, "The eccentricity must be positive"},  // its lines never end
         {{150, 500, 1, 15, 0, 9}, "The distance from the eye must be positive"},
         {{150, 500, 1, 15, -1025, 9}, "The distance from the eye must be positive"},
-        {{150, 500, 1, 15, 25, 0}, "The number of fringes must be positive"},
+        {{150, 500, 1, 15, 25, 0}, "The number of fringes must be 1 to 1000"},
+        {{150, 500, 1, 15, 25, 1001}, "The number of fringes must be 1 to 1000"},
         {{NAN, 500, 1, 15, 25, 9}, "The mirror data are no numbers"},
         {{150, 500, 1, INFINITY, 25, 9}, "The mirror data are no numbers"},
         // A grid nearly as large as the mirror: millions of passes a line.
         {{1000, 100, 1, 15, 10000, 21}, "Calculation does not converge"},
-        {{150, 500, 1, 15, 25, 2147483647}, "Calculation does not converge"},
     };
     for (const auto& c : cases) EXPECT_EQ(MosbyProblem(c.M), c.Problem) << c.M.D1 << " " << c.M.E1 << " " << c.M.Lm;
 }
