@@ -14,10 +14,12 @@
 
 namespace {
 
-// Shows the controls when it goes, however the action ended.
+// Takes the edits as they stand (a value typed there would otherwise be
+// shown over), and shows the controls when it goes, however the action
+// ended.
 class TShowControls {
 public:
-    explicit TShowControls(TDesignerHost& host) : host_(host) {}
+    explicit TShowControls(TDesignerHost& host) : host_(host) { host_.ReadControls(); }
     ~TShowControls() { host_.ControlsChanged(); }
     TShowControls(const TShowControls&) = delete;
     TShowControls& operator=(const TShowControls&) = delete;
@@ -28,7 +30,10 @@ private:
 
 void MakeControls(const TDesignerKind& kind, bool sphChr, TDesignerControls& c)
 {
-    for (const TInputDef& input : kind.Inputs) c.AddEdit(input.Name, input.Default);
+    for (const TInputDef& input : kind.Inputs) {
+        c.AddEdit(input.Name, input.Default);
+        if (*input.CaptionName) c.AddLabel(input.CaptionName, input.Caption);
+    }
     for (const TComboDef& combo : kind.Combos) c.AddCombo(combo.Name, combo.Default);
     for (const TCheckDef& check : kind.Checks) c.AddCheck(check.Name, check.Default);
     for (const TScrollBarDef& bar : kind.ScrollBars) {
@@ -166,7 +171,7 @@ void TDesignerFrame::SolveNow()
 {
     TShowControls show(host_);
     HideError();
-    Cfg.RayTraceType = DefRayTraceType;
+    if (!kind_.KeepsRayTraceType) Cfg.RayTraceType = DefRayTraceType;
     host_.ReadControls();
     kind_.ReadInputs(controls_);
     kind_.SolveDesign(controls_);

@@ -22,6 +22,7 @@ struct TInputDef {
     double Default;  // the form's value, which Restore puts back
     TUnitType Unit;
     const char* Hint = "";
+    const char* CaptionName = "";  // the caption label's component name, when the designer enables or disables it
 };
 
 // A drop-down list of group "General".
@@ -163,4 +164,6 @@ struct TDesignerKind {
     // A second type of the same designer (the Steinheil beside the
     // Fraunhofer doublet): Layout shows it when it is the type chosen last.
     int AlternativeTypeCode = 0;
+    // Solve leaves the ray trace type setting as it is.
+    bool KeepsRayTraceType = false;
 };

@@ -19,6 +19,7 @@ struct TTelDesignState {
     THoughtonCamValues HoughtonCam;
     THoughtonCassValues HoughtonCass;
     TSchmidtCamValues SchmidtCam;
+    TSchmidtCassValues SchmidtCass;
 };
 
 extern TTelDesignState TelDesigns;

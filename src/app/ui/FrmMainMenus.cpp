@@ -65,6 +65,7 @@
 #include "teldesign/ui/FrmDesigner.h"
 #include "teldesign/ui/FrmLensDsg.h"
 #include "teldesign/ui/FrmSchmidtCamera.h"
+#include "teldesign/ui/FrmSchmidtCassegr.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 
 template <int Kind>
@@ -247,7 +248,7 @@ const TRow MainMenuTable[] = {
     {4, "MiMaksutovCamera", "&Maksutov Camera", "", piNone, Unfinished, "Maksutov camera design", 4160},
     {4, "MiHoughtonCamera", "&Houghton Camera", "", piNone, &M::RunWindow<ShowHoughtonCamera>, "Houghton camera design", 4170},
     {3, "MiTwoMirrorCat", "&Two Mirror"},
-    {4, "MiSchmidtCassegrain", "&Schmidt-Cassegrain", "", piNone, Unfinished, "Schmidt-Cassegrain design", 4180},
+    {4, "MiSchmidtCassegrain", "&Schmidt-Cassegrain", "", piNone, &M::RunWindow<ShowSchmidtCassegr>, "Schmidt-Cassegrain design", 4180},
     {4, "MiMaksutovCassegrain", "&Maksutov-Cassegrain", "", piNone, Unfinished, "Maksutov-Cassegrain design", 4190},
     {4, "MiHoughtonCassegrain", "&Houghton-Cassegrain", "", piNone, &M::RunWindow<ShowHoughtonCassegrain>, "Houghton-Cassegrain design", 4220},
     {2, "MiTiltedComponent", "TCT"},

@@ -184,12 +184,19 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
     // buttons beside them), at 200 or further.
     const int radioWidth = std::any_of(kind.Checks.begin(), kind.Checks.end(), radio) ? 20 : 0;
     int left = 200, row = 0;
-    const auto caption = [&](const char* name, const char* text) {
-        QLabel* label = AddLabel(group, (std::string("Lb") + name).c_str(), text, 10, 22 + RowHeight * row++ + 3);
+    const auto caption = [&](const std::string& name, const char* text) {
+        QLabel* label = AddLabel(group, name.c_str(), text, 10, 22 + RowHeight * row++ + 3);
         left = std::max(left, label->geometry().right() + 8 + radioWidth);
+        return label;
     };
-    for (const TInputDef& input : kind.Inputs) caption(input.Name, input.Caption);
-    for (const TComboDef& def : kind.Combos) caption(def.Name, def.Caption);
+    for (const TInputDef& input : kind.Inputs) {
+        if (!*input.CaptionName) {
+            caption(std::string("Lb") + input.Name, input.Caption);
+            continue;
+        }
+        labels_[input.CaptionName] = caption(input.CaptionName, input.Caption);
+    }
+    for (const TComboDef& def : kind.Combos) caption(std::string("Lb") + def.Name, def.Caption);
     int y = 22;
     const QRect field(left, 0, 300 - left, 21);
     for (const TInputDef& input : kind.Inputs) {
@@ -491,6 +498,9 @@ void TFrmDesigner::ControlsChanged()
         if (w) state(w, s);
     }
     SyncPopups();
+    if (const auto caption = frame_->Controls().TakeCaption()) setWindowTitle(FromCp1252(*caption));
+    if (const auto focus = frame_->Controls().TakeFocus())
+        if (edits_.count(*focus)) edits_.at(*focus)->setFocus();
     syncing_ = false;
 }
 

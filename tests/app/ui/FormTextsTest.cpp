@@ -102,6 +102,7 @@
 #include "teldesign/ui/FrmLensDsg.h"
 #include "teldesign/ui/FrmOptSchema.h"
 #include "teldesign/ui/FrmSchmidtCamera.h"
+#include "teldesign/ui/FrmSchmidtCassegr.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 #include "app/ui/MsgDlg.h"
 #include "app/forms/ui/OverwriteDlg.h"
@@ -274,6 +275,7 @@ const TFormEntry ProgramForms[] = {
     {"TFrmTelDsgDlg", [](QWidget* main) { return new TFrmTelDsgDlg(main); }},
     {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
     {"TFrmSchmidtCamera", [](QWidget* main) { return new TFrmSchmidtCamera(main); }},
+    {"TFrmSchmidtCassegr", [](QWidget* main) { return new TFrmSchmidtCassegr(main); }},
     {"TFrmGraphViewer", [](QWidget* main) { return new TFrmGraphViewer("Graph Viewer", "", main); }},
     {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
     {"TFrmMosbyDlg", [](QWidget* main) { return new TFrmMosbyDlg(main); }},
@@ -302,7 +304,7 @@ const TFormEntry ProgramForms[] = {
 // Classes named like forms that are the frames of other forms, never made
 // alone, and the templates of forms that go by their frame's class name.
 const std::set<std::string> FormFrames = {"TFrmOverwriteFrame", "TFrmDesignScaleDlg", "TFrmFanPairDlg",
-                                          "TFrmThroughFocusDlg", "TFrmWavefrontVersus"};
+                                          "TFrmThroughFocusDlg", "TFrmWavefrontVersus", "TFrmSchmidtPlate"};
 
 std::string ReadText(const std::filesystem::path& path)
 {

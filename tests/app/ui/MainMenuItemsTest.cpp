@@ -144,7 +144,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiSchmidtCamera", "window FrmSchmidtCamera"},
     {"MiMaksutovCamera", Unfinished},
     {"MiHoughtonCamera", "window FrmHoughtonCamera"},
-    {"MiSchmidtCassegrain", Unfinished},
+    {"MiSchmidtCassegrain", "window FrmSchmidtCassegr"},
     {"MiMaksutovCassegrain", Unfinished},
     {"MiHoughtonCassegrain", "window FrmHoughtonCassegrain"},
     {"MiTiltedComponent", Nothing},

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <vector>
 
 #include "app/editors/ui/MainWindowFixture.h"
@@ -31,6 +33,29 @@ protected:
         MainWindowFixture::TearDown();
     }
     void RunTree() { FindMenuItem(main_.get(), "MiTelescopeTree")->trigger(); }
+    // Every visible control of a designer's group lies inside it, no two of
+    // them overlap, and the window fits the screen.
+    static void ExpectTidyGroups(QWidget* w)
+    {
+        for (QGroupBox* group : w->findChildren<QGroupBox*>()) {
+            std::vector<QWidget*> children;
+            for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisibleTo(w)) children.push_back(child);
+            for (QWidget* child : children) {
+                EXPECT_TRUE(group->rect().contains(child->geometry()))
+                    << group->objectName().toStdString() << " " << child->objectName().toStdString();
+                // A label's text fits its width.
+                if (auto* label = qobject_cast<QLabel*>(child))
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                        << child->objectName().toStdString();
+            }
+            for (size_t i = 0; i < children.size(); ++i)
+                for (size_t j = i + 1; j < children.size(); ++j)
+                    EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry()))
+                        << children[i]->objectName().toStdString() << " " << children[j]->objectName().toStdString();
+        }
+        EXPECT_LE(w->frameGeometry().height(), 1000);
+    }
     // The visible windows of a class, oldest first.
     template <class T>
     std::vector<T*> Windows() const
