@@ -57,6 +57,7 @@
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "mirrortest/ui/FrmMirrorTestDlg.h"
 #include "mirrortest/ui/MirrorTestWindows.h"
 #include "mirrortest/ui/ReductionWindows.h"
 #include "report/ui/FrmPDFReport.h"
@@ -253,7 +254,7 @@ const TRow MainMenuTable[] = {
     {4, "MiHoughtonCassegrain", "&Houghton-Cassegrain", "", piNone, &M::RunWindow<ShowHoughtonCassegrain>, "Houghton-Cassegrain design", 4220},
     {2, "MiTiltedComponent", "TCT"},
     {1, "MiMirrorTesting", "Mirror Testing"},
-    {2, "MiMirrorTestTree", "Mirror Test Tree...", "Ctrl+Alt+T", piMirrorTest, Unfinished, "Choose a mirror test", 4230},
+    {2, "MiMirrorTestTree", "Mirror Test Tree...", "Ctrl+Alt+T", piMirrorTest, &M::RunMirrorTestTree<ExecuteMirrorTestDlg>, "Choose a mirror test", 4230},
     {2, "LnMirrorTesting1", "-"},
     {2, "MiRonchi", "Ronchi...", "Ctrl+Alt+R", piRonchi, Unfinished, "Simulated Ronchi test", 4240},
     {2, "MiFoucault", "&Foucault...", "Ctrl+Alt+U", piFoucault, &M::RunAnalysis<ExecuteFoucaultDlg, ShowFoucault>, "Simulated Foucault test", 4250},
@@ -261,9 +262,9 @@ const TRow MainMenuTable[] = {
     {2, "MiTerebizhNull", "&Terebizh Null...", "Ctrl+Alt+Z", piTerebizh, &M::RunAnalysis<ExecuteTerebizhDlg, ShowTerebizh>, "Simulated Terebizh null test", 4270},
     {2, "LnMirrorTesting2", "-"},
     {2, "MiSinnottProfile", "&Sinnott Real Profile...", "Ctrl+Alt+I", piSinnottProfile, &M::RunAnalysis<ExecuteSinnottMirrorProfilDlg, ShowSinnottMirrorProfil>, "Mirror profile from knife-edge readings by Sinnott's method", 4280},
-    {2, "MiTexereauProfile", "Te&xereau Real Profile...", "Ctrl+Alt+J", piTexereauProfile, Unfinished, "Mirror profile from knife-edge readings by Texereau's method", 0, mfDisabled},
-    {2, "MiMaksutovProfile", "Ma&ksutov Real Profile...", "Ctrl+Alt+V", piMaksutovProfile, Unfinished, "Mirror profile from knife-edge readings by Maksutov's method", 4290},
-    {2, "MiMilliesLacroix", "Approach by Millies-&Lacroix...", "Ctrl+Alt+L", piMilliesLacroix, Unfinished, "Graphical approach by Millies-Lacroix", 4300},
+    {2, "MiTexereauProfile", "Te&xereau Real Profile...", "Ctrl+Alt+J", piTexereauProfile, &M::RunAnalysis<ExecuteTexereauMirrorProfilDlg, ShowTexereauMirrorProfil>, "Mirror profile from knife-edge readings by Texereau's method", 0, mfDisabled},
+    {2, "MiMaksutovProfile", "Ma&ksutov Real Profile...", "Ctrl+Alt+V", piMaksutovProfile, &M::RunAnalysis<ExecuteMaksutovMirrorProfilDlg, ShowMaksutovMirrorProfil>, "Mirror profile from knife-edge readings by Maksutov's method", 4290},
+    {2, "MiMilliesLacroix", "Approach by Millies-&Lacroix...", "Ctrl+Alt+L", piMilliesLacroix, &M::RunAnalysis<ExecuteMLGraphApproachDlg, ShowMLGraphApproach>, "Graphical approach by Millies-Lacroix", 4300},
     {1, "MiSimulations", "Simulations"},
     {2, "MiSeidelAberrator", "Saidel Aberrator", "", piNone, Unfinished, "Star test of Seidel aberrations"},
     {2, "MiWaveAberrator", "Wave Aberrator", "", piNone, Unfinished, "Star test of a wavefront"},

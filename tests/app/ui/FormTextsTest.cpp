@@ -90,6 +90,7 @@
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "mirrortest/ui/FrmMirrorTestDlg.h"
 #include "report/ui/FrmNoticeDlg.h"
 #include "report/ui/FrmPDFReport.h"
 #include "report/ui/FrmReportDlg.h"
@@ -280,6 +281,7 @@ const TFormEntry ProgramForms[] = {
     {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
     {"TFrmMosbyDlg", [](QWidget* main) { return new TFrmMosbyDlg(main); }},
     {"TFrmTerebizhDlg", [](QWidget* main) { return new TFrmTerebizhDlg(main); }},
+    {"TFrmMirrorTestDlg", [](QWidget* main) { return new TFrmMirrorTestDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},

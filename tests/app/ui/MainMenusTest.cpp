@@ -400,10 +400,20 @@ TEST_F(MainMenus, SelectionDialogsOpenTheChosenDesignerOrTest)
         if (form->objectName() == "FrmOneMirrorDsg") newtonian = form;
     ASSERT_NE(newtonian, nullptr);
     delete newtonian;
+    // The Texereau reduction opens through its disabled item, before any
+    // design is open (the window needs none).
     SelectedCode = 6;
+    Cfg.ShowDlg = false;
+    main_->RunMirrorTestTree<FakeMirrorTestSelection>();
+    QWidget* texereau = nullptr;
+    for (QWidget* form : ApplicationForms())
+        if (form->objectName() == "FrmTexereauMirrorProfil") texereau = form;
+    ASSERT_NE(texereau, nullptr);
+    delete texereau;
+    SelectedCode = 3;  // collimation: no window
     TestUi().Reset();
     main_->RunMirrorTestTree<FakeMirrorTestSelection>();
-    EXPECT_EQ(TestUi().Calls, TLog{UnfinishedBox});
+    EXPECT_EQ(TestUi().Calls, TLog{std::string("MessageBox Info [ Information] ") + UnknownSelectionText});
     SelectedCode = 0;  // cancelled
     TestUi().Reset();
     main_->RunMirrorTestTree<FakeMirrorTestSelection>();
