@@ -7,10 +7,13 @@
 // thumbnails drawn on their 160 x 160 pictures; for the Cassegrain all bars
 // put at the solved values). It should take well under 20 ms. The Schmidt
 // camera's and the Schmidt-Cassegrain's neutral-zone bars solve the plate
-// and focus the design by the autofocus; well under 50 ms. The graph viewer
-// paints the Schmidt plate's profile (101 points) on its 640 x 480 panel,
-// and the partial-dispersion diagram of the refractor designers draws every
-// glass of the shipped catalogs in well under 50 ms.
+// and focus the design by the autofocus; well under 50 ms. The
+// Stevick-Paul's primary tilt writes the five array entries, builds the
+// tilted design from them and draws the spot thumbnail and the layout
+// picture; well under 20 ms. The graph viewer paints the Schmidt plate's
+// profile (101 points) on its 640 x 480 panel, and the partial-dispersion
+// diagram of the refractor designers draws every glass of the shipped
+// catalogs in well under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -34,6 +37,7 @@
 #include "teldesign/SchmidtCamera.h"
 #include "teldesign/SchmidtCassegrain.h"
 #include "teldesign/SchmidtCorrector.h"
+#include "teldesign/StevickPaulDsg.h"
 #include "teldesign/TelDesignState.h"
 #include "teldesign/TripletDsg.h"
 #include "teldesign/TwoMirrorDsg.h"
@@ -102,6 +106,7 @@ BENCHMARK_CAPTURE(BM_DesignerScroll, houghton_cassegrain, HoughtonCassegrainKind
 BENCHMARK_CAPTURE(BM_DesignerScroll, schmidt, SchmidtCameraKind(), "HnzScrollBar")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, schmidt_cassegrain, SchmidtCassegrainKind(), "HnzScrollBar")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, stevick_paul, StevickPaulKind(), "Tx1ScrollBar")->Unit(benchmark::kMillisecond);
 
 void BM_DrawGraphViewer(benchmark::State& state)
 {

@@ -58,6 +58,7 @@ void MakeControls(const TDesignerKind& kind, bool sphChr, TDesignerControls& c)
     for (const char* name : {"GbOptimize", "BtApply", "BtReport", "BtLoad", "BtDiagram", "BtHelp", "ImageSpotDgr"})
         c.AddControl(name, false);
     if (sphChr) c.AddControl("ImageSphChr", false);
+    if (kind.DrawLayoutPicture) c.AddControl("ImageLayout");
     if (kind.Corrector) {
         for (const char* name : {"BtWL", "BtCorrGlass"}) c.AddControl(name);
         for (const char* name : {"LbWL", "LbCorrGlass", "LbNpVal"}) c.AddLabel(name, "");
@@ -175,6 +176,7 @@ void TDesignerFrame::SolveNow()
     host_.ReadControls();
     kind_.ReadInputs(controls_);
     kind_.SolveDesign(controls_);
+    if (kind_.Solved) kind_.Solved(controls_, *design_);
     BuildDesign();
     kind_.ShowResults(controls_, *design_);
     kind_.SyncScrollBars(controls_);
@@ -198,7 +200,11 @@ void TDesignerFrame::ScrollNow(const TScrollBarDef& def, int position)
     if (!bar.Enabled || !bar.Visible || !controls_.Control("GbOptimize").Enabled) return;
     bar.SetPosition(position);
     try {
-        def.Variable() = static_cast<float>(static_cast<long double>(bar.Position()) / def.Scale);
+        const long double value = static_cast<long double>(bar.Position()) / def.Scale;
+        if (def.DoubleVariable)
+            def.DoubleVariable() = static_cast<double>(value);
+        else
+            def.Variable() = static_cast<float>(value);
         def.Recompute(controls_);
         BuildDesign();
         kind_.ShowResults(controls_, *design_);
@@ -224,6 +230,7 @@ void TDesignerFrame::Apply()
 {
     if (!host_.QuerySaveCurrentDesign()) return;
     host_.Minimize();
+    if (kind_.Applying) kind_.Applying(*design_);
     host_.MakeCurrentDesign(*design_);
 }
 
@@ -305,13 +312,16 @@ void TDesignerFrame::DrawThumbnails()
 {
     if (HasSphChr()) DrawThumbnail(TThumbnailKind::SphChr);
     DrawThumbnail(TThumbnailKind::Spot);
+    if (HasLayout()) DrawThumbnail(TThumbnailKind::Layout);
 }
 
 void TDesignerFrame::DrawThumbnail(TThumbnailKind which)
 {
-    const uint8_t mode = blackBackground_ ? 1 : 0;
+    const uint8_t mode = DrawnBlack() ? 1 : 0;
     TThumbnailValues& thumb = Globals.Thumbnail;
-    if (which == TThumbnailKind::Spot) {
+    if (which == TThumbnailKind::Layout) {
+        host_.PaintThumbnail(which, [&](DeviceCanvas& canvas) { kind_.DrawLayoutPicture(canvas, *design_); });
+    } else if (which == TThumbnailKind::Spot) {
         host_.PaintThumbnail(which, [&](DeviceCanvas& canvas) { DrawSpotThumbnail(canvas, *design_, mode); });
         spot_.Drawn(thumb.SpotScale, thumb.SpotScale);
     } else {
@@ -323,6 +333,8 @@ void TDesignerFrame::DrawThumbnail(TThumbnailKind which)
 void TDesignerFrame::ThumbnailCommand(TThumbnailKind which, TThumbnailCommand command)
 {
     TShowControls show(host_);
+    // The layout picture shares the spot thumbnail's pop-up menu and its commands.
+    if (which == TThumbnailKind::Layout) which = TThumbnailKind::Spot;
     TThumbnailView& view = ViewOf(which);
     switch (command) {
     case TThumbnailCommand::Settings:
@@ -334,7 +346,10 @@ void TDesignerFrame::ThumbnailCommand(TThumbnailKind which, TThumbnailCommand co
     case TThumbnailCommand::ShowCursor: view.ToggleShowCursor(); break;
     case TThumbnailCommand::AiryDisk: view.ToggleAiryDisk(); break;
     case TThumbnailCommand::PhotoCircle: view.TogglePhotoCircle(); break;
-    case TThumbnailCommand::BlackBackground: blackBackground_ = !blackBackground_; break;
+    case TThumbnailCommand::BlackBackground:
+        blackBackground_ = !blackBackground_;
+        if (kind_.BlackBackgroundSetting) Cfg.BlackBkgr = blackBackground_;
+        break;
     case TThumbnailCommand::RulerNone: view.SetRuler(TThumbnailRuler::None); break;
     case TThumbnailCommand::RulerVertical: view.SetRuler(TThumbnailRuler::Vertical); break;
     case TThumbnailCommand::RulerHorizontal: view.SetRuler(TThumbnailRuler::Horizontal); break;
@@ -345,6 +360,7 @@ void TDesignerFrame::ThumbnailCommand(TThumbnailKind which, TThumbnailCommand co
 
 void TDesignerFrame::ThumbnailMouseMove(TThumbnailKind which, int x, int y)
 {
+    if (which == TThumbnailKind::Layout) return MouseOutsidePictures();
     TThumbnailView& view = ViewOf(which);
     if (!view.ShowCursor()) return;
     const bool spot = which == TThumbnailKind::Spot;
@@ -364,7 +380,7 @@ void TDesignerFrame::ThumbnailMouseMove(TThumbnailKind which, int x, int y)
     }
     const double airyRadius = spot ? design_->GetAiryRadius() : 0;
     host_.PaintOverThumbnail(which, [&](DeviceCanvas& canvas) {
-        view.MoveMarks(canvas, x, y, airyRadius, blackBackground_);
+        view.MoveMarks(canvas, x, y, airyRadius, DrawnBlack());
     });
     host_.LabelsChanged();
 }

@@ -13,6 +13,7 @@
 #include "teldesign/DesignerControls.h"
 #include "teldesign/DesignerReport.h"
 
+class DeviceCanvas;
 class TDsgDataObj;
 
 // A number edit of group "General" ("Ed<symbol>"), display format "0.00;-0.00".
@@ -70,6 +71,8 @@ struct TScrollBarDef {
     void (*Recompute)(TDesignerControls& controls);
     const char* CaptionName = "";  // the caption label's component name, when the designer shows or hides it
     const char* ValueLabel = "";   // a value label beside the bar ("LbXdVal"), empty: none
+    // In place of Variable, for a designer whose working values are Doubles.
+    double& (*DoubleVariable)() = nullptr;
 };
 
 // A right-aligned, bold, blue result label ("Lb<symbol>Val") with its
@@ -166,4 +169,17 @@ struct TDesignerKind {
     int AlternativeTypeCode = 0;
     // Solve leaves the ray trace type setting as it is.
     bool KeepsRayTraceType = false;
+    // A 2D layout picture ("Optical Layout", ImageLayout) beside the spot
+    // thumbnail, drawn by this from the window's design after the spot
+    // thumbnail; its pop-up menu is the spot thumbnail's.
+    void (*DrawLayoutPicture)(DeviceCanvas& canvas, const TDsgDataObj& design) = nullptr;
+    // "Black Background" switches the program setting BlackBkgr, and the
+    // thumbnails stay white.
+    bool BlackBackgroundSetting = false;
+    // What a solve sets beyond its working values, after them and before
+    // the build (the window's fields, program settings).
+    void (*Solved)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
+    // The program values that come with the window's design when Apply
+    // makes it the current design.
+    void (*Applying)(const TDsgDataObj& design) = nullptr;
 };

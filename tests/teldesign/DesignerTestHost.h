@@ -20,7 +20,7 @@
 class TDesignerTestHost : public TDesignerHost {
 public:
     std::vector<std::string> Calls;
-    RecordingCanvas Spot{160, 160}, SphChr{160, 160};
+    RecordingCanvas Spot{160, 160}, SphChr{160, 160}, Layout{160, 160};
     TDsgDataObj Applied;
     bool SaveAnswer = true;
     // Runs inside every thumbnail drawing, as the message loop would.
@@ -30,17 +30,23 @@ public:
     void ControlsChanged() override { ++Changes; }
     void PaintThumbnail(TThumbnailKind which, const std::function<void(DeviceCanvas&)>& draw) override
     {
-        RecordingCanvas& canvas = which == TThumbnailKind::Spot ? Spot : SphChr;
+        RecordingCanvas& canvas = Canvas(which);
         canvas.Log.clear();
         draw(canvas);
-        Calls.push_back(which == TThumbnailKind::Spot ? "paint spot" : "paint sphchr");
+        Calls.push_back(which == TThumbnailKind::Spot     ? "paint spot"
+                        : which == TThumbnailKind::SphChr ? "paint sphchr"
+                                                          : "paint layout");
         if (DuringDrawing) DuringDrawing();
     }
     void PaintOverThumbnail(TThumbnailKind which, const std::function<void(DeviceCanvas&)>& draw) override
     {
-        RecordingCanvas& canvas = which == TThumbnailKind::Spot ? Spot : SphChr;
+        RecordingCanvas& canvas = Canvas(which);
         canvas.Log.clear();
         draw(canvas);
+    }
+    RecordingCanvas& Canvas(TThumbnailKind which)
+    {
+        return which == TThumbnailKind::Spot ? Spot : which == TThumbnailKind::SphChr ? SphChr : Layout;
     }
     void CopyThumbnail(TThumbnailKind) override { Calls.push_back("copy"); }
     void SaveThumbnailAs(TThumbnailKind) override { Calls.push_back("save graphic"); }

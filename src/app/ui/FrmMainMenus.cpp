@@ -242,7 +242,7 @@ const TRow MainMenuTable[] = {
     {3, "MiTCT", "T&CT"},
     {4, "MiHerschelian", "&Herschelian..."},
     {4, "MiKutterYolo", "&Kutter-Yolo..."},
-    {4, "MiStevickPaul", "&Stevick-Paul...", "", piNone, Unfinished, "Stevick-Paul telescope design", 4140},
+    {4, "MiStevickPaul", "&Stevick-Paul...", "", piNone, &M::RunWindow<ShowStevickPaulDsg>, "Stevick-Paul telescope design", 4140},
     {2, "MiCatadioptric", "&Catadioptric"},
     {3, "MiOneMirrorCat", "&One Mirror"},
     {4, "MiSchmidtCamera", "&Schmidt Camera", "", piNone, &M::RunWindow<ShowSchmidtCamera>, "Schmidt camera design", 4150},

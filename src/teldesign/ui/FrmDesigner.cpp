@@ -37,6 +37,7 @@
 #include "teldesign/HoughtonCamera.h"
 #include "teldesign/HoughtonCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
+#include "teldesign/StevickPaulDsg.h"
 #include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/DesignerImage.h"
 #include "teldesign/ui/FrmOptSchema.h"
@@ -153,7 +154,8 @@ TFrmDesigner::TFrmDesigner(const TDesignerKind& kind, QWidget* parent)
     pnSettings_->setGeometry(0, 0, RightColumn, settingsBottom + 40);
     const int graphsBottom = others_.at(kind.DataGroup)->geometry().bottom() + 1;
     MakeButtons(client, std::max(pnSettings_->geometry().bottom() + 1, graphsBottom + 8));
-    int width = frame_->HasSphChr() ? RightColumn + 2 * ThumbSize + 15 : RightColumn + ColumnWidth + Margin;
+    const bool twoPictures = frame_->HasSphChr() || frame_->HasLayout();
+    int width = twoPictures ? RightColumn + 2 * ThumbSize + 15 : RightColumn + ColumnWidth + Margin;
     // Wide enough for the graphs' titles too.
     for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         width = std::max(width, child->geometry().right() + 1 + Margin);
@@ -161,6 +163,7 @@ TFrmDesigner::TFrmDesigner(const TDesignerKind& kind, QWidget* parent)
                  others_.at("PnButtons")->geometry().bottom() + 1 + Margin);
     for (TThumbnailKind which : {TThumbnailKind::Spot, TThumbnailKind::SphChr})
         if (images_.count(which)) images_[which]->SetPopup(popups_[which] = MakePopup(which));
+    if (images_.count(TThumbnailKind::Layout)) images_[TThumbnailKind::Layout]->SetPopup(popups_[TThumbnailKind::Spot]);
     ControlsChanged();
 }
 
@@ -340,6 +343,9 @@ void TFrmDesigner::MakeGraphs(QWidget* parent)
         labels_["LbdS"] = ResultLabel(parent, "LbdS", {x + 40, readoutY + 16, 60, 15});
         AddLabel(parent, "LbdSUnit", "[mm]", x + 104, readoutY + 16);
     }
+    if (frame_->HasLayout())
+        thumbnail(TThumbnailKind::Layout, "ImageLayout", "Optical 2D layout", "LbLayout", "Optical Layout",
+                  RightColumn + ThumbSize + 10);
     const int top = readoutY + (frame_->HasSphChr() ? 40 : 24);
     const int rows = static_cast<int>(kind.Results.size());
     QGroupBox* group = Group(parent, kind.DataGroup, kind.DataCaption,
@@ -495,6 +501,7 @@ void TFrmDesigner::ControlsChanged()
         QWidget* w = buttons_.count(name) ? buttons_.at(name) : others_.count(name) ? others_.at(name) : nullptr;
         if (name == "ImageSpotDgr") w = images_.at(TThumbnailKind::Spot);
         if (name == "ImageSphChr") w = images_.at(TThumbnailKind::SphChr);
+        if (name == "ImageLayout") w = images_.at(TThumbnailKind::Layout);
         if (w) state(w, s);
     }
     SyncPopups();
@@ -685,3 +692,5 @@ void ShowTwoMirrorDsg() { ShowDesigner(TwoMirrorKind()); }
 void ShowHoughtonCamera() { ShowDesigner(HoughtonCameraKind()); }
 
 void ShowHoughtonCassegrain() { ShowDesigner(HoughtonCassegrainKind()); }
+
+void ShowStevickPaulDsg() { ShowDesigner(StevickPaulKind()); }

@@ -137,3 +137,5 @@ void ShowTwoMirrorDsg();
 // The Houghton camera and Houghton-Cassegrain designers.
 void ShowHoughtonCamera();
 void ShowHoughtonCassegrain();
+// ShowStevickPaulDsg: the Stevick-Paul designer.
+void ShowStevickPaulDsg();

@@ -140,7 +140,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiRitcheyChretien", "window FrmTwoMirrorDsg"},
     {"MiHerschelian", Nothing},
     {"MiKutterYolo", Nothing},
-    {"MiStevickPaul", Unfinished},
+    {"MiStevickPaul", "window FrmStevickPaulDsg"},
     {"MiSchmidtCamera", "window FrmSchmidtCamera"},
     {"MiMaksutovCamera", Unfinished},
     {"MiHoughtonCamera", "window FrmHoughtonCamera"},
