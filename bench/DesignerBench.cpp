@@ -7,7 +7,9 @@
 // thumbnails drawn on their 160 x 160 pictures; for the Cassegrain all bars
 // put at the solved values). It should take well under 20 ms. The Schmidt
 // camera's and the Schmidt-Cassegrain's neutral-zone bars solve the plate
-// and focus the design by the autofocus; well under 50 ms. The
+// and focus the design by the autofocus; well under 50 ms. So do the
+// Maksutov camera's and the Maksutov-Cassegrain's thickness bars, which run
+// both bisections of the meniscus again. The
 // Stevick-Paul's primary tilt writes the five array entries, builds the
 // tilted design from them and draws the spot thumbnail and the layout
 // picture; well under 20 ms. The graph viewer paints the Schmidt plate's
@@ -32,6 +34,8 @@
 #include "teldesign/GraphViewer.h"
 #include "teldesign/HoughtonCamera.h"
 #include "teldesign/HoughtonCassegrain.h"
+#include "teldesign/MaksutovCamera.h"
+#include "teldesign/MaksutovCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/PVDiagram.h"
 #include "teldesign/SchmidtCamera.h"
@@ -104,6 +108,9 @@ BENCHMARK_CAPTURE(BM_DesignerScroll, houghton, HoughtonCameraKind(), "QScrollBar
 BENCHMARK_CAPTURE(BM_DesignerScroll, houghton_cassegrain, HoughtonCassegrainKind(), "QScrollBar")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, schmidt, SchmidtCameraKind(), "HnzScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, maksutov, MaksutovCameraKind(), "TcScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, maksutov_cassegrain, MaksutovCassegrainKind(), "TcScrollBar")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, schmidt_cassegrain, SchmidtCassegrainKind(), "HnzScrollBar")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, stevick_paul, StevickPaulKind(), "Tx1ScrollBar")->Unit(benchmark::kMillisecond);

@@ -142,12 +142,14 @@ void TDesignerFrame::HideError()
     error.Text.clear();
 }
 
-void TDesignerFrame::ShowError(const std::string& text)
+void ShowErrorText(TDesignerControls& controls, const std::string& text)
 {
-    TLabelState& error = controls_.Label("LbError");
+    TLabelState& error = controls.Label("LbError");
     error.Text = text;
     error.Visible = true;
 }
+
+void TDesignerFrame::ShowError(const std::string& text) { ShowErrorText(controls_, text); }
 
 void TDesignerFrame::BuildDesign()
 {
@@ -269,7 +271,10 @@ void TDesignerFrame::Save()
         ~TLoadButton() { load.Enabled = CanLoadSettings(TSettingsFileKind::Telescope); }
     } loadButton{controls_.Control("BtLoad")};
     host_.ReadControls();
-    SaveDialogRecord(TSettingsFileKind::Telescope, kind_.RecordValid(), [this] { kind_.ControlsToRecord(controls_); });
+    SaveDialogRecord(TSettingsFileKind::Telescope, kind_.RecordValid(), [this] {
+        kind_.ControlsToRecord(controls_);
+        if (kind_.DesignToRecord) kind_.DesignToRecord(*design_);
+    });
 }
 
 void TDesignerFrame::Restore()

@@ -75,6 +75,9 @@ public:
 
 inline constexpr const char* OutOfRangeText = "Error: Some data is out of range!";
 
+// A message in the error label, shown; the next solve or scroll hides it.
+void ShowErrorText(TDesignerControls& controls, const std::string& text);
+
 // The edits, choices and checks at the form's initial values of the kind.
 void RestoreFormDefaults(const TDesignerKind& kind, TDesignerControls& controls);
 

@@ -177,9 +177,17 @@ struct TDesignerKind {
     // thumbnails stay white.
     bool BlackBackgroundSetting = false;
     // What a solve sets beyond its working values, after them and before
-    // the build (the window's fields, program settings).
+    // the build (the window's fields, program settings, a message in the
+    // error label that does not stop it).
     void (*Solved)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
     // The program values that come with the window's design when Apply
     // makes it the current design.
     void (*Applying)(const TDsgDataObj& design) = nullptr;
+    // At Save, after ControlsToRecord: what the record takes from the
+    // window's design (its primary wavelength), or nullptr.
+    void (*DesignToRecord)(const TDsgDataObj& design) = nullptr;
+    // Hints of the window and of "&Load" and "&Save" (empty: the frame's).
+    const char* WindowHint = "";
+    const char* LoadHint = "";
+    const char* SaveHint = "";
 };

@@ -8,6 +8,7 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "optics/tools/EditHelpers.h"
+#include "teldesign/CatadioptricMirrors.h"
 #include "teldesign/CassegrainReport.h"
 #include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerMath.h"
@@ -157,7 +158,7 @@ void ShowResults(TDesignerControls& c, const TDsgDataObj& design)
                 {"LbmVal", 6, 2, v.m},         {"LbCOVal", 4, 2, v.E2w}};
     for (const auto& row : rows) c.Label(row.Label).Text = FormatReal(row.Width, row.Decimals, row.Value);
     ShowHoughtonCorrector(c, v.C, v.F1, v.Dc, 4);
-    ShowHoughtonSystem(c, design);
+    ShowCorrectorSystem(c, design);
 }
 
 void SyncScrollBars(TDesignerControls& c)
@@ -263,7 +264,7 @@ std::vector<TResultDef> Results()
                                     {"LbE1Val", "Primary Conic"},
                                     {"LbE2Val", "Secondary Conic"}};
     for (const TResultDef& row : HoughtonCorrectorResults()) rows.push_back(row);
-    for (const TResultDef& row : HoughtonSystemResults()) rows.push_back(row);
+    for (const TResultDef& row : CorrectorSystemResults()) rows.push_back(row);
     return rows;
 }
 
@@ -284,29 +285,8 @@ void BuildHoughtonCassegrain(const THoughtonCassValues& v, TDsgDataObj& design)
     design.SetEFL(ArraySys.GlobalEFL);
     design.UpdateAperture(ArraySys.GlobalEFL);
     BuildHoughtonCorrector(v.C, v.Dc1, v.Dc, design);
-    TSurfDataObj& primary = *design.Surfaces.GetItem(6);
-    // The light reaches the primary between the hole and the rim.
-    primary.ApertureType = aperCircular;
-    primary.AperPrm1 = v.D3 / 2.0;
-    primary.AperPrm2 = v.D1 / 2.0;
-    primary.Glass = MirrorGlass;
-    primary.SemiDiameter = v.D1 / 2.0;
-    primary.Radius = -static_cast<double>(v.R1);
-    primary.Conic = NegateNonZero(v.E1);
-    primary.Thickness = -static_cast<double>(v.Dm);
-    TSurfDataObj& secondary = *design.Surfaces.GetItem(7);
-    secondary.Glass = MirrorGlass;
-    secondary.SemiDiameter = v.D2w / 2.0;
-    secondary.Radius = -static_cast<double>(v.R2);
-    secondary.Conic = NegateNonZero(v.E2);
-    // The designed back focus until the paraxial one replaces it: the indices
-    // take the direction of the light from it, and what an earlier build left
-    // there may point the wrong way.
-    secondary.Thickness = static_cast<double>(v.Dm) + v.p;
-    TSurfDataObj& image = *design.Surfaces.GetItem(8);
-    image.SemiDiameter = v.L / 2.0;
-    image.Thickness = 0;
-    FinishHoughtonDesign(design, v.Dc1, v.A);
+    BuildCassegrainMirrors(design, 6, {v.D1, v.D3, v.R1, v.E1, v.Dm, v.D2w, v.R2, v.E2, double(v.Dm) + v.p, v.L});
+    FinishCorrectorDesign(design, v.Dc1, v.A);
 }
 
 TDesignerReport HoughtonCassegrainReport(const THoughtonCassValues& v)

@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "optics/tools/EditHelpers.h"
 #include "teldesign/CassegrainReport.h"
+#include "teldesign/CatadioptricMirrors.h"
 #include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerFrame.h"
 #include "teldesign/DesignerMath.h"
@@ -264,28 +265,8 @@ void SolveSchmidtCassegrain(TSchmidtCassValues& v, int strategy, int shape, L n)
 void BuildSchmidtCassegrain(const TSchmidtCassValues& v, TDsgDataObj& design)
 {
     BuildPlateSurfaces(design, "Schmidt-Cassegrain Telescope", v.F, v.Dc1, v.Tc, v.Rc, v.Dc);
-    TSurfDataObj& primary = *design.Surfaces.GetItem(4);
-    // The light reaches the primary between the hole and the rim.
-    primary.ApertureType = aperCircular;
-    primary.AperPrm1 = v.D3 / 2.0;
-    primary.AperPrm2 = v.D1 / 2.0;
-    primary.Glass = MirrorGlass;
-    primary.SemiDiameter = v.D1 / 2.0;
-    primary.Radius = v.R1;
-    primary.Conic = NegateNonZero(v.E1);
-    primary.Thickness = -static_cast<double>(v.Dm);
-    TSurfDataObj& secondary = *design.Surfaces.GetItem(5);
-    secondary.Glass = MirrorGlass;
-    secondary.SemiDiameter = v.D2w / 2.0;
-    secondary.Radius = v.R2;
-    secondary.Conic = NegateNonZero(v.E2);
-    // The designed back focus until the paraxial one replaces it: the indices
-    // take the direction of the light from it, and what an earlier build left
-    // there may point the wrong way.
-    secondary.Thickness = static_cast<double>(v.Dm) + v.p;
-    TSurfDataObj& image = *design.Surfaces.GetItem(6);
-    image.SemiDiameter = v.L / 2.0;
-    image.Thickness = 0;
+    // Its radii are kept as the design has them.
+    BuildCassegrainMirrors(design, 4, {v.D1, v.D3, -v.R1, v.E1, v.Dm, v.D2w, -v.R2, v.E2, double(v.Dm) + v.p, v.L});
     FocusPlateDesign(design, v.Dc1, v.A);
 }
 

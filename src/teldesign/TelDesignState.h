@@ -7,6 +7,7 @@
 // Reached only through `TelDesigns`.
 #include "teldesign/DoubletValues.h"
 #include "teldesign/HoughtonValues.h"
+#include "teldesign/MaksutovValues.h"
 #include "teldesign/OneMirrorValues.h"
 #include "teldesign/SchmidtValues.h"
 #include "teldesign/StevickPaulValues.h"
@@ -21,6 +22,8 @@ struct TTelDesignState {
     THoughtonCamValues HoughtonCam;
     THoughtonCassValues HoughtonCass;
     TSchmidtCamValues SchmidtCam;
+    TMaksutovCamValues MaksutovCam;
+    TMaksutovCassValues MaksutovCass;
     TSchmidtCassValues SchmidtCass;
     TStevickPaulValues StevickPaul;
 };

@@ -36,6 +36,8 @@
 #include "platform/VironApplication.h"
 #include "teldesign/HoughtonCamera.h"
 #include "teldesign/HoughtonCassegrain.h"
+#include "teldesign/MaksutovCamera.h"
+#include "teldesign/MaksutovCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/StevickPaulDsg.h"
 #include "teldesign/TwoMirrorDsg.h"
@@ -133,6 +135,7 @@ TFrmDesigner::TFrmDesigner(const TDesignerKind& kind, QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName("PnClient");
     client->setMouseTracking(true);
+    SetHint(client, kind.WindowHint);
     setCentralWidget(client);
     pnSettings_ = new QWidget(client);
     pnSettings_->setObjectName("PnSettings");
@@ -383,8 +386,8 @@ void TFrmDesigner::MakeButtons(QWidget* parent, int top)
         std::function<void()> Click;
     };
     const TButtonRow rows[] = {
-        {"BtLoad", "&Load", "Load the saved inputs", [this] { frame_->Load(); }},
-        {"BtSave", "&Save", "Save the inputs", [this] { frame_->Save(); }},
+        {"BtLoad", "&Load", *kind.LoadHint ? kind.LoadHint : "Load the saved inputs", [this] { frame_->Load(); }},
+        {"BtSave", "&Save", *kind.SaveHint ? kind.SaveHint : "Save the inputs", [this] { frame_->Save(); }},
         {"BtRestore", "&Restore", "The inputs as at first", [this] { BtRestoreClick(); }},
         {"BtHelp", "&Help", "VIRON has no help viewer", [] {}},
         {"BtApply", "&Apply", kind.ApplyHint, [this] { frame_->Apply(); }},
@@ -692,5 +695,9 @@ void ShowTwoMirrorDsg() { ShowDesigner(TwoMirrorKind()); }
 void ShowHoughtonCamera() { ShowDesigner(HoughtonCameraKind()); }
 
 void ShowHoughtonCassegrain() { ShowDesigner(HoughtonCassegrainKind()); }
+
+void ShowMaksutovCamera() { ShowDesigner(MaksutovCameraKind()); }
+
+void ShowMaksutovCassegrain() { ShowDesigner(MaksutovCassegrainKind()); }
 
 void ShowStevickPaulDsg() { ShowDesigner(StevickPaulKind()); }

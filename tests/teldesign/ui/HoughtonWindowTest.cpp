@@ -49,14 +49,6 @@ protected:
         TelescopeWindowFixture::SetUp();
         Cfg.GlassCatPath = folder_ + "GlassCat/";
     }
-    TFrmDesigner* Command(const char* item)
-    {
-        FindMenuItem(main_.get(), item)->trigger();
-        QApplication::processEvents();
-        const std::vector<TFrmDesigner*> windows = Windows<TFrmDesigner>();
-        return windows.empty() ? nullptr : windows.back();
-    }
-    static std::string Label(TFrmDesigner* w, const char* name) { return w->Label(name)->text().toStdString(); }
 };
 
 TEST_F(HoughtonWindow, TheCameraCommandOpensItSolvedWithItsCorrectorControls)
