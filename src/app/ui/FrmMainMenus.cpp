@@ -58,6 +58,8 @@
 #include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "mirrortest/ui/FrmMirrorTestDlg.h"
+#include "mirrortest/ui/FrmSeidelAberrator.h"
+#include "mirrortest/ui/FrmWaveAberrator.h"
 #include "mirrortest/ui/MirrorTestWindows.h"
 #include "mirrortest/ui/ReductionWindows.h"
 #include "report/ui/FrmPDFReport.h"
@@ -266,8 +268,8 @@ const TRow MainMenuTable[] = {
     {2, "MiMaksutovProfile", "Ma&ksutov Real Profile...", "Ctrl+Alt+V", piMaksutovProfile, &M::RunAnalysis<ExecuteMaksutovMirrorProfilDlg, ShowMaksutovMirrorProfil>, "Mirror profile from knife-edge readings by Maksutov's method", 4290},
     {2, "MiMilliesLacroix", "Approach by Millies-&Lacroix...", "Ctrl+Alt+L", piMilliesLacroix, &M::RunAnalysis<ExecuteMLGraphApproachDlg, ShowMLGraphApproach>, "Graphical approach by Millies-Lacroix", 4300},
     {1, "MiSimulations", "Simulations"},
-    {2, "MiSeidelAberrator", "Saidel Aberrator", "", piNone, Unfinished, "Star test of Seidel aberrations"},
-    {2, "MiWaveAberrator", "Wave Aberrator", "", piNone, Unfinished, "Star test of a wavefront"},
+    {2, "MiSeidelAberrator", "Saidel Aberrator", "", piNone, &M::RunWindow<ShowSeidelAberrator>, "Star test of Seidel aberrations"},
+    {2, "MiWaveAberrator", "Wave Aberrator", "", piNone, &M::RunWindow<ShowWaveAberrator>, "Star test of a wavefront"},
     {1, "LnTools2", "-"},
     {1, "MiMacros", "Ma&cros...", "Ctrl+C", piMacros, &M::RunWindow<ShowZORCompiler>, "ZOR macro console"},
     {1, "LnTools3", "-"},

@@ -91,6 +91,8 @@
 #include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "mirrortest/ui/FrmMirrorTestDlg.h"
+#include "mirrortest/ui/FrmSeidelAberrator.h"
+#include "mirrortest/ui/FrmWaveAberrator.h"
 #include "report/ui/FrmNoticeDlg.h"
 #include "report/ui/FrmPDFReport.h"
 #include "report/ui/FrmReportDlg.h"
@@ -284,6 +286,8 @@ const TFormEntry ProgramForms[] = {
     {"TFrmMirrorTestDlg", [](QWidget* main) { return new TFrmMirrorTestDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
+    {"TFrmWaveAberrator", [](QWidget* main) { return new TFrmWaveAberrator(main); }},
+    {"TFrmSeidelAberrator", [](QWidget* main) { return new TFrmSeidelAberrator(main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
     {"TFrmLensManager", [](QWidget* main) { return new TFrmLensManager(main); }},
     {"TFrmLensCatAddDlg", [](QWidget* main) { return new TFrmLensCatAddDlg(TDsgDataObj(), false, true, main); }},
