@@ -88,6 +88,7 @@
 #include "catalogs/ui/FrmLensSheet.h"
 #include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
+#include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "mirrortest/ui/FrmMirrorTestDlg.h"
 #include "mirrortest/ui/FrmSeidelAberrator.h"
@@ -280,6 +281,8 @@ const TFormEntry ProgramForms[] = {
     {"TFrmSchmidtCassegr", [](QWidget* main) { return new TFrmSchmidtCassegr(main); }},
     {"TFrmGraphViewer", [](QWidget* main) { return new TFrmGraphViewer("Graph Viewer", "", main); }},
     {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
+    {"TFrmMosbyDlg", [](QWidget* main) { return new TFrmMosbyDlg(main); }},
+    {"TFrmTerebizhDlg", [](QWidget* main) { return new TFrmTerebizhDlg(main); }},
     {"TFrmMirrorTestDlg", [](QWidget* main) { return new TFrmMirrorTestDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
