@@ -4,11 +4,13 @@
 #include "core/Settings.h"
 #include "optics/common/CodeTables.h"
 
-void TSimulatedTestDlg::CbTitleClick()
+void AssignDesignTitle(bool checked, const std::string& own, std::string& edit)
 {
-    if (CbTitle && Globals.CurrentDesign) EdTitle = Globals.CurrentDesign->Title;
-    else if (!CbTitle) EdTitle = title_;
+    if (checked && Globals.CurrentDesign) edit = Globals.CurrentDesign->Title;
+    else if (!checked) edit = own;
 }
+
+void TSimulatedTestDlg::CbTitleClick() { AssignDesignTitle(CbTitle, title_, EdTitle); }
 
 void TSimulatedTestDlg::ComboSTChange() { EdSrcZ = ComboST == 0 ? 2.0 * Cfg.F1 : 0; }
 

@@ -11,6 +11,11 @@
 
 #include "analysis/frame/SettingsDialog.h"
 
+// The mirror-test dialogs' Assign Design Title: checked, the edit shows the
+// current design's title (when there is a design); unchecked, the
+// picture's own title.
+void AssignDesignTitle(bool checked, const std::string& own, std::string& edit);
+
 class TSimulatedTestDlg : public TSettingsDialog {
 public:
     // title: the picture's title setting, which an unchecked Assign Design

@@ -24,6 +24,8 @@
 
 namespace {
 
+using namespace mirrortestpicture;
+
 constexpr TTestMirror Sphere{200, 1200, 0, 0, 0};
 constexpr TTestMirror Paraboloid{200, 1200, 1, 0, 0};
 
@@ -192,7 +194,7 @@ TEST_F(FoucaultWindow, OneFoucaultgramAtTheCentreOfCurvature)
     EXPECT_TRUE(InfoText(Picture(), "KE Longitudinal Shift: " + FormatReal(8, 3, 0), 350, 55));
     EXPECT_TRUE(InfoText(Picture(), "Radius of Curvature  : " + FormatReal(8, 2, 2400), 10, 55));
     EXPECT_TRUE(HasText(Picture(), 0, 0.71, 0, 0.21, 1000, 100, "Test mirror", 10, 85, 7));
-    EXPECT_TRUE(HasText(Picture(), 0, 1, 0.96, 1, 250, 10, "Foucaultgram", 100, 3.5, 3));
+    EXPECT_TRUE(TitleText(Picture(), "Foucaultgram", 100));
     Cfg.dF = -0.5f;
     w->Redraw();
     EXPECT_TRUE(InfoText(Picture(), "Location [Inside Radius of Curvature]", 350, 45));

@@ -1,7 +1,8 @@
 #pragma once
-// What the tests of the simulated mirror tests look for in a picture drawn
-// on a recording canvas (the squares of the samples, the stroke texts of
-// an area), and a window of a test on the frame's test host.
+// What tests of the mirror-test picture look for in a recorded drawing: a
+// stroke-font text in one of its areas (the strokes it draws, in order)
+// and the filled squares of the sampled patterns; and a window of a test
+// on the frame's test host.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,10 @@
 #include "core/CoreGlobals.h"
 #include "core/Settings.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
+#include "graphics/RecordingCanvas.h"
 #include "optics/DesignFixtures.h"
+
+namespace mirrortestpicture {
 
 inline int Squares(const RecordingCanvas& c)
 {
@@ -21,8 +25,15 @@ inline int Squares(const RecordingCanvas& c)
                                           [](const std::string& l) { return l.rfind("Rectangle ", 0) == 0; }));
 }
 
-// Whether the picture holds the strokes of text at (x, y) in the world of
-// the area over the viewport x0 .. x1, y0 .. y1.
+inline std::vector<std::string> Lines(const std::vector<std::string>& log)
+{
+    std::vector<std::string> lines;
+    for (const std::string& l : log)
+        if (l.rfind("Line ", 0) == 0) lines.push_back(l);
+    return lines;
+}
+
+// The text as the area of that viewport and world window writes it.
 inline bool HasText(const RecordingCanvas& picture, double x0, double x1, double y0, double y1, double w, double h,
                     const std::string& text, double x, double y, double size)
 {
@@ -31,11 +42,7 @@ inline bool HasText(const RecordingCanvas& picture, double x0, double x1, double
     p.SetViewport(x0, x1, y0, y1);
     p.SetWindow(0, w, 0, h);
     p.StrokeText(text, clBlack, x, y, size, 0);
-    std::vector<std::string> want, have;
-    for (const std::string& l : c.Log)
-        if (l.rfind("Line ", 0) == 0) want.push_back(l);
-    for (const std::string& l : picture.Log)
-        if (l.rfind("Line ", 0) == 0) have.push_back(l);
+    const std::vector<std::string> want = Lines(c.Log), have = Lines(picture.Log);
     return !want.empty() && std::search(have.begin(), have.end(), want.begin(), want.end()) != have.end();
 }
 
@@ -43,10 +50,16 @@ inline bool PlotText(const RecordingCanvas& c, const std::string& text, double x
 {
     return HasText(c, 0.15, 0.9, 0.25, 0.9, 640, 420, text, x, y, size);
 }
-inline bool InfoText(const RecordingCanvas& c, const std::string& text, double x, double y)
+inline bool InfoText(const RecordingCanvas& c, const std::string& text, double x, double y, double size = 6)
 {
-    return HasText(c, 0, 0.71, 0, 0.21, 1000, 100, text, x, y, 6);
+    return HasText(c, 0, 0.71, 0, 0.21, 1000, 100, text, x, y, size);
 }
+inline bool TitleText(const RecordingCanvas& c, const std::string& text, double x)
+{
+    return HasText(c, 0, 1, 0.96, 1, 250, 10, text, x, 3.5, 3);
+}
+
+}  // namespace mirrortestpicture
 
 // A window of the test on a 200 mm f/6 paraboloid, shown and sized to the
 // default 512 x 385 picture (which draws it once).

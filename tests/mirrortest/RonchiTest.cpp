@@ -19,6 +19,8 @@
 
 namespace {
 
+using namespace mirrortestpicture;
+
 constexpr TTestMirror Sphere{200, 1200, 0, 0, 0};
 
 // The dark bands met along the diameter across the grating's lines.
@@ -119,7 +121,7 @@ TEST_F(RonchiWindow, OneRonchigramWithItsTexts)
     EXPECT_TRUE(w->Problem().empty());
     EXPECT_EQ(host.Captions.front(), " Ronchigrams 1");
     EXPECT_EQ(Globals.MirrorRadius, 2400);
-    EXPECT_TRUE(HasText(Picture(), 0, 1, 0.96, 1, 250, 10, "Ronchigram", 105, 3.5, 3));
+    EXPECT_TRUE(TitleText(Picture(), "Ronchigram", 105));
     EXPECT_TRUE(HasText(Picture(), 0, 0.71, 0, 0.21, 1000, 100, "Test mirror", 10, 85, 7));
     EXPECT_TRUE(InfoText(Picture(), "Grating Frequence    :   10 l/mm", 10, 25));
     EXPECT_TRUE(InfoText(Picture(), "Grating Defocus     :    0.500", 350, 65));

@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace mirrortestpicture;
+
 template <class Window>
 class AnimationFixture : public MirrorTestWindowTest<Window> {
 protected:

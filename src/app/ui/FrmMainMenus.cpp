@@ -55,6 +55,7 @@
 #include "catalogs/ui/FrmLensManager.h"
 #include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
+#include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "mirrortest/ui/FrmMirrorTestDlg.h"
 #include "mirrortest/ui/FrmRonchiDlg.h"
@@ -260,8 +261,8 @@ const TRow MainMenuTable[] = {
     {2, "LnMirrorTesting1", "-"},
     {2, "MiRonchi", "Ronchi...", "Ctrl+Alt+R", piRonchi, &M::RunAnalysis<ExecuteRonchiDlg, ShowRonchi>, "Simulated Ronchi test", 4240},
     {2, "MiFoucault", "&Foucault...", "Ctrl+Alt+U", piFoucault, &M::RunAnalysis<ExecuteFoucaultDlg, ShowFoucault>, "Simulated Foucault test", 4250},
-    {2, "MiMosbyNull", "&Mosby Null...", "Ctrl+Alt+M", piMosby, Unfinished, "Simulated Mosby null test", 4260},
-    {2, "MiTerebizhNull", "&Terebizh Null...", "Ctrl+Alt+Z", piTerebizh, Unfinished, "Simulated Terebizh null test", 4270},
+    {2, "MiMosbyNull", "&Mosby Null...", "Ctrl+Alt+M", piMosby, &M::RunAnalysis<ExecuteMosbyDlg, ShowMosby>, "Simulated Mosby null test", 4260},
+    {2, "MiTerebizhNull", "&Terebizh Null...", "Ctrl+Alt+Z", piTerebizh, &M::RunAnalysis<ExecuteTerebizhDlg, ShowTerebizh>, "Simulated Terebizh null test", 4270},
     {2, "LnMirrorTesting2", "-"},
     {2, "MiSinnottProfile", "&Sinnott Real Profile...", "Ctrl+Alt+I", piSinnottProfile, &M::RunAnalysis<ExecuteSinnottMirrorProfilDlg, ShowSinnottMirrorProfil>, "Mirror profile from knife-edge readings by Sinnott's method", 4280},
     {2, "MiTexereauProfile", "Te&xereau Real Profile...", "Ctrl+Alt+J", piTexereauProfile, &M::RunAnalysis<ExecuteTexereauMirrorProfilDlg, ShowTexereauMirrorProfil>, "Mirror profile from knife-edge readings by Texereau's method", 0, mfDisabled},

@@ -5,3 +5,6 @@
 void ShowFoucault();
 // A new Ronchi window on the shared mirror-test settings.
 void ShowRonchi();
+// New Mosby and Terebizh null-test windows.
+void ShowMosby();
+void ShowTerebizh();

@@ -89,6 +89,7 @@
 #include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmAnimTestDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
+#include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "mirrortest/ui/FrmMirrorTestDlg.h"
 #include "mirrortest/ui/FrmRonchiDlg.h"
@@ -285,6 +286,8 @@ const TFormEntry ProgramForms[] = {
     {"TFrmRonchiDlg", [](QWidget* main) { return new TFrmRonchiDlg(main); }},
     {"TFrmAnimFoucaultDlg", [](QWidget* main) { return new TFrmAnimFoucaultDlg(main); }},
     {"TFrmAnimRonchiDlg", [](QWidget* main) { return new TFrmAnimRonchiDlg(main); }},
+    {"TFrmMosbyDlg", [](QWidget* main) { return new TFrmMosbyDlg(main); }},
+    {"TFrmTerebizhDlg", [](QWidget* main) { return new TFrmTerebizhDlg(main); }},
     {"TFrmMirrorTestDlg", [](QWidget* main) { return new TFrmMirrorTestDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},

@@ -1,5 +1,6 @@
 // The mirror test selection as the main window runs it: a reduction
-// chosen in the tree opens its readings dialog and window, every kind runs
+// chosen in the tree opens its readings dialog and window, so does a null
+// test its settings dialog and window, every kind runs
 // what its main-menu item runs (a test whose window is not built says so
 // there), the kinds without a test say "Feature is under development!",
 // and the dialog as it looks (VIRON_SCREENSHOTS).
@@ -18,6 +19,7 @@
 #include "core/Settings.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "mirrortest/ui/FrmMirrorTestDlg.h"
+#include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "optics/common/MirrorSeries.h"
 #include "support/ScriptedUiServices.h"
 
@@ -79,6 +81,31 @@ TEST_F(MirrorTestTree, AReductionOfTheTreeOpensItsReadingsDialogAndWindow)
     EXPECT_EQ(TestUi().Calls, (TLog{"RunModal FrmMirrorTestDlg", "RunModal FrmMLGraphApproachDlg"}));
     EXPECT_EQ(Globals.MirrorTestType, 9);
     EXPECT_EQ(CloseWindows(), std::set<std::string>{"FrmMLGraphApproach"});
+}
+
+TEST_F(MirrorTestTree, ANullTestOfTheTreeOpensItsSettingsDialogAndWindow)
+{
+    Cfg.ShowDlg = true;
+    const struct {
+        B Leaf;
+        const char* Dialog;
+        const char* Window;
+        int Kind;
+    } tests[] = {{B::Mosby, "FrmMosbyDlg", "FrmMosby", 4}, {B::Terebizh, "FrmTerebizhDlg", "FrmTerebizh", 5}};
+    for (const auto& t : tests) {
+        TestUi().Reset();
+        handlers_.clear();
+        On<TFrmMirrorTestDlg>([&t](TFrmMirrorTestDlg& d) {
+            for (B b : {B::NullTest, t.Leaf}) d.TreeButton(b)->click();
+            return mrOk;
+        });
+        On<TFrmMosbyDlg>([](TFrmMosbyDlg&) { return mrOk; });
+        On<TFrmTerebizhDlg>([](TFrmTerebizhDlg&) { return mrOk; });
+        RunTree();
+        EXPECT_EQ(TestUi().Calls, (TLog{"RunModal FrmMirrorTestDlg", std::string("RunModal ") + t.Dialog}));
+        EXPECT_EQ(Globals.MirrorTestType, t.Kind);
+        EXPECT_EQ(CloseWindows(), std::set<std::string>{t.Window});
+    }
 }
 
 // Whatever a test's main-menu item does (its window, or the message of a
