@@ -9,6 +9,7 @@
 #include "analysis/frame/ui/DialogControls.h"
 #include "app/forms/ui/FormRegistry.h"
 #include "platform/Cp1252.h"
+#include "mirrortest/ui/TitleRow.h"
 #include "platform/VironApplication.h"
 
 namespace {
@@ -26,17 +27,13 @@ TNullTestDlgFrame::TNullTestDlgFrame(const char* componentName, const char* capt
                         parent),
       logic_(logic)
 {
-    QWidget* p = PnSettings();
-    AddLabel(p, "LbTitle", "Title", LeftLabel, 11);
-    edTitle_ = new QLineEdit(p);
-    edTitle_->setObjectName("EdTitle");
-    edTitle_->setGeometry(LeftControl - 100, 8, 280, 21);
-    cbTitle_ = AddCheckBox(p, "CbTitle", "Assign Design Title", {RightLabel + 80, 10, 160, 17}, "Assign design title");
-    connect(cbTitle_, &QCheckBox::clicked, this, [this] {
+    const TTitleRow title = AddTitleRow(PnSettings(), [this] {
         ControlsToLogic();
         VironApplication::Run([&] { logic_.CbTitleClick(); });
         LogicToControls();
     });
+    edTitle_ = title.Edit;
+    cbTitle_ = title.Check;
     findChild<QPushButton*>("BtHelp")->setText("Help");
 }
 

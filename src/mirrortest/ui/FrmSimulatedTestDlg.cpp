@@ -10,6 +10,7 @@
 #include "analysis/frame/ui/DialogControls.h"
 #include "app/controls/ui/NumEdit.h"
 #include "platform/Cp1252.h"
+#include "mirrortest/ui/TitleRow.h"
 #include "platform/VironApplication.h"
 
 namespace {
@@ -24,17 +25,13 @@ TFrmSimulatedTestDlg::TFrmSimulatedTestDlg(const char* componentName, const char
     : TAnalysisDlgFrame(componentName, caption, clientWidth, clientHeight, logic, TButtons::Records, parent),
       logic_(logic)
 {
-    QWidget* p = PnSettings();
-    AddLabel(p, "LbTitle", "Title", LeftLabel, 11);
-    edTitle_ = new QLineEdit(p);
-    edTitle_->setObjectName("EdTitle");
-    edTitle_->setGeometry(LeftControl - 100, 8, 280, 21);
-    cbTitle_ = AddCheckBox(p, "CbTitle", "Assign Design Title", {RightLabel + 80, 10, 160, 17}, "Assign design title");
-    connect(cbTitle_, &QCheckBox::clicked, this, [this] {
+    const TTitleRow title = AddTitleRow(PnSettings(), [this] {
         ControlsToLogic();
         VironApplication::Run([&] { logic_.CbTitleClick(); });
         LogicToControls();
     });
+    edTitle_ = title.Edit;
+    cbTitle_ = title.Check;
 }
 
 void TFrmSimulatedTestDlg::AddEdits(std::initializer_list<TEditRow> rows)
