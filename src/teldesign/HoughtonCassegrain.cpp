@@ -11,6 +11,7 @@
 #include "teldesign/CatadioptricMirrors.h"
 #include "teldesign/CassegrainReport.h"
 #include "teldesign/CorrectorGlass.h"
+#include "teldesign/DesignerFrame.h"
 #include "teldesign/DesignerMath.h"
 #include "teldesign/HoughtonCorrector.h"
 #include "teldesign/TelDesignState.h"
@@ -210,13 +211,7 @@ void LocationScrolled(TDesignerControls&)
 void MagnificationScrolled(TDesignerControls& c)
 {
     THoughtonCassValues& v = V();
-    if (c.Check("RbFixF").Checked) {
-        v.F1 = ToSingle(Div(F(), L(v.m)));
-        c.Edit("EdF1").Value = v.F1;
-    } else {
-        ArraySys.GlobalEFL = ToSingle(L(v.F1) * v.m);
-        c.Edit("EdF").Value = ArraySys.GlobalEFL;
-    }
+    FollowMagnification(c, v.F1, ArraySys.GlobalEFL, v.m);
     SolveForMagnification(v, N(), Compact(c));
 }
 

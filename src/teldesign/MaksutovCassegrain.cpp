@@ -191,13 +191,7 @@ void LocationScrolled(TDesignerControls& c)
 void MagnificationScrolled(TDesignerControls& c)
 {
     TMaksutovCassValues& v = V();
-    if (c.Check("RbFixF").Checked) {
-        v.F1 = ToSingle(Div(L(v.F), L(v.m)));
-        c.Edit("EdF1").Value = v.F1;
-    } else {
-        v.F = ToSingle(L(v.F1) * v.m);
-        c.Edit("EdF").Value = v.F;
-    }
+    FollowMagnification(c, v.F1, v.F, v.m);
     const std::string message = SolveForMagnification(v, Correction(c), N(), true);
     if (std::fabs(v.M.Dc) < std::fabs(v.Dm)) throw EScrollRefused(BelowSeparationText);
     if (!message.empty()) ShowErrorText(c, message);
