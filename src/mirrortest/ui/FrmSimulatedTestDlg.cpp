@@ -3,14 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 
 #include "analysis/frame/ui/DialogControls.h"
 #include "app/controls/ui/NumEdit.h"
-#include "platform/Cp1252.h"
-#include "mirrortest/ui/TitleRow.h"
 #include "platform/VironApplication.h"
 
 namespace {
@@ -25,13 +22,11 @@ TFrmSimulatedTestDlg::TFrmSimulatedTestDlg(const char* componentName, const char
     : TAnalysisDlgFrame(componentName, caption, clientWidth, clientHeight, logic, TButtons::Records, parent),
       logic_(logic)
 {
-    const TTitleRow title = AddTitleRow(PnSettings(), [this] {
+    title_ = AddTitleRow(PnSettings(), [this] {
         ControlsToLogic();
         VironApplication::Run([&] { logic_.CbTitleClick(); });
         LogicToControls();
     });
-    edTitle_ = title.Edit;
-    cbTitle_ = title.Check;
 }
 
 void TFrmSimulatedTestDlg::AddEdits(std::initializer_list<TEditRow> rows)
@@ -122,8 +117,7 @@ void TFrmSimulatedTestDlg::ShowUnit()
 
 void TFrmSimulatedTestDlg::LogicToControls()
 {
-    edTitle_->setText(FromCp1252(logic_.EdTitle));
-    cbTitle_->setChecked(logic_.CbTitle);
+    title_.Show(logic_.EdTitle, logic_.CbTitle);
     edD1_->SetValue(logic_.EdD1);
     edF1_->SetValue(logic_.EdF1);
     edE1_->SetValue(logic_.EdE1);
@@ -137,8 +131,7 @@ void TFrmSimulatedTestDlg::LogicToControls()
 
 void TFrmSimulatedTestDlg::ControlsToLogic()
 {
-    logic_.EdTitle = ToCp1252(edTitle_->text());
-    logic_.CbTitle = cbTitle_->isChecked();
+    title_.Read(logic_.EdTitle, logic_.CbTitle);
     logic_.EdD1 = ReadNumber(edD1_);
     logic_.EdF1 = ReadNumber(edF1_);
     logic_.EdE1 = ReadNumber(edE1_);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "analysis/frame/ui/DialogControls.h"
+#include "platform/Cp1252.h"
 
 TTitleRow AddTitleRow(QWidget* panel, std::function<void()> clicked)
 {
@@ -15,4 +16,16 @@ TTitleRow AddTitleRow(QWidget* panel, std::function<void()> clicked)
     // The box is the connection's context: it lives as long as the dialog.
     QObject::connect(check, &QCheckBox::clicked, check, std::move(clicked));
     return {edit, check};
+}
+
+void TTitleRow::Show(const std::string& title, bool assign) const
+{
+    Edit->setText(FromCp1252(title));
+    Check->setChecked(assign);
+}
+
+void TTitleRow::Read(std::string& title, bool& assign) const
+{
+    title = ToCp1252(Edit->text());
+    assign = Check->isChecked();
 }
