@@ -11,11 +11,23 @@ VironApplication::VironApplication(int& argc, char** argv) : QApplication(argc, 
 bool VironApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        if (quitRefused_ && event->type() == QEvent::Close && event->isAccepted()) {
+            quitRefused_ = false;
+            quit();
+        }
+        return handled;
     } catch (...) {
         ShowException(std::current_exception());
         return false;
     }
+}
+
+bool VironApplication::event(QEvent* event)
+{
+    const bool handled = QApplication::event(event);
+    if (event->type() == QEvent::Quit) quitRefused_ = !event->isAccepted();
+    return handled;
 }
 
 void VironApplication::ShowException(const std::exception_ptr& error)

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <stdexcept>
 
@@ -31,6 +35,30 @@ bool Deliver(const std::function<void()>& raise)
     return QCoreApplication::sendEvent(&receiver, &event);
 }
 
+// A window of the main window that refuses to close while it draws, as the
+// analysis windows do, and closes itself once the drawing has ended.
+class TDrawingWindow : public QWidget {
+public:
+    explicit TDrawingWindow(QWidget* main) : QWidget(main, Qt::Window) {}
+    int Refused = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (drawing_) {
+            ++Refused;
+            event->ignore();
+            QTimer::singleShot(0, this, [this] {
+                drawing_ = false;
+                close();
+            });
+        }
+    }
+
+private:
+    bool drawing_ = true;
+};
+
 }  // namespace
 
 TEST(VironApplication, IsTheApplicationObject)
@@ -53,4 +81,22 @@ TEST(VironApplication, OtherExceptionsAreShownInABoxAndTheProgramGoesOn)
     EXPECT_EQ(TestUi().Calls, (std::vector<std::string>{"MessageBox Error [VIRON] Floating point division by zero",
                                                         "MessageBox Error [VIRON] bad thing",
                                                         "MessageBox Error [VIRON] Unknown error"}));
+}
+
+TEST(VironApplication, TheProgramEndsWhenTheLastWindowThatRefusedToCloseHasClosed)
+{
+    for (const QWidget* w : QApplication::topLevelWidgets()) ASSERT_FALSE(w->isVisible()) << "left open by another test";
+    QWidget main;
+    auto* drawing = new TDrawingWindow(&main);
+    main.show();
+    drawing->show();
+    // Closing the main window asks Qt to quit, which the drawing window refuses.
+    QTimer::singleShot(0, &main, [&main] { main.close(); });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(drawing->Refused, 1);
+    EXPECT_FALSE(drawing->isVisible());
 }
