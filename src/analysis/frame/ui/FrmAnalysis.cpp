@@ -304,6 +304,22 @@ void TFrmAnalysis::Resized()
     Run([&] { window_->Resized(SizeOf(sbImage_->maximumViewportSize()), SizeOf(frameGeometry().size())); });
 }
 
+// The picture is fitted and drawn once the layout has ended: a drawing pumps
+// events and may show a box, and Qt's layout does not survive the events of
+// a nested loop (its animations are deleted under it).
+void TFrmAnalysis::PostRefit()
+{
+    if (refitPosted_) return;
+    refitPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refitPosted_ = false;
+            Resized();
+        },
+        Qt::QueuedConnection);
+}
+
 bool TFrmAnalysis::event(QEvent* event)
 {
     if (event->type() == TRefreshEvent::EventType()) {
@@ -370,7 +386,7 @@ bool TFrmAnalysis::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         return KeyPressed(watched, key->key(), key->modifiers());
     }
-    if (watched == sbImage_ && event->type() == QEvent::Resize) Resized();
+    if (watched == sbImage_ && event->type() == QEvent::Resize) PostRefit();
     return QMainWindow::eventFilter(watched, event);
 }
 

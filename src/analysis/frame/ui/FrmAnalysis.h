@@ -93,6 +93,7 @@ protected:
 private:
     void AfterShow();
     void Resized();
+    void PostRefit();
     void WatchKeys(QWidget* widget);
     bool KeyPressed(QObject* watched, int key, Qt::KeyboardModifiers modifiers);
 
@@ -108,6 +109,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     bool shown_ = false;         // its first show has been processed
     bool skipQuestion_ = false;  // a close without question waits for the drawing
+    bool refitPosted_ = false;   // a size change waits for the layout to end
     int busyCursors_ = 0;
 };
 

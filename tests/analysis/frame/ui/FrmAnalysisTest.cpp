@@ -1,7 +1,7 @@
 // The widget of the analysis-window frame, on the small test window and on
 // the detail spot diagram, as the program opens them on the Cooke triplet:
 // numbers and Window-menu items, the menus of the descriptor, the fit and
-// size rules through the scroll box, Lock, Update and Duplicate against
+// size rules through the scroll box (drawn after the layout of a size change), Lock, Update and Duplicate against
 // the global design, refresh messages delivered through the window list,
 // keys ahead of the scroll box, pointer, drag and double-click, the close
 // that waits for a drawing, the animation's GIF and its focus after a
@@ -117,6 +117,26 @@ TEST_F(FrmAnalysis, ThePictureFitsItsScrollBoxUntilZoomedAndTheSizeItemsSetIt)
     EXPECT_EQ(Plot(form).Drawings, drawings);
     Item(form, "MiUnzoom")->trigger();
     EXPECT_EQ(form->Image()->size(), QSize(532, 400));
+}
+
+TEST_F(FrmAnalysis, ASizeChangeDrawsOnceTheLayoutHasEndedNotInsideIt)
+{
+    TFrmAnalysis* form = Open(TestKind);
+    SizeBox(form, 600, 400);
+    const int drawings = Plot(form).Drawings;
+    bool resizing = false;
+    int pumpsInside = 0;
+    TestUi().OnProcessMessages = [&] { pumpsInside += resizing; };
+    const QSize around = form->size() - form->ScrollBox()->size();
+    resizing = true;
+    form->resize(QSize(400, 600) + around);
+    form->resize(QSize(450, 450) + around);
+    resizing = false;
+    EXPECT_EQ(pumpsInside, 0) << "the drawing's pumps would run inside Qt's layout";
+    EXPECT_EQ(Plot(form).Drawings, drawings);
+    Settle();
+    EXPECT_EQ(Plot(form).Drawings, drawings + 1) << "one drawing for both changes";
+    EXPECT_EQ(form->Image()->size(), QSize(450, 297));
 }
 
 TEST_F(FrmAnalysis, LockDisablesItsMenusAndTheRefreshButNeitherSizeNorCursor)
