@@ -1,10 +1,11 @@
 // Speed of the energy analyses' computations (what their windows run before
 // they draw) on the Cooke triplet of data/Examples at the windows' default
-// settings: the hexapolar pattern of 6 rings, GridSize 45, the primary
-// wavelength. The single-field analyses (geometric MTF, through-focus MTF
-// with 11 focus positions, surface PSF of 1 Airy radius) take the 14 degree
-// field; encircled energy (5 Airy radii) takes all three fields, vignetting
-// (20 field steps to 20 degrees) all three wavelengths.
+// settings: the hexapolar pattern of 6 rings, GridSize 45 (which the MTF
+// grids outgrow for the spot), the primary wavelength. The single-field
+// analyses (geometric MTF, through-focus MTF with 11 focus positions,
+// surface PSF of 1 Airy radius) take the 14 degree field; encircled energy
+// (5 Airy radii) takes all three fields, vignetting (20 field steps to 20
+// degrees) all three wavelengths.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>

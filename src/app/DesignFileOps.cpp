@@ -8,19 +8,13 @@
 #include "app/MainCaption.h"
 #include "base/Exceptions.h"
 #include "base/Messages.h"
+#include "base/WholeFile.h"
 #include "core/DsgDataObj.h"
 #include "optics/DesignFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The new file is written beside the target, with the target's extension
-// (the writer goes by it), and is hidden while it is incomplete.
-fs::path PartFileOf(const fs::path& target)
-{
-    return target.parent_path() / ("." + target.stem().string() + ".saving" + target.extension().string());
-}
 
 // The file a save replaces: the target of a link, not the link.
 fs::path SaveTarget(const std::string& fileName)
@@ -94,30 +88,17 @@ bool WriteDesignFile(const TDsgDataObj& design, const std::string& fileName, con
         CannotSave(fileName, "It is a folder.");
         return false;
     }
-    const bool exists = fs::exists(target, ec);
-    if (exists && access(target.c_str(), W_OK) != 0) {
+    if (fs::exists(target, ec) && access(target.c_str(), W_OK) != 0) {
         CannotSave(fileName, "The file is write-protected.");
         return false;
     }
-    const fs::path part = PartFileOf(target);
     try {
-        write(design, part.string());
+        // A writer that knows no such extension has said so and written nothing.
+        return SaveFileThrough(target.string(), [&](const std::string& part) { write(design, part); });
     } catch (const std::exception& e) {
-        fs::remove(part, ec);
-        // The writer names the file it wrote; the user knows the target.
-        CannotSave(fileName, ReplaceAll(e.what(), part.string(), target.string()));
+        CannotSave(fileName, e.what());
         return false;
     }
-    // A writer that knows no such extension has said so and written nothing.
-    if (!fs::exists(part, ec)) return false;
-    if (exists) fs::permissions(part, fs::status(target, ec).permissions(), ec);
-    fs::rename(part, target, ec);
-    if (ec) {
-        fs::remove(part, ec);
-        CannotSave(fileName, ec.message());
-        return false;
-    }
-    return true;
 }
 
 void AppendDesignSurfaces(TDsgDataObj& design, const TDsgDataObj& source, int insertAt, bool ignoreObject)

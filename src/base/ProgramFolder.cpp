@@ -24,25 +24,30 @@ bool IsWritableFolder(const fs::path& p)
     return fs::is_directory(p, ec) && access(p.c_str(), W_OK) == 0;
 }
 
-// A folder that is to be made, or is there but empty, takes the shipped data.
-bool IsNewFolder(const fs::path& p)
-{
-    std::error_code ec;
-    return !fs::exists(p, ec) || (fs::is_directory(p, ec) && fs::is_empty(p, ec));
-}
-
-// Copies the shipped data folders and data files (theme, sounds); programs
-// that lie among them stay where they are. Files the target has are kept.
+// Copies the shipped data folders and data files (theme, sounds) that the
+// target lacks, at any depth; programs that lie among them stay where they
+// are. A file the target has is never copied over, and one entry that
+// cannot be copied does not keep the others back.
 void SeedFrom(const fs::path& shipped, const fs::path& target)
 {
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(shipped, ec)) {
-        const bool folder = entry.is_directory(ec);
-        const bool program = entry.is_regular_file(ec) &&
-                             (entry.status(ec).permissions() & fs::perms::owner_exec) != fs::perms::none;
-        if (!folder && (program || !entry.is_regular_file(ec))) continue;
-        fs::copy(entry.path(), target / entry.path().filename(),
-                 fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+    fs::recursive_directory_iterator it(
+        shipped, fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryEc;
+        const fs::path to = target / it->path().lexically_relative(shipped);
+        if (it->is_directory(entryEc)) {
+            // The target itself, where it lies among the shipped data, is not
+            // copied into itself; where the target has a file of a shipped
+            // folder's name, the file stays and nothing goes into it.
+            if (fs::equivalent(it->path(), target, entryEc) ||
+                (!fs::create_directories(to, entryEc) && !fs::is_directory(to, entryEc)))
+                it.disable_recursion_pending();
+            continue;
+        }
+        const bool program = (it->status(entryEc).permissions() & fs::perms::owner_exec) != fs::perms::none;
+        if (!it->is_regular_file(entryEc) || (program && it.depth() == 0)) continue;
+        fs::copy_file(it->path(), to, fs::copy_options::skip_existing, entryEc);
     }
 }
 
@@ -81,7 +86,6 @@ std::string ResolveProgramFolder(const TFolderChoice& choice, std::string& error
 {
     const std::string folder = ChosenFolder(choice, error);
     if (folder.empty()) return {};
-    const bool fresh = IsNewFolder(folder);
     std::error_code ec;
     if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
         error = "Program folder " + folder + " is not a folder";
@@ -92,7 +96,7 @@ std::string ResolveProgramFolder(const TFolderChoice& choice, std::string& error
         error = "Cannot create the program folder " + folder + ": " + ec.message();
         return {};
     }
-    if (fresh && !choice.ShippedData.empty() && !SameFolder(folder, choice.ShippedData))
+    if (!choice.ShippedData.empty() && !SameFolder(folder, choice.ShippedData))
         SeedFrom(choice.ShippedData, folder);
     return WithSlash(fs::absolute(folder, ec).lexically_normal().string());
 }

@@ -4,8 +4,8 @@
 // The folder resolves to: the --home switch, else $VIRON_HOME, else the
 // executable's folder when it is a writable program folder of its own (never
 // the folder of a build tree, which each build writes), else
-// ~/.local/share/viron. A new folder is seeded with the data shipped with
-// the program; nothing of it is ever copied over a file the folder has.
+// ~/.local/share/viron. The folder gets the data shipped with the program
+// that it lacks; nothing of it is ever copied over a file the folder has.
 #include <string>
 #include <vector>
 
@@ -27,9 +27,9 @@ struct TFolderChoice {
 };
 
 // The program folder for these inputs, absolute and ending with "/". It is
-// created when missing; a new (or empty) folder other than the executable's
-// own gets the shipped data folders and files. Empty, with a message, when
-// no folder is usable.
+// created when missing; a folder other than the executable's own gets each
+// shipped data folder and file it lacks (the user's own files stay as they
+// are). Empty, with a message, when no folder is usable.
 std::string ResolveProgramFolder(const TFolderChoice& choice, std::string& error);
 
 // Where the data shipped with an executable lies: share/viron beside its

@@ -6,7 +6,7 @@
 
 #include "base/Exceptions.h"
 #include "base/IniValues.h"
-#include "config/WholeFile.h"
+#include "base/WholeFile.h"
 
 namespace fs = std::filesystem;
 

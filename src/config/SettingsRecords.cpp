@@ -7,7 +7,7 @@
 
 #include "base/Exceptions.h"
 #include "config/SettingsFileNames.h"
-#include "config/WholeFile.h"
+#include "base/WholeFile.h"
 
 TSettingsRecords SettingsRecs;
 

@@ -6,7 +6,7 @@
 
 #include "base/Exceptions.h"
 #include "base/FormatReal.h"
-#include "config/WholeFile.h"
+#include "base/WholeFile.h"
 #include "core/ArraySystem.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"

@@ -1,9 +1,9 @@
 #include "platform/EmfWriter.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "base/Exceptions.h"
+#include "base/WholeFile.h"
 
 namespace {
 
@@ -121,9 +121,5 @@ void SaveImageAsEmf(const TPixelImage& picture, const std::string& fileName)
 {
     if (picture.IsEmpty()) throw EInOutError("Cannot write an empty picture to \"" + fileName + "\"");
     const std::vector<uint8_t> bytes = EncodeEmf(picture);
-    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-    if (!file) throw EInOutError("Cannot create file \"" + fileName + "\"");
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) throw EInOutError("Cannot write file \"" + fileName + "\"");
+    SaveWholeFile(fileName, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }

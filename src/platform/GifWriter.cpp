@@ -3,8 +3,10 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <string>
 
 #include "base/Exceptions.h"
+#include "base/WholeFile.h"
 
 namespace {
 
@@ -20,12 +22,19 @@ ColorMapObject* MakeColorMap(const std::vector<uint32_t>& palette)
     return GifMakeMapObject(size, colors.data());
 }
 
+int AppendBytes(GifFileType* gif, const GifByteType* data, int length)
+{
+    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
+    return length;
+}
+
+// The file is made in memory (Bytes) and saved whole once it is complete.
 class TGifFile {
 public:
-    explicit TGifFile(const std::string& fileName) : name_(fileName)
+    TGifFile(const std::string& fileName, std::string& bytes) : name_(fileName)
     {
         int error = 0;
-        gif_ = EGifOpenFileName(fileName.c_str(), false, &error);
+        gif_ = EGifOpen(&bytes, AppendBytes, &error);
         if (!gif_) throw EInOutError("Cannot create file \"" + name_ + "\"");
     }
     ~TGifFile()
@@ -93,7 +102,8 @@ void TGifImage::SaveToFile(const std::string& fileName) const
         height = std::max(height, f.Picture.Height);
         extensions = extensions || !f.Extensions.empty();
     }
-    TGifFile gif(fileName);
+    std::string bytes;
+    TGifFile gif(fileName, bytes);
     EGifSetGifVersion(gif.Get(), extensions);
     const std::vector<uint32_t>& global = Frames.front().Picture.Palette;
     const TColorMap globalMap(global);
@@ -111,6 +121,7 @@ void TGifImage::SaveToFile(const std::string& fileName) const
         }
     }
     gif.Close();
+    SaveWholeFile(fileName, bytes);
 }
 
 int AddGifFrame(TGifImage& gif, const TPixelImage& graphic, bool transparent, uint16_t delay)

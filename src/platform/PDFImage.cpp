@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/WholeFile.h"
 
 namespace {
 
@@ -70,6 +72,16 @@ void SaveImageAsPdf(const TPixelImage& picture, const std::string& fileName)
                                                 static_cast<HPDF_UINT>(picture.Height), HPDF_CS_DEVICE_RGB, 8);
     Check(error, fileName);
     HPDF_Page_DrawImage(page, image, PageMargin, PageMargin, w, h);
-    HPDF_SaveToFile(pdf.get(), fileName.c_str());
+    // Made in memory: the library's own file writer does not report a
+    // write that fails when the file is closed.
+    HPDF_SaveToStream(pdf.get());
     Check(error, fileName);
+    std::string bytes(HPDF_GetStreamSize(pdf.get()), '\0');
+    auto size = static_cast<HPDF_UINT32>(bytes.size());
+    HPDF_ResetStream(pdf.get());
+    HPDF_ReadFromStream(pdf.get(), reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+    // Reading to the end of the stream is reported as an error too.
+    if (error.Code == HPDF_STREAM_EOF && size == bytes.size()) error = {};
+    Check(error, fileName);
+    SaveWholeFile(fileName, bytes);
 }

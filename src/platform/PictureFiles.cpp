@@ -1,10 +1,12 @@
 #include "platform/PictureFiles.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 
 #include "base/Exceptions.h"
+#include "base/WholeFile.h"
 #include "platform/EmfWriter.h"
 #include "platform/GifWriter.h"
 #include "platform/PDFImage.h"
@@ -23,12 +25,17 @@ QImage OpaqueQImage(const TPixelImage& picture)
     return image;
 }
 
+// Encoded in memory: Qt's file device does not report every failed write.
 void WriteWithQt(const TPixelImage& picture, const std::string& fileName, const char* format, int compression)
 {
-    QImageWriter writer(QString::fromStdString(fileName), format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (compression >= 0) writer.setCompression(compression);
     if (!writer.write(OpaqueQImage(picture)))
         throw EInOutError("Cannot create file \"" + fileName + "\": " + writer.errorString().toStdString());
+    SaveWholeFile(fileName, {bytes.constData(), static_cast<size_t>(bytes.size())});
 }
 
 void WriteBmp(const TPixelImage& p, const std::string& f) { WriteWithQt(p, f, "bmp", -1); }

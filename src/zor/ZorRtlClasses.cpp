@@ -5,6 +5,7 @@
 #include "base/Exceptions.h"
 #include "base/SameText.h"
 #include "base/TextHelpers.h"
+#include "base/WholeFile.h"
 #include "zor/ZorRtl.h"
 #include "zor/ZorStream.h"
 #include "zor/ZorStrings.h"
@@ -28,13 +29,6 @@ std::string ReadWholeFile(const std::string& name)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-void WriteWholeFile(const std::string& name, const std::string& data)
-{
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << data;
-    if (!out) throw EInOutError("Cannot create file \"" + name + "\"");
 }
 
 // Name=Value lines.
@@ -145,7 +139,7 @@ void RegisterStrings(TZorRegistry& r)
         {"procedure Assign(Source: TStrings)", [](TZorCall& c) { Self(c).SetText(Lines(c, c.Obj(0)).Text()); }},
         {"procedure BeginUpdate", [](TZorCall& c) { Self(c).BeginUpdate(); }},
         {"procedure EndUpdate", [](TZorCall& c) { Self(c).EndUpdate(); }},
-        {"procedure SaveToFile(FileName: String)", [](TZorCall& c) { WriteWholeFile(c.Str(0), Self(c).Text()); }},
+        {"procedure SaveToFile(FileName: String)", [](TZorCall& c) { SaveWholeFile(c.Str(0), Self(c).Text()); }},
         {"procedure LoadFromFile(FileName: String)", [](TZorCall& c) { Self(c).SetText(ReadWholeFile(c.Str(0))); }},
         {"procedure SaveToStream(Stream: TStream)", [](TZorCall& c) { ZorStreamArg(c, 0).Write(Self(c).Text()); }},
         {"procedure LoadFromStream(Stream: TStream)",

@@ -2,11 +2,19 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "base/Exceptions.h"
+#include "base/WholeFile.h"
 #include "zor/ZorExec.h"
 #include "zor/ZorRtl.h"
 #include "zor/ZorStream.h"
+
+TZorStreamObj::~TZorStreamObj()
+{
+    // The end of the run: nobody is left to tell; the file stays as it was.
+    if (!FileName.empty()) WriteWholeFile(FileName, Data);
+}
 
 void TZorStreamObj::Destroy()
 {
@@ -17,9 +25,7 @@ void TZorStreamObj::Destroy()
 void TZorStreamObj::Flush()
 {
     if (FileName.empty()) return;
-    std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
-    out << Data;
-    FileName.clear();
+    SaveWholeFile(std::exchange(FileName, {}), Data);
 }
 
 std::string TZorStreamObj::Read(int64_t count)
@@ -122,9 +128,7 @@ void ZorRegisterStreams(TZorRegistry& r)
          }},
         {"procedure SaveToFile(FileName: String)",
          [](TZorCall& c) {
-             std::ofstream out(c.Str(0), std::ios::binary | std::ios::trunc);
-             out << Self(c).Data;
-             if (!out) throw EInOutError("Cannot create file \"" + c.Str(0) + "\"");
+             SaveWholeFile(c.Str(0), Self(c).Data);
          }},
         {"procedure LoadFromFile(FileName: String)",
          [](TZorCall& c) {
@@ -143,7 +147,9 @@ void ZorRegisterStreams(TZorRegistry& r)
                       TZorPtr<TZorObject> s = NewStream(c.Class, create ? std::string() : ReadFile(name));
                       if (create || (mode & 3) != 0) {
                           static_cast<TZorStreamObj*>(s.get())->FileName = name;
-                          if (create) std::ofstream(name, std::ios::binary | std::ios::trunc);
+                          // A new file is there at once; one that is there keeps its
+                          // bytes until the stream replaces it whole.
+                          if (create) std::ofstream(name, std::ios::binary | std::ios::app);
                       }
                       c.ReturnObj(s);
                   }}};

@@ -1,7 +1,8 @@
 #pragma once
 // TStream and its kinds as the run time keeps them: bytes in memory with a
-// position. A file stream reads its file when made and writes it back when
-// freed (or when the run ends) if it was opened for writing.
+// position. A file stream reads its file when made and, if it was opened for
+// writing, replaces the file whole when freed (Free raises when it cannot)
+// or when the run ends.
 #include <cstdint>
 #include <string>
 
@@ -10,9 +11,10 @@
 class TZorStreamObj : public TZorObject {
 public:
     using TZorObject::TZorObject;
-    ~TZorStreamObj() override { Flush(); }
+    ~TZorStreamObj() override;
     void Destroy() override;
-    // Writes the bytes back to the file of a file stream opened for writing.
+    // Writes the bytes back to the file of a file stream opened for writing;
+    // EInOutError when it cannot.
     void Flush();
     std::string Read(int64_t count);
     void Write(const std::string& bytes);

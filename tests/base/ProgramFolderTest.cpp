@@ -19,10 +19,12 @@ protected:
         root_ = MakeTempFolder();
         installed_ = root_ + "install/";
         fs::create_directories(installed_ + "GlassCat");
+        fs::create_directories(installed_ + "Examples");
         std::ofstream(installed_ + "viron") << "binary";
         fs::permissions(installed_ + "viron", fs::perms::owner_exec, fs::perm_options::add);
         std::ofstream(installed_ + "viron.sui") << "theme";
         std::ofstream(installed_ + "GlassCat/schott.gls") << "glasses";
+        std::ofstream(installed_ + "Examples/Singlet.dsg") << "singlet";
         choice_.ExeFolder = installed_;
         choice_.ShippedData = installed_;
         choice_.UserHome = root_ + "home";
@@ -68,7 +70,7 @@ TEST_F(ProgramFolderChoice, ABuildTreeIsNeverTheProgramFolder)
     EXPECT_EQ(Resolve(), root_ + "home/.local/share/viron/");
 }
 
-TEST_F(ProgramFolderChoice, NewFoldersAreSeededAndKeptAsTheyAreLater)
+TEST_F(ProgramFolderChoice, NewFoldersAreSeededAndGetWhatTheyLackLater)
 {
     // The per-user folder, a new --home folder and an empty $VIRON_HOME get
     // the same data, the theme included; programs stay behind.
@@ -89,16 +91,49 @@ TEST_F(ProgramFolderChoice, NewFoldersAreSeededAndKeptAsTheyAreLater)
         EXPECT_EQ(Read(c.Folder + "viron.sui"), "theme") << c.Folder;
         EXPECT_FALSE(fs::exists(c.Folder + "viron")) << c.Folder;
 
-        // Later starts, after a new shipment, change nothing the user has.
+        // Later starts, after a new shipment, change nothing the user has
+        // and bring back what is missing.
         fs::remove(c.Folder + "GlassCat/schott.gls");
         std::ofstream(c.Folder + "viron.sui") << "my theme";
         std::ofstream(installed_ + "viron.sui") << "new theme";
         EXPECT_EQ(Resolve(), c.Folder);
-        EXPECT_FALSE(fs::exists(c.Folder + "GlassCat/schott.gls")) << c.Folder;
+        EXPECT_EQ(Read(c.Folder + "GlassCat/schott.gls"), "glasses") << c.Folder;
         EXPECT_EQ(Read(c.Folder + "viron.sui"), "my theme") << c.Folder;
         std::ofstream(installed_ + "viron.sui") << "theme";
         choice_ = saved;
     }
+}
+
+TEST_F(ProgramFolderChoice, AFolderOfTheUsersOwnDesignsGetsWhatItLacks)
+{
+    // --home ~/optics with designs in it, one of them among the examples,
+    // and a file where the shipped data has a folder.
+    const std::string home = root_ + "optics/";
+    fs::create_directories(home + "Examples");
+    std::ofstream(home + "lens.dsg") << "mine";
+    std::ofstream(home + "Examples/Singlet.dsg") << "my singlet";
+    std::ofstream(home + "Examples/Doublet.dsg") << "my doublet";
+    fs::create_directories(installed_ + "Macros/Samples");
+    std::ofstream(installed_ + "Macros/Samples/hello.zor") << "hello";
+    std::ofstream(home + "Macros") << "a file of mine";
+    choice_.HomeSwitch = home;
+    EXPECT_EQ(Resolve(), home);
+    EXPECT_EQ(error_, "");
+    EXPECT_EQ(Read(home + "GlassCat/schott.gls"), "glasses");
+    EXPECT_EQ(Read(home + "viron.sui"), "theme");
+    EXPECT_FALSE(fs::exists(home + "viron"));
+    EXPECT_EQ(Read(home + "lens.dsg"), "mine");
+    EXPECT_EQ(Read(home + "Examples/Singlet.dsg"), "my singlet");
+    EXPECT_EQ(Read(home + "Examples/Doublet.dsg"), "my doublet");
+    EXPECT_EQ(Read(home + "Macros"), "a file of mine");
+}
+
+TEST_F(ProgramFolderChoice, AFolderAmongTheShippedDataIsNotCopiedIntoItself)
+{
+    choice_.HomeSwitch = installed_ + "mine";
+    EXPECT_EQ(Resolve(), installed_ + "mine/");
+    EXPECT_EQ(Read(installed_ + "mine/GlassCat/schott.gls"), "glasses");
+    EXPECT_FALSE(fs::exists(installed_ + "mine/mine"));
 }
 
 TEST_F(ProgramFolderChoice, NoUsableFolderIsReported)

@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "optics/MeritFunctions.h"
 #include "optics/OptFixtures.h"
+#include "optics/ShippedDesigns.h"
 #include "optics/common/FieldServices.h"
 
 namespace {
@@ -99,6 +100,53 @@ TEST_F(Autofocus, SingleWavelengthEntryFocusesTheChosenSpread)
     // Distances are negative behind the mirror: nearer is larger.
     EXPECT_GT(focus[mkSpotY], focus[mkSpotRadius]);
     EXPECT_GT(focus[mkSpotRadius], focus[mkSpotX]);
+}
+
+// The least merit over back focal distances: every 10 microns within
+// 0.6 mm of the design's focus, then every 0.1 micron about the best.
+double ScannedMinimum(TDsgDataObj& d)
+{
+    const double b0 = d.GetBFL();
+    const auto best = [&](double centre, double step, int n) {
+        double at = centre, least = INFINITY;
+        for (int i = -n; i <= n; ++i) {
+            d.SetBFL(centre + i * step);
+            const double m = CalcMerit(d);
+            if (m < least) {
+                least = m;
+                at = centre + i * step;
+            }
+        }
+        return at;
+    };
+    const double focus = best(best(b0, 0.01, 60), 1e-4, 120);
+    d.SetBFL(b0);
+    return focus;
+}
+
+TEST_F(Autofocus, TheWavefrontKindsCloseInOnTheirMinimum)
+{
+    // Near focus the wavefront merits are no parabola at the scale of the
+    // first trial's probes (the peak-to-valley bends where another ray
+    // takes the extreme): the later trials find the minimum within a tenth
+    // of the depth of focus, from either side.
+    for (const char* file : {"CookeTriplet.dsg", "DoubleGauss.dsg"}) {
+        auto d = ShippedDesign(file);
+        const double depth = d->Wavelengths.GetItem(d->GetPrimaryWLIndex())->GetValueMm() * d->FNumber * d->FNumber;
+        for (const uint8_t kind : {mkWavefrontRms, mkWavefrontPtv}) {
+            Cfg.MeritFunction = kind;
+            const double least = ScannedMinimum(*d);
+            for (const double start : {-1.5, 1.5}) {
+                d->SetBFL(least + start);
+                TFocusOutcome out;
+                const float focus = RunAutoFocus(*d, &out);
+                SCOPED_TRACE(std::string(file) + " kind " + std::to_string(kind) + " from " + std::to_string(start));
+                EXPECT_TRUE(out.Converged);
+                EXPECT_NEAR(focus, least, depth / 10);
+                EXPECT_LT(out.Trials, 40);
+            }
+        }
+    }
 }
 
 TEST_F(Autofocus, AnErrorPutsTheBackFocusBack)

@@ -25,12 +25,7 @@ void DrawAndSave(TDsgDataObj& design, const std::string& name, int slot = -1)
     DrawAndSavePicture<W>(design, name, slot);
 }
 
-class AberrPictures : public ::testing::Test {
-protected:
-    void SetUp() override { SKIP_WITHOUT_SHARED(); }
-};
-
-TEST_F(AberrPictures, Coma)
+TEST(AberrPictures, Coma)
 {
     auto cooke = ShippedDesign("CookeTriplet.dsg");
     DrawAndSave<TComa>(*cooke, "coma_cooke", ComaSlot);
@@ -40,7 +35,7 @@ TEST_F(AberrPictures, Coma)
     DrawAndSave<TComa>(*cooke, "coma_cooke_black", ComaSlot);
 }
 
-TEST_F(AberrPictures, AstigmatismAndFieldCurvature)
+TEST(AberrPictures, AstigmatismAndFieldCurvature)
 {
     auto cooke = ShippedDesign("CookeTriplet.dsg");
     Selection.AnalysisWL[AstigmFCSlot] = cooke->Wavelengths.GetItem(1)->ID;
@@ -55,7 +50,7 @@ TEST_F(AberrPictures, AstigmatismAndFieldCurvature)
     DrawAndSave<TAstigmFC>(*singlet, "astigmfc_singlet_black", AstigmFCSlot);
 }
 
-TEST_F(AberrPictures, Distortion)
+TEST(AberrPictures, Distortion)
 {
     auto cooke = ShippedDesign("CookeTriplet.dsg");
     DrawAndSave<TDistortion>(*cooke, "distortion_cooke", DistortionSlot);
@@ -63,7 +58,7 @@ TEST_F(AberrPictures, Distortion)
     DrawAndSave<TDistortion>(*dg, "distortion_dgauss", DistortionSlot);
 }
 
-TEST_F(AberrPictures, Spherochromatism)
+TEST(AberrPictures, Spherochromatism)
 {
     auto cooke = ShippedDesign("CookeTriplet.dsg");
     DrawAndSave<TSphChrAberr>(*cooke, "sphchr_cooke", SphChrAberrSlot);
@@ -73,7 +68,7 @@ TEST_F(AberrPictures, Spherochromatism)
     DrawAndSave<TSphChrAberr>(*singlet, "sphchr_singlet", SphChrAberrSlot);
 }
 
-TEST_F(AberrPictures, ChromaticFocalShift)
+TEST(AberrPictures, ChromaticFocalShift)
 {
     auto cooke = ShippedDesign("CookeTriplet.dsg");
     DrawAndSave<TChrAberr>(*cooke, "chraberr_cooke");

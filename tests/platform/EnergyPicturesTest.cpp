@@ -132,6 +132,12 @@ TEST_F(EnergyPictures, GeometricMtf)
     Cfg.UseDashes = Cfg.UseGrid = Cfg.BlackBkgr = true;
     Cfg.GridType = 2;
     Draw<TGeomMTFWindow>("geommtf_dgauss_black");
+    // Up to 500 c/mm the 14 degree spot is too wide for the largest grid:
+    // the curves end, and a note says where.
+    Selection.AnalysisFLD[GeomMTFSlot] = design->Fields.GetItem(2)->ID;
+    Cfg.UseDashes = Cfg.UseGrid = Cfg.BlackBkgr = false;
+    Cfg.GeomMTFScale = 500;
+    ExpectColours(Draw<TGeomMTFWindow>("geommtf_dgauss_limit"), {GetCurveColor(1), GetCurveColor(2)});
 }
 
 TEST_F(EnergyPictures, ThroughFocusMtf)
@@ -146,6 +152,11 @@ TEST_F(EnergyPictures, ThroughFocusMtf)
     Cfg.MTFFocusDensity = 9;
     Cfg.UseDashes = Cfg.BlackBkgr = true;
     Draw<TGeomTFMTFWindow>("geomtfmtf_dgauss_black");
+    // Far from focus the spots are too wide for 200 c/mm: gaps, and a note.
+    Cfg.UseDashes = Cfg.BlackBkgr = false;
+    Cfg.ddmax = 1;
+    Cfg.GeomTFMTFScale = 200;
+    ExpectColours(Draw<TGeomTFMTFWindow>("geomtfmtf_dgauss_gaps"), {GetCurveColor(1), GetCurveColor(2)});
 }
 
 }  // namespace

@@ -41,14 +41,12 @@ TEST(SphAberrPicture, SphericalMirrorWithZonesNotFound)
 
 TEST(SphAberrPicture, CookeTriplet)
 {
-    SKIP_WITHOUT_SHARED();
     auto cooke = ShippedDesign("CookeTriplet.dsg");
     DrawAndSave(*cooke, "cooke");
 }
 
 TEST(SphAberrPicture, DoubleGaussInMicronsWithDashesOnBlack)
 {
-    SKIP_WITHOUT_SHARED();
     auto dg = ShippedDesign("DoubleGauss.dsg");
     DrawAndSave(*dg, "dgauss");
     Cfg.SphScaleUnit = 0;

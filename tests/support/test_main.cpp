@@ -6,6 +6,8 @@
 #include <string>
 
 #if VIRON_TEST_QT
+#include <QByteArray>
+
 #include "platform/VironApplication.h"
 #endif
 
@@ -53,6 +55,12 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
 #if VIRON_TEST_QT
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A browser window a test opens (the Browser command on the home page,
+    // say) never reaches the internet: the web engine sends every web
+    // address to a proxy that is not there. Pages of the test's folder are
+    // files and load as ever.
+    QByteArray engineFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", engineFlags.append(" --proxy-server=127.0.0.1:9").trimmed());
     VironApplication app(argc, argv);  // the program's own, so its notify is under test too
 #endif
     KeepPristineProcessState();

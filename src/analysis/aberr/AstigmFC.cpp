@@ -51,10 +51,11 @@ TMeritKind CurveMerit(size_t c)
     return merit == mkSpotX ? mkSpotY : merit == mkSpotY ? mkSpotX : merit;
 }
 
-// The autofocus met its 1 % criterion, or the merit was 0 where it started.
+// The autofocus ended on a step below its tolerance, or the merit was 0
+// where it started.
 bool Converged(const TFocusOutcome& outcome)
 {
-    return outcome.NoImprovement ? OptTools.MeritNominal == 0 : OptTools.OptEps <= 0.01;
+    return outcome.NoImprovement ? OptTools.MeritNominal == 0 : outcome.Converged;
 }
 
 }  // namespace

@@ -36,6 +36,31 @@ TSpotIntercepts TraceSpotIntercepts(TDsgDataObj& design, int32_t wl, uint8_t pat
     return spot;
 }
 
+namespace {
+
+// The cells along one side of a grid of n cells (n at least 1) of side
+// 2 halfWidth / n; a half-width that is not above 0 holds nothing.
+struct TCells {
+    int32_t N;
+    double HalfWidth, Cell;
+
+    TCells(int32_t n, double halfWidth)
+        : N(std::max(n, 1)), HalfWidth(halfWidth > 0 ? halfWidth : 0), Cell(2 * HalfWidth / N)
+    {
+    }
+    bool Holds(const TIntercept& r) const
+    {
+        return Cell > 0 && std::fabs(r.X) <= HalfWidth && std::fabs(r.Y) <= HalfWidth;
+    }
+    // The cell of a coordinate inside the grid; the high edge joins the last cell.
+    int32_t Of(double v) const
+    {
+        return std::clamp(static_cast<int32_t>(std::floor((v + HalfWidth) / Cell)), 0, N - 1);
+    }
+};
+
+}  // namespace
+
 int32_t ClampedGridSize(int32_t gridSize) { return std::clamp(gridSize, 1, MaxGridSize); }
 
 double CoveringHalfWidth(const TSpotIntercepts& spot, int32_t n)
@@ -45,25 +70,21 @@ double CoveringHalfWidth(const TSpotIntercepts& spot, int32_t n)
 }
 
 TCountingGrid::TCountingGrid(int32_t n, double halfWidth)
-    : n_(std::max(n, 1)),
-      halfWidth_(halfWidth > 0 ? halfWidth : 0),
-      cell_(2 * halfWidth_ / n_),
-      counts_(static_cast<size_t>(n_) * static_cast<size_t>(n_), 0)
 {
+    const TCells cells(n, halfWidth);
+    n_ = cells.N;
+    halfWidth_ = cells.HalfWidth;
+    cell_ = cells.Cell;
+    counts_.assign(static_cast<size_t>(n_) * static_cast<size_t>(n_), 0);
 }
 
 int32_t TCountingGrid::Count(std::span<const TIntercept> rays)
 {
-    if (cell_ <= 0) return 0;
-    // The cell of a coordinate inside the grid; the high edge joins the last cell.
-    const auto cellOf = [this](double v) {
-        const auto i = static_cast<int32_t>(std::floor((v + halfWidth_) / cell_));
-        return std::clamp(i, 0, n_ - 1);
-    };
+    const TCells cells(n_, halfWidth_);
     int32_t added = 0;
     for (const TIntercept& r : rays) {
-        if (!(std::fabs(r.X) <= halfWidth_ && std::fabs(r.Y) <= halfWidth_)) continue;
-        ++counts_[static_cast<size_t>(cellOf(r.Y) * n_ + cellOf(r.X))];
+        if (!cells.Holds(r)) continue;
+        ++counts_[static_cast<size_t>(cells.Of(r.Y) * n_ + cells.Of(r.X))];
         ++added;
     }
     counted_ += added;
@@ -85,5 +106,23 @@ std::vector<double> TCountingGrid::XProfile() const
     std::vector<double> p(static_cast<size_t>(n_), 0.0);
     for (int32_t r = 0; r < n_; ++r)
         for (int32_t s = 0; s < n_; ++s) p[static_cast<size_t>(s)] += At(r, s);
+    return p;
+}
+
+TGridProfiles CountProfiles(std::span<const TIntercept> rays, int32_t n, double halfWidth)
+{
+    const TCells cells(n, halfWidth);
+    TGridProfiles p;
+    p.N = cells.N;
+    p.HalfWidth = cells.HalfWidth;
+    p.Cell = cells.Cell;
+    p.Y.assign(static_cast<size_t>(p.N), 0.0);
+    p.X.assign(static_cast<size_t>(p.N), 0.0);
+    for (const TIntercept& r : rays) {
+        if (!cells.Holds(r)) continue;
+        ++p.Y[static_cast<size_t>(cells.Of(r.Y))];
+        ++p.X[static_cast<size_t>(cells.Of(r.X))];
+        ++p.Counted;
+    }
     return p;
 }

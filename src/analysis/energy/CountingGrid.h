@@ -79,8 +79,19 @@ public:
     std::vector<double> XProfile() const;
 
 private:
-    int32_t n_;
-    double halfWidth_, cell_;
+    int32_t n_ = 1;
+    double halfWidth_ = 0, cell_ = 0;
     std::vector<int32_t> counts_;
     int32_t counted_ = 0;
 };
+
+// The counts of a grid of n x n cells summed along its rows (the spread
+// along y) and along its columns (along x), as YProfile and XProfile give
+// them, without the n x n cells: what the line spread of a spot needs.
+struct TGridProfiles {
+    int32_t N = 1;
+    double HalfWidth = 0, Cell = 0;
+    std::vector<double> Y, X;
+    int32_t Counted = 0;  // the rays inside the grid
+};
+TGridProfiles CountProfiles(std::span<const TIntercept> rays, int32_t n, double halfWidth);

@@ -71,27 +71,42 @@ constexpr TWindowKey<W> GeomTFMTFKeys[] = {{K::Up, ScaleUp<&TConfig::GeomTFMTFSc
                                            {K::PageUp, [](W&) {}},
                                            {K::PageDown, [](W&) {}}};
 
-// The sagittal curve, solid, then the tangential one, dashed with UseDashes.
-void AddMtfCurves(TEnergyPicture& p, std::span<const float> x, std::span<const float> tangential,
-                  std::span<const float> sagittal)
+// The sagittal curve, solid, then the tangential one, dashed with UseDashes,
+// through the samples with a value: one line for each run of them.
+template <class Mtf>
+void AddMtfCurves(TEnergyPicture& p, const Mtf& m, std::span<const float> x)
 {
-    TEnergyCurve sag{GetCurveColor(2), TPenStyle::Solid, {}};
-    TEnergyCurve tang{GetCurveColor(1), Cfg.UseDashes ? TPenStyle::Dash : TPenStyle::Solid, {}};
+    std::vector<TEnergyCurve> sag, tang;
     for (size_t k = 0; k < x.size(); ++k) {
-        sag.Points.emplace_back(x[k], sagittal[k]);
-        tang.Points.emplace_back(x[k], tangential[k]);
+        if (!m.HasValue(k)) continue;
+        if (k == 0 || !m.HasValue(k - 1)) {
+            sag.push_back({GetCurveColor(2), TPenStyle::Solid, {}});
+            tang.push_back({GetCurveColor(1), Cfg.UseDashes ? TPenStyle::Dash : TPenStyle::Solid, {}});
+        }
+        sag.back().Points.emplace_back(x[k], m.Sagittal[k]);
+        tang.back().Points.emplace_back(x[k], m.Tangential[k]);
     }
-    p.Curves = {std::move(sag), std::move(tang)};
+    p.Curves = std::move(sag);
+    for (TEnergyCurve& c : tang) p.Curves.push_back(std::move(c));
+}
+
+// The note on the samples without value, centred above the curve area.
+void AddMtfNote(TEnergyPicture& p, const std::string& note)
+{
+    if (!note.empty()) p.TitleTexts.push_back({CWLeft + CWHalfWidth, CWTop - 18, note, std::nullopt, true});
 }
 
 // A table row: the first column, then the tangential value in curve
-// colour 1 and the sagittal in colour 2.
-void AddMtfRow(std::vector<TPlacedText>& cells, int y, const std::string& first, const std::string& tangential,
-               const std::string& sagittal)
+// colour 1 and the sagittal in colour 2, each FormatReal(6, decimals), or
+// "n/a" for a sample without value.
+template <class Mtf>
+void AddMtfRow(std::vector<TPlacedText>& cells, int y, const std::string& first, const Mtf& m, size_t k,
+               int decimals)
 {
+    const bool value = m.HasValue(k);
     cells.push_back({ReportLabelX, y, first, std::nullopt});
-    cells.push_back({155, y, tangential, GetCurveColor(1)});
-    cells.push_back({195, y, sagittal, GetCurveColor(2)});
+    cells.push_back({155, y, value ? FormatReal(6, decimals, m.Tangential[k]) : NotAvailable(6), GetCurveColor(1)});
+    cells.push_back({195, y, value ? FormatReal(6, decimals, m.Sagittal[k]) : NotAvailable(6), GetCurveColor(2)});
 }
 
 constexpr int MtfColumnRoom = 37;  // pixels a cell of the MTF tables may take
@@ -118,7 +133,8 @@ TEnergyPicture TGeomMTFWindow::Picture() const
     p.ScaleLabels = CornerLabels("1.00");
     p.ScaleLabels.push_back({CWLeft + 100, CWTop + 175, FormatReal(4, 2, maxFrequency_ / 2), std::nullopt});
     p.ScaleLabels.push_back({CWLeft + 215, CWTop + 175, FormatReal(4, 2, maxFrequency_), std::nullopt});
-    AddMtfCurves(p, mtf_.Frequency, mtf_.Tangential, mtf_.Sagittal);
+    AddMtfCurves(p, mtf_, mtf_.Frequency);
+    AddMtfNote(p, GeomMtfPlotNote(mtf_));
     p.ReportTitle = "Geometrical MTF Report";
     p.ReportLines = {{100, "Wavelength", mtf_.WavelengthText, std::nullopt},
                      {110, "Half Field", mtf_.FieldText, std::nullopt},
@@ -128,8 +144,7 @@ TEnergyPicture TGeomMTFWindow::Picture() const
             canvas.TextOut(ReportLabelX, 150, "Freq       Tang MTF Sag MTF");
             std::vector<TPlacedText> cells;
             for (size_t k = 0; k < GeomMtfSamples; ++k)
-                AddMtfRow(cells, 165 + 10 * static_cast<int>(k), FormatReal(6, 2, mtf_.Frequency[k]),
-                          FormatReal(6, 2, mtf_.Tangential[k]), FormatReal(6, 2, mtf_.Sagittal[k]));
+                AddMtfRow(cells, 165 + 10 * static_cast<int>(k), FormatReal(6, 2, mtf_.Frequency[k]), mtf_, k, 2);
             PaintTableCells(canvas, cells, MtfColumnRoom);
         };
     return p;
@@ -180,7 +195,8 @@ TEnergyPicture TGeomTFMTFWindow::Picture() const
                      {CWLeft - 10, y, labels[0], std::nullopt},
                      {CWLeft + CWHalfWidth, y, labels[1], std::nullopt, true},
                      {CWLeft + CWWidth - 15, y, labels[2], std::nullopt}};
-    AddMtfCurves(p, tf_.Defocus, tf_.Tangential, tf_.Sagittal);
+    AddMtfCurves(p, tf_, tf_.Defocus);
+    AddMtfNote(p, ThroughFocusMtfPlotNote(tf_));
     p.ReportTitle = "Geometrical TF MTF Report";
     p.ReportLines = {{90, "Wavelength", tf_.WavelengthText, std::nullopt},
                      {100, "Half Field", fieldText_, std::nullopt},
@@ -192,8 +208,7 @@ TEnergyPicture TGeomTFMTFWindow::Picture() const
             std::vector<TPlacedText> cells;
             for (const TListedRow& r : ListedCurveRows(tf_.Intervals, tf_.ListStep)) {
                 const auto k = static_cast<size_t>(r.Sample - 1);
-                AddMtfRow(cells, 155 + 10 * r.Row, FormatReal(6, 2, tf_.Defocus[k]), FormatReal(6, 4, tf_.Tangential[k]),
-                          FormatReal(6, 4, tf_.Sagittal[k]));
+                AddMtfRow(cells, 155 + 10 * r.Row, FormatReal(6, 2, tf_.Defocus[k]), tf_, k, 4);
             }
             PaintTableCells(canvas, cells, MtfColumnRoom);
         };

@@ -1,5 +1,6 @@
 #include "analysis/energy/ThroughFocusMtf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -71,9 +72,11 @@ std::optional<TThroughFocusMtf> ComputeThroughFocusMtf(const TDsgDataObj& design
     const TFieldPointKept kept;
     SetFieldPoint(m.Field, design);
     ForSpotsThroughFocus(design, m.Wavelength, m.CentreBFL, m.Defocus, [&](size_t k, const TSpotIntercepts& spot) {
-        const TMtfSamples s = GridMtfSamples(CountSpot(spot), m.MaxFrequency);
-        m.Tangential.push_back(MeanOf(s.Tangential));
-        m.Sagittal.push_back(MeanOf(s.Sagittal));
+        const TMtfSamples s = ProfileMtfSamples(CountSpotProfiles(spot, m.MaxFrequency), m.MaxFrequency);
+        const bool resolved = s.Resolved == GeomMtfSamples;
+        m.Resolved.push_back(resolved);
+        m.Tangential.push_back(resolved ? MeanOf(s.Tangential) : 0.0f);
+        m.Sagittal.push_back(resolved ? MeanOf(s.Sagittal) : 0.0f);
         if (progress) progress(static_cast<double>(k + 1) / static_cast<double>(m.Defocus.size()));
     });
     return m;
@@ -85,13 +88,38 @@ std::array<std::string, 3> ThroughFocusMtfAxisLabels(const TThroughFocusMtf& m)
             FormatReal(4, 2, m.CentreBFL + m.Range)};
 }
 
+namespace {
+
+bool AllResolved(const TThroughFocusMtf& m)
+{
+    return std::find(m.Resolved.begin(), m.Resolved.end(), false) == m.Resolved.end();
+}
+
+std::string FrequencyText(const TThroughFocusMtf& m) { return Trim(FormatReal(8, 2, m.MaxFrequency)); }
+
+}  // namespace
+
+std::string ThroughFocusMtfLimitNote(const TThroughFocusMtf& m)
+{
+    if (AllResolved(m)) return {};
+    return "n/a: the counting grid does not resolve " + FrequencyText(m) + " cycles/mm at that focus";
+}
+
+std::string ThroughFocusMtfPlotNote(const TThroughFocusMtf& m)
+{
+    if (AllResolved(m)) return {};
+    return "Gaps: the grid does not resolve " + FrequencyText(m) + " c/mm";
+}
+
 std::string ThroughFocusMtfText(const TThroughFocusMtf& m)
 {
     return MtfText(m.FieldAngleLine, m.WavelengthText, "Defocus[mm]         Modulus of MTF",
-                   "              Sagittal          Tangential", 3, m.Defocus, m.Sagittal, m.Tangential);
+                   "              Sagittal          Tangential", 3, m.Defocus, m.Sagittal, m.Tangential,
+                   [&](size_t k) { return m.HasValue(k); }, ThroughFocusMtfLimitNote(m));
 }
 
 std::vector<std::string> ThroughFocusMtfCsvLines(const TThroughFocusMtf& m)
 {
-    return MtfCsvLines(m.WavelengthText, m.Defocus, m.Sagittal, m.Tangential);
+    return MtfCsvLines(m.WavelengthText, m.Defocus, m.Sagittal, m.Tangential,
+                       [&](size_t k) { return m.HasValue(k); }, ThroughFocusMtfLimitNote(m));
 }

@@ -1,8 +1,6 @@
 #include "analysis/frame/CsvExport.h"
 
-#include <fstream>
-
-#include "base/Exceptions.h"
+#include "base/WholeFile.h"
 #include "core/Settings.h"
 
 std::string CsvRow(std::span<const std::string> cells, const std::string& cellEnd)
@@ -31,11 +29,9 @@ TFileDialogRequest CsvSaveRequest()
 
 void WriteTextLines(const std::string& fileName, const std::vector<std::string>& lines)
 {
-    std::ofstream f(fileName, std::ios::binary | std::ios::trunc);
-    if (!f) throw EInOutError("Cannot create file \"" + fileName + "\"");
-    for (const std::string& line : lines) f << line << "\r\n";
-    f.close();
-    if (!f) throw EInOutError("Cannot write file \"" + fileName + "\"");
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    SaveWholeFile(fileName, text);
 }
 
 bool ExportCsv(const std::function<std::vector<std::string>()>& buildLines)

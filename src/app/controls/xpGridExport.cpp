@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "base/CodePage1252.h"
 #include "base/Exceptions.h"
+#include "base/WholeFile.h"
 
 namespace {
 
@@ -82,13 +82,6 @@ std::string CsvField(const std::string& text)
         out += c;
     }
     return out + "\"";
-}
-
-void WriteFile(const std::string& fileName, const std::string& contents)
-{
-    std::ofstream f(fileName, std::ios::binary | std::ios::trunc);
-    if (f) f.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    if (!f) throw EInOutError("Cannot write the file " + fileName);
 }
 
 }  // namespace
@@ -246,11 +239,13 @@ std::string ExportCsv(const TGridView& view)
 void ExportGridFile(const TGridView& view, int kind, const std::string& fileName)
 {
     switch (kind) {
-    case ekExcel: ExportExcel(BuildExportTable(view), fileName); return;
-    case ekHtml: WriteFile(fileName, ExportHtml(BuildExportTable(view))); return;
-    case ekText: WriteFile(fileName, ExportText(BuildExportTable(view))); return;
-    case ekXml: WriteFile(fileName, ExportXml(BuildExportTable(view))); return;
-    case ekCsv: WriteFile(fileName, ExportCsv(view)); return;
+    case ekExcel:
+        SaveFileThrough(fileName, [&](const std::string& part) { ExportExcel(BuildExportTable(view), part); });
+        return;
+    case ekHtml: SaveWholeFile(fileName, ExportHtml(BuildExportTable(view))); return;
+    case ekText: SaveWholeFile(fileName, ExportText(BuildExportTable(view))); return;
+    case ekXml: SaveWholeFile(fileName, ExportXml(BuildExportTable(view))); return;
+    case ekCsv: SaveWholeFile(fileName, ExportCsv(view)); return;
     default: throw EInOutError("Unknown export kind " + std::to_string(kind));
     }
 }

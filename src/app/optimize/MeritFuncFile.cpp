@@ -1,18 +1,35 @@
 #include "app/optimize/MeritFuncFile.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "base/Exceptions.h"
 #include "base/FormatReal.h"
+#include "base/WholeFile.h"
 #include "core/MeritData.h"
 
 namespace {
 
 constexpr const char* Header = "VIRON Merit Function 1";
+
+// The numbers of an operand line, in file order, with the names the
+// messages give them.
+constexpr std::array<const char*, 8> NumberNames = {"target", "weight",      "parameter 1", "parameter 2",
+                                                    "parameter 3", "parameter 4", "parameter 5", "parameter 6"};
+
+std::array<double*, 8> NumberSlots(TOperandObj& o)
+{
+    return {&o.Target, &o.Weight, &o.Prm1, &o.Prm2, &o.Prm3, &o.Prm4, &o.Prm5, &o.Prm6};
+}
+
+std::array<double, 8> Numbers(const TOperandObj& o)
+{
+    return {o.Target, o.Weight, o.Prm1, o.Prm2, o.Prm3, o.Prm4, o.Prm5, o.Prm6};
+}
 
 std::string RealText(double x)
 {
@@ -33,31 +50,67 @@ std::vector<std::string> Fields(const std::string& line)
     }
 }
 
-[[noreturn]] void Bad(const std::string& path, int line)
+[[noreturn]] void Bad(const std::string& path, int line, const std::string& why = "")
 {
-    throw EInOutError("\"" + path + "\" is not a merit function file (line " + std::to_string(line) + ")");
+    throw EInOutError("\"" + path + "\" is not a merit function file (line " + std::to_string(line) +
+                      (why.empty() ? "" : ": " + why) + ")");
+}
+
+// A file holds only numbers it can give back: an infinity or a NaN would be
+// refused when the file is read.
+void CheckFinite(const TMeritFuncObj& merit, const std::string& path)
+{
+    for (int i = 0; i < merit.Count(); ++i) {
+        const std::array<double, 8> numbers = Numbers(*merit.GetItem(i));
+        for (size_t k = 0; k < numbers.size(); ++k)
+            if (!std::isfinite(numbers[k]))
+                throw EConvertError("The " + std::string(NumberNames[k]) + " of operand " + std::to_string(i) +
+                                    " is not a finite number; \"" + path + "\" was not saved.");
+    }
+}
+
+std::unique_ptr<TOperandObj> ReadOperand(const TMeritFuncObj& read, const std::vector<std::string>& f,
+                                         const std::string& path, int number)
+{
+    auto o = std::make_unique<TOperandObj>();
+    try {
+        o->Code = read.GetOperandCode(f[1]);
+    } catch (const std::exception&) {
+        Bad(path, number, "no operand " + f[1]);
+    }
+    const std::array<double*, 8> values = NumberSlots(*o);
+    for (size_t k = 0; k < values.size(); ++k) {
+        const std::string& text = f[2 + k];
+        if (!IsNumericVariant(text)) Bad(path, number, "the " + std::string(NumberNames[k]) + " is no number");
+        *values[k] = StrToDouble(text);
+        if (!std::isfinite(*values[k]))
+            Bad(path, number, "the " + std::string(NumberNames[k]) + " " + text + " is not a finite number");
+    }
+    const std::string& c = f[10];
+    if (c.empty() || c.size() > 10 || !std::all_of(c.begin(), c.end(), [](char d) { return d >= '0' && d <= '9'; }) ||
+        std::stoull(c) > 0xFFFFFFFFull)
+        Bad(path, number, "the colour is no colour value");
+    o->Color = static_cast<uint32_t>(std::stoull(c));
+    o->Comment = f[11];
+    return o;
 }
 
 }  // namespace
 
 void SaveMeritFunction(const TMeritFuncObj& merit, const std::string& path)
 {
-    std::ostringstream out;
-    out << Header << "\r\n";
-    for (const std::string& line : merit.Description) out << "DESC\t" << line << "\r\n";
+    CheckFinite(merit, path);
+    std::string out = std::string(Header) + "\r\n";
+    for (const std::string& line : merit.Description) out += "DESC\t" + line + "\r\n";
     for (int i = 0; i < merit.Count(); ++i) {
         const TOperandObj& o = *merit.GetItem(i);
         std::string comment = o.Comment;
         std::replace_if(comment.begin(), comment.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
-        out << "OPER\t" << merit.GetOperandName(o.Code);
-        for (double x : {o.Target, o.Weight, o.Prm1, o.Prm2, o.Prm3, o.Prm4, o.Prm5, o.Prm6}) out << '\t' << RealText(x);
-        out << '\t' << o.Color << '\t' << comment << "\r\n";
+        out += "OPER\t" + merit.GetOperandName(o.Code);
+        for (double x : Numbers(o)) out += '\t' + RealText(x);
+        out += '\t' + std::to_string(o.Color) + '\t' + comment + "\r\n";
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) throw EInOutError("Cannot create file \"" + path + "\"");
-    file << out.str();
-    file.close();
-    if (!file) throw EInOutError("Cannot write file \"" + path + "\"");
+    SaveWholeFile(path, out);
 }
 
 void LoadMeritFunction(TMeritFuncObj& merit, const std::string& path)
@@ -76,33 +129,14 @@ void LoadMeritFunction(TMeritFuncObj& merit, const std::string& path)
         }
         if (line.empty()) continue;
         const std::vector<std::string> f = Fields(line);
-        if (f[0] == "DESC") {
-            read.Description.push_back(line.substr(5));
+        if (f[0] == "DESC" && f.size() > 1) {
+            read.Description.push_back(line.substr(5));  // the text may hold tabs
             continue;
         }
         if (f[0] != "OPER" || f.size() != 12) Bad(path, number);
-        auto o = std::make_unique<TOperandObj>();
-        try {
-            o->Code = read.GetOperandCode(f[1]);
-            double* values[] = {&o->Target, &o->Weight, &o->Prm1, &o->Prm2, &o->Prm3, &o->Prm4, &o->Prm5, &o->Prm6};
-            for (size_t k = 0; k < 8; ++k) {
-                if (!IsNumericVariant(f[2 + k])) Bad(path, number);
-                *values[k] = StrToDouble(f[2 + k]);
-            }
-            const std::string& c = f[10];
-            if (c.empty() || c.size() > 10 || !std::all_of(c.begin(), c.end(), [](char d) { return d >= '0' && d <= '9'; }))
-                Bad(path, number);
-            const unsigned long long color = std::stoull(c);
-            if (color > 0xFFFFFFFFull) Bad(path, number);
-            o->Color = static_cast<uint32_t>(color);
-        } catch (const EInOutError&) {
-            throw;
-        } catch (const std::exception&) {
-            Bad(path, number);
-        }
-        o->Comment = f[11];
-        read.Add(std::move(o));
+        read.Add(ReadOperand(read, f, path, number));
     }
+    if (file.bad()) throw EInOutError("Cannot read file \"" + path + "\"");
     if (number == 0) Bad(path, 1);
     read.Renumber();
     merit.Assign(read);

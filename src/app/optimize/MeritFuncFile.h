@@ -3,7 +3,10 @@
 // "DESC" lines with the description, and one "OPER" line per operand with
 // its code name, target, weight, six parameters, colour and comment,
 // separated by tabs. Reading checks every line: a file that is not such a
-// merit function raises an error and leaves the merit function unchanged.
+// merit function raises an error that names the line and leaves the merit
+// function unchanged. Numbers are finite both ways: a merit function that
+// holds an infinity or a NaN is not saved (EConvertError naming the operand),
+// and the file is replaced whole (base/WholeFile.h).
 #include <string>
 
 class TMeritFuncObj;

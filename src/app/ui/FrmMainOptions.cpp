@@ -9,6 +9,7 @@
 #include "app/ShellOpen.h"
 #include "app/forms/ui/MenuTable.h"
 #include "app/tools/EmailRecord.h"
+#include "app/tools/ui/Browser.h"
 #include "app/tools/ui/SendEmailDlg.h"
 #include "app/ui/AboutDlg.h"
 #include "app/ui/FrmMain.h"
@@ -67,7 +68,7 @@ void TFrmMain::MiHomePageClick() { ShellOpen(MakerHomePage); }
 
 void TFrmMain::MiEmailClick() { MailToMaker(""); }
 
-void TFrmMain::MiBrowserClick() { ShowUnfinished(); }
+void TFrmMain::MiBrowserClick() { ShowBrowser(MakerHomePage); }
 
 void TFrmMain::MiSendEmailClick() { SendMailOf({}); }
 

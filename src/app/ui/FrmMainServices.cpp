@@ -10,8 +10,8 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <filesystem>
-#include <fstream>
 
+#include "analysis/frame/CsvExport.h"
 #include "app/DataModule.h"
 #include "app/PictureList.h"
 #include "app/forms/ui/FormRegistry.h"
@@ -21,7 +21,6 @@
 #include "app/forms/ui/MenuUtils.h"
 #include "app/forms/ui/PictureControl.h"
 #include "app/ui/FrmMain.h"
-#include "base/Exceptions.h"
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
 #include "base/SameText.h"
@@ -42,14 +41,6 @@ std::vector<std::string> TextLines(const QString& text)
     for (const QString& line : text.split('\n')) lines.push_back(ToCp1252(line));
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
-}
-
-void WriteLines(const std::string& fileName, const std::vector<std::string>& lines)
-{
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << "\r\n";
-    out.close();
-    if (!out) throw EInOutError("Cannot write file \"" + fileName + "\"");
 }
 
 // A mail attachment: a file of the user's private temporary folder.
@@ -223,13 +214,13 @@ std::string TFrmMain::SaveMailGif(const QImage& picture)
 void TFrmMain::SaveMemoAs(const QPlainTextEdit& memo)
 {
     TFileDialogRequest& dialog = DM().SaveTextDlg;
-    if (TDM::ExecuteSave(dialog)) WriteLines(dialog.FileName, TextLines(memo.toPlainText()));
+    if (TDM::ExecuteSave(dialog)) WriteTextLines(dialog.FileName, TextLines(memo.toPlainText()));
 }
 
 void TFrmMain::SaveRichTextAs(const QTextEdit& richEdit)
 {
     TFileDialogRequest& dialog = DM().SaveTextDlg;
-    if (TDM::ExecuteSave(dialog)) WriteLines(dialog.FileName, TextLines(richEdit.toPlainText()));
+    if (TDM::ExecuteSave(dialog)) WriteTextLines(dialog.FileName, TextLines(richEdit.toPlainText()));
 }
 
 void TFrmMain::PopupGraphMenu(QWidget* window, const QPoint& globalPos)
@@ -311,6 +302,6 @@ void TFrmMain::MiEmailTextClick()
     QPlainTextEdit* memo = PopupMemo();
     if (!memo) return;
     const std::string attachment = MailAttachment("mail.txt");
-    WriteLines(attachment, TextLines(memo->toPlainText()));
+    WriteTextLines(attachment, TextLines(memo->toPlainText()));
     MailToMaker(attachment);
 }

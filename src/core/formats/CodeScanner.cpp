@@ -7,6 +7,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Messages.h"
+#include "base/WholeFile.h"
 
 namespace {
 
@@ -418,9 +419,7 @@ bool LoadTextLines(const std::string& fileName, std::vector<std::string>& lines)
 
 void SaveTextToFile(const std::string& fileName, const std::string& text)
 {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    if (!out) throw EInOutError("Cannot create file \"" + fileName + "\"");
-    for (const std::string& line : SplitTextLines(text)) out << line << "\r\n";
-    out.close();
-    if (!out) throw EInOutError("Cannot write file \"" + fileName + "\"");
+    std::string lines;
+    for (const std::string& line : SplitTextLines(text)) lines += line + "\r\n";
+    SaveWholeFile(fileName, lines);
 }

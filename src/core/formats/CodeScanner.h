@@ -139,6 +139,6 @@ std::vector<std::string> SplitTextLines(const std::string& text);
 // Reads the lines of a file; false when it cannot be read.
 bool LoadTextLines(const std::string& fileName, std::vector<std::string>& lines);
 
-// Writes the lines of the text, each ended by CR LF; raises EInOutError
-// when the file cannot be written.
+// Writes the lines of the text, each ended by CR LF, as a whole file
+// (base/WholeFile.h); raises EInOutError when the file cannot be written.
 void SaveTextToFile(const std::string& fileName, const std::string& text);

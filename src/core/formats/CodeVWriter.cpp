@@ -9,6 +9,7 @@
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeScanner.h"
+#include "core/formats/ExportNotes.h"
 #include "core/formats/FiniteValues.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/ForeignWriter.h"
@@ -106,8 +107,9 @@ std::string Item(const char* word, double value) { return std::string(word) + " 
 // The profile: a conic ("CON") or an even asphere ("ASP") with its conic
 // and terms. CODE V's aspheric terms A, B, C ... start at r^4: parameters
 // 2 .. 8.
-void ProfileLines(const TSurfDataObj& s, std::vector<std::string>& lines)
+void ProfileLines(const TSurfDataObj& s, int index, TExportText& out)
 {
+    std::vector<std::string>& lines = out.Lines;
     static const char* const Terms[] = {"A", "B", "C", "D", "E", "F", "G"};
     if (s.SurfaceType == surfEvenAsphere) {
         lines.push_back("  ASP");
@@ -115,8 +117,7 @@ void ProfileLines(const TSurfDataObj& s, std::vector<std::string>& lines)
         for (int k = 2; k <= 8; ++k)
             if (s.GetPrm(k) != 0) items.push_back(Item(Terms[k - 2], s.GetPrm(k)));
         ItemLines(items, lines);
-        if (s.GetPrm(1) != 0)
-            lines.push_back("! the r^2 coefficient " + FormatRealOrBlank(false, s.GetPrm(1)) + " has no CODE V term");
+        NoteAsphereTerms(out, s, index, 2, 8);
     } else if (s.Conic != 0 && s.SurfaceType != surfCoordBreak) {
         lines.push_back("  CON");
         ItemLines({Item("K", s.Conic)}, lines);
@@ -127,8 +128,9 @@ void ProfileLines(const TSurfDataObj& s, std::vector<std::string>& lines)
 // (OBS) or the central hole of a mirror (HOL), each with the offset of the
 // aperture (ADX, ADY). Without a clear aperture of its own the surface's
 // semi-diameter is its clear aperture.
-void ApertureLines(const TSurfDataObj& s, std::vector<std::string>& lines)
+void ApertureLines(const TSurfDataObj& s, int index, TExportText& out)
 {
+    std::vector<std::string>& lines = out.Lines;
     struct TShape {
         const char* X;
         const char* Y;  // null for a circle
@@ -150,7 +152,7 @@ void ApertureLines(const TSurfDataObj& s, std::vector<std::string>& lines)
     default: break;
     }
     const bool clear = !shapes.empty() && *shapes.front().Qualifier == '\0';
-    if (!clear && s.SemiDiameter != 0) lines.push_back("  CIR " + FormatReal(12, 8, s.SemiDiameter));
+    if (!clear && s.SemiDiameter != 0) lines.push_back("  CIR " + FormatFullReal(12, 8, s.SemiDiameter));
     const auto item = [](const char* word, const char* qualifier, double value) {
         return std::string(word) + (*qualifier ? " " : "") + qualifier + " " + FormatExactReal(value);
     };
@@ -164,14 +166,10 @@ void ApertureLines(const TSurfDataObj& s, std::vector<std::string>& lines)
     ItemLines(items, lines);
     // What CODE V has no aperture for.
     if (s.ApertureType == aperCircularObscuration && s.AperPrm1 > 0)
-        lines.push_back("! the obscuration has a clear centre of radius " + FormatExactReal(s.AperPrm1));
-    if (s.ApertureType == aperSpider)
-        lines.push_back("! a spider of " + FormatExactReal(s.AperPrm1) + " vanes, " + FormatExactReal(s.AperPrm2) +
-                        " wide");
-    if (s.ApertureType == aperUser || s.ApertureType == aperUserObscuration)
-        lines.push_back(std::string("! a user-defined ") +
-                        (s.ApertureType == aperUser ? "aperture" : "obscuration") + " of " +
-                        std::to_string(s.UserAperture.size()) + " points");
+        out.Note("Surface " + std::to_string(index) + " is written without the clear centre of radius " +
+                 FormatExactReal(s.AperPrm1) + " of its obscuration");
+    if (s.ApertureType == aperSpider || s.ApertureType == aperUser || s.ApertureType == aperUserObscuration)
+        NoteAperture(out, s, index);
 }
 
 // A coordinate break is a dummy surface whose basic decenter (translation
@@ -190,22 +188,23 @@ void DecenterLines(const TSurfDataObj& s, std::vector<std::string>& lines)
     ItemLines(items, lines);
 }
 
-void SurfaceLines(const TDsgDataObj& d, int i, std::vector<std::string>& lines)
+void SurfaceLines(const TDsgDataObj& d, int i, TExportText& out)
 {
+    std::vector<std::string>& lines = out.Lines;
     const TSurfDataObj& s = *d.Surfaces.GetItem(i);
     const int n = d.Surfaces.Count();
     const std::string prefix = i == 0 ? "SO " : i == n - 1 ? "SI " : "S ";
-    const std::string thickness = i == 0 ? ObjectDistanceText(d) : FormatReal(12, 8, s.Thickness);
+    const std::string thickness = i == 0 ? ObjectDistanceText(d) : FormatFullReal(12, 8, s.Thickness);
     const bool coordinateBreak = s.SurfaceType == surfCoordBreak;
-    lines.push_back(prefix + FormatReal(12, 8, coordinateBreak ? 0.0 : s.Radius) + " " + thickness + " " +
+    lines.push_back(prefix + FormatFullReal(12, 8, coordinateBreak ? 0.0 : s.Radius) + " " + thickness + " " +
                     GlassText(s));
     if (s.Stop) lines.push_back("  STO");
-    ApertureLines(s, lines);
-    ProfileLines(s, lines);
+    ApertureLines(s, i, out);
+    ProfileLines(s, i, out);
     if (coordinateBreak)
         DecenterLines(s, lines);
-    else if (const std::string note = SphereFallbackComment(s); !note.empty())
-        lines.push_back("! " + note);
+    else
+        NoteSphereFallback(out, s, i);
     if (!s.Comment.empty()) lines.push_back("! " + OneLineText(s.Comment));
 }
 
@@ -221,16 +220,23 @@ std::string CodeVGlassName(const std::string& glass, const std::string& catalog,
     return maker.empty() ? name : name + "_" + maker;
 }
 
-void GetSeqText(const TDsgDataObj& design, std::string& text)
+namespace {
+
+TExportText SeqText(const TDsgDataObj& design)
 {
     std::unique_ptr<TDsgDataObj> finite;
     const TDsgDataObj& d = WithFiniteValues(design, finite);
-    std::vector<std::string> lines = {"RDM;LEN", "DIM M"};
-    SystemLines(d, lines);
-    for (int i = 0; i < d.Surfaces.Count(); ++i) SurfaceLines(d, i, lines);
-    lines.push_back("GO");
-    AddExportTrailer(lines, "! ", "Design exported from", d);
-    text = JoinLines(lines);
+    TExportText out("CODE V", "! ");
+    out.Lines = {"RDM;LEN", "DIM M"};
+    SystemLines(d, out.Lines);
+    for (int i = 0; i < d.Surfaces.Count(); ++i) SurfaceLines(d, i, out);
+    out.Line("GO");
+    AddExportTrailer(out.Lines, "! ", "Design exported from", d);
+    return out;
 }
 
-void SaveSeq(const TDsgDataObj& d, const std::string& fileName) { SaveDesignText(GetSeqText, d, fileName); }
+}  // namespace
+
+void GetSeqText(const TDsgDataObj& design, std::string& text) { text = SeqText(design).Text(); }
+
+void SaveSeq(const TDsgDataObj& d, const std::string& fileName) { SeqText(d).Save(fileName); }

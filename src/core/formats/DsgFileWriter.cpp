@@ -102,8 +102,9 @@ void TDsgWriter::General(const TDsgDataObj& d)
 {
     Line("VERS " + std::to_string(DsgFileVersion));
     if (IsCatalogDesign(d)) {
-        const std::string head = "DCAT " + StockNumberText(d.StockNumber) + " " + FormatReal(10, 5, d.LensFocalLength) +
-                                 " " + FormatReal(10, 5, d.LensDiameter) + " " + std::to_string(d.ElementCount) + " ";
+        const std::string head = "DCAT " + StockNumberText(d.StockNumber) + " " +
+                                 FormatFullReal(10, 5, d.LensFocalLength) + " " + FormatFullReal(10, 5, d.LensDiameter) +
+                                 " " + std::to_string(d.ElementCount) + " ";
         if (d.Keyword.empty() ||
             (IsPlainKeyword(d.Keyword) && head.find('\n') == std::string::npos && head.size() + d.Keyword.size() <= MaxTokenLength))
             Line(head + d.Keyword);
@@ -144,22 +145,19 @@ void TDsgWriter::FieldsAndWavelengths(const TDsgDataObj& d)
     for (int i = 0; i < d.Fields.Count(); ++i) {
         const TFLDDataObj& f = *d.Fields.GetItem(i);
         Line("FLDV " + std::to_string(i + 1) + " " + FormatExactReal(f.XField) + " " +
-             FormatExactReal(f.YField) + " " + FormatReal(8, 5, f.Weight) + " " + BoolToText(f.Used, 0) +
+             FormatExactReal(f.YField) + " " + FormatFullReal(8, 5, f.Weight) + " " + BoolToText(f.Used, 0) +
              " " + ColourToIniText(f.Color));
     }
     Line("WLNP " + std::to_string(d.PrimaryWL));
     for (int i = 0; i < d.Wavelengths.Count(); ++i) {
         const TWLDataObj& w = *d.Wavelengths.GetItem(i);
         Line("WLNV " + std::to_string(i + 1) + " " + FormatExactReal(w.Value) + " " +
-             FormatReal(8, 5, w.Weight) + " " + BoolToText(w.Used, 0) + " " + ColourToIniText(w.Color));
+             FormatFullReal(8, 5, w.Weight) + " " + BoolToText(w.Used, 0) + " " + ColourToIniText(w.Color));
     }
 }
 
-std::string Length(double v) { return FormatReal(12, 8, v); }
-
-// A value whose eight decimals read back as 0 is written as 0 is: not at
-// all, or (a radius) as flat.
-bool LengthWrittenAsZero(double v) { return WrittenAsZero(12, 8, v); }
+std::string Length(double v) { return FormatFullReal(12, 8, v); }
+std::string ApertureValue(double v) { return FormatFullReal(12, 5, v); }
 
 void TDsgWriter::Surface(const TSurfDataObj& s, int index)
 {
@@ -171,9 +169,8 @@ void TDsgWriter::Surface(const TSurfDataObj& s, int index)
         Line("  PLOT " + ColourToIniText(s.Color) + " " + BoolToIniText(s.HideSurface) + " " +
              BoolToIniText(s.HideRays));
     if (s.ApertureType != 0) {
-        Line("  APER " + std::to_string(s.ApertureType) + " " + FormatReal(12, 5, s.AperPrm1) + " " +
-             FormatReal(12, 5, s.AperPrm2) + " " + FormatReal(12, 5, s.AperPrm3) + " " +
-             FormatReal(12, 5, s.AperPrm4));
+        Line("  APER " + std::to_string(s.ApertureType) + " " + ApertureValue(s.AperPrm1) + " " +
+             ApertureValue(s.AperPrm2) + " " + ApertureValue(s.AperPrm3) + " " + ApertureValue(s.AperPrm4));
         if (s.ApertureType == 9 || s.ApertureType == 10)
             for (const std::string& point : s.UserAperture) {
                 if (ReadsBackBare(point))
@@ -183,7 +180,7 @@ void TDsgWriter::Surface(const TSurfDataObj& s, int index)
             }
     }
     Line("  HIGH " + Length(s.SemiDiameter) + GetSolveText(s.HeightSolve, TSolveKind::Plain));
-    Line("  RADI " + (!LengthWrittenAsZero(s.Radius) ? Length(s.Radius) : std::string("INFINITY")) +
+    Line("  RADI " + (s.Radius != 0 ? Length(s.Radius) : std::string("INFINITY")) +
          GetSolveText(s.RadiusSolve, TSolveKind::Plain));
     Line("  CONI " + Length(s.Conic) + GetSolveText(s.ConicSolve, TSolveKind::Plain));
     Line("  DIST " + (s.Thickness < 1e10 ? Length(s.Thickness) : std::string("INFINITY")) +
@@ -192,17 +189,17 @@ void TDsgWriter::Surface(const TSurfDataObj& s, int index)
         Line("  GLAS " + WordOrQuoted(s.Glass) + GlassSolveText(s));
     for (int k = 1; k <= 8; ++k)
         if (s.GetPrm(k) != 0)
-            Line("  PRMT " + std::to_string(k) + " " + FormatRealOrBlank(false, s.GetPrm(k)) +
+            Line("  PRMT " + std::to_string(k) + " " + FormatFullScientific(s.GetPrm(k)) +
                  GetSolveText(s.PrmSolve[k], TSolveKind::Param));
     const double decenters[] = {s.DecenterX, s.DecenterY, s.DecenterZ};
     const double tilts[] = {s.TiltX, s.TiltY, s.TiltZ};
     static const char* const Axes = "XYZ";
     for (int k = 0; k < 3; ++k)
-        if (!LengthWrittenAsZero(decenters[k]))
+        if (decenters[k] != 0)
             Line(std::string("  DCN") + Axes[k] + " " + Length(decenters[k]) +
                  GetSolveText(s.DecenterSolve[k + 1], TSolveKind::Param));
     for (int k = 0; k < 3; ++k)
-        if (!LengthWrittenAsZero(tilts[k]))
+        if (tilts[k] != 0)
             Line(std::string("  TLT") + Axes[k] + " " + Length(tilts[k]) +
                  GetSolveText(s.TiltSolve[k + 1], TSolveKind::Param));
 }

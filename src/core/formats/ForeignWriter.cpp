@@ -17,12 +17,19 @@ bool IsCatalogDesign(const TDsgDataObj& d)
 
 bool IsModelGlass(const std::string& glass) { return !Trim(glass).empty() && IsNumericVariant(glass); }
 
+namespace {
+double ObjectDistance(const TDsgDataObj& d) { return d.Surfaces.Count() > 0 ? d.Surfaces.GetItem(0)->Thickness : 0; }
+}  // namespace
+
+bool ObjectAtInfinity(const TDsgDataObj& d)
+{
+    const double t = ObjectDistance(d);
+    return t >= InfiniteThickness || (t == 0 && TracedFieldType(d) != fieldObjectHeight);
+}
+
 std::string ObjectDistanceText(const TDsgDataObj& d)
 {
-    const double t = d.Surfaces.Count() > 0 ? d.Surfaces.GetItem(0)->Thickness : 0;
-    // A distance too small for the eight decimals reads back as 0.
-    const bool infinite = t >= InfiniteThickness || (WrittenAsZero(12, 8, t) && TracedFieldType(d) != fieldObjectHeight);
-    return infinite ? FormatRealOrBlank(false, InfiniteThickness) : FormatReal(12, 8, t);
+    return ObjectAtInfinity(d) ? FormatRealOrBlank(false, InfiniteThickness) : FormatFullReal(12, 8, ObjectDistance(d));
 }
 
 uint8_t TracedFieldType(const TDsgDataObj& d) { return d.FieldType <= fieldImageHeight ? d.FieldType : fieldAngle; }
@@ -32,11 +39,6 @@ std::string CurvatureText(double radius, double unit)
     if (radius == 0) return "0";
     return ReversibleReal(radius, [unit](double r) { return unit / r; },
                           [unit](double c) { return RadiusOfCurvature(c, unit); });
-}
-
-std::string SphereFallbackComment(const TSurfDataObj& s)
-{
-    return s.SurfaceType > surfEvenAsphere ? s.GetTypeName() + " surface written as a sphere" : std::string();
 }
 
 std::string FileWord(const std::string& name)
@@ -60,14 +62,6 @@ std::string JoinLines(const std::vector<std::string>& lines)
         text += line;
     }
     return Trim(text);
-}
-
-void SaveDesignText(void (*getText)(const TDsgDataObj&, std::string&), const TDsgDataObj& d,
-                    const std::string& fileName)
-{
-    std::string text;
-    getText(d, text);
-    SaveTextToFile(fileName, text);
 }
 
 void AddExportTrailer(std::vector<std::string>& lines, const std::string& prefix, const std::string& head,

@@ -5,7 +5,6 @@
 #include <vector>
 
 class TDsgDataObj;
-class TSurfDataObj;
 
 // The design is an entry of a lens catalog: it carries a stock number, a
 // keyword, a focal length or a diameter.
@@ -14,11 +13,14 @@ bool IsCatalogDesign(const TDsgDataObj& design);
 // A glass given by its index (a model glass) rather than by a catalog name.
 bool IsModelGlass(const std::string& glass);
 
-// The object distance: the stored thickness in FormatReal(12, 8) for a
-// finite object, whatever the field type; 1e10 in the full exponent form
-// from 1e10 on, and for a distance of 0 in front of field angles or image
-// heights, which is the program's object at infinity (its rays start in the
-// plane of surface 1).
+// The object is infinitely far: from a distance of 1e10 on, and at a
+// distance of 0 in front of field angles or image heights, which is the
+// program's object at infinity (its rays start in the plane of surface 1).
+bool ObjectAtInfinity(const TDsgDataObj& design);
+
+// The object distance: 1e10 in the full exponent form for an object at
+// infinity, else the stored thickness (FormatFullReal(12, 8)), whatever the
+// field type.
 std::string ObjectDistanceText(const TDsgDataObj& design);
 
 // The field type as the trace takes it: one it does not know is angles.
@@ -28,11 +30,6 @@ uint8_t TracedFieldType(const TDsgDataObj& design);
 // flat surface), as the readers take it back (RadiusOfCurvature).
 std::string CurvatureText(double radius, double unit);
 
-// Formats that know spheres, conics and even aspheres only: the comment
-// (behind the format's comment prefix) that says a surface of another type
-// was written as a sphere, or "" for a surface the format carries.
-std::string SphereFallbackComment(const TSurfDataObj& surface);
-
 // A name (a glass, a catalog, a stock number) as one word of a format
 // whose reader takes it as a word in capitals: in capitals, with "_" for
 // each character that would end the word or that the scanner changes.
@@ -40,10 +37,6 @@ std::string FileWord(const std::string& name);
 
 // The lines joined by CR LF, the whole text trimmed.
 std::string JoinLines(const std::vector<std::string>& lines);
-
-// Writes the design's text of one format into the file.
-void SaveDesignText(void (*getText)(const TDsgDataObj&, std::string&), const TDsgDataObj& design,
-                    const std::string& fileName);
 
 // The closing comment lines: head + the product title, then the title and
 // each non-blank line of the description, each behind the comment prefix.

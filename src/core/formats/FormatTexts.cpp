@@ -28,6 +28,23 @@ std::string FormatExactReal(double x)
 
 bool WrittenAsZero(int width, int decimals, double x) { return StrToDouble(FormatReal(width, decimals, x)) == 0; }
 
+std::string FormatFullReal(int width, int decimals, double x)
+{
+    // A huge value's fixed form would run over the scanner's line.
+    constexpr size_t LongestFixed = 24;
+    const std::string fixed = FormatReal(width, decimals, x);
+    if (fixed.size() <= LongestFixed && StrToDouble(fixed) == x) return fixed;
+    const std::string exact = FormatExactReal(x);
+    const size_t w = static_cast<size_t>(std::max(width, 0));
+    return exact.size() < w ? std::string(w - exact.size(), ' ') + exact : exact;
+}
+
+std::string FormatFullScientific(double x)
+{
+    const std::string full = FormatRealOrBlank(false, x);
+    return StrToDouble(full) == x ? full : FormatExactReal(x);
+}
+
 std::string CatalogGlassCode(const TGLSDataObj& glass)
 {
     const std::string code = glass.GetGlassCode();

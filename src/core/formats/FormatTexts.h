@@ -16,6 +16,11 @@ std::string FormatExactReal(double x);
 // The value's FormatReal(width, decimals) text reads back as 0.
 bool WrittenAsZero(int width, int decimals, double x);
 
+// FormatReal(width, decimals) where that text reads back as exactly x, else
+// the shortest text that does, right-aligned in the same width: a file keeps
+// every value whole, and the usual ones in their usual form.
+std::string FormatFullReal(int width, int decimals, double x);
+
 // The text of a file value that stands for a design value x through the
 // writer's forward (x / unit, 1 / x) and the reader's back (v * unit,
 // 1 / v): forward(x) where back takes it to x; else a double a few steps
@@ -38,6 +43,18 @@ std::string ReversibleReal(double x, Forward forward, Back back)
         if (forward(back(near(k))) == near(k)) return FormatExactReal(near(k));
     return FormatExactReal(value);
 }
+
+// x / factor as a file value that its reader multiplies by the factor
+// again (a length in a lens unit of `factor` millimetres), in the shortest
+// form that gives x back.
+inline std::string ScaledReal(double x, double factor)
+{
+    return ReversibleReal(x, [factor](double v) { return v / factor; }, [factor](double v) { return v * factor; });
+}
+
+// FormatRealOrBlank's full exponent form where it reads back as exactly x,
+// else the shortest text that does.
+std::string FormatFullScientific(double x);
 
 // The glass code of a catalog line: six digits or "na" (a code that is not
 // six digits, for an Abbe number below 10 or from 100 on, would split the

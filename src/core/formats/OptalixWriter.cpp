@@ -8,6 +8,7 @@
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeScanner.h"
+#include "core/formats/ExportNotes.h"
 #include "core/formats/FiniteValues.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/ForeignWriter.h"
@@ -34,16 +35,17 @@ class TOtxWriter {
 public:
     explicit TOtxWriter(const TDsgDataObj& d) : d_(d) {}
 
-    std::vector<std::string> Lines;
+    TExportText Out{"OpTaliX", "! "};
 
     void General();
     void FieldsAndWavelengths();
     void Surface(int r);
 
 private:
-    void Line(std::string text) { Lines.push_back(std::move(text)); }
+    void Line(std::string text) { Out.Line(std::move(text)); }
     std::string SurfaceTypeText(int r) const;
-    void Aperture(const TSurfDataObj& s);
+    void Aperture(const TSurfDataObj& s, int r);
+    void NoteHardApertureSemi(const TSurfDataObj& s, int r);
 
     const TDsgDataObj& d_;
 };
@@ -54,14 +56,19 @@ void TOtxWriter::General()
     Line("FILE " + OneLineText(d_.StoredFileName));
     if (IsCatalogDesign(d_)) {
         Line("REM 1 " + OneLineText(d_.Keyword));
-        Line("CATD 0 " + FileWord(d_.StockNumber) + " " + FormatReal(10, 5, d_.LensFocalLength) + " " +
-             FormatReal(10, 5, d_.LensDiameter));
+        Line("CATD 0 " + FileWord(d_.StockNumber) + " " + FormatFullReal(10, 5, d_.LensFocalLength) + " " +
+             FormatFullReal(10, 5, d_.LensDiameter));
     }
     // Blank notes too: they keep the lines of the note text where they were.
     for (size_t i = 0; i < d_.Notes.size(); ++i) Line("REM " + std::to_string(i + 1) + " " + OneLineText(d_.Notes[i]));
     Line("NRD 32 32");
     static const char* const ApertureWords[] = {"EPD ", "FNO ", "NAO "};
     if (d_.ApertureKind <= apertureNA) Line(ApertureWords[d_.ApertureKind] + FormatExactReal(d_.ApertureValue));
+    if (d_.LensUnit != unitMillimetre) {
+        std::string unit;
+        UnitName(d_.LensUnit, unit);
+        Out.Note("The lengths are written in millimetres without the lens unit " + unit);
+    }
 }
 
 void TOtxWriter::FieldsAndWavelengths()
@@ -71,15 +78,16 @@ void TOtxWriter::FieldsAndWavelengths()
     for (int i = 0; i < d_.Fields.Count(); ++i) {
         const TFLDDataObj& f = *d_.Fields.GetItem(i);
         Line("FLD " + std::to_string(i + 1) + " " + FormatExactReal(f.XField) + " " + FormatExactReal(f.YField) +
-             " " + FormatReal(8, 5, f.Weight) + " " + BoolToText(f.Used, 0) + " " + ColourToIniText(f.Color));
+             " " + FormatFullReal(8, 5, f.Weight) + " " + BoolToText(f.Used, 0) + " " + ColourToIniText(f.Color));
     }
     std::string wl = "WL ", wtw = "WTW ";
     for (int i = 0; i < d_.Wavelengths.Count(); ++i) {
         wl += FormatExactReal(d_.Wavelengths.GetItem(i)->Value) + " ";
-        wtw += FormatReal(8, 5, d_.Wavelengths.GetItem(i)->Weight) + " ";
+        wtw += FormatFullReal(8, 5, d_.Wavelengths.GetItem(i)->Weight) + " ";
     }
     Line(wl);
     Line(wtw);
+    NoteUnusedWavelengths(Out, d_);
     Line("REF " + std::to_string(d_.GetPrimaryWLIndex() + 1));  // the one the program uses
     Line("! Surface data :");
 }
@@ -90,9 +98,8 @@ void TOtxWriter::FieldsAndWavelengths()
 std::string TOtxWriter::SurfaceTypeText(int r) const
 {
     const TSurfDataObj& s = *d_.Surfaces.GetItem(r);
-    // As the reader takes it back: the conic of eight decimals, and an even
-    // asphere without coefficients is a conic.
-    const bool conic = !WrittenAsZero(12, 8, s.Conic);
+    // As the reader takes it back: an even asphere without coefficients is a conic.
+    const bool conic = s.Conic != 0;
     bool terms = false;
     for (int k = 1; k <= 8; ++k) terms = terms || s.GetPrm(k) != 0;
     std::string type = conic || (s.SurfaceType == surfEvenAsphere && terms) ? "A" : "S";
@@ -100,28 +107,29 @@ std::string TOtxWriter::SurfaceTypeText(int r) const
     return type;
 }
 
-void TOtxWriter::Aperture(const TSurfDataObj& s)
+void TOtxWriter::Aperture(const TSurfDataObj& s, int r)
 {
-    // A spider (or a type the program does not know) has no code: its empty
-    // words would shift the others.
-    if (s.ApertureType <= aperFloating || GetOtxApertureShape(s.ApertureType).empty()) {
-        const std::string h = FormatReal(12, 5, s.SemiDiameter);
+    const auto value = [](double v) { return FormatFullReal(12, 5, v); };
+    // The form of a surface without a hard aperture: a circle whose two radii
+    // are the semi-diameter. A floating aperture and a spider (or a type the
+    // program does not know), which have no code of their own, take it too:
+    // the empty words of a spider would shift the others.
+    const bool hard = s.ApertureType > aperFloating && !GetOtxApertureShape(s.ApertureType).empty();
+    // A circle whose two radii are one, without offset, has that form: it
+    // reads back as none.
+    const bool noneForm = s.ApertureType == aperCircular && s.AperPrm1 == s.AperPrm2 && s.AperPrm3 == 0 &&
+                          s.AperPrm4 == 0;
+    if (!hard || noneForm) {
+        const std::string h = value(noneForm ? s.AperPrm2 : s.SemiDiameter);
         Line("  APE 1 " + h + " " + h + " 0 0 0 1 0 0");
-        if (s.ApertureType == aperSpider)
-            Line("! a spider of " + FormatExactReal(s.AperPrm1) + " vanes, " + FormatExactReal(s.AperPrm2) + " wide");
+        NoteAperture(Out, s, r);
+        if (noneForm && s.SemiDiameter != s.AperPrm2) NoteHardApertureSemi(s, r);
         return;
     }
-    const std::string p1 = FormatReal(12, 5, s.AperPrm1), p2 = FormatReal(12, 5, s.AperPrm2);
-    const std::string p3 = FormatReal(12, 5, s.AperPrm3), p4 = FormatReal(12, 5, s.AperPrm4);
-    // A circle whose two radii are one, without offset, is the form of a
-    // surface without a hard aperture: written as that, it reads as that.
-    if (s.ApertureType == aperCircular && p1 == p2 && WrittenAsZero(12, 5, s.AperPrm3) &&
-        WrittenAsZero(12, 5, s.AperPrm4)) {
-        Line("  APE 1 " + p2 + " " + p2 + " 0 0 0 1 0 0");
-        return;
-    }
-    Line("  APE 1 " + p1 + " " + p2 + " " + p3 + " " + p4 + " 0 " + GetOtxApertureShape(s.ApertureType) + " 0 " +
-         GetOtxApertureKind(s.ApertureType));
+    Line("  APE 1 " + value(s.AperPrm1) + " " + value(s.AperPrm2) + " " + value(s.AperPrm3) + " " + value(s.AperPrm4) +
+         " 0 " + GetOtxApertureShape(s.ApertureType) + " 0 " + GetOtxApertureKind(s.ApertureType));
+    // The reader takes the outer value as the semi-diameter.
+    if (s.SemiDiameter != s.AperPrm2) NoteHardApertureSemi(s, r);
     if (s.ApertureType != aperUser && s.ApertureType != aperUserObscuration) return;
     // Points of a number, x and y; the words of others would read back
     // as another point.
@@ -133,32 +141,37 @@ void TOtxWriter::Aperture(const TSurfDataObj& s)
     }
 }
 
+void TOtxWriter::NoteHardApertureSemi(const TSurfDataObj& s, int r)
+{
+    Out.Note("Surface " + std::to_string(r) + " is written without its semi-diameter " + FormatExactReal(s.SemiDiameter) +
+             " (its aperture gives " + FormatExactReal(s.AperPrm2) + ")");
+}
+
 void TOtxWriter::Surface(int r)
 {
     const TSurfDataObj& s = *d_.Surfaces.GetItem(r);
     Line("SUR " + std::to_string(r));
     Line("  SUT " + SurfaceTypeText(r));
     if (s.Stop) Line("  STO");
-    Aperture(s);
+    Aperture(s, r);
     if (!OneLineText(s.Comment).empty()) Line("  COM " + OneLineText(s.Comment));
     Line("  CUY " + CurvatureText(s.Radius, 1));
-    std::string asp = "  ASP " + FormatReal(12, 8, s.Conic);
+    std::string asp = "  ASP " + FormatFullReal(12, 8, s.Conic);
     // The coefficients of other surface types would read back as those of
     // an even asphere.
-    const std::string fallback = SphereFallbackComment(s);
     bool any = false;
     for (int k = 1; k <= 8; ++k) any = any || s.GetPrm(k) != 0;
-    if (any && fallback.empty())
-        for (int k = 1; k <= 8; ++k) asp += " " + FormatRealOrBlank(false, s.GetPrm(k));
+    if (any && s.SurfaceType <= surfEvenAsphere)
+        for (int k = 1; k <= 8; ++k) asp += " " + FormatFullScientific(s.GetPrm(k));
     Line(asp);
-    Line("  THI " + (r == 0 ? ObjectDistanceText(d_) : FormatReal(12, 8, s.Thickness)));
+    Line("  THI " + (r == 0 ? ObjectDistanceText(d_) : FormatFullReal(12, 8, s.Thickness)));
     if (!s.Glass.empty() && !SameText(s.Glass, MirrorGlass)) Line("  GLA " + FileWord(s.Glass));
-    if (!fallback.empty()) Line("! " + fallback);
+    NoteSphereFallback(Out, s, r);
+    NoteSolves(Out, s, r, false);
+    NoteModelGlass(Out, s, r);
 }
 
-}  // namespace
-
-void GetOtxText(const TDsgDataObj& design, std::string& text)
+TExportText OtxText(const TDsgDataObj& design)
 {
     std::unique_ptr<TDsgDataObj> finite;
     const TDsgDataObj& d = WithFiniteValues(design, finite);
@@ -166,8 +179,12 @@ void GetOtxText(const TDsgDataObj& design, std::string& text)
     w.General();
     w.FieldsAndWavelengths();
     for (int r = 0; r < d.Surfaces.Count(); ++r) w.Surface(r);
-    AddExportTrailer(w.Lines, "! ", "Exported from", d);
-    text = JoinLines(w.Lines);
+    AddExportTrailer(w.Out.Lines, "! ", "Exported from", d);
+    return std::move(w.Out);
 }
 
-void SaveOtx(const TDsgDataObj& d, const std::string& fileName) { SaveDesignText(GetOtxText, d, fileName); }
+}  // namespace
+
+void GetOtxText(const TDsgDataObj& design, std::string& text) { text = OtxText(design).Text(); }
+
+void SaveOtx(const TDsgDataObj& d, const std::string& fileName) { OtxText(d).Save(fileName); }

@@ -1,6 +1,9 @@
 #pragma once
 // OSLO lens files (".len"). The title, notes, designer and surface comments
-// are written and read as one text between double-quote characters.
+// are written and read as one text between double-quote characters. OSLO's
+// wavelength 1 is the primary one: the writer puts the design's primary
+// wavelength first.
+#include <cstdint>
 #include <string>
 
 class TDsgDataObj;
@@ -17,3 +20,11 @@ void ReadLen(TDsgDataObj& design, const std::string& fileName);
 // parameters 2 .. 5 of an even asphere.
 inline constexpr int OsloFirstAsphereParameter = 2;
 inline constexpr int OsloAsphereCoefficients = 4;
+
+// The unit statement "UNI" gives the millimetres per lens unit; these words
+// name the program's lens units.
+struct TOsloUnit {
+    const char* Word;
+    uint8_t Unit;
+};
+extern const TOsloUnit OsloUnits[4];

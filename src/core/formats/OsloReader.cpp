@@ -90,11 +90,7 @@ void TLenReader::Uni()
 {
     const std::string word = Word();
     Design.UnitFactor = StrToDouble(word);
-    static const struct {
-        const char* Word;
-        uint8_t Unit;
-    } Units[] = {{"1.0", unitMillimetre}, {"10.0", unitCentimetre}, {"25.4", unitInch}, {"1000", unitMetre}};
-    for (const auto& u : Units)
+    for (const TOsloUnit& u : OsloUnits)
         if (word == u.Word) Design.LensUnit = u.Unit;
     // A word that is no number ("UNI mm") would make every length 0.
     if (!IsNumericVariant(word) || !std::isfinite(Design.UnitFactor) || !(Design.UnitFactor > 0)) {
@@ -146,6 +142,8 @@ void TLenReader::Read(std::vector<std::string> lines)
 {
     OpenSurface();  // surface 0 has no "NXT" in front of it
     ReadLines(*this, std::move(lines), Table());
+    // OSLO's wavelength 1 is the primary one.
+    if (Design.Wavelengths.Count() > 0) Design.PrimaryWL = 1;
     CheckValues();
     LoadGlasses({});
     FinishReadLog();

@@ -7,6 +7,7 @@
 #include "base/TextHelpers.h"
 #include "core/Solves.h"
 #include "core/formats/CodeScanner.h"
+#include "core/formats/FormatTexts.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ std::string GetSolveText(const TSolveObj& solve, TSolveKind kind)
     std::string text = " " + std::to_string(type) + " ";
     if (HasFirst(kind, type))
         text += FirstIsSurface(kind, type) ? std::to_string(static_cast<long>(std::nearbyint(solve.Prm1)))
-                                           : FormatReal(12, 8, solve.Prm1);
-    text += " " + FormatReal(12, 8, solve.Prm2) + " " + FormatReal(12, 8, solve.Prm3);
+                                           : FormatFullReal(12, 8, solve.Prm1);
+    text += " " + FormatFullReal(12, 8, solve.Prm2) + " " + FormatFullReal(12, 8, solve.Prm3);
     if (kind == TSolveKind::Glass)
         for (int i = 0; i < 3; ++i)
             text += " " + BoolToText(*FlagSlot(static_cast<const TnSolveObj&>(solve), i), 0);

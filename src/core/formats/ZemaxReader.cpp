@@ -292,10 +292,7 @@ void TZmxReader::Aperture()
 {
     TSurfDataObj& s = Surface();
     s.ApertureType = ZemaxApertureType(Keyword);
-    if (s.ApertureType == aperUser || s.ApertureType == aperUserObscuration) {
-        s.AperPrm1 = s.AperPrm2 = 0;
-        return;
-    }
+    // A user aperture's two values are 0 where the file gives none.
     const double first = RealOr(0);
     // A spider's first value is its number of vanes, the others are lengths.
     s.AperPrm1 = s.ApertureType == aperSpider ? std::nearbyint(first) : first * Unit();

@@ -8,6 +8,7 @@
 #include "base/TextHelpers.h"
 #include "core/DsgDataObj.h"
 #include "core/formats/CodeScanner.h"
+#include "core/formats/ExportNotes.h"
 #include "core/formats/FiniteValues.h"
 #include "core/formats/ForeignReader.h"
 #include "core/formats/ForeignWriter.h"
@@ -21,23 +22,19 @@ class TZmxWriter {
 public:
     TZmxWriter(const TDsgDataObj& d) : d_(d), unit_(MillimetresPerUnit(d.LensUnit)), fieldType_(TracedFieldType(d)) {}
 
-    std::vector<std::string> Lines;
+    // ZEMAX files have no comments: what they do not hold is logged only.
+    TExportText Out{"ZEMAX", ""};
 
     void General();
     void FieldsAndWavelengths();
     void Surface(int s);
 
 private:
-    void Line(std::string text) { Lines.push_back(std::move(text)); }
+    void Line(std::string text) { Out.Line(std::move(text)); }
     void ValuesLine(const std::string& head, const std::vector<std::string>& values);
     // A length of the design in the file's lens unit, in full precision as
     // ZEMAX writes its numbers.
-    std::string Length(double mm) const { return Scaled(mm, unit_); }
-    // x / factor, which the reader multiplies by the factor again.
-    static std::string Scaled(double x, double factor)
-    {
-        return ReversibleReal(x, [factor](double v) { return v / factor; }, [factor](double v) { return v * factor; });
-    }
+    std::string Length(double mm) const { return ScaledReal(mm, unit_); }
     void GlassCatalogs();
     std::string Distance(int s) const;
     void Parameters(const TSurfDataObj& s);
@@ -60,8 +57,8 @@ void TZmxWriter::General()
 {
     Line("VERS 30106 0");
     if (IsCatalogDesign(d_)) {
-        Line("DBDT 0 " + FileWord(d_.StockNumber) + " " + FormatReal(10, 5, d_.LensFocalLength) + " " +
-             FormatReal(10, 5, d_.LensDiameter) + " " + std::to_string(d_.ElementCount) + " " +
+        Line("DBDT 0 " + FileWord(d_.StockNumber) + " " + FormatFullReal(10, 5, d_.LensFocalLength) + " " +
+             FormatFullReal(10, 5, d_.LensDiameter) + " " + std::to_string(d_.ElementCount) + " " +
              OneLineText(d_.Keyword));
         Line("DBDT 1 " + std::to_string(d_.ElementCount) + " 0 0 0 0 0");
     }
@@ -109,8 +106,8 @@ void TZmxWriter::FieldsAndWavelengths()
     std::vector<std::string> x, y, weights;
     for (int i = 0; i < d_.Fields.Count(); ++i) {
         const TFLDDataObj& f = *d_.Fields.GetItem(i);
-        x.push_back(Scaled(f.XField, fieldUnit));
-        y.push_back(Scaled(f.YField, fieldUnit));
+        x.push_back(ScaledReal(f.XField, fieldUnit));
+        y.push_back(ScaledReal(f.YField, fieldUnit));
         weights.push_back(FormatExactReal(f.Weight));
     }
     ValuesLine("XFLN ", x);
@@ -121,6 +118,8 @@ void TZmxWriter::FieldsAndWavelengths()
         Line("WAVM " + std::to_string(i + 1) + " " + FormatExactReal(w.Value) + " " + FormatExactReal(w.Weight));
     }
     Line("PWAV " + std::to_string(d_.GetPrimaryWLIndex() + 1));  // the one the program uses
+    NoteUnusedFields(Out, d_);
+    NoteUnusedWavelengths(Out, d_);
 }
 
 // ZEMAX has no axial decenter in a coordinate break: the break's z shift
@@ -149,7 +148,7 @@ void TZmxWriter::Parameters(const TSurfDataObj& s)
             v = field ? s.*field : 0.0;
         }
         if (v != 0)
-            Line("  PARM " + std::to_string(k) + " " + Scaled(v, ZemaxParameterScale(s.SurfaceType, k, unit_)));
+            Line("  PARM " + std::to_string(k) + " " + ScaledReal(v, ZemaxParameterScale(s.SurfaceType, k, unit_)));
     }
 }
 
@@ -188,11 +187,9 @@ void TZmxWriter::Glass(const TSurfDataObj& s)
 void TZmxWriter::Aperture(const TSurfDataObj& s)
 {
     if (ZemaxApertureKeyword(s.ApertureType).empty()) return;  // none, or a type the program does not know
-    // A spider's first value is its number of vanes; a user aperture has its
-    // points instead.
-    const bool user = s.ApertureType == aperUser || s.ApertureType == aperUserObscuration;
+    // A spider's first value is its number of vanes.
     const std::string first = s.ApertureType == aperSpider ? FormatExactReal(s.AperPrm1) : Length(s.AperPrm1);
-    Line("  " + ZemaxApertureKeyword(s.ApertureType) + " " + (user ? "0 0" : first + " " + Length(s.AperPrm2)));
+    Line("  " + ZemaxApertureKeyword(s.ApertureType) + " " + first + " " + Length(s.AperPrm2));
     // An offset along one axis only is an offset too.
     if (s.ApertureType > aperFloating && (s.AperPrm3 != 0 || s.AperPrm4 != 0))
         Line("  OBDC " + Length(s.AperPrm3) + " " + Length(s.AperPrm4));
@@ -218,11 +215,10 @@ void TZmxWriter::Surface(int index)
     Glass(s);
     Line("  DIAM " + Length(s.SemiDiameter) + " 0 0");
     Aperture(s);
+    NoteSolves(Out, s, index, true);
 }
 
-}  // namespace
-
-void GetZmxText(const TDsgDataObj& design, std::string& text)
+TExportText ZmxText(const TDsgDataObj& design)
 {
     std::unique_ptr<TDsgDataObj> finite;
     const TDsgDataObj& d = WithFiniteValues(design, finite);
@@ -230,8 +226,12 @@ void GetZmxText(const TDsgDataObj& design, std::string& text)
     w.General();
     w.FieldsAndWavelengths();
     for (int s = 0; s < d.Surfaces.Count(); ++s) w.Surface(s);
-    w.Lines.push_back("BLNK");
-    text = JoinLines(w.Lines);
+    w.Out.Line("BLNK");
+    return std::move(w.Out);
 }
 
-void SaveZmx(const TDsgDataObj& d, const std::string& fileName) { SaveDesignText(GetZmxText, d, fileName); }
+}  // namespace
+
+void GetZmxText(const TDsgDataObj& design, std::string& text) { text = ZmxText(design).Text(); }
+
+void SaveZmx(const TDsgDataObj& d, const std::string& fileName) { ZmxText(d).Save(fileName); }

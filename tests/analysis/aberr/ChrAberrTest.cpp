@@ -51,7 +51,6 @@ std::vector<double> ExpectedShifts(const TDsgDataObj& design, const TWavelengthC
 
 TEST_F(ChrAberr, ASingletsColourAgainstItsParaxialFociAndZoneCrossings)
 {
-    SKIP_WITHOUT_SHARED();
     auto singlet = ShippedDesign("Singlet.dsg");
     singlet->SetBFL(98.5);
     Open(std::move(singlet));
@@ -152,7 +151,6 @@ TEST_F(ChrAberr, AGlassFoundNowhereCountsAsAirWithoutAQuestion)
 
 TEST_F(ChrAberr, ThePictureTextAndCsv)
 {
-    SKIP_WITHOUT_SHARED();
     Cfg.ChrScaleUnit = 0;
     Cfg.UseDashes = true;
     Open(ShippedDesign("Singlet.dsg"));

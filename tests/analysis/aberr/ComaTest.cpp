@@ -88,7 +88,6 @@ TEST_F(Coma, AParaboloidOffAxisAgreesWithItsExactReflection)
 
 TEST_F(Coma, EachSampleIsTheMarginalRaysMeanLessTheChiefRayAtTheDesignsFocus)
 {
-    SKIP_WITHOUT_SHARED();
     auto cooke = ShippedDesign("CookeTriplet.dsg");
     cooke->ShiftFocusPlus(0.3);  // out of focus: the window keeps the image plane where it is
     const double bfl = cooke->GetBFL();
@@ -147,7 +146,6 @@ TEST_F(Coma, WithoutAFieldOffAxisThePaintingEndsAfterThePlotFrame)
 
 TEST_F(Coma, ThePictureHasItsLegendFromTheSecondLineAndItsReport)
 {
-    SKIP_WITHOUT_SHARED();
     Cfg.ComaScaleUnit = 0;
     Open(ShippedDesign("CookeTriplet.dsg"));
     for (const char* text : {"TextOut 315,75 486.13 nm", "TextOut 305,85 \xBB", "TextOut 315,85 587.56 nm",

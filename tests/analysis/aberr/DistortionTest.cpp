@@ -84,7 +84,6 @@ TEST_F(Distortion, APinholeLikeCameraHasNoneInAnyImagePlane)
 
 TEST_F(Distortion, TheCookeTripletsIsItsChiefRaysDepartureFromTheirParaxialHeights)
 {
-    SKIP_WITHOUT_SHARED();
     // The shipped design sits at its best focus, 0.23 mm inside the paraxial
     // one. The ideal height in that plane: the chief ray of a field angle
     // w0 so small that it is paraxial, traced and scaled by tan w / tan w0.

@@ -49,7 +49,6 @@ TEST_F(SphChrAberr, ThePrimaryWavelengthAloneGivesTheSphericalAberrationCurve)
 
 TEST_F(SphChrAberr, ASingletsCurvesStartAtTheirParaxialFocalShifts)
 {
-    SKIP_WITHOUT_SHARED();
     auto singlet = ShippedDesign("Singlet.dsg");
     singlet->SetBFL(99);
     Open(std::move(singlet));

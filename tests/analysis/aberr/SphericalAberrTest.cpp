@@ -64,7 +64,6 @@ TEST_F(SphAberr, MirrorZonesAgreeWithTheGeometry)
 
 TEST_F(SphAberr, DoubleGaussZonesAgreeWithTheirRealRayAxisCrossings)
 {
-    SKIP_WITHOUT_SHARED();
     Open(ShippedDesign("DoubleGauss.dsg"));
     ASSERT_EQ(w->Results().Curves.size(), 3u);
     EXPECT_EQ(w->HalfEPD(), 25);
@@ -91,7 +90,6 @@ TEST_F(SphAberr, DoubleGaussZonesAgreeWithTheirRealRayAxisCrossings)
 
 TEST_F(SphAberr, ASingletIsUndercorrected)
 {
-    SKIP_WITHOUT_SHARED();
     Open(ShippedDesign("Singlet.dsg"));
     const TWavelengthCurve& c = Curve(0);
     EXPECT_EQ(c.Samples.front().Value, 0);
@@ -158,7 +156,6 @@ TEST_F(SphAberr, TheGlobalDesignAndTheBorrowedSettingsStayAsTheyWere)
 
 TEST_F(SphAberr, ThePictureHasItsAreasCurvesAndTable)
 {
-    SKIP_WITHOUT_SHARED();
     Cfg.UseDashes = true;
     Cfg.SphScaleUnit = 0;
     Open(ShippedDesign("DoubleGauss.dsg"));

@@ -55,6 +55,20 @@ TEST(CountingGrid, ProfilesAreTheSpreadAlongYAndAlongX)
     EXPECT_EQ(grid.XProfile(), (std::vector<double>{0, 0, 3, 0, 0}));
 }
 
+TEST(CountingGrid, ProfilesWithoutTheCellsAreTheGridsSums)
+{
+    // Rays on edges, corners and outside, on a grid of 4 x 4 cells of 1 mm.
+    const std::vector<TIntercept> rays = {{0, 0}, {-2, -2}, {2, 2}, {1, -0.5}, {2.0001, 0}, {0, -2.5}, {-0.3, 1.7}};
+    TCountingGrid grid(4, 2.0);
+    grid.Count(rays);
+    const TGridProfiles p = CountProfiles(rays, 4, 2.0);
+    EXPECT_EQ(p.Y, grid.YProfile());
+    EXPECT_EQ(p.X, grid.XProfile());
+    EXPECT_EQ(p.Counted, grid.Counted());
+    EXPECT_DOUBLE_EQ(p.Cell, grid.Cell());
+    EXPECT_EQ(CountProfiles(rays, 15, 0).Counted, 0);
+}
+
 TEST(CountingGrid, SizeFromTheSettingWithinWhatAGridCanHold)
 {
     const struct {

@@ -2,6 +2,7 @@
 // back focal distance, each position the mean of the 21 MTF samples.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 
 #include "analysis/energy/EnergyFixtures.h"
@@ -117,6 +118,33 @@ TEST_F(ThroughFocusMtfDesign, APositionWithoutRaysFailsAndLeavesTheDesign)
     EXPECT_FALSE(ComputeThroughFocusMtf(*d));
 }
 
+TEST_F(ThroughFocusMtfDesign, PositionsTheGridCannotResolveAreGaps)
+{
+    // The paraboloid through +-20 mm: 1000 cells over its disc of radius
+    // defocus / 20 resolve 1000 / (16 2 defocus / 20) c/mm, so 125 c/mm
+    // within 5 mm of the focus.
+    auto d = SlowParaboloid(0);
+    Cfg.ddmax = 20;
+    Cfg.GeomTFMTFScale = 125;
+    const std::optional<TThroughFocusMtf> m = ComputeThroughFocusMtf(*d);
+    ASSERT_TRUE(m);
+    for (size_t k = 0; k < m->Defocus.size(); ++k) {
+        SCOPED_TRACE(m->Defocus[k]);
+        const bool near = std::fabs(m->Defocus[k]) < 5;
+        EXPECT_EQ(m->HasValue(k), near);
+        if (!near) EXPECT_EQ(m->Tangential[k], 0);
+        if (near) EXPECT_GE(m->Tangential[k], 1.0f / 21);
+    }
+    const std::vector<std::string> csv = ThroughFocusMtfCsvLines(*m);
+    ASSERT_EQ(csv.size(), 4u + 11 + 1);
+    EXPECT_EQ(csv[4], "-20 ; n/a ; n/a");
+    EXPECT_EQ(csv.back(), "n/a: the counting grid does not resolve 125.00 cycles/mm at that focus");
+    const std::string text = ThroughFocusMtfText(*m);
+    EXPECT_NE(text.find("\r\n-20.000               n/a               n/a\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n" + csv.back() + "\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(ThroughFocusMtfPlotNote(*m), "Gaps: the grid does not resolve 125.00 c/mm");
+}
+
 TEST(ThroughFocusMtfTexts, TextViewAndCsvLines)
 {
     Globals.DesignTitle = "Test lens";
@@ -127,6 +155,7 @@ TEST(ThroughFocusMtfTexts, TextViewAndCsvLines)
     m.Defocus = {-0.1f, 0, 0.1f};
     m.Tangential = {0.5f, 0.75f, 0.5f};
     m.Sagittal = {0.25f, 1, 0.25f};
+    m.Resolved = {true, true, true};
     auto d = SlowParaboloid(0);
     d->Fields.GetItem(0)->YField = 14;
     Cfg.MTFFocusDensity = 0;

@@ -228,7 +228,7 @@ TEST_F(MainMenus, UnfinishedAnalysesAndTheFeaturesForGood)
 {
     OpenExample();
     for (const char* name : {"MiOpt3DLayout", "MiSeidelAberr", "MiZernikeAberr", "MiElementDrawing",
-                             "MiFootprint", "MiPrincipalRay", "MiBrowser", "MiDsgCatalog"}) {
+                             "MiFootprint", "MiPrincipalRay", "MiDsgCatalog"}) {
         TestUi().Reset();
         Item(name)->trigger();
         EXPECT_EQ(TestUi().Calls, TLog{UnfinishedBox}) << name;

@@ -177,7 +177,7 @@ TEST_F(CodeVWriter, LinesOfTheSystemAndTheSurfaces)
         "  CIR  10.00000000",
         "  ASP",
         "  K -1; A 1e-05; C -3e-09",
-        "! the r^2 coefficient  1.00000000000000E-0003 has no CODE V term",
+        "! Surface 1 is written without its r^2 term",
         "! front",
         "SI   0.00000000   0.00000000 AIR",
         "GO",
@@ -338,7 +338,7 @@ TEST_F(CodeVWriter, ObstructionsAndApertures)
     auto lines = TextLines(text);
     const auto primary = std::find(lines.begin(), lines.end(), "S -1000.00000000 -360.00000000 REFL");
     ASSERT_NE(primary, lines.end()) << text;
-    EXPECT_EQ(*(primary + 1), "  CIR 75; CIR HOL 18.608");
+    EXPECT_EQ(*(primary + 1), "  CIR 75; CIR HOL 18.608002425276794");
     EXPECT_EQ(*(primary + 2), "  CON");
     EXPECT_EQ(*(primary + 3), "  K -1");
 

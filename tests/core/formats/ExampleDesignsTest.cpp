@@ -4,7 +4,9 @@
 // VIRON_WRITE_EXAMPLES=1 to write them anew.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -123,10 +125,12 @@ std::unique_ptr<TDsgDataObj> CookeTriplet()
 
 // The F/2 double Gauss "Double Gauss F/2 - Available Glasses" as its CODE V
 // sequence gives it (curvatures, thicknesses, Schott glasses), with the image
-// at the listed image distance (BFL 61.4875364 and defocus -0.4002686). Its
-// 14 degree rays do not start at the first surface's rim, so the
-// semi-diameters are fixed: the paraxial marginal plus chief ray heights of
-// the listing (HMY + |HCY|), the unvignetted beam of the full field.
+// at the listed image distance (BFL 61.4875364 and defocus -0.4002686). The
+// semi-diameters are fixed: the largest height of the beams the sequence lets
+// through, from the listing's paraxial marginal and chief ray heights (HMY,
+// HCY of the 14 degree field) and its vignetting factors, rounded up to
+// 0.01 mm. The unvignetted full-field beam (HMY + |HCY|) would need lenses
+// thinner than nothing at their edges.
 std::unique_ptr<TDsgDataObj> DoubleGauss()
 {
     const struct {
@@ -152,8 +156,18 @@ std::unique_ptr<TDsgDataObj> DoubleGauss()
     auto d = NewExample({"Double Gauss F/2", 50, {0, 10, 14}, {0.4861, 0.5876, 0.6563}, 2, {"schott.gls"},
                          {"F/2 double Gauss of 100 mm focal length with Schott glasses."}},
                         surfaces, "DoubleGauss.dsg");
-    for (size_t i = 0; i < std::size(rows); ++i)
-        d->Surfaces.GetItem(static_cast<int>(i) + 1)->SemiDiameter = rows[i].hmy + std::abs(rows[i].hcy);
+    // Field angle, and the upper and lower vignetting factors (VUY, VLY).
+    const struct {
+        double Angle, Upper, Lower;
+    } beams[] = {{0, 0, 0}, {10, 0.2, 0.25}, {14, 0.4, 0.4}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        double h = 0;
+        for (const auto& b : beams) {
+            const double chief = rows[i].hcy * TanDeg(b.Angle) / TanDeg(14);
+            h = std::max({h, std::abs(chief + (1 - b.Upper) * rows[i].hmy), std::abs(chief - (1 - b.Lower) * rows[i].hmy)});
+        }
+        d->Surfaces.GetItem(static_cast<int>(i) + 1)->SemiDiameter = std::ceil(h * 100) / 100;  // up to 0.01 mm
+    }
     d->Surfaces.GetItem(12)->SemiDiameter = 24.846684;  // the listed image height
     return d;
 }
@@ -217,6 +231,14 @@ const TExample Examples[] = {
     {"Cassegrain.dsg", Cassegrain, 2000},
 };
 
+// Sag of a conic surface at height y; false where the surface has no point.
+bool ConicSag(const TSurfDataObj& s, double y, double& sag)
+{
+    const double c = s.GetCurvature(), q = 1 - (1 + s.Conic) * c * c * y * y;
+    sag = q > 0 ? c * y * y / (1 + std::sqrt(q)) : 0;
+    return q > 0;
+}
+
 std::string ReadBytes(const std::string& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -249,4 +271,46 @@ TEST(ShippedExamples, ReadWithTheirGlassesAndFocalLengths)
     }
     EXPECT_EQ(TestUi().Calls, std::vector<std::string>{});  // every glass was found, nothing to report
     Cfg.GlassCatPath = saved;
+}
+
+// Each surface drawn to its semi-diameter, as the 2D layout draws it: no two
+// neighbours cross within the smaller of the two, along the way the light
+// goes between them, and each lens has a positive edge from rim to rim.
+TEST(ShippedExamples, LensesHavePositiveEdgeThicknessesAndNoSurfacesCross)
+{
+    Cfg.GlassCatPath = ShippedDataDir() + "GlassCat/";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ShippedDataDir() + "Examples/")) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        ++files;
+        TDsgDataObj d;
+        ReadDsg(d, entry.path().string(), "");
+        const int last = d.Surfaces.Count() - 1;
+        for (int i = 1; i <= last; ++i) {
+            const TSurfDataObj& s = *d.Surfaces.GetItem(i);
+            ASSERT_EQ(s.SurfaceType, surfStandard) << "surface " << i << ": only conics are checked here";
+            double sag = 0;
+            EXPECT_TRUE(ConicSag(s, s.SemiDiameter, sag)) << "surface " << i << " ends before its rim";
+        }
+        for (int i = 1; i < last; ++i) {
+            const TSurfDataObj &a = *d.Surfaces.GetItem(i), &b = *d.Surfaces.GetItem(i + 1);
+            ASSERT_NE(a.Thickness, 0) << "surface " << i;
+            const double way = a.Thickness > 0 ? 1 : -1;
+            const double common = std::min(a.SemiDiameter, b.SemiDiameter);
+            for (int k = 0; k <= 100; ++k) {
+                const double y = common * k / 100;
+                double sa = 0, sb = 0;
+                ConicSag(a, y, sa);
+                ConicSag(b, y, sb);
+                EXPECT_GT(way * (a.Thickness + sb - sa), 0) << "surfaces " << i << " and " << i + 1 << " at height " << y;
+            }
+            if (!d.Surfaces.HasGlass(i)) continue;
+            double rimA = 0, rimB = 0;
+            ConicSag(a, a.SemiDiameter, rimA);
+            ConicSag(b, b.SemiDiameter, rimB);
+            EXPECT_GT(way * (a.Thickness + rimB - rimA), 0) << "edge of the lens from surface " << i;
+        }
+    }
+    EXPECT_EQ(files, static_cast<int>(std::size(Examples)));
 }

@@ -79,12 +79,13 @@ struct TFormat {
     std::function<void(TDsgDataObj&, const std::string&)> Read;
     bool AllFields;  // else the largest field angle only
     bool Title;
+    bool PrimaryFirst;  // the primary wavelength is wavelength 1 of the file
 };
 
 const TFormat Formats[] = {
-    {"lens.zmx", SaveZmx, [](TDsgDataObj& d, const std::string& f) { ReadZmx(d, f, ""); }, true, true},
-    {"lens.otx", SaveOtx, [](TDsgDataObj& d, const std::string& f) { ReadOtx(d, f, ""); }, true, false},
-    {"lens.len", SaveLen, ReadLen, false, true},
+    {"lens.zmx", SaveZmx, [](TDsgDataObj& d, const std::string& f) { ReadZmx(d, f, ""); }, true, true, false},
+    {"lens.otx", SaveOtx, [](TDsgDataObj& d, const std::string& f) { ReadOtx(d, f, ""); }, true, false, false},
+    {"lens.len", SaveLen, ReadLen, false, true, true},
 };
 
 class ForeignRoundTrip : public ShippedGlassesTest {};
@@ -109,11 +110,14 @@ TEST_F(ForeignRoundTrip, SurfacesFieldsWavelengthsAndApertureComeBack)
             EXPECT_EQ(back.Title, d.Title);
         }
         ASSERT_EQ(back.Wavelengths.Count(), 3);
+        const int order[2][3] = {{0, 1, 2}, {1, 0, 2}};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_DOUBLE_EQ(back.Wavelengths.GetItem(i)->Value, d.Wavelengths.GetItem(i)->Value);
-            EXPECT_DOUBLE_EQ(back.Wavelengths.GetItem(i)->Weight, d.Wavelengths.GetItem(i)->Weight);
+            const TWLDataObj& w = *d.Wavelengths.GetItem(order[format.PrimaryFirst][i]);
+            EXPECT_DOUBLE_EQ(back.Wavelengths.GetItem(i)->Value, w.Value);
+            EXPECT_DOUBLE_EQ(back.Wavelengths.GetItem(i)->Weight, w.Weight);
         }
-        EXPECT_EQ(back.PrimaryWL, format.AllFields ? 2 : back.PrimaryWL);
+        EXPECT_EQ(back.PrimaryWL, format.PrimaryFirst ? 1 : 2);
+        EXPECT_DOUBLE_EQ(back.Wavelengths.GetItem(back.PrimaryWL - 1)->Value, 0.5875618);
         if (format.AllFields) {
             ASSERT_EQ(back.Fields.Count(), 3);
             for (int i = 0; i < 3; ++i) {
@@ -149,7 +153,7 @@ TEST_F(ForeignRoundTrip, SurfacesFieldsWavelengthsAndApertureComeBack)
         EXPECT_EQ(static_cast<int>(glasses.size()), back.GlassSet.Count());
         EXPECT_GT(back.GlassSet.Count(), 0);
         // The indices come from the catalogs.
-        EXPECT_NEAR(back.Surfaces.GetItem(1)->GetNidx(1), 1.5168, 1e-4);
+        EXPECT_NEAR(back.Surfaces.GetItem(1)->GetNidx(back.GetPrimaryWLIndex()), 1.5168, 1e-4);
     }
 }
 

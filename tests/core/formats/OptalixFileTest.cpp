@@ -230,8 +230,8 @@ TEST_F(OptalixFile, OtherSurfaceTypesAreWrittenAsSpheres)
     const auto lines = Lines();
     EXPECT_TRUE(HasLine(lines, "  ASP  -1.00000000"));
     EXPECT_TRUE(HasLine(lines, "  ASP   0.00000000"));
-    EXPECT_TRUE(HasLine(lines, "! ODDASPHR surface written as a sphere"));
-    EXPECT_TRUE(HasLine(lines, "! TOROIDAL surface written as a sphere"));
+    EXPECT_TRUE(HasLine(lines, "! Surface 1 (ODDASPHR) is written as a sphere"));
+    EXPECT_TRUE(HasLine(lines, "! Surface 2 (TOROIDAL) is written as a sphere"));
     ReadBack();
     EXPECT_EQ(B(1).SurfaceType, surfStandard);
     EXPECT_DOUBLE_EQ(B(1).Radius, 50);

@@ -69,6 +69,7 @@ TEST_F(OsloFile, WriterLines)
         "NOT \"front side\"",
         "AD  1.00000000000000E-0005",
         "AG -2.00000000000000E-0012",
+        "// Surface 1 is written without its r^2 term",
         "NXT // SUR 2",
         "RFH",
         "RD   0.00000000",
@@ -97,7 +98,7 @@ TEST_F(OsloFile, OtherSurfaceTypesAreWrittenAsSpheres)
     std::string text;
     GetLenText(d, text);
     const auto lines = TextLines(text);
-    EXPECT_TRUE(HasLine(lines, "// ODDASPHR surface written as a sphere"));
+    EXPECT_TRUE(HasLine(lines, "// Surface 1 (ODDASPHR) is written as a sphere"));
     EXPECT_EQ(CountLines(lines, "AD "), 0);
     EXPECT_EQ(CountLines(lines, "AE "), 0);
     TDsgDataObj back;

@@ -1,8 +1,8 @@
 // Save and reopen never changes a design: every design of the examples and
 // of the shared ZEMAX files, and the cases that once changed, saved in each
-// format that is read back and opened again, equal field by field to the
-// format's precision; and the file written from the reopened design is the
-// file written before.
+// format that is read back and opened again, equal field by field in every
+// value the format carries, and the read log names what it does not; the
+// file written from the reopened design is the file written before.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,31 +47,28 @@ std::string ReadLines(const TRoundTripFormat& f, const TDsgDataObj& d)
     return kept;
 }
 
-// What each format carries (the tolerances are those of its number forms).
+// What each format carries: every number it writes comes back whole.
 std::vector<TRoundTripFormat> Formats()
 {
     TFormatCarries dsg{"dsg"};
-    dsg.Length = dsg.Semi = dsg.Conic = 5e-9;  // FormatReal(12, 8)
-    dsg.Aperture = dsg.Weight = 5e-6;          // FormatReal(12, 5), (8, 5)
     TFormatCarries zmx{"zmx"};
     zmx.AxialDecenter = false;
-    zmx.Designer = zmx.Description = zmx.Colours = zmx.Solves = zmx.UsedFlags = false;
+    zmx.Designer = zmx.Description = zmx.Colours = zmx.Solves = zmx.UsedFields = zmx.UsedWavelengths = false;
     zmx.OneLineTexts = true;
+    zmx.NotesInFile = false;  // ZEMAX files have no comments
     TFormatCarries otx{"otx"};
-    otx.Length = otx.Conic = 5e-9;
-    otx.Semi = otx.Aperture = otx.Weight = 5e-6;
-    otx.SurfaceTypes = otx.CoordinateBreaks = otx.FloatingAperture = false;
+    otx.SurfaceTypes = otx.CoordinateBreaks = otx.FloatingAperture = otx.Spider = false;
     otx.Title = otx.Designer = otx.Description = otx.Solves = otx.VariableMarks = otx.Catalogs = false;
     otx.Colours = false;  // the wavelengths get the configured colours
-    otx.LensUnit = otx.ModelGlassData = otx.SemiWithAperture = false;
+    otx.UsedWavelengths = otx.LensUnit = otx.ModelGlassData = otx.SemiWithAperture = false;
     otx.OneLineTexts = true;
     TFormatCarries len{"len"};
-    len.Length = len.Semi = len.Conic = 5e-9;
     len.AllFields = len.FieldType = len.ApertureKind = false;
+    len.PrimaryFirst = true;
     len.SurfaceTypes = len.CoordinateBreaks = false;
     len.FirstParameter = 2, len.LastParameter = 5;  // AD .. AG
-    len.Apertures = len.Description = len.Colours = len.Solves = len.VariableMarks = len.UsedFlags = len.Catalogs = false;
-    len.LensUnit = len.ModelGlassData = len.DoubleQuotes = false;
+    len.Apertures = len.Description = len.Colours = len.Solves = len.VariableMarks = len.Catalogs = len.CatalogData = false;
+    len.UsedFields = len.UsedWavelengths = len.ModelGlassData = len.DoubleQuotes = false;
     len.OneLineTexts = true;
     return {{"dsg", GetDsgText, dsg, "FILE "},
             {"zmx", GetZmxText, zmx, "\r"},
@@ -165,6 +162,40 @@ void Singlet(TDsgDataObj& d)
 
 }  // namespace
 
+// Values no fixed number of decimals holds come back to the last digit in
+// every format: lengths, a semi-diameter far below the eight decimals of the
+// native file, conics, weights, aperture values, a pickup's factor and the
+// catalog data, in millimetres and in inches.
+TEST_F(RoundTrip, EveryDigitComesBack)
+{
+    for (const uint8_t unit : {unitMillimetre, unitInch}) {
+        SCOPED_TRACE(int(unit));
+        Singlet(d);
+        d.LensUnit = unit;
+        d.StockNumber = "LX-1";
+        d.LensFocalLength = 100.0 / 3;
+        d.LensDiameter = 25.4 / 7;
+        d.Wavelengths.GetItem(0)->Weight = 1.0 / 3;
+        TSurfDataObj& front = *d.Surfaces.GetItem(1);
+        front.Radius = 100.0 / 3;
+        front.Thickness = 5.0 / 7;
+        front.Conic = -1.0 / 3;
+        front.SemiDiameter = 8.91341e-06;
+        front.SurfaceType = surfEvenAsphere;
+        front.Prm[3] = 1.0 / 3 * 1e-7;
+        TSurfDataObj& back = *d.Surfaces.GetItem(2);
+        back.SemiDiameter = 10.042786464366452;
+        back.ApertureType = aperElliptical;
+        back.AperPrm1 = 18.608002425276794;
+        back.AperPrm2 = 10.042786464366452;
+        back.AperPrm3 = 1.0 / 7;
+        back.ThicknessSolve.SolveType = solvePickup;
+        back.ThicknessSolve.Prm1 = 1;
+        back.ThicknessSolve.Prm2 = 2.0 / 3;
+        for (const TRoundTripFormat& f : Formats()) Check(d, f);
+    }
+}
+
 // Lists longer than the scanner's line: twenty fields and 24 wavelengths of
 // full precision (one ZEMAX statement for all of them, as ZEMAX writes it).
 TEST_F(RoundTrip, LongListsOfFieldsAndWavelengths)
@@ -191,10 +222,7 @@ TEST_F(RoundTrip, LongListsOfFieldsAndWavelengths)
     GetZmxText(d, zmx);
     const auto lines = TextLines(zmx);
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.size() > 255; }));
-    for (TRoundTripFormat f : Formats()) {
-        f.Carries.Weight = std::max(f.Carries.Weight, 0.0);
-        Check(d, f);
-    }
+    for (const TRoundTripFormat& f : Formats()) Check(d, f);
 }
 
 // Ten long catalog names; a glass name and a stock number long enough to be

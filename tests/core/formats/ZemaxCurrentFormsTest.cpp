@@ -25,7 +25,7 @@ namespace {
 const TFormatCarries ZemaxCarries = [] {
     TFormatCarries c{"zmx"};
     c.AxialDecenter = false;
-    c.Designer = c.Description = c.Colours = c.Solves = c.UsedFlags = false;
+    c.Designer = c.Description = c.Colours = c.Solves = c.UsedFields = c.UsedWavelengths = c.NotesInFile = false;
     return c;
 }();
 

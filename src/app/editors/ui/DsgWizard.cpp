@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 
+#include "app/DataModule.h"
 #include "app/PictureList.h"
 #include "app/ProductInfo.h"
 #include "app/ShellOpen.h"
@@ -279,7 +280,19 @@ void TFrmDsgWizardDlg::BtBackClick()
     SetPage();
 }
 
-void TFrmDsgWizardDlg::BtGeneralClick() { TFrmGeneralDlg::ExecuteGeneralDlg(); }
+void TFrmDsgWizardDlg::BtGeneralClick()
+{
+    if (!TFrmGeneralDlg::ExecuteGeneralDlg()) return;
+    TMainServices* main = MainServices();
+    if (!main) return;
+    // The caption and the design's file (noname.dsg in the examples folder)
+    // are the new design's since Next made it. The file goes on the recent
+    // list when it is saved, not before: a name without a file would open
+    // nothing.
+    DM().OpenDialog.InitialDir = DM().SaveDialog.InitialDir = Cfg.ExamplesPath;
+    DM().SaveDialog.FileName = main->CurrentDesign().FileName;
+    main->EnableDesignCommands(true);
+}
 
 void TFrmDsgWizardDlg::BtFieldsClick()
 {

@@ -120,9 +120,9 @@ void CascadeAllWindows()
 
 bool CloseQuerySkipped(const QWidget* form) { return form->property(SkipCloseQueryProperty).toBool(); }
 
-bool CloseWindowAllowed(const QWidget* form)
+bool CloseWindowAllowed(const QWidget* form, const char* question)
 {
-    return !Cfg.ShowCloseQueryDlg || CloseQuerySkipped(form) || AskYesNo("Close window?") == mrYes;
+    return !Cfg.ShowCloseQueryDlg || CloseQuerySkipped(form) || AskYesNo(question) == mrYes;
 }
 
 QEvent::Type TRefreshEvent::EventType()

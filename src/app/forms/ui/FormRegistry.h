@@ -60,10 +60,10 @@ void CascadeAllWindows();
 // handler must not ask "Close window?".
 bool CloseQuerySkipped(const QWidget* form);
 
-// The close question of a window that asks one: "Close window?" when the
-// setting ShowCloseQueryDlg is on, unless Close All is closing it. True
-// when the window may close.
-bool CloseWindowAllowed(const QWidget* form);
+// The close question of a window that asks one ("Close window?" unless the
+// window words it otherwise) when the setting ShowCloseQueryDlg is on,
+// unless Close All is closing it. True when the window may close.
+bool CloseWindowAllowed(const QWidget* form, const char* question = "Close window?");
 
 // The refresh message of an analysis window class (WM_USER based numbers):
 // posted to every form, answered by the windows of that class.

@@ -309,6 +309,10 @@ void TFrmMeritFunction::keyPressEvent(QKeyEvent* event)
 
 void TFrmMeritFunction::closeEvent(QCloseEvent* event)
 {
+    if (!CloseWindowAllowed(this, "Close Window?")) {
+        event->ignore();
+        return;
+    }
     editor_.StoreDescription();
     TFrmBase::closeEvent(event);
 }

@@ -24,6 +24,7 @@
 #include <numbers>
 
 #include "app/DataModule.h"
+#include "app/MainCaption.h"
 #include "app/controls/ui/ColorCombo.h"
 #include "app/controls/ui/NumEdit.h"
 #include "app/controls/ui/xpGrid.h"
@@ -486,6 +487,43 @@ TEST_F(DesignWizardFlow, FourStepsToANewDesignThatTraces)
     TraceRealRay(d.GetPrimaryWLIndex(), d);
     EXPECT_NEAR(image.YCoord, 10, 1e-12);
     EXPECT_NEAR(image.XCoord, 0, 1e-12);
+}
+
+// OK in the General step: the design dialogs start in the examples folder,
+// Save As proposes the new design's name, the caption shows it and the
+// design commands are on. The file is not made yet, so it does not go on
+// the recent list.
+TEST_F(DesignWizardFlow, OkInTheGeneralStepNamesTheNewDesign)
+{
+    const std::vector<std::string> recent = main_->HistoryFiles.Files();
+    ASSERT_EQ(recent.size(), 1u);
+    DM().OpenDialog.InitialDir = DM().SaveDialog.InitialDir = "/elsewhere/";
+    DM().SaveDialog.FileName = "other.dsg";
+    int answer = mrCancel;
+    On<TFrmGeneralDlg>([&answer](TFrmGeneralDlg&) { return answer; });
+    OnWizard([&](TFrmDsgWizardDlg& w) {
+        w.Radio(TWizardChoice::NewDsg)->click();
+        w.Button("BtNext")->click();
+        main_->EnableDesignCommands(false);
+        QPushButton* general = w.findChild<QPushButton*>("BtGeneral");
+        general->click();  // cancelled: nothing more
+        EXPECT_EQ(DM().OpenDialog.InitialDir, "/elsewhere/");
+        EXPECT_FALSE(Item("MiGeneral")->isEnabled());
+        answer = mrOk;
+        general->click();
+        EXPECT_EQ(DM().OpenDialog.InitialDir, Cfg.ExamplesPath);
+        EXPECT_EQ(DM().SaveDialog.InitialDir, Cfg.ExamplesPath);
+        EXPECT_EQ(DM().SaveDialog.FileName, "noname.dsg");
+        EXPECT_TRUE(Item("MiGeneral")->isEnabled());
+        EXPECT_TRUE(Item("MiSurfaces")->isEnabled());
+        EXPECT_EQ(main_->windowTitle().toStdString(), GetMainCaption(Cfg.ExamplesPath + "noname.dsg"));
+        EXPECT_EQ(main_->CurrentFile, Cfg.ExamplesPath + "noname.dsg");
+        EXPECT_EQ(Globals.DsgFileName, "noname.dsg");
+        EXPECT_EQ(main_->HistoryFiles.Files(), recent);
+        w.Button("BtClose")->click();
+    });
+    Item("MiDsgWizard")->trigger();
+    EXPECT_FALSE(std::filesystem::exists(Cfg.ExamplesPath + "noname.dsg"));
 }
 
 TEST_F(DesignWizardFlow, ClosingOrCancellingLeavesTheDesignAsItWas)

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
 #include <filesystem>
 
 #include "app/DataModule.h"
@@ -179,6 +182,50 @@ TEST_F(MeritFunctionFlow, SaveAsThenLoadThroughTheFileDialogs)
     Item("MiLoad")->trigger();  // cancelled: nothing changes
     EXPECT_EQ(Merit().Count(), 1);
     fs::remove(file);
+}
+
+// The Close button, Esc and the title bar's close ask when the close
+// question is on; the description typed last is kept when it closes.
+// Close All closes without a question.
+TEST_F(MeritFunctionFlow, ClosingAsksCloseWindowWhenTheCloseQuestionIsOn)
+{
+    const std::string question = "MessageBox YesNo [ Confirmation] Close Window?";
+    const auto reopen = [this] {
+        main_->findChild<QAction*>("MiMeritFunc")->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(editor_->isVisible());
+        TestUi().Reset();
+    };
+    const std::function<void()> closings[] = {
+        [this] { editor_->findChild<QToolButton*>("BtClose")->click(); },
+        [this] { QTest::keyClick(editor_, Qt::Key_Escape); },
+        [this] { editor_->close(); },
+    };
+    for (const auto& close : closings) {
+        Cfg.ShowCloseQueryDlg = false;
+        close();
+        EXPECT_FALSE(editor_->isVisible());
+        EXPECT_TRUE(TestUi().Calls.empty());
+        reopen();
+
+        Cfg.ShowCloseQueryDlg = true;
+        TestUi().MessageResults = {mrNo};
+        close();
+        EXPECT_TRUE(editor_->isVisible());
+        EXPECT_EQ(TestUi().Calls, std::vector<std::string>{question});
+        TestUi().Reset();
+        editor_->MemoDescription()->setPlainText("kept");
+        TestUi().MessageResults = {mrYes};
+        close();
+        EXPECT_FALSE(editor_->isVisible());
+        EXPECT_EQ(TestUi().Calls, std::vector<std::string>{question});
+        EXPECT_EQ(Merit().Description, std::vector<std::string>{"kept"});
+        reopen();
+    }
+    Cfg.ShowCloseQueryDlg = true;
+    main_->MiCloseAllClick();
+    EXPECT_FALSE(editor_->isVisible());
+    EXPECT_TRUE(TestUi().Calls.empty());
 }
 
 }  // namespace

@@ -8,10 +8,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QToolBar>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <algorithm>
+#include <memory>
+#include <optional>
 
+#include "app/ProductInfo.h"
 #include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/tools/ui/ToolWindowsFixture.h"
@@ -135,6 +140,35 @@ TEST_F(Browser, SourceSaveAndDownloadsAskTheUser)
     TestUi().Calls.clear();
     browser->PrintClick();
     EXPECT_EQ(TestUi().Calls, TLog{"RunModal PrintDialog"});
+}
+
+// Options > Browser and the Help toolbar's Browser button each open a
+// browser window on the home page. The tests' web engine reaches no web
+// address (the test main's proxy): the page fails to load.
+TEST_F(Browser, TheBrowserCommandAndButtonOpenAWindowOnTheHomePage)
+{
+    QAction* button = main_->findChild<QToolBar*>("ToolbarHelp")->actions().value(0);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Browser");
+    std::vector<TFrmBrowser*> opened;
+    for (QAction* command : {main_->findChild<QAction*>("MiBrowser"), button}) {
+        command->trigger();
+        TFrmBrowser* browser = nullptr;
+        for (QWidget* form : ApplicationForms())
+            if (auto* b = qobject_cast<TFrmBrowser*>(form);
+                b && std::find(opened.begin(), opened.end(), b) == opened.end())
+                browser = b;
+        ASSERT_NE(browser, nullptr) << command->objectName().toStdString();
+        opened.push_back(browser);
+        EXPECT_TRUE(browser->isVisible());
+        EXPECT_EQ(browser->ComboUrl()->itemText(0).toStdString(), MakerHomePage);
+        auto loaded = std::make_shared<std::optional<bool>>();
+        QObject::connect(browser->WebBrowser()->page(), &QWebEnginePage::loadFinished,
+                         [loaded](bool ok) { *loaded = ok; });
+        ASSERT_TRUE(WaitFor([loaded] { return loaded->has_value(); }));
+        EXPECT_FALSE(**loaded);
+    }
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(Browser, ClosingAsksWhenTheCloseQuestionIsOn)
