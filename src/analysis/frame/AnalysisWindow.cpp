@@ -117,7 +117,14 @@ bool TAnalysisWindow::CloseQuery(bool skipQuestion)
     return AskYesNo("Close window?") == mrYes;
 }
 
-void TAnalysisWindow::Closed() { sizes_.Closed(); }
+// Nothing runs for a closed window: not the commands that waited for its
+// drawing (an Escape among them closes it), nor later ones.
+void TAnalysisWindow::Closed()
+{
+    sizes_.Closed();
+    closed_ = true;
+    deferred_.clear();
+}
 
 void TAnalysisWindow::Command(TFrameCommand command)
 {
@@ -217,6 +224,7 @@ void TAnalysisWindow::LetMessagesRun() { Ui().ProcessMessages(); }
 
 void TAnalysisWindow::Run(std::function<void()> work)
 {
+    if (closed_) return;
     if (Busy()) {
         deferred_.push_back(std::move(work));
         return;

@@ -195,5 +195,8 @@ private:
 
     int busy_ = 0;
     bool closePending_ = false;
+    // Closed: the widget waits to be deleted, and a drawing of the window
+    // would let the event loop delete it under the drawing.
+    bool closed_ = false;
     std::deque<std::function<void()>> deferred_;
 };
