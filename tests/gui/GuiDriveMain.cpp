@@ -31,7 +31,9 @@ namespace {
 
 struct TOptions {
     uint64_t Seed = 1;
-    double Seconds = 60;
+    double Seconds = 60;  // of the whole drive; none when only actions are given
+    bool SecondsGiven = false;
+    uint64_t Actions = 0;  // of the whole drive; 0: no limit
     uint32_t StopRound = 0;  // with --stop: the round and action the drive ends at
     uint64_t StopAction = 0;
     double HangSeconds = 120;
@@ -39,12 +41,13 @@ struct TOptions {
 };
 
 const char Usage[] =
-    "usage: viron_gui_drive [--seed N] [--seconds N] [--stop ROUND.ACTION] [--hang-seconds N] [--keep]\n"
+    "usage: viron_gui_drive [--seed N] [--seconds N] [--actions N] [--stop ROUND.ACTION]\n"
+    "                       [--hang-seconds N] [--keep]\n"
     "  Drives the program's windows with random keys, clicks and commands drawn from the seed\n"
-    "  (default 1) for the given time (default 60 s), in rounds: when the drive closes the\n"
-    "  program, it starts it again. The program writes only into a temporary folder (removed\n"
-    "  afterwards unless --keep), starts no other program and opens no network connection.\n"
-    "  --stop R.A replays the seed up to action A of round R, whatever the time.\n"
+    "  (default 1) for the given time (default 60 s) or number of actions, in rounds: when the\n"
+    "  drive closes the program, it starts it again. The program writes only into a temporary\n"
+    "  folder (removed afterwards unless --keep), starts no other program and opens no network\n"
+    "  connection. --stop R.A replays the seed up to action A of round R, whatever the time.\n"
     "  A run that has not handled an event for --hang-seconds (default 120) hangs.\n"
     "  Exit code 0: no finding; 1: a crash, a sanitizer report or a hang; 77: cannot run here.\n";
 
@@ -79,12 +82,16 @@ bool ParseOptions(int argc, char** argv, TOptions& o)
             o.Seed = static_cast<uint64_t>(number);
         } else if (arg == "--seconds") {
             o.Seconds = number;
+            o.SecondsGiven = true;
+        } else if (arg == "--actions") {
+            o.Actions = static_cast<uint64_t>(number);
         } else if (arg == "--hang-seconds") {
             o.HangSeconds = number;
         } else {
             return false;
         }
     }
+    if ((o.Actions || o.StopRound) && !o.SecondsGiven) o.Seconds = std::numeric_limits<double>::infinity();
     return true;
 }
 
@@ -99,6 +106,15 @@ std::vector<std::string> LastLines(const std::string& fileName, size_t count)
         if (lines.size() > count) lines.erase(lines.begin());
     }
     return lines;
+}
+
+std::string LimitText(const TOptions& o)
+{
+    if (o.StopRound) return "up to action " + std::to_string(o.StopRound) + "." + std::to_string(o.StopAction);
+    std::string text = o.Actions ? std::to_string(o.Actions) + " actions" : "";
+    if (o.SecondsGiven || !o.Actions)
+        text += (text.empty() ? "" : " or ") + std::to_string(static_cast<long long>(o.Seconds)) + " s";
+    return text;
 }
 
 enum class TOutcome { Ended, LimitReached, Finding, CannotRun };
@@ -171,11 +187,8 @@ int main(int argc, char** argv)
         return 1;
     }
     auto* beat = new (shared) TDriveBeat;
-    const bool replay = o.StopRound > 0;
     std::printf("viron_gui_drive: seed %llu, %s, in %s\n", static_cast<unsigned long long>(o.Seed),
-                replay ? ("up to action " + std::to_string(o.StopRound) + "." + std::to_string(o.StopAction)).c_str()
-                       : (std::to_string(static_cast<long long>(o.Seconds)) + " s").c_str(),
-                folder.Root().c_str());
+                LimitText(o).c_str(), folder.Root().c_str());
     std::fflush(stdout);
 
     const Clock::time_point start = Clock::now();
@@ -185,8 +198,9 @@ int main(int argc, char** argv)
     std::string finding;
     for (;; ++round) {
         TDriveRound r{o.Seed, round, {}};
-        r.Limits.Seconds = replay ? std::numeric_limits<double>::infinity() : o.Seconds - SecondsSince(start);
-        r.Limits.Actions = round == o.StopRound ? o.StopAction : 0;
+        r.Limits.Seconds = o.Seconds - SecondsSince(start);
+        r.Limits.Actions = o.Actions ? o.Actions - actions : 0;
+        if (round == o.StopRound) r.Limits.Actions = o.StopAction;
         beat->Beats = 0;
         beat->Actions = 0;
         beat->LimitReached = false;
@@ -204,7 +218,9 @@ int main(int argc, char** argv)
                     static_cast<unsigned long long>(beat->Actions.load()));
         std::fflush(stdout);
         // A replay that names an action past the end of its round ends there.
-        if (replay ? round >= o.StopRound : SecondsSince(start) >= o.Seconds) break;
+        if ((o.StopRound && round >= o.StopRound) || (o.Actions && actions >= o.Actions) ||
+            SecondsSince(start) >= o.Seconds)
+            break;
     }
     const double seconds = SecondsSince(start);
     if (outcome == TOutcome::CannotRun) {
