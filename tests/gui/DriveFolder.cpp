@@ -42,6 +42,8 @@ void TDriveFolder::EnterEnvironment() const
     setenv("CUPS_SERVER", (user + "no-print-server").c_str(), 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + user + "no-session-bus").c_str(), 1);
     setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + user + "no-system-bus").c_str(), 1);
+    // The browser window's engine looks up no host and keeps its log short.
+    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--host-resolver-rules=MAP * ~NOTFOUND --log-level=3", 1);
     if (chdir(root_.c_str()) != 0) throw std::runtime_error("cannot enter " + root_);
 }
 

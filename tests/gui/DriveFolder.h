@@ -16,8 +16,8 @@ public:
     std::string LogFile() const { return root_ + "drive.log"; }
 
     // HOME, the desktop's XDG folders and TMPDIR point into the folder, the
-    // printers and the desktop bus are out of reach, and the drive folder is
-    // the working folder. The X authority stays the user's.
+    // printers, the desktop bus and host names are out of reach, and the
+    // drive folder is the working folder. The X authority stays the user's.
     void EnterEnvironment() const;
 
     void Remove() const;

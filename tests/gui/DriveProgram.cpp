@@ -97,6 +97,9 @@ int RunDriveRound(const TDriveFolder& folder, const TDriveRound& round, TDriveBe
     PrintStackOnCrash();
     folder.EnterEnvironment();
     std::string error;
+    // Where the kernel refuses a network of its own, Landlock still refuses
+    // TCP (the drive says so once when it starts).
+    EnterOwnNetwork(error);
     if (!EnterSandbox(folder.Root(), SanitizerPrograms(), error)) {
         std::fprintf(stderr, "viron_gui_drive: %s\n", error.c_str());
         return DriveCannotRun;

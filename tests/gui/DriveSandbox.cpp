@@ -1,6 +1,7 @@
 #include "DriveSandbox.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <link.h>
 #include <linux/landlock.h>
 #include <sys/prctl.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -76,7 +78,33 @@ std::string ProgramLoader()
     return loader;
 }
 
+bool WriteProcFile(const char* name, const std::string& text)
+{
+    std::ofstream out(name);
+    out << text;
+    out.flush();
+    return out.good();
+}
+
 }  // namespace
+
+bool EnterOwnNetwork(std::string& error)
+{
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) {
+        error = std::string("no network namespace of its own: ") + std::strerror(errno);
+        return false;
+    }
+    // The same user and group inside, so files and the display are the user's.
+    if (!WriteProcFile("/proc/self/setgroups", "deny") ||
+        !WriteProcFile("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
+        !WriteProcFile("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1")) {
+        error = "cannot map the user into its namespace";
+        return false;
+    }
+    return true;
+}
 
 int LandlockVersion()
 {

@@ -14,6 +14,12 @@ int LandlockVersion();
 // Whether TCP is refused too on this kernel.
 bool LandlockRefusesTcp();
 
+// Moves the process into a network of its own (a user and a network
+// namespace), which holds nothing but an idle loopback: no connection of
+// any kind leaves it. False with the reason where the kernel refuses
+// namespaces to users. Before any thread exists, as Landlock.
+bool EnterOwnNetwork(std::string& error);
+
 // Lays the rules; false with the reason when the kernel has no Landlock or
 // refuses them. Programs are files that may still be started (with their
 // loader), for the sanitizers' symbolizer.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -33,16 +34,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs Check in a child process laid into the sandbox of Folder; the
-// child's exit code says which check failed (0: none).
-int InSandbox(const std::string& folder, const std::vector<std::string>& programs,
-              const std::vector<std::function<bool()>>& checks)
+// Runs the checks in a child process after Setup; the child's exit code
+// says which check failed (0: none, 100: the setup).
+int InChild(const std::function<bool()>& setup, const std::vector<std::function<bool()>>& checks)
 {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        std::string error;
-        if (!EnterSandbox(folder, programs, error)) _exit(100);
+        if (!setup()) _exit(100);
         for (size_t i = 0; i < checks.size(); ++i)
             if (!checks[i]()) _exit(static_cast<int>(i + 1));
         _exit(0);
@@ -50,6 +49,17 @@ int InSandbox(const std::string& folder, const std::vector<std::string>& program
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+int InSandbox(const std::string& folder, const std::vector<std::string>& programs,
+              const std::vector<std::function<bool()>>& checks)
+{
+    return InChild(
+        [&] {
+            std::string error;
+            return EnterSandbox(folder, programs, error);
+        },
+        checks);
 }
 
 bool Writes(const std::string& path)
@@ -71,6 +81,22 @@ bool Runs(const std::string& program)
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A TCP server on a free port of the loopback; -1 when none can be made.
+int ListenOnLoopback(sockaddr_in& address)
+{
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (bind(server, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(server, 1) != 0 ||
+        getsockname(server, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        close(server);
+        return -1;
+    }
+    return server;
 }
 
 class DriveSandbox : public ::testing::Test {
@@ -122,14 +148,9 @@ TEST_F(DriveSandbox, StartsOnlyTheProgramsNamed)
 TEST_F(DriveSandbox, RefusesTcpConnections)
 {
     if (!LandlockRefusesTcp()) GTEST_SKIP() << "this kernel's Landlock cannot refuse TCP";
-    const int server = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(server, 1), 0);
-    socklen_t length = sizeof(address);
-    getsockname(server, reinterpret_cast<sockaddr*>(&address), &length);
+    const int server = ListenOnLoopback(address);
+    ASSERT_GE(server, 0);
     const auto connects = [address] {
         const int s = socket(AF_INET, SOCK_STREAM, 0);
         const int result = connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
@@ -138,6 +159,39 @@ TEST_F(DriveSandbox, RefusesTcpConnections)
     };
     ASSERT_EQ(connects(), 0);
     EXPECT_EQ(InSandbox(inside_, {}, {[&] { return Refused(connects()); }}), 0);
+    close(server);
+}
+
+TEST_F(DriveSandbox, ItsNetworkReachesNothing)
+{
+    const auto ownNetwork = [] {
+        std::string error;
+        return EnterOwnNetwork(error);
+    };
+    if (InChild(ownNetwork, {}) != 0) GTEST_SKIP() << "the kernel gives no network namespace to this user";
+    sockaddr_in address{};
+    const int server = ListenOnLoopback(address);
+    ASSERT_GE(server, 0);
+    EXPECT_EQ(InChild(ownNetwork,
+                      {
+                          [] {
+                              const auto names = if_nameindex();
+                              const bool loopbackOnly = names && names[0].if_name &&
+                                                        std::string(names[0].if_name) == "lo" && !names[1].if_name;
+                              if_freenameindex(names);
+                              return loopbackOnly;
+                          },
+                          [address] {
+                              const int s = socket(AF_INET, SOCK_STREAM, 0);
+                              const bool refused =
+                                  connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0;
+                              close(s);
+                              return refused;
+                          },
+                          // The same user, who writes the same files.
+                          [uid = getuid(), file = inside_ + "mine.txt"] { return getuid() == uid && Writes(file); },
+                      }),
+              0);
     close(server);
 }
 

@@ -117,6 +117,29 @@ std::string LimitText(const TOptions& o)
     return text;
 }
 
+// Whether a child process can have a network of its own.
+bool HasOwnNetwork(std::string& error)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        std::string reason;
+        const bool ok = EnterOwnNetwork(reason);
+        [[maybe_unused]] const ssize_t written = write(pipeFds[1], reason.data(), reason.size());
+        _exit(ok ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    char reason[256] = {};
+    [[maybe_unused]] const ssize_t got = read(pipeFds[0], reason, sizeof(reason) - 1);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    error = reason;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 enum class TOutcome { Ended, LimitReached, Finding, CannotRun };
 
 using Clock = std::chrono::steady_clock;
@@ -178,8 +201,11 @@ int main(int argc, char** argv)
                     "the drive does not run here\n");
         return DriveCannotRun;
     }
-    if (!LandlockRefusesTcp())
-        std::printf("viron_gui_drive: this kernel's Landlock cannot refuse TCP connections (Landlock 4 and later)\n");
+    std::string noNetwork;
+    if (!HasOwnNetwork(noNetwork))
+        std::printf("viron_gui_drive: %s; %s\n", noNetwork.c_str(),
+                    LandlockRefusesTcp() ? "Landlock refuses TCP connections"
+                                         : "nothing refuses TCP connections (Landlock 4 and later does)");
     const TDriveFolder folder = TDriveFolder::Create();
     void* shared = mmap(nullptr, sizeof(TDriveBeat), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
