@@ -140,6 +140,11 @@ bool HasOwnNetwork(std::string& error)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Set by SIGINT and SIGTERM: the round's process goes with the drive.
+volatile sig_atomic_t Stopped = 0;
+
+void Stop(int) { Stopped = 1; }
+
 enum class TOutcome { Ended, LimitReached, Finding, CannotRun };
 
 using Clock = std::chrono::steady_clock;
@@ -169,12 +174,22 @@ TOutcome WaitForRound(pid_t child, const TOptions& o, TDriveBeat& beat, std::str
                 finding = "a lost program: it shows no window and does not end";
                 return TOutcome::Finding;
             }
+            if (WIFEXITED(status) && WEXITSTATUS(status) == DriveTakesNoInput) {
+                finding = "a hang: the program runs events but takes no input";
+                return TOutcome::Finding;
+            }
             finding = WIFSIGNALED(status) ? std::string("a crash: signal ") + strsignal(WTERMSIG(status))
                                           : "exit code " + std::to_string(WEXITSTATUS(status)) +
                                                 " (a sanitizer report or a failure, see above)";
             return TOutcome::Finding;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (Stopped) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            finding = "stopped by a signal";
+            return TOutcome::Finding;
+        }
         if (beat.Beats != lastBeats) {
             lastBeats = beat.Beats;
             lastChange = Clock::now();
@@ -207,6 +222,8 @@ int main(int argc, char** argv)
                     LandlockRefusesTcp() ? "Landlock refuses TCP connections"
                                          : "nothing refuses TCP connections (Landlock 4 and later does)");
     const TDriveFolder folder = TDriveFolder::Create();
+    signal(SIGINT, Stop);
+    signal(SIGTERM, Stop);
     void* shared = mmap(nullptr, sizeof(TDriveBeat), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
         std::perror("viron_gui_drive: mmap");
@@ -236,7 +253,11 @@ int main(int argc, char** argv)
             std::perror("viron_gui_drive: fork");
             return 1;
         }
-        if (child == 0) _exit(RunDriveRound(folder, r, *beat));
+        if (child == 0) {
+            signal(SIGINT, SIG_DFL);
+            signal(SIGTERM, SIG_DFL);
+            _exit(RunDriveRound(folder, r, *beat));
+        }
         outcome = WaitForRound(child, o, *beat, finding);
         actions += beat->Actions;
         if (outcome != TOutcome::Ended) break;

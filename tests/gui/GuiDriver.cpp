@@ -32,6 +32,8 @@ constexpr uint64_t EscapesPerWindow = 6;
 constexpr uint64_t WindDownActions = 300;
 // Ticks in the main loop with no window shown that make a lost program.
 constexpr int IdleTicksWithoutWindow = 20;
+// Seconds of events without a loop the drive may act in.
+constexpr int SecondsWithoutAction = 120;
 
 std::string Name(const QObject* o)
 {
@@ -137,7 +139,14 @@ void TGuiDriver::Tick()
         started_ = true;
         log_.Note("the main window is shown");
     }
-    if (MayActInTick()) Act();
+    if (MayActInTick()) {
+        Act();
+    } else if (sinceAction_.isValid() && sinceAction_.elapsed() > SecondsWithoutAction * 1000) {
+        // Events run, but in no loop the drive may act in: a user's keys
+        // would not reach the program either.
+        Record("no action for " + std::to_string(SecondsWithoutAction) + " s while events run");
+        std::_Exit(DriveTakesNoInput);
+    }
 }
 
 // Right after a pump, in the middle of the program's work.
@@ -157,6 +166,7 @@ void TGuiDriver::Act()
         log_.Note("the limit is reached: winding down");
     }
     beat_.Actions = ++actions_;
+    sinceAction_.start();
     if (!Windows().empty()) idleWithoutWindow_ = 0;
     struct TActionFrame {
         std::vector<TFrame>& frames;
@@ -172,8 +182,24 @@ void TGuiDriver::Act()
     }
 }
 
+// A window with a web view is closed as it opens: its engine needs
+// processes and a network the sandbox keeps out, and it works in threads of
+// its own, whose timing would change the run.
+bool TGuiDriver::CloseWebWindow()
+{
+    for (QWidget* w : Windows())
+        for (QWidget* child : w->findChildren<QWidget*>())
+            if (child->inherits("QWebEngineView") && child->window() == w) {
+                Record("close " + Name(w) + " (a web page is left out)");
+                w->close();
+                return true;
+            }
+    return false;
+}
+
 void TGuiDriver::ActOnce()
 {
+    if (CloseWebWindow()) return;
     if (beat_.LimitReached) {
         WindDown();
     } else if (QWidget* popup = QApplication::activePopupWidget()) {

@@ -34,8 +34,10 @@ struct TDriveBeat {
     std::atomic<bool> LimitReached{false};
 };
 
-// The exit code of a round whose program shows no window and does not end.
+// The exit codes of a round whose program shows no window and does not
+// end, and of one whose program runs events but takes no input.
 inline constexpr int DriveNoWindowLeft = 3;
+inline constexpr int DriveTakesNoInput = 4;
 
 class TGuiDriver : public QObject {
 public:
@@ -58,6 +60,7 @@ private:
     void ActOnce();
     void WindDown();
     void NoWindowLeft();
+    bool CloseWebWindow();
 
     // The actions.
     void PressKey(QWidget* window);
@@ -81,6 +84,7 @@ private:
     TDriveLimits limits_;
     TDriveBeat& beat_;
     QElapsedTimer clock_;
+    QElapsedTimer sinceAction_;
     // The pumps and actions under way, each with the event loop level it
     // began in: a tick acts only in a loop opened since the innermost one.
     struct TFrame {
