@@ -369,7 +369,7 @@ std::string DriveLog(uint64_t seed, const std::string& stop, int& rc)
 
 }  // namespace
 
-TEST(GuiDrive, ASeedReplaysItsRun)
+TEST(DriveReplay, ASeedReplaysItsRun)
 {
     if (LandlockVersion() == 0) GTEST_SKIP() << "the kernel has no Landlock";
     // Whatever the run meets (a finding ends it early), the seed meets it again.
