@@ -45,12 +45,13 @@ struct TCookeScene {
     TCookeScene& operator=(const TCookeScene&) = delete;
 };
 
-// DrawPlot of the window on a raster canvas of width x height, once in
-// each iteration.
+// DrawPlot of the window on a raster canvas of width x height picture
+// pixels at a device pixel ratio, once in each iteration.
 template <class Window>
-void DrawRepeatedly(benchmark::State& state, Window& window, int width, int height)
+void DrawRepeatedly(benchmark::State& state, Window& window, int width, int height, int ratio = 1)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * ratio, height * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     for (auto _ : state) {
         RasterCanvas canvas(image);
         window.DrawPlot(canvas);
@@ -61,9 +62,10 @@ void DrawRepeatedly(benchmark::State& state, Window& window, int width, int heig
 // DrawPlot of a window of the Cooke triplet on a raster canvas of its
 // designed picture (the default 512 x 385 of the plotter windows, the fixed
 // 640 x 420 of the canvas windows); fields(window) counts the fields drawn.
-// setup(window) runs once before the drawings.
+// setup(window) runs once before the drawings; ratio is the screen's
+// device pixel ratio the picture is drawn for.
 template <class Window, class Fields, class Setup>
-void BenchWindowPicture(benchmark::State& state, Fields fields, Setup setup)
+void BenchWindowPicture(benchmark::State& state, Fields fields, Setup setup, int ratio = 1)
 {
     EnsureGuiApplication();
     TCookeScene scene;
@@ -71,7 +73,7 @@ void BenchWindowPicture(benchmark::State& state, Fields fields, Setup setup)
     Window window(host);
     setup(window);
     const TPictureSize size = window.Descriptor().Picture;
-    DrawRepeatedly(state, window, size.Width, size.Height);
+    DrawRepeatedly(state, window, size.Width, size.Height, ratio);
     state.counters["fields"] = static_cast<double>(fields(window));
 }
 

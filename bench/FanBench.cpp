@@ -2,7 +2,8 @@
 // each window on a raster canvas of its default 512 x 385 picture, for the
 // Cooke triplet of data/Examples at the default settings (automatic scale,
 // 21 points per fan), three fields and three wavelengths: 18 fans. Beside
-// them, the kernels of one wavefront drawing alone (its automatic scale
+// them, the ray fans drawn for a screen of device pixel ratio 2, and the
+// kernels of one wavefront drawing alone (its automatic scale
 // and the OPD of every fan point), to show where the time goes.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,13 @@ int DrawnCells(const TFanPairWindow& w) { return w.Layout().Cells.Count; }
 
 void BM_DrawRayFan(benchmark::State& state) { BenchWindowPicture<TFansRA>(state, DrawnCells); }
 BENCHMARK(BM_DrawRayFan)->Name("BM_DrawRayFan/cooke")->Unit(benchmark::kMillisecond);
+
+// The same picture for a screen of device pixel ratio 2: four times the pixels.
+void BM_DrawRayFanRatio2(benchmark::State& state)
+{
+    BenchWindowPicture<TFansRA>(state, DrawnCells, [](TFansRA&) {}, 2);
+}
+BENCHMARK(BM_DrawRayFanRatio2)->Name("BM_DrawRayFan/cooke/ratio2")->Unit(benchmark::kMillisecond);
 
 void BM_DrawWavefrontFan(benchmark::State& state) { BenchWindowPicture<TFansWF>(state, DrawnCells); }
 BENCHMARK(BM_DrawWavefrontFan)->Name("BM_DrawWavefrontFan/cooke")->Unit(benchmark::kMillisecond);

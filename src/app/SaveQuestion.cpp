@@ -7,7 +7,7 @@
 
 bool QuerySaveModifiedDesign(bool fileNamed, const std::function<bool()>& saveCurrentFile)
 {
-    if (!Cfg.ShowModifyDlg || !fileNamed || !Globals.DesignModified) return true;
+    if (!Globals.DesignModified && !(Cfg.ShowModifyDlg && fileNamed)) return true;
     switch (AskYesNoCancel("Save current file?")) {
     case mrYes: return saveCurrentFile();
     case mrNo: return true;

@@ -76,3 +76,10 @@ bool ShellOpen(const std::string& fileName, const std::vector<std::string>& para
     ShowError(ShellErrorText(result));
     return false;
 }
+
+bool OpenWebAddress(const std::string& url)
+{
+    if (ShellExecuteTarget(url, {}) > 32) return true;
+    ShowError("The desktop cannot open the address " + url + " !");
+    return false;
+}

@@ -25,3 +25,7 @@ std::string ShellErrorText(int result);
 // ShellExecuteTarget; on failure shows the result's message with ShowError
 // and returns false.
 bool ShellOpen(const std::string& fileName, const std::vector<std::string>& params = {});
+
+// A web address in the desktop's browser. When the desktop cannot open it,
+// the error box names the address, so that it can be typed into a browser.
+bool OpenWebAddress(const std::string& url);

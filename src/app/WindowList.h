@@ -27,3 +27,20 @@ void CloseChildWindows(const std::vector<TAppWindow*>& windows);
 // Stacks every window but the main window (visible or not) at Left 20 k,
 // Top 65 + 20 k; visible ones are focused and restored when minimised.
 void CascadeWindows(const std::vector<TAppWindow*>& windows);
+
+inline constexpr int CascadeStep = 20;
+
+struct TWindowSpot {
+    int Left = 0;
+    int Top = 0;
+    bool operator==(const TWindowSpot&) const = default;
+};
+
+// Where a new window of Width x Height opens: at Wanted (the centre of the
+// main window) unless another window stands there already (Taken: the
+// top-left corners of the windows shown); then one cascade step down and
+// to the right, and so on, as long as the window ends left of AreaRight
+// and above AreaBottom (the screen's). When every such spot is taken,
+// Wanted.
+TWindowSpot NewWindowSpot(TWindowSpot wanted, int width, int height, const std::vector<TWindowSpot>& taken,
+                          int areaRight, int areaBottom);

@@ -72,6 +72,9 @@ class TModalDialog {
 public:
     virtual ~TModalDialog() = default;
     virtual std::string DialogName() const = 0;
+    // Before every run: the dialog takes the window it is called from as
+    // its owner and stands in front of it and of the stay-on-top windows.
+    virtual void TakeOwner() {}
     virtual int ExecModal() = 0;
 };
 
@@ -90,7 +93,8 @@ public:
     virtual bool FontDialog(TFontDef& font) = 0;
     virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
 
-    // Runs a dialog modally and returns its modal result.
+    // Runs a dialog modally (its owner taken first) and returns its modal
+    // result.
     virtual int RunModal(TModalDialog& dialog) = 0;
 
     virtual void SetClipboardText(const std::string& text) = 0;

@@ -145,4 +145,6 @@ public:
     // first. Neither changes FileName or StoredFileName.
     bool LoadFromFile(const std::string& fileName);
     void SaveToFile(const std::string& fileName) const;
+    // Whether SaveToFile has a writer for the file's extension.
+    static bool CanSaveToFile(const std::string& fileName);
 };

@@ -88,3 +88,16 @@ TRect DeviceCanvas::ClipRect() const
 {
     return clip_ ? IntersectRect(*clip_, Bounds()) : Bounds();
 }
+
+TRect DeviceCanvas::DeviceClipRect() const
+{
+    const TRect c = ClipRect();
+    const int r = PixelRatio();
+    return {c.Left * r, c.Top * r, c.Right * r, c.Bottom * r};
+}
+
+void DeviceCanvas::DeviceLine(TPoint from, TPoint to)
+{
+    MoveTo(from.X, from.Y);
+    LineTo(to.X, to.Y);
+}

@@ -120,6 +120,22 @@ public:
     // within the canvas, or the whole canvas.
     TRect ClipRect() const;
 
+    // Device pixels per picture pixel, each way: 2 on a picture made for a
+    // screen of device pixel ratio 2, else 1. The operations above take
+    // picture pixels, each of which covers Ratio x Ratio device pixels.
+    virtual int PixelRatio() const { return 1; }
+    // ClipRect in device pixels.
+    TRect DeviceClipRect() const;
+    // Drawing at device pixels, for points that fall between picture
+    // pixels: the plotting canvas places its strokes so, and its lines and
+    // letters come out as fine as the screen shows them. Pens keep their
+    // width and a dot (from its top-left corner) its size in picture
+    // pixels. At a ratio of 1 these are MoveTo with LineTo, SetPixel and
+    // Rectangle, which is all a canvas without device pixels does.
+    virtual void DeviceLine(TPoint from, TPoint to);
+    virtual void DeviceDot(int x, int y, TColor color) { SetPixel(x, y, color); }
+    virtual void DeviceRectangle(int left, int top, int right, int bottom) { Rectangle(left, top, right, bottom); }
+
 protected:
     virtual void DoLine(TPoint from, TPoint to) = 0;
     virtual void DoRectangle(const TRect& rect) = 0;

@@ -34,7 +34,7 @@ std::string Fixed2(double v)
 
 TPantoGraph::TPantoGraph(DeviceCanvas& canvas) : canvas_(canvas)
 {
-    const TRect clip = canvas.ClipRect();
+    const TRect clip = canvas.DeviceClipRect();
     deviceMaxX_ = clip.Right - 1;
     deviceMaxY_ = clip.Bottom - 1;
     SetClipping(true);
@@ -190,6 +190,9 @@ bool TPantoGraph::InsideViewport(int x, int y) const
 
 bool TPantoGraph::DeviceToWorld(int x, int y, double& wx, double& wy) const
 {
+    // The pixel is a picture pixel, as mouse events give it.
+    x *= canvas_.PixelRatio();
+    y *= canvas_.PixelRatio();
     const int yu = deviceMaxY_ - y;
     // A viewport that rounded to no pixels maps nothing back.
     if (!InsideViewport(x, yu) || scaleX_ == 0 || scaleY_ == 0) {
@@ -348,14 +351,13 @@ void TPantoGraph::DeviceMoveTo(int x, int y)
 
 void TPantoGraph::DeviceLineTo(int x, int y)
 {
-    canvas_.MoveTo(deviceX_, deviceMaxY_ - deviceY_);
-    canvas_.LineTo(x, deviceMaxY_ - y);
+    canvas_.DeviceLine({deviceX_, deviceMaxY_ - deviceY_}, {x, deviceMaxY_ - y});
     DeviceMoveTo(x, y);
 }
 
 void TPantoGraph::DevicePixel(int x, int y, TColor color)
 {
-    canvas_.SetPixel(x, deviceMaxY_ - y, ModeColor(color));
+    canvas_.DeviceDot(x, deviceMaxY_ - y, ModeColor(color));
     DeviceMoveTo(x, y);
 }
 
@@ -363,6 +365,6 @@ void TPantoGraph::DeviceRectangle(int x1, int x2, int y1, int y2, TColor color)
 {
     const TColor saved = canvas_.Pen.Color;
     SetPenColor(color);
-    canvas_.Rectangle(x1, deviceMaxY_ - y2, x2, deviceMaxY_ - y1);
+    canvas_.DeviceRectangle(x1, deviceMaxY_ - y2, x2, deviceMaxY_ - y1);
     canvas_.Pen.Color = saved;
 }

@@ -7,8 +7,10 @@
 //
 // Device coordinates: pixel column X from the canvas's left edge, pixel row
 // Y counted upward from the bottom row; the canvas row of a device point is
-// DeviceMaxY - Y. The object reads the canvas size once, when it is made:
-// a plot makes new objects for every drawing of its picture.
+// DeviceMaxY - Y. They are the canvas's device pixels, finer than its
+// picture pixels on a picture for a screen of device pixel ratio 2. The
+// object reads the canvas size once, when it is made: a plot makes new
+// objects for every drawing of its picture.
 #include <cstdint>
 #include <string>
 
@@ -65,7 +67,7 @@ public:
     // brush; never clipped.
     void Rectangle(const THomVector& v1, const THomVector& v2, TColor color);
     void WorldToDevice(const THomVector& v, int& x, int& y) const;
-    // The world point under a canvas pixel (row counted from the top);
+    // The world point under a picture pixel (row counted from the top);
     // false with (0, 0) outside the viewport.
     bool DeviceToWorld(int x, int y, double& wx, double& wy) const;
     THomVector Project3D(const THomVector& v) const;

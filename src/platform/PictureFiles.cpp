@@ -25,16 +25,25 @@ QImage OpaqueQImage(const TPixelImage& picture)
     return image;
 }
 
-// Encoded in memory: Qt's file device does not report every failed write.
-void WriteWithQt(const TPixelImage& picture, const std::string& fileName, const char* format, int compression)
+// The bytes of a picture file; false with Qt's reason when it cannot make them.
+bool EncodeWithQt(const TPixelImage& picture, const char* format, int compression, QByteArray& bytes, std::string& error)
 {
-    QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (compression >= 0) writer.setCompression(compression);
-    if (!writer.write(OpaqueQImage(picture)))
-        throw EInOutError("Cannot create file \"" + fileName + "\": " + writer.errorString().toStdString());
+    if (writer.write(OpaqueQImage(picture))) return true;
+    error = writer.errorString().toStdString();
+    return false;
+}
+
+// Encoded in memory: Qt's file device does not report every failed write.
+void WriteWithQt(const TPixelImage& picture, const std::string& fileName, const char* format, int compression)
+{
+    QByteArray bytes;
+    std::string error;
+    if (!EncodeWithQt(picture, format, compression, bytes, error))
+        throw EInOutError("Cannot create file \"" + fileName + "\": " + error);
     SaveWholeFile(fileName, {bytes.constData(), static_cast<size_t>(bytes.size())});
 }
 
@@ -78,6 +87,24 @@ bool LoadPictureFile(const std::string& fileName, TPixelImage& picture)
 {
     QImageReader reader(QString::fromStdString(fileName));
     const QImage image = reader.read();
+    if (image.isNull()) return false;
+    picture = FromQImage(image);
+    return true;
+}
+
+std::string EncodePicture(const TPixelImage& picture, const char* format)
+{
+    QByteArray bytes;
+    std::string error;
+    if (picture.IsEmpty()) throw EInOutError(std::string("Cannot write an empty picture as ") + format);
+    if (!EncodeWithQt(picture, format, -1, bytes, error))
+        throw EInOutError(std::string("Cannot write the picture as ") + format + ": " + error);
+    return bytes.toStdString();
+}
+
+bool DecodePicture(const std::string& bytes, TPixelImage& picture)
+{
+    const QImage image = QImage::fromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (image.isNull()) return false;
     picture = FromQImage(image);
     return true;

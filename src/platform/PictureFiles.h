@@ -24,6 +24,12 @@ void SavePictureFile(const TPixelImage& picture, int kind, const std::string& fi
 // Reads a picture file of any format Qt reads; false when it cannot.
 bool LoadPictureFile(const std::string& fileName, TPixelImage& picture);
 
+// The bytes of a picture file of the format ("bmp" or "png"), opaque as
+// the writers above write; and a picture from the bytes of a file of any
+// format Qt reads (false when they hold none).
+std::string EncodePicture(const TPixelImage& picture, const char* format);
+bool DecodePicture(const std::string& bytes, TPixelImage& picture);
+
 // Draws the icon of a lens shape of the lens calculator (0..5) from the
 // layout folder with its top-left corner at (x, y); nothing when the shape
 // is unknown or its file is missing.

@@ -5,6 +5,7 @@
 
 #include "base/Exceptions.h"
 #include "platform/Cp1252.h"
+#include "platform/DialogOwner.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ int TPrintPreview::ExecModal()
 {
     QPrintPreviewDialog dlg(printer_.get(), parent_);
     dlg.setWindowTitle("Print Preview");
-    dlg.setWindowFlag(Qt::WindowStaysOnTopHint);
+    OwnModalDialog(dlg, parent_ ? parent_ : DialogOwner());
     dlg.resize(text_ ? 760 : 1000, text_ ? 960 : 760);
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [this](QPrinter* p) { Paint(*p); });
     return dlg.exec() == QDialog::Accepted ? mrOk : mrCancel;

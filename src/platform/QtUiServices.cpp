@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDrag>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 
@@ -30,6 +32,7 @@
 #include "base/Color.h"
 #include "base/Exceptions.h"
 #include "platform/CanvasText.h"
+#include "platform/DialogOwner.h"
 #include "platform/Cp1252.h"
 #include "platform/PrintPages.h"
 
@@ -89,7 +92,27 @@ QtUiServices::~QtUiServices()
     if (sound_) sound_->kill();
 }
 
-QWidget* QtUiServices::DialogParent() { return QApplication::activeWindow(); }
+QWidget* QtUiServices::DragSource() { return QApplication::activeWindow(); }
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const TFileDialogRequest& r, bool save)
+{
+    auto dlg = std::make_unique<QFileDialog>(nullptr, Q(r.Title), QPath(r.InitialDir), ToQtFilter(r.Filter));
+    // The desktop's own dialog would not stand in front of the stay-on-top windows.
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    OwnModalDialog(*dlg);
+    dlg->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (save) {
+        dlg->setOption(QFileDialog::DontConfirmOverwrite, !r.OverwritePrompt);
+        if (!r.DefaultExt.empty())
+            dlg->setDefaultSuffix(QPath(r.DefaultExt).remove(0, r.DefaultExt[0] == '.' ? 1 : 0));
+    } else {
+        dlg->setFileMode(r.AllowMultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    }
+    const QStringList names = dlg->nameFilters();
+    if (r.FilterIndex >= 1 && r.FilterIndex <= names.size()) dlg->selectNameFilter(names[r.FilterIndex - 1]);
+    if (!r.FileName.empty()) dlg->selectFile(QPath(r.FileName));
+    return dlg;
+}
 
 int QtUiServices::MessageBox(const TMsgBoxRequest& r)
 {
@@ -99,7 +122,8 @@ int QtUiServices::MessageBox(const TMsgBoxRequest& r)
 
 int QtUiServices::SystemMessageBox(const TMsgBoxRequest& r)
 {
-    QMessageBox box(DialogParent());
+    QMessageBox box;
+    OwnModalDialog(box);
     box.setWindowTitle(Q(r.Caption.empty() ? DefaultCaption(r.Kind) : r.Caption));
     box.setText(FromMessageText(r.Text));
     QAbstractButton* search = nullptr;
@@ -145,49 +169,44 @@ int QtUiServices::SystemMessageBox(const TMsgBoxRequest& r)
 
 bool QtUiServices::OpenFileDialog(TFileDialogRequest& r)
 {
-    QFileDialog dlg(DialogParent(), Q(r.Title), QPath(r.InitialDir), ToQtFilter(r.Filter));
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    dlg.setFileMode(r.AllowMultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    const QStringList names = dlg.nameFilters();
-    if (r.FilterIndex >= 1 && r.FilterIndex <= names.size()) dlg.selectNameFilter(names[r.FilterIndex - 1]);
-    if (!r.FileName.empty()) dlg.selectFile(QPath(r.FileName));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    const std::unique_ptr<QFileDialog> dlg = MakeFileDialog(r, false);
+    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return false;
     r.FileNames.clear();
-    for (const QString& f : dlg.selectedFiles()) r.FileNames.push_back(Path(f));
+    for (const QString& f : dlg->selectedFiles()) r.FileNames.push_back(Path(f));
     r.FileName = r.FileNames.front();
-    r.FilterIndex = static_cast<int>(names.indexOf(dlg.selectedNameFilter())) + 1;
+    r.FilterIndex = static_cast<int>(dlg->nameFilters().indexOf(dlg->selectedNameFilter())) + 1;
     return true;
 }
 
 bool QtUiServices::SaveFileDialog(TFileDialogRequest& r)
 {
-    QFileDialog dlg(DialogParent(), Q(r.Title), QPath(r.InitialDir), ToQtFilter(r.Filter));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setOption(QFileDialog::DontConfirmOverwrite, !r.OverwritePrompt);
-    const QStringList names = dlg.nameFilters();
-    if (r.FilterIndex >= 1 && r.FilterIndex <= names.size()) dlg.selectNameFilter(names[r.FilterIndex - 1]);
-    if (!r.DefaultExt.empty()) dlg.setDefaultSuffix(QPath(r.DefaultExt).remove(0, r.DefaultExt[0] == '.' ? 1 : 0));
-    if (!r.FileName.empty()) dlg.selectFile(QPath(r.FileName));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
-    r.FileName = Path(dlg.selectedFiles().front());
+    const std::unique_ptr<QFileDialog> dlg = MakeFileDialog(r, true);
+    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return false;
+    r.FileName = Path(dlg->selectedFiles().front());
     r.FileNames = {r.FileName};
-    r.FilterIndex = static_cast<int>(names.indexOf(dlg.selectedNameFilter())) + 1;
+    r.FilterIndex = static_cast<int>(dlg->nameFilters().indexOf(dlg->selectedNameFilter())) + 1;
     return true;
 }
 
 bool QtUiServices::SelectFolderDialog(const std::string& title, std::string& folder)
 {
-    const QString dir = QFileDialog::getExistingDirectory(DialogParent(), Q(title), QPath(folder));
-    if (dir.isEmpty()) return false;
-    folder = Path(dir);
+    QFileDialog dlg(nullptr, Q(title), QPath(folder));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly);
+    OwnModalDialog(dlg);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    folder = Path(dlg.selectedFiles().front());
     return true;
 }
 
 bool QtUiServices::ColorDialog(uint32_t& color)
 {
-    const QColor c = QColorDialog::getColor(ToQColor(color), DialogParent());
-    if (!c.isValid()) return false;
-    color = ArgbToColor(c.rgb());
+    QColorDialog dlg(ToQColor(color));
+    dlg.setOption(QColorDialog::DontUseNativeDialog);
+    OwnModalDialog(dlg);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    color = ArgbToColor(dlg.selectedColor().rgb());
     return true;
 }
 
@@ -200,7 +219,8 @@ bool QtUiServices::FontDialog(TFontDef& font)
     initial.setStrikeOut(font.StrikeOut);
     // The font dialog with effects has a text colour: Qt's has none, so the
     // dialog here is Qt's font chooser with a colour button beneath it.
-    QDialog dlg(DialogParent());
+    QDialog dlg;
+    OwnModalDialog(dlg);
     dlg.setWindowTitle("Font");
     auto* chooser = new QFontDialog(initial, &dlg);
     chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
@@ -219,10 +239,7 @@ bool QtUiServices::FontDialog(TFontDef& font)
     colorButton->setText("Color...");
     showColor();
     QObject::connect(colorButton, &QPushButton::clicked, &dlg, [&] {
-        const QColor c = QColorDialog::getColor(ToQColor(color), &dlg);
-        if (!c.isValid()) return;
-        color = ArgbToColor(c.rgb());
-        showColor();
+        if (ColorDialog(color)) showColor();
     });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
@@ -248,15 +265,21 @@ bool QtUiServices::FontDialog(TFontDef& font)
 
 bool QtUiServices::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(DialogParent(), Q(caption), Q(prompt), QLineEdit::Normal, Q(value), &ok);
-    if (!ok) return false;
-    value = ToCp1252(text);
+    QInputDialog dlg;
+    OwnModalDialog(dlg);
+    dlg.setWindowTitle(Q(caption));
+    dlg.setLabelText(Q(prompt));
+    dlg.setTextValue(Q(value));
+    if (dlg.exec() != QDialog::Accepted) return false;
+    value = ToCp1252(dlg.textValue());
     return true;
 }
 
-int QtUiServices::RunModal(TModalDialog& dialog) { return dialog.ExecModal(); }
+int QtUiServices::RunModal(TModalDialog& dialog)
+{
+    dialog.TakeOwner();
+    return dialog.ExecModal();
+}
 
 void QtUiServices::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Q(text)); }
 
@@ -271,7 +294,7 @@ void QtUiServices::SetClipboardPicture(const TPixelImage& picture)
 
 bool QtUiServices::DragText(const std::string& text)
 {
-    QWidget* source = DialogParent();
+    QWidget* source = DragSource();
     if (!source) return false;
     auto* drag = new QDrag(source);
     auto* mime = new QMimeData;
@@ -282,7 +305,7 @@ bool QtUiServices::DragText(const std::string& text)
 
 bool QtUiServices::DragPicture(const TPixelImage& picture)
 {
-    QWidget* source = DialogParent();
+    QWidget* source = DragSource();
     if (!source) return false;
     auto* drag = new QDrag(source);
     auto* mime = new QMimeData;
@@ -296,7 +319,8 @@ bool QtUiServices::PrintPicture(const TPixelImage& picture, const std::string& j
     QPrinter printer;
     printer.setDocName(Q(jobName));
     SetupPicturePrinter(printer);
-    QPrintDialog dlg(&printer, DialogParent());
+    QPrintDialog dlg(&printer);
+    OwnModalDialog(dlg);
     if (dlg.exec() != QDialog::Accepted) return false;
     PaintPicturePage(printer, ToQImage(picture));
     return true;
@@ -307,7 +331,8 @@ bool QtUiServices::PrintText(const std::vector<std::string>& lines, const std::s
     QPrinter printer;
     printer.setDocName(Q(jobName));
     SetupTextPrinter(printer);
-    QPrintDialog dlg(&printer, DialogParent());
+    QPrintDialog dlg(&printer);
+    OwnModalDialog(dlg);
     if (dlg.exec() != QDialog::Accepted) return false;
     PaintTextPages(printer, lines);
     return true;
@@ -357,9 +382,36 @@ bool QtUiServices::ShellOpen(const std::string& target, std::string& error)
 {
     const QString t = QPath(target);
     const QUrl url = t.contains("://") ? QUrl(t) : QUrl::fromLocalFile(t);
-    if (QDesktopServices::openUrl(url)) return true;
-    error = "Cannot open " + target;
-    return false;
+    // The desktop's opener tells by its exit code whether a program took
+    // the file or address; Qt's own hand-off only tells that it started.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) {
+        if (QDesktopServices::openUrl(url)) return true;
+        error = "Cannot open " + target;
+        return false;
+    }
+    auto* process = new QProcess(qApp);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    if (!process->waitForStarted()) {
+        error = "Cannot start " + Path(opener);
+        delete process;
+        return false;
+    }
+    // An opener that gives up does so at once; one that waits for the
+    // program it started (a browser of its own) has found one.
+    QEventLoop wait;
+    QObject::connect(process, &QProcess::finished, &wait, &QEventLoop::quit);
+    QTimer::singleShot(OpenerWaitMs, &wait, &QEventLoop::quit);
+    if (process->state() != QProcess::NotRunning) wait.exec(QEventLoop::ExcludeUserInputEvents);
+    if (process->state() != QProcess::NotRunning) {
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    if (!opened) error = "The desktop has no program to open " + target;
+    return opened;
 }
 
 QStringList XdgEmailArguments(const TMailRequest& mail)

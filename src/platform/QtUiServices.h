@@ -6,9 +6,11 @@
 #include <QPointer>
 #include <QProcess>
 #include <functional>
+#include <memory>
 
 #include "base/UiServices.h"
 
+class QFileDialog;
 class QImage;
 class QWidget;
 
@@ -23,6 +25,11 @@ QStringList XdgEmailArguments(const TMailRequest& mail);
 
 // Qt file-dialog filter of a "Text|*.ext;*.ex2|All|*.*" filter.
 QString ToQtFilter(const std::string& vclFilter);
+
+// The dialog that OpenFileDialog (or, with Save, SaveFileDialog) runs for
+// Request: its title, folder, filters, file name and default extension;
+// owned by the window it is called from and in front of it (DialogOwner.h).
+std::unique_ptr<QFileDialog> MakeFileDialog(const TFileDialogRequest& request, bool save);
 
 class QtUiServices : public UiServices {
 public:
@@ -57,7 +64,11 @@ public:
     void MinimizeApplication(bool minimized) override;
     bool StartProcess(const std::string& program, const std::vector<std::string>& args,
                       std::string& error) override;
+    // Hands the file or address to the desktop's opener (xdg-open) and
+    // waits up to OpenerWaitMs for its answer; an opener still running
+    // then has started a program for it.
     bool ShellOpen(const std::string& target, std::string& error) override;
+    int OpenerWaitMs = 3000;
     bool SendMail(const TMailRequest& mail, std::string& error) override;
     uint32_t TickCount() override;
     std::chrono::system_clock::time_point Now() override;
@@ -66,8 +77,8 @@ public:
     bool ProgramResource(const std::string& name, std::string& data) override;
 
 protected:
-    // Parent for dialogs: the active window, if any.
-    static QWidget* DialogParent();
+    // The source of drags: the active window, if any.
+    static QWidget* DragSource();
 
 private:
     int SystemMessageBox(const TMsgBoxRequest& request);

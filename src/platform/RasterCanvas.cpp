@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/CanvasText.h"
@@ -10,10 +11,28 @@
 
 RasterCanvas::RasterCanvas(QImage& image) : image_(image)
 {
+    const double ratio = image_.devicePixelRatio();
     if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32)
         image_ = image_.convertToFormat(QImage::Format_RGB32);
-    clip_ = ClipRect();
+    // Whole device pixels per picture pixel; Qt's painter (the text) works
+    // on the same grid.
+    ratio_ = std::max(1, static_cast<int>(std::lround(ratio)));
+    image_.setDevicePixelRatio(ratio_);
+    unit_ = ratio_;
+    clip_ = DeviceClipRect();
 }
+
+// Coordinates in device pixels for the length of a device-pixel drawing.
+class RasterCanvas::DeviceUnits {
+public:
+    explicit DeviceUnits(RasterCanvas& canvas) : canvas_(canvas) { canvas_.unit_ = 1; }
+    ~DeviceUnits() { canvas_.unit_ = canvas_.ratio_; }
+    DeviceUnits(const DeviceUnits&) = delete;
+    DeviceUnits& operator=(const DeviceUnits&) = delete;
+
+private:
+    RasterCanvas& canvas_;
+};
 
 // ---- pixels ----
 
@@ -29,9 +48,18 @@ uint32_t Combined(uint32_t src, uint32_t dst, TPenMode mode)
 
 void RasterCanvas::Put(int x, int y, TColor color, TPenMode mode)
 {
-    if (!clip_.Contains(x, y)) return;
-    auto* px = reinterpret_cast<uint32_t*>(image_.scanLine(y)) + x;
-    *px = Combined(ColorToArgb(color), *px, mode);
+    const uint32_t src = ColorToArgb(color);
+    if (unit_ == 1) {
+        if (!clip_.Contains(x, y)) return;
+        auto* px = reinterpret_cast<uint32_t*>(image_.scanLine(y)) + x;
+        *px = Combined(src, *px, mode);
+        return;
+    }
+    const TRect block = IntersectRect({x * unit_, y * unit_, (x + 1) * unit_, (y + 1) * unit_}, clip_);
+    for (int row = block.Top; row < block.Bottom; ++row) {
+        auto* line = reinterpret_cast<uint32_t*>(image_.scanLine(row));
+        for (int col = block.Left; col < block.Right; ++col) line[col] = Combined(src, line[col], mode);
+    }
 }
 
 namespace {
@@ -61,20 +89,24 @@ void RasterCanvas::PutBrush(int x, int y, TPenMode mode)
 
 void RasterCanvas::FillSpan(int y, int x0, int x1, TPenMode mode)
 {
-    if (y < clip_.Top || y >= clip_.Bottom || Brush.Style == TBrushStyle::Clear) return;
-    x0 = std::max(x0, clip_.Left);
-    x1 = std::min(x1, clip_.Right);
-    if (x0 >= x1) return;
-    // One row pointer for the whole span: asking the image for its scan line
-    // per pixel made the fills of the plot boxes most of a drawing's time.
-    auto* row = reinterpret_cast<uint32_t*>(image_.scanLine(y));
+    if (Brush.Style == TBrushStyle::Clear) return;
+    // The span's device pixels: a block of rows in picture pixels.
+    const int top = std::max(y * unit_, clip_.Top), bottom = std::min((y + 1) * unit_, clip_.Bottom);
+    const int left = std::max(x0 * unit_, clip_.Left), right = std::min(x1 * unit_, clip_.Right);
+    if (top >= bottom || left >= right) return;
     const uint32_t src = ColorToArgb(Brush.Color);
-    if (mode == TPenMode::Copy && Brush.Style == TBrushStyle::Solid) {
-        std::fill(row + x0, row + x1, src);
-        return;
+    for (int r = top; r < bottom; ++r) {
+        // One row pointer for the whole span: asking the image for its scan
+        // line per pixel made the fills of the plot boxes most of a
+        // drawing's time.
+        auto* row = reinterpret_cast<uint32_t*>(image_.scanLine(r));
+        if (mode == TPenMode::Copy && Brush.Style == TBrushStyle::Solid) {
+            std::fill(row + left, row + right, src);
+            continue;
+        }
+        for (int x = left; x < right; ++x)
+            if (HatchHit(Brush.Style, x / unit_, y)) row[x] = Combined(src, row[x], mode);
     }
-    for (int x = x0; x < x1; ++x)
-        if (HatchHit(Brush.Style, x, y)) row[x] = Combined(src, row[x], mode);
 }
 
 void RasterCanvas::SetPixel(int x, int y, TColor color) { Put(x, y, color, TPenMode::Copy); }
@@ -82,12 +114,13 @@ void RasterCanvas::SetPixel(int x, int y, TColor color) { Put(x, y, color, TPenM
 TColor RasterCanvas::Pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return clBlack;
-    return ArgbToColor(reinterpret_cast<const uint32_t*>(image_.constScanLine(y))[x]);
+    return ArgbToColor(reinterpret_cast<const uint32_t*>(image_.constScanLine(y * ratio_))[x * ratio_]);
 }
 
 void RasterCanvas::FillRect(const TRect& rect)
 {
-    const int top = std::max(rect.Top, clip_.Top), bottom = std::min(rect.Bottom, clip_.Bottom);
+    const TRect clip = UnitClip();
+    const int top = std::max(rect.Top, clip.Top), bottom = std::min(rect.Bottom, clip.Bottom);
     for (int y = top; y < bottom; ++y) FillSpan(y, rect.Left, rect.Right, TPenMode::Copy);
 }
 
@@ -97,15 +130,24 @@ class RasterCanvas::Stroke {
 public:
     // stamp: a wide pen paints a disc of its width around every pixel.
     Stroke(RasterCanvas& canvas, int64_t position, bool stamp = true)
-        : canvas_(canvas), pen_(canvas.Pen), pattern_(PenDashPattern(canvas.Pen.Style)), start_(position),
-          position_(position), stamp_(stamp && canvas.Pen.Width > 1)
+        : canvas_(canvas), pen_(canvas.Pen), width_(canvas.PenUnits()), dashUnit_(canvas.ratio_ / canvas.unit_),
+          pattern_(PenDashPattern(canvas.Pen.Style)), start_(position), position_(position),
+          stamp_(stamp && width_ > 1)
     {
         for (int p : pattern_) period_ += p;
     }
     ~Stroke()
     {
-        std::sort(wide_.begin(), wide_.end(), [](TPoint a, TPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
-        wide_.erase(std::unique(wide_.begin(), wide_.end()), wide_.end());
+        // The gaps of a dashed line go first: where a dash covers them, it wins.
+        for (std::vector<TPoint>* points : {&gaps_, &wide_}) {
+            std::sort(points->begin(), points->end(),
+                      [](TPoint a, TPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
+            points->erase(std::unique(points->begin(), points->end()), points->end());
+        }
+        for (const TPoint& p : gaps_)
+            if (!std::binary_search(wide_.begin(), wide_.end(), p,
+                                    [](TPoint a, TPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; }))
+                canvas_.Put(p.X, p.Y, canvas_.Brush.Color, pen_.Mode);
         for (const TPoint& p : wide_) canvas_.Put(p.X, p.Y, pen_.Color, pen_.Mode);
     }
 
@@ -118,17 +160,20 @@ public:
     {
         position_ = start_ + step + 1;
         if (pen_.Style == TPenStyle::Clear) return;
+        // Dashes exist only on pens one picture pixel wide; at device pixels
+        // each pixel of the pattern is a picture pixel long.
+        const bool dashed = pen_.Width <= 1 && period_ > 0;
+        const bool on = !dashed || InDash(static_cast<int>(((start_ + step) / dashUnit_) % period_));
+        if (!on && canvas_.Brush.Style != TBrushStyle::Solid) return;
         if (stamp_) {
-            const int w = pen_.Width;
+            const int w = width_;
+            std::vector<TPoint>& points = on ? wide_ : gaps_;
             for (int dy = -(w - 1) / 2; dy <= w / 2; ++dy)
                 for (int dx = -(w - 1) / 2; dx <= w / 2; ++dx)
-                    if (4 * (dx * dx + dy * dy) <= w * w) wide_.push_back({x + dx, y + dy});
+                    if (4 * (dx * dx + dy * dy) <= w * w) points.push_back({x + dx, y + dy});
             return;
         }
-        // Dashes exist only on pens one pixel wide.
-        const bool on = pen_.Width > 1 || period_ == 0 || InDash(static_cast<int>((start_ + step) % period_));
-        if (on) canvas_.Put(x, y, pen_.Color, pen_.Mode);
-        else if (canvas_.Brush.Style == TBrushStyle::Solid) canvas_.Put(x, y, canvas_.Brush.Color, pen_.Mode);
+        canvas_.Put(x, y, on ? pen_.Color : canvas_.Brush.Color, pen_.Mode);
     }
 
     // Moves on past `steps` pixels from the stroke's start.
@@ -147,18 +192,22 @@ private:
 
     RasterCanvas& canvas_;
     const TCanvasPen pen_;
+    const int width_;     // in the units of the drawing
+    const int dashUnit_;  // units per pixel of the dash pattern
     const std::vector<int>& pattern_;
     int period_ = 0;
     int64_t start_;
     int64_t position_;
     bool stamp_;
     std::vector<TPoint> wide_;
+    std::vector<TPoint> gaps_;
 };
 
 TRect RasterCanvas::PenReach() const
 {
-    const int w = std::max(1, Pen.Width);
-    return {clip_.Left - w, clip_.Top - w, clip_.Right + w, clip_.Bottom + w};
+    const int w = PenUnits();
+    const TRect clip = UnitClip();
+    return {clip.Left - w, clip.Top - w, clip.Right + w, clip.Bottom + w};
 }
 
 void RasterCanvas::DoLine(TPoint from, TPoint to)
@@ -172,19 +221,10 @@ void RasterCanvas::DoLine(TPoint from, TPoint to)
     dashPos_ = stroke.Position();
 }
 
-void RasterCanvas::DoRectangle(const TRect& r)
+void RasterCanvas::WalkOutline(const TRect& r, Stroke& stroke)
 {
-    if (r.IsEmpty()) return;
-    const bool outline = Pen.Style != TPenStyle::Clear;
-    const TRect inside = outline ? TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}
-                                 : TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1};
-    const int top = std::max(inside.Top, clip_.Top), bottom = std::min(inside.Bottom, clip_.Bottom);
-    for (int y = top; y < bottom; ++y) FillSpan(y, inside.Left, inside.Right, Pen.Mode);
-    if (!outline) return;
-
     // Once round clockwise from the top-left corner, each pixel once, as
     // four straight walks of which only the part the pen can reach is visited.
-    Stroke stroke(*this, 0);
     const TRect reach = PenReach();
     int64_t along = 0;
     auto side = [&](TPoint from, TPoint to) {
@@ -198,10 +238,65 @@ void RasterCanvas::DoRectangle(const TRect& r)
     if (rr > l) side({l, b - 1}, {l, t});
 }
 
+void RasterCanvas::DoRectangle(const TRect& r)
+{
+    if (r.IsEmpty()) return;
+    const bool outline = Pen.Style != TPenStyle::Clear;
+    const TRect inside = outline ? TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}
+                                 : TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1};
+    const TRect clip = UnitClip();
+    const int top = std::max(inside.Top, clip.Top), bottom = std::min(inside.Bottom, clip.Bottom);
+    for (int y = top; y < bottom; ++y) FillSpan(y, inside.Left, inside.Right, Pen.Mode);
+    if (!outline) return;
+    Stroke stroke(*this, 0);
+    WalkOutline(r, stroke);
+}
+
+// ---- device pixels ----
+
+void RasterCanvas::DeviceLine(TPoint from, TPoint to)
+{
+    if (ratio_ == 1) return DeviceCanvas::DeviceLine(from, to);
+    {
+        const DeviceUnits device(*this);
+        DoLine(from, to);
+    }
+    MoveTo(to.X / ratio_, to.Y / ratio_);
+}
+
+void RasterCanvas::DeviceDot(int x, int y, TColor color)
+{
+    if (ratio_ == 1) return DeviceCanvas::DeviceDot(x, y, color);
+    const DeviceUnits device(*this);
+    for (int dy = 0; dy < ratio_; ++dy)
+        for (int dx = 0; dx < ratio_; ++dx) Put(x + dx, y + dy, color, TPenMode::Copy);
+}
+
+void RasterCanvas::DeviceRectangle(int left, int top, int right, int bottom)
+{
+    if (ratio_ == 1) return DeviceCanvas::DeviceRectangle(left, top, right, bottom);
+    const TRect r{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    if (r.IsEmpty()) return;
+    const DeviceUnits device(*this);
+    // The outline is a picture pixel wide, inside the rectangle; a clear pen
+    // fills a picture pixel less to the right and bottom, as in picture pixels.
+    const bool outline = Pen.Style != TPenStyle::Clear;
+    const int k = ratio_;
+    const TRect inside = outline ? TRect{r.Left + k, r.Top + k, r.Right - k, r.Bottom - k}
+                                 : TRect{r.Left, r.Top, r.Right - k, r.Bottom - k};
+    for (int y = std::max(inside.Top, clip_.Top); y < std::min(inside.Bottom, clip_.Bottom); ++y)
+        FillSpan(y, inside.Left, inside.Right, Pen.Mode);
+    if (!outline) return;
+    Stroke stroke(*this, 0, false);
+    for (int ring = 0; ring < k && 2 * ring < std::min(r.Width(), r.Height()); ++ring)
+        WalkOutline({r.Left + ring, r.Top + ring, r.Right - ring, r.Bottom - ring}, stroke);
+}
+
 void RasterCanvas::Polygon(const std::vector<TPoint>& points)
 {
     if (points.size() < 2) return;
-    for (const TSpan& span : PolygonSpans(points, clip_.Top, clip_.Bottom)) FillSpan(span.Y, span.X0, span.X1, Pen.Mode);
+    const TRect clip = UnitClip();
+    for (const TSpan& span : PolygonSpans(points, clip.Top, clip.Bottom)) FillSpan(span.Y, span.X0, span.X1, Pen.Mode);
     if (Pen.Style == TPenStyle::Clear) return;
     Stroke stroke(*this, 0);
     int64_t along = 0;
@@ -235,8 +330,10 @@ void RasterCanvas::DoEllipse(const TRect& r)
 
 void RasterCanvas::TextOut(int x, int y, const std::string& text)
 {
+    // The painter works in picture pixels on the image's device pixels.
     QPainter painter(&image_);
-    if (HasClipRect()) painter.setClipRect(QRect(clip_.Left, clip_.Top, clip_.Width(), clip_.Height()));
+    const TRect clip = ClipRect();
+    if (HasClipRect()) painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
     PaintCanvasText(painter, Font, Brush, x, y, text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/UiServices.h"
+#include "platform/PasteGuard.h"
 
 VironApplication::VironApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -10,6 +11,7 @@ VironApplication::VironApplication(int& argc, char** argv) : QApplication(argc, 
 
 bool VironApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (IsPasteOfNothing(receiver, event)) return true;
     try {
         const bool handled = QApplication::notify(receiver, event);
         if (quitRefused_ && event->type() == QEvent::Close && event->isAccepted()) {

@@ -1,7 +1,8 @@
 #pragma once
 // The application object: no exception crosses the event loop. EAbort ends
 // the current command silently; any other exception is shown in a box
-// titled "VIRON" and the program goes on. Once the main window has closed,
+// titled "VIRON" and the program goes on. A paste of an empty clipboard
+// into a memo does nothing (PasteGuard.h). Once the main window has closed,
 // the program ends, also where a window that still draws refused to close
 // at first: it ends when that window has closed.
 #include <QApplication>

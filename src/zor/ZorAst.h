@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zor/ZorToken.h"
+#include "zor/ZorTypes.h"
 
 struct TZorExpr;
 struct TZorStmt;
@@ -94,8 +95,6 @@ struct TZorStmt {
     TZorStmtList CaseElse;
     bool HasCaseElse = false;
 };
-
-enum class TZorParamMode : uint8_t { Value, Var, Const, Out };
 
 struct TZorParamSyntax {
     std::vector<std::string> Names;

@@ -120,6 +120,18 @@ void TZorChecker::RegisterHost()
         if (!r.Ok) Fail(0, "Registered type '" + decl + "': " + r.Error);
         Declarations(ast.Decls, true);
     }
+    for (const TZorEventTypeDef& e : reg_.EventTypes) {
+        TZorRoutineSyntax header;
+        std::string error;
+        if (!ZorParseRoutineHeader("procedure " + e.Name + "(" + e.Params + ")", header, error))
+            Fail(0, "Registered event type '" + e.Name + "': " + error);
+        std::vector<TZorParamInfo> params;
+        const TZorType* result = nullptr;
+        Header(header, params, result);
+        TZorType* t = T.New(TZorTypeKind::Event, e.Name);
+        for (const TZorParamInfo& p : params) t->Params.push_back({p.Name, p.Type, p.Mode});
+        Declare(e.Name, 0, TZorSymKind::Type).Type = t;
+    }
     for (const TZorConstantDef& c : reg_.Constants) {
         const TZorType* type = T.Builtin(UpperCase(c.Type));
         if (!type) Fail(0, "Unknown type '" + c.Type + "' of the registered constant " + c.Name);

@@ -248,12 +248,39 @@ TZorNode* TZorChecker::TryCoerce(TZorNode* n, const TZorType* to)
     case TZorTypeKind::Class:
         if (from->Kind == TZorTypeKind::Nil) return Make(TZorOp::KonstV, n->Pos, to);
         return from->Kind == TZorTypeKind::Class && from->Class->InheritsFrom(to->Class) ? n : nullptr;
+    case TZorTypeKind::Event:
+        if (from->Kind == TZorTypeKind::Nil) return Make(TZorOp::KonstV, n->Pos, to);
+        return ZorSameType(from, to) ? n : nullptr;
     default: return nullptr;
     }
 }
 
+TZorNode* TZorChecker::RoutineRef(const TZorExpr& name, int pos)
+{
+    TZorSymbol* s = name.Kind == TZorExprKind::Name ? Find(name.Text) : nullptr;
+    if (!s || s->Kind != TZorSymKind::Routine) Fail(pos, "'@' needs the name of a procedure of the macro");
+    const TZorRoutine* r = s->Routine;
+    TZorType* t = T.New(TZorTypeKind::Event);
+    for (const TZorParamInfo& p : r->Params) t->Params.push_back({p.Name, p.Type, p.Mode});
+    if (r->Result != T.Void) t->Elem = r->Result;
+    TZorNode* n = Make(TZorOp::HandlerRef, pos, t);
+    n->Ref = r;
+    return n;
+}
+
+TZorNode* TZorChecker::EventValue(const TZorExpr& e, const TZorType* event, const std::string& eventName)
+{
+    TZorSymbol* s = e.Kind == TZorExprKind::Name ? Find(e.Text) : nullptr;
+    TZorNode* v = s && s->Kind == TZorSymKind::Routine ? RoutineRef(e, e.Pos) : Expr(e);
+    if (v->Op == TZorOp::HandlerRef && !ZorSameType(v->Type, event))
+        Fail(ZorStartPos(e), "'" + static_cast<const TZorRoutine*>(v->Ref)->Name + "' does not match the event " + eventName +
+                                 ": " + ZorSignatureText(event) + " expected");
+    return Coerce(v, event, ZorStartPos(e));
+}
+
 TZorNode* TZorChecker::Unary(const TZorExpr& e)
 {
+    if (e.Op == TZorTok::At) return RoutineRef(*e.A, e.Pos);
     TZorNode* a = Expr(*e.A);
     const TZorType* t = a->Type;
     if (IsVariant(t)) return Make(e.Op == TZorTok::KwNot ? TZorOp::VarNot : e.Op == TZorTok::Minus ? TZorOp::VarNeg : TZorOp::ToVariant,

@@ -114,8 +114,8 @@ TZorNode* TZorChecker::Intrinsic(TZorIntrinsic which, const std::vector<TZorExpr
         need(1, 1);
         TZorNode* a = Expr(*args[0]);
         const TZorTypeKind k = a->Type->Kind;
-        if (k != TZorTypeKind::Class && k != TZorTypeKind::DynArray && k != TZorTypeKind::Nil)
-            Fail(args[0]->Pos, "Object or dynamic array required");
+        if (k != TZorTypeKind::Class && k != TZorTypeKind::DynArray && k != TZorTypeKind::Nil && k != TZorTypeKind::Event)
+            Fail(args[0]->Pos, "Object, event or dynamic array required");
         return make(T.Boolean, {a});
     }
     case TZorIntrinsic::Copy: {

@@ -66,8 +66,10 @@ TZorNode* TZorChecker::Assign(const TZorStmt& s)
     if (!t) t = Expr(target);
     if (t->Op == TZorOp::PropGet) {
         const auto* set = static_cast<const TZorNativeBinding*>(t->Ref2);
-        if (!set) Fail(ZorStartPos(target), "Property '" + static_cast<const TZorNativeBinding*>(t->Ref)->Name + "' is read-only");
-        TZorNode* n = Make(TZorOp::SPropSet, s.Pos, nullptr, t->A, Typed(*s.B, t->Type));
+        const std::string& name = static_cast<const TZorNativeBinding*>(t->Ref)->Name;
+        if (!set) Fail(ZorStartPos(target), "Property '" + name + "' is read-only");
+        TZorNode* value = t->Type->Kind == TZorTypeKind::Event ? EventValue(*s.B, t->Type, name) : Typed(*s.B, t->Type);
+        TZorNode* n = Make(TZorOp::SPropSet, s.Pos, nullptr, t->A, value);
         n->Ref = set;
         n->List = t->List;
         return n;
@@ -79,6 +81,8 @@ TZorNode* TZorChecker::Assign(const TZorStmt& s)
         return n;
     }
     if (!t->Assignable) Fail(target.Pos, "Left side cannot be assigned to");
+    if (t->Type->Kind == TZorTypeKind::Event)
+        return Make(TZorOp::SAssign, s.Pos, nullptr, t, EventValue(*s.B, t->Type, ZorTypeName(t->Type)));
     return Make(TZorOp::SAssign, s.Pos, nullptr, t, Typed(*s.B, t->Type));
 }
 

@@ -76,6 +76,12 @@ public:
     TZorNode* Coerce(TZorNode* n, const TZorType* target, int pos);
     TZorNode* TryCoerce(TZorNode* n, const TZorType* target);
     TZorNode* Unary(const TZorExpr& e);
+    // @Proc (or the bare name where an event is assigned): the macro's
+    // procedure as an event handler.
+    TZorNode* RoutineRef(const TZorExpr& name, int pos);
+    // The value assigned to an event property: a handler whose parameter
+    // list is the event's, or nil.
+    TZorNode* EventValue(const TZorExpr& e, const TZorType* event, const std::string& eventName);
     TZorNode* Binary(const TZorExpr& e);
     TZorNode* Comparison(TZorTok op, TZorNode* a, TZorNode* b, int pos);
     TZorNode* SetCons(const TZorExpr& e);

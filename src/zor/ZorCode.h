@@ -24,6 +24,7 @@ enum class TZorOp : uint8_t {
     DynElem,                          // A dynamic or open array, B index
     StrChar,                          // A string, B index (1-based)
     Call,                             // Ref TZorRoutine, List arguments
+    HandlerRef,                       // Ref TZorRoutine: @Proc as an event handler
     Native,                           // Ref TZorNativeBinding, A Self or null, List arguments
     PropGet,                          // Ref TZorNativeBinding (getter), A object, List index arguments
     Intrinsic,                        // I TZorIntrinsic, List arguments

@@ -98,8 +98,12 @@ bool TZorEngine::Run()
     TZorFrame f{locals.data(), x.Globals.data(), &x};
     TZorError error;
     bool failed = false;
+    // Event handlers of this run may run until it ends.
+    x.Link->Exec = &x;
     try {
         main.Body->EX(*main.Body, f);
+        // A handler that failed during the last statement.
+        if (x.HasPending) x.ThrowPending();
     } catch (TZorError& e) {
         ZorPlaceError(e, x);
         error = std::move(e);
@@ -109,6 +113,7 @@ bool TZorEngine::Run()
         ZorPlaceError(error, x);
         failed = true;
     }
+    x.Link->Exec = nullptr;
     if (failed) {
         exception_.Code = error.Code;
         exception_.Param = error.Param;

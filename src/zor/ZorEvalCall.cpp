@@ -22,28 +22,19 @@ long double AsF(const TZorNode& n, TZorFrame& f)
     return out.F;
 }
 
-void CallV(const TZorNode& n, TZorFrame& f, TZorValue& out)
+void CheckStack(const TZorExec& x)
 {
-    const TZorRoutine& r = *static_cast<const TZorRoutine*>(n.Ref);
-    TZorExec& x = *f.X;
     const char probe = 0;
     if (x.StackBase - &probe > static_cast<std::ptrdiff_t>(x.StackBudget) || x.Depth >= ZorMaxCallDepth)
         ZorThrow(TZorErrorCode::StackOverflow);
-    constexpr size_t Small = 8;
-    TZorValue small[Small];
-    std::vector<TZorValue> big;
-    TZorValue* L = small;
-    if (static_cast<size_t>(r.FrameSize) > Small) {
-        big.resize(static_cast<size_t>(r.FrameSize));
-        L = big.data();
-    }
-    for (size_t i = 0; i < r.Params.size(); ++i) {
-        const TZorNode& a = *n.List[i];
-        if (r.Params[i].ByRef()) L[i].R = a.ER(a, f, L[i].P);
-        else a.EV(a, f, L[i]);
-    }
+}
+
+// Runs the body of r on its locals L (parameters in place), with the
+// routine's number and place restored afterwards; errors get their place.
+void RunBody(const TZorRoutine& r, TZorValue* L, TZorExec& x)
+{
     for (const auto& [slot, type] : r.Aggregates) L[slot] = ZorDefault(type);
-    TZorFrame inner{L, f.G, f.X};
+    TZorFrame inner{L, x.Globals.data(), &x};
     const int savedProc = x.CurProc, savedPos = x.CurPos;
     ++x.Depth;
     x.CurProc = r.Number;
@@ -64,7 +55,48 @@ void CallV(const TZorNode& n, TZorFrame& f, TZorValue& out)
     --x.Depth;
     x.CurProc = savedProc;
     x.CurPos = savedPos;
+}
+
+// Locals of a routine: on the stack for small frames.
+class TLocals {
+public:
+    explicit TLocals(const TZorRoutine& r)
+    {
+        if (static_cast<size_t>(r.FrameSize) > Small) {
+            big_.resize(static_cast<size_t>(r.FrameSize));
+            data_ = big_.data();
+        }
+    }
+    TZorValue* data() { return data_; }
+
+private:
+    static constexpr size_t Small = 8;
+    TZorValue small_[Small];
+    std::vector<TZorValue> big_;
+    TZorValue* data_ = small_;
+};
+
+void CallV(const TZorNode& n, TZorFrame& f, TZorValue& out)
+{
+    const TZorRoutine& r = *static_cast<const TZorRoutine*>(n.Ref);
+    TZorExec& x = *f.X;
+    CheckStack(x);
+    TLocals locals(r);
+    TZorValue* L = locals.data();
+    for (size_t i = 0; i < r.Params.size(); ++i) {
+        const TZorNode& a = *n.List[i];
+        if (r.Params[i].ByRef()) L[i].R = a.ER(a, f, L[i].P);
+        else a.EV(a, f, L[i]);
+    }
+    RunBody(r, L, x);
     if (r.ResultSlot >= 0) out = std::move(L[r.ResultSlot]);
+}
+
+// @Proc: the handler, tied to the run that makes it.
+void HandlerRefV(const TZorNode& n, TZorFrame& f, TZorValue& out)
+{
+    out = TZorValue();
+    out.P = TZorPtr<TZorHeap>(new TZorHandlerObj(static_cast<const TZorRoutine*>(n.Ref), f.X->Link));
 }
 
 TZorObject* SelfOf(const TZorNode* n, TZorFrame& f, TZorValue& hold)
@@ -103,6 +135,8 @@ void Invoke(const TZorNativeBinding& b, TZorObject* self, const std::vector<TZor
     } catch (const std::exception& e) {
         throw ZorErrorOf(e);
     }
+    // An event handler that failed while the host routine ran (a modal form).
+    if (f.X->HasPending) f.X->ThrowPending();
     if (b.Constructor && !out.P) ZorThrow(TZorErrorCode::HostError, "Constructor " + b.Name + " made no object");
 }
 
@@ -313,6 +347,40 @@ void IntrinsicV(const TZorNode& n, TZorFrame& f, TZorValue& out)
 
 }  // namespace
 
+TZorFireResult ZorFireEvent(const TZorHandlerObj& handler, TZorValue* const* args, int count)
+{
+    if (!handler.Live()) return TZorFireResult::Refused;
+    TZorExec& x = *handler.Link->Exec;
+    // A run that stops takes no more events.
+    if (x.StopRequested) return TZorFireResult::Failed;
+    const TZorRoutine& r = *handler.Routine;
+    try {
+        CheckStack(x);
+        if (static_cast<size_t>(count) != r.Params.size()) ZorThrow(TZorErrorCode::HostError, "event with a wrong parameter list");
+        TLocals locals(r);
+        TZorValue* L = locals.data();
+        for (size_t i = 0; i < r.Params.size(); ++i) {
+            if (r.Params[i].ByRef()) L[i].R = args[i];
+            else L[i] = *args[i];
+        }
+        RunBody(r, L, x);
+        return TZorFireResult::Ran;
+    } catch (TZorError& e) {
+        ZorPlaceError(e, x);
+        x.FailFromEvent(std::move(e));
+    } catch (const std::exception& e) {
+        TZorError z = ZorErrorOf(e);
+        ZorPlaceError(z, x);
+        x.FailFromEvent(std::move(z));
+    }
+    return TZorFireResult::Failed;
+}
+
+TZorPtr<TZorHandlerObj> ZorHandlerArg(const TZorCall& call, int index)
+{
+    return TZorPtr<TZorHandlerObj>(dynamic_cast<TZorHandlerObj*>(call.Arg(index).P.get()));
+}
+
 bool ZorLinkCall(TZorNode& n)
 {
     auto by = [&](TZorEvalV v, TZorEvalI i, TZorEvalF fl) {
@@ -323,6 +391,7 @@ bool ZorLinkCall(TZorNode& n)
     };
     switch (n.Op) {
     case TZorOp::Call: by(CallV, AsI<CallV>, AsF<CallV>); return true;
+    case TZorOp::HandlerRef: n.EV = HandlerRefV; return true;
     case TZorOp::Native:
     case TZorOp::PropGet: by(NativeV, AsI<NativeV>, AsF<NativeV>); return true;
     case TZorOp::Intrinsic: by(IntrinsicV, AsI<IntrinsicV>, AsF<IntrinsicV>); return true;

@@ -8,7 +8,17 @@
 void TZorExec::OnLine(int pos)
 {
     if (Hook) Hook(pos);
+    if (HasPending) ThrowPending();
     if (StopRequested) ZorThrow(TZorErrorCode::Stopped);
+}
+
+void TZorExec::FailFromEvent(TZorError error)
+{
+    if (!HasPending) {
+        Pending = std::move(error);
+        HasPending = true;
+    }
+    RequestStop();
 }
 
 TZorError ZorErrorOf(const std::exception& e)

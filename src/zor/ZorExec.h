@@ -5,16 +5,23 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "zor/ZorCode.h"
 #include "zor/ZorError.h"
+#include "zor/ZorEvents.h"
 #include "zor/ZorHost.h"
 
 // Called before each statement with its offset in the preprocessed text.
 using TZorLineHook = std::function<void(int pos)>;
 
 struct TZorExec {
+    TZorExec() : Link(std::make_shared<TZorRunLink>()) {}
+    ~TZorExec() { Link->Exec = nullptr; }
+    TZorExec(const TZorExec&) = delete;
+    TZorExec& operator=(const TZorExec&) = delete;
+
     TZorProgram* Program = nullptr;
     const TZorRegistry* Registry = nullptr;
     std::vector<TZorValue> Globals;
@@ -27,14 +34,23 @@ struct TZorExec {
     const char* StackBase = nullptr;
     size_t StackBudget = 3u << 20;
     std::vector<TZorError> Handling;  // exceptions whose handlers run (innermost last)
+    // The event handlers of this run reach it through the link while it runs.
+    std::shared_ptr<TZorRunLink> Link;
+    // The error of an event handler, which ends the run.
+    bool HasPending = false;
+    TZorError Pending;
 
-    // Before a statement: remembers the place, runs the hook, honours Stop.
+    // Before a statement: remembers the place, runs the hook, honours Stop
+    // (and ends the run with an event handler's error).
     void OnLine(int pos);
     void RequestStop()
     {
         StopRequested = true;
         Hooked = true;
     }
+    // An event handler failed: the first such error ends the run.
+    void FailFromEvent(TZorError error);
+    [[noreturn]] void ThrowPending() const { throw Pending; }
 };
 
 inline constexpr int ZorMaxCallDepth = 100000;

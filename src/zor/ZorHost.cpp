@@ -1,5 +1,7 @@
 #include "zor/ZorHost.h"
 
+#include <stdexcept>
+
 #include "base/SameText.h"
 
 TZorObject* TZorCall::Obj(int i) const
@@ -59,4 +61,11 @@ const TZorClass* TZorRegistry::FindClass(const std::string& name) const
     for (const auto& c : Classes)
         if (SameText(c->Name, name)) return c.get();
     return nullptr;
+}
+
+TZorClass& TZorRegistry::Class(const std::string& name)
+{
+    for (const auto& c : Classes)
+        if (SameText(c->Name, name)) return *c;
+    throw std::logic_error("class " + name + " is not registered");
 }

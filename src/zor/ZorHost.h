@@ -104,6 +104,13 @@ struct TZorVariableDef {
     std::string Type;  // a registered class
 };
 
+// An event type: the parameter list of the procedures that handle it
+// ("Sender: TObject; var Key: Char").
+struct TZorEventTypeDef {
+    std::string Name;
+    std::string Params;
+};
+
 struct TZorConstantDef {
     std::string Name;
     std::string Type;  // "Extended", "Integer", "String", "Boolean"
@@ -116,17 +123,27 @@ public:
     // A class and its ancestor (registered before it; empty for a root).
     TZorClass& AddClass(const std::string& name, const std::string& parent = {});
     const TZorClass* FindClass(const std::string& name) const;
+    // A registered class, to give it members.
+    TZorClass& Class(const std::string& name);
     void AddRoutine(std::string decl, TZorNativeFn fn) { Routines.push_back({std::move(decl), std::move(fn)}); }
     void AddVariable(std::string name, std::string type) { Variables.push_back({std::move(name), std::move(type)}); }
     // A type as a macro declares it: "TFloatFormat = (ffGeneral, ffFixed)".
     void AddType(std::string decl) { Types.push_back(std::move(decl)); }
+    void AddEventType(std::string name, std::string params) { EventTypes.push_back({std::move(name), std::move(params)}); }
     void AddConstant(std::string name, std::string type, TZorValue value)
     {
         Constants.push_back({std::move(name), std::move(type), std::move(value)});
     }
+    void AddIntConstant(std::string name, int64_t value)
+    {
+        TZorValue v;
+        v.I = value;
+        AddConstant(std::move(name), "Integer", v);
+    }
 
     std::vector<std::unique_ptr<TZorClass>> Classes;
     std::vector<std::string> Types;
+    std::vector<TZorEventTypeDef> EventTypes;  // after Types: their parameters may use them
     std::vector<TZorRoutineDef> Routines;  // several of one name: chosen by their number of parameters
     std::vector<TZorVariableDef> Variables;
     std::vector<TZorConstantDef> Constants;

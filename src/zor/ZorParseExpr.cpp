@@ -99,7 +99,17 @@ TZorExprPtr TZorParser::Factor()
         return e;
     }
     case TZorTok::LBracket: return SetConstructor();
-    case TZorTok::At: Fail(pos, "The address operator '@' is not supported");
+    case TZorTok::At: {
+        // @Proc: a procedure of the macro as an event handler (the checker
+        // allows nothing else).
+        auto e = Node(TZorExprKind::Unary, pos);
+        e->Op = TZorTok::At;
+        Advance();
+        if (!Is(TZorTok::Ident)) Expected("Procedure name");
+        e->A = Designator();
+        Grew(*e);
+        return e;
+    }
     case TZorTok::KwInherited: Fail(pos, "'INHERITED' is not supported");
     case TZorTok::Ident: return Designator();
     default: Expected("Expression");

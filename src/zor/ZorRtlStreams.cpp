@@ -82,11 +82,8 @@ void ZorRegisterStreams(TZorRegistry& r)
     for (const auto& [name, value] : {std::pair{"fmCreate", FmCreate}, {"fmOpenRead", 0}, {"fmOpenWrite", 1},
                                       {"fmOpenReadWrite", 2}, {"fmShareDenyNone", 0x40}, {"fmShareDenyWrite", 0x20},
                                       {"fmShareExclusive", 0x10}, {"soFromBeginning", 0}, {"soFromCurrent", 1},
-                                      {"soFromEnd", 2}}) {
-        TZorValue v;
-        v.I = value;
-        r.AddConstant(name, "Integer", v);
-    }
+                                      {"soFromEnd", 2}})
+        r.AddIntConstant(name, value);
     TZorClass& s = r.AddClass("TStream", "TObject");
     s.Methods = {
         {"function Seek(Offset: Int64; Origin: Word): Int64",

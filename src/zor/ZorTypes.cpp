@@ -106,6 +106,7 @@ std::string ZorTypeName(const TZorType* t)
     case TZorTypeKind::Enum: return "enumeration";
     case TZorTypeKind::Integer: return "subrange " + std::to_string(t->Low) + ".." + std::to_string(t->High);
     case TZorTypeKind::String: return "String[" + std::to_string(t->MaxLength) + "]";
+    case TZorTypeKind::Event: return ZorSignatureText(t);
     default: return "?";
     }
 }
@@ -119,8 +120,30 @@ bool ZorSameType(const TZorType* a, const TZorType* b)
     case TZorTypeKind::OpenArray: return a->Elem && b->Elem && ZorSameType(a->Elem, b->Elem);
     case TZorTypeKind::Set: return ZorSameType(a->Elem, b->Elem) || (a->Elem->Kind == b->Elem->Kind && a->Elem->Kind != TZorTypeKind::Enum);
     case TZorTypeKind::String: return true;
+    case TZorTypeKind::Event: {
+        if (a->Params.size() != b->Params.size() || !ZorSameType(a->Elem, b->Elem)) return false;
+        for (size_t i = 0; i < a->Params.size(); ++i)
+            if (a->Params[i].Mode != b->Params[i].Mode || !ZorSameType(a->Params[i].Type, b->Params[i].Type)) return false;
+        return true;
+    }
     default: return false;
     }
+}
+
+std::string ZorSignatureText(const TZorType* event)
+{
+    std::string out = event->Elem ? "function" : "procedure";
+    for (size_t i = 0; i < event->Params.size(); ++i) {
+        const TZorSigParam& p = event->Params[i];
+        out += i ? "; " : "(";
+        if (p.Mode == TZorParamMode::Var) out += "var ";
+        if (p.Mode == TZorParamMode::Const) out += "const ";
+        if (p.Mode == TZorParamMode::Out) out += "out ";
+        out += p.Name + ": " + ZorTypeName(p.Type);
+    }
+    if (!event->Params.empty()) out += ")";
+    if (event->Elem) out += ": " + ZorTypeName(event->Elem);
+    return out;
 }
 
 bool ZorFitsSet(const TZorType* t)

@@ -24,6 +24,7 @@ enum class TZorTypeKind : uint8_t {
     Variant,
     Class,
     Nil,        // the type of nil
+    Event,      // a procedure of the macro as a control's event (Params; Elem: a function's result)
 };
 
 enum class TZorFloatKind : uint8_t { Single, Double, Extended, Currency };
@@ -31,6 +32,14 @@ enum class TZorFloatKind : uint8_t { Single, Double, Extended, Currency };
 struct TZorFieldInfo {
     std::string Name;
     const struct TZorType* Type;
+};
+
+enum class TZorParamMode : uint8_t { Value, Var, Const, Out };
+
+struct TZorSigParam {
+    std::string Name;
+    const struct TZorType* Type;
+    TZorParamMode Mode;
 };
 
 struct TZorType {
@@ -43,6 +52,7 @@ struct TZorType {
     const TZorType* Elem = nullptr;        // Set, Array, DynArray, OpenArray
     const TZorType* IndexType = nullptr;   // Array
     std::vector<TZorFieldInfo> Fields;     // Record
+    std::vector<TZorSigParam> Params;      // Event
     std::vector<std::string> EnumNames;    // Enum
     const TZorClass* Class = nullptr;      // Class
     int MaxLength = 0;                     // String[n]: n; 0 for String
@@ -86,8 +96,12 @@ private:
 // "Integer", "array of String", "record", ... for messages.
 std::string ZorTypeName(const TZorType* type);
 
-// Same type, or structurally equal where Pascal allows it (array of T).
+// Same type, or structurally equal where Pascal allows it (array of T;
+// events of the same parameter list).
 bool ZorSameType(const TZorType* a, const TZorType* b);
+
+// "procedure(Sender: TObject; var Key: Char)" of an event type.
+std::string ZorSignatureText(const TZorType* event);
 
 // The set of ordinals a set type may hold: a base type with values 0..255.
 bool ZorFitsSet(const TZorType* ordinal);

@@ -27,17 +27,23 @@ protected:
     int saves_ = 0;
 };
 
-TEST_F(SaveQuestion, AskedOnlyForANamedModifiedDesignWithTheOptionOn)
+TEST_F(SaveQuestion, AskedForUnsavedChangesAndWithTheOptionWhileAFileIsNamed)
 {
     struct TCase {
-        bool Option, Named, Modified;
+        bool Option, Named, Modified, Asked;
     };
-    for (const TCase c : {TCase{false, true, true}, TCase{true, false, true}, TCase{true, true, false}}) {
+    const TCase cases[] = {
+        {false, true, true, true},   {false, false, true, true},  {true, false, true, true},
+        {true, true, false, true},   {false, true, false, false}, {true, false, false, false},
+        {false, false, false, false},
+    };
+    for (const TCase c : cases) {
         Cfg.ShowModifyDlg = c.Option;
         Globals.DesignModified = c.Modified;
         TestUi().Calls.clear();
+        TestUi().MessageResults = {mrNo};
         EXPECT_TRUE(Ask(c.Named));
-        EXPECT_TRUE(TestUi().Calls.empty());
+        EXPECT_EQ(TestUi().Calls.size(), c.Asked ? 1u : 0u) << c.Option << c.Named << c.Modified;
     }
 }
 

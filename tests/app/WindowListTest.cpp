@@ -64,3 +64,27 @@ TEST(CascadeWindows, StacksAllButTheMainWindow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NewWindowSpot, CascadesFromTheWantedSpotWhileItIsTaken)
+{
+    const TWindowSpot centre{500, 300};
+    struct TCase {
+        std::vector<TWindowSpot> Taken;
+        TWindowSpot Expected;
+    };
+    const TCase cases[] = {
+        {{}, {500, 300}},
+        {{{100, 100}}, {500, 300}},
+        {{{500, 300}}, {520, 320}},
+        {{{505, 296}}, {520, 320}},  // moved a little by the window manager's frame
+        {{{500, 300}, {520, 320}}, {540, 340}},
+        {{{520, 320}}, {500, 300}},  // a closed first window frees its spot
+    };
+    for (const TCase& c : cases) EXPECT_EQ(NewWindowSpot(centre, 400, 300, c.Taken, 1600, 1000), c.Expected);
+    // No spot left inside the screen: the wanted one.
+    EXPECT_EQ(NewWindowSpot(centre, 400, 300, {{500, 300}}, 910, 1000), centre);
+}
+
+}  // namespace

@@ -46,7 +46,7 @@ protected:
         W w(host);
         w.Shown("1");
         EXPECT_EQ(host.Picture.size(), QSize(640, 420));
-        EXPECT_TRUE(host.Picture.save(QString::fromStdString("viron_" + name + ".png"), "PNG"));
+        EXPECT_TRUE(host.Picture.save(LookFile("viron_" + name + ".png"), "PNG"));
         return host.Picture;
     }
 

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "PictureTestSupport.h"
 #include "analysis/aberr/RayFan.h"
 #include "analysis/aberr/RayFanDlg.h"
 #include "analysis/frame/FrameTestHost.h"
@@ -46,7 +47,7 @@ protected:
         image.fill(Qt::white);
         RasterCanvas canvas(image);
         window.DrawPlot(canvas);
-        EXPECT_TRUE(image.save(QString::fromStdString("viron_fans_" + name + ".png"), "PNG"));
+        EXPECT_TRUE(image.save(LookFile("viron_fans_" + name + ".png"), "PNG"));
         return image;
     }
 

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "PictureTestSupport.h"
 #include "analysis/energy/DetailPSF.h"
 #include "analysis/energy/FalseColorPalettes.h"
 #include "analysis/energy/PsfSettingsDlg.h"
@@ -63,9 +64,8 @@ protected:
         image.fill(Qt::white);
         RasterCanvas canvas(image);
         window.DrawPlot(canvas);
-        const char* folder = std::getenv("VIRON_SCREENSHOTS");
-        const std::string file = (folder ? std::string(folder) + "/" : std::string()) + "viron_maps_" + name + ".png";
-        EXPECT_TRUE(image.save(QString::fromStdString(file), "PNG")) << file;
+        const QString file = LookFile("viron_maps_" + name + ".png");
+        EXPECT_TRUE(image.save(file, "PNG")) << file.toStdString();
         return image;
     }
 

@@ -2,17 +2,29 @@
 // Pictures to write in tests, and the outside readers that check them.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "base/PixelImage.h"
 #include "support/TestData.h"
+
+// Where a test leaves a picture for a look: the folder VIRON_SCREENSHOTS
+// names, else beside the test program (never the working folder, which may
+// be the source tree).
+inline QString LookFile(const std::string& name)
+{
+    const char* folder = std::getenv("VIRON_SCREENSHOTS");
+    const QString dir = folder ? QString::fromLocal8Bit(folder) : QCoreApplication::applicationDirPath();
+    return dir + "/" + QString::fromStdString(name);
+}
 
 // Tests that write files get a fresh folder, removed afterwards.
 class TempFolderTest : public ::testing::Test {

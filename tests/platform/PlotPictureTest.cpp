@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "PictureTestSupport.h"
 #include "core/CoreGlobals.h"
 #include "core/Settings.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
@@ -100,8 +101,6 @@ QImage DrawCookePlots()
 class PlotPicture : public TKeptGlobalsTest {};
 
 // Pictures kept for a look go beside the test program, wherever it runs from.
-QString LookFile(const char* name) { return QCoreApplication::applicationDirPath() + "/" + name; }
-
 }  // namespace
 
 TEST_F(PlotPicture, CookeTripletFansAndSpots)

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "support/EnvScope.h"
 #include "support/TestData.h"
 
 TEST(QtUiServices, FilterOfPipeSeparatedPairs)
@@ -53,3 +56,51 @@ TEST(QtUiServices, TheLanguageTableIsCompiledIntoTheProgram)
     EXPECT_FALSE(services.ProgramResource("NOSUCH", other));
     EXPECT_EQ(other, "untouched");
 }
+
+namespace {
+
+// A desktop opener of the test's own on the search path: a script that
+// writes what it was given to opened.txt beside it and ends as told.
+class DesktopOpener : public ::testing::Test {
+protected:
+    void Install(const std::string& end)
+    {
+        std::ofstream(folder_ + "xdg-open") << "#!/bin/sh\necho \"$1\" > \"" << folder_ << "opened.txt\"\n" << end << "\n";
+        std::filesystem::permissions(folder_ + "xdg-open", std::filesystem::perms::owner_all);
+    }
+    std::string Opened() const
+    {
+        std::ifstream in(folder_ + "opened.txt");
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string folder_ = MakeTempFolder();
+    TEnvScope path_{"PATH", folder_ + ":" + std::getenv("PATH")};
+    QtUiServices services_;
+    std::string error_;
+};
+
+TEST_F(DesktopOpener, AnOpenerThatFindsNoProgramIsAFailure)
+{
+    Install("exit 3");
+    EXPECT_FALSE(services_.ShellOpen("https://example.org/", error_));
+    EXPECT_EQ(Opened(), "https://example.org/");
+    EXPECT_EQ(error_, "The desktop has no program to open https://example.org/");
+}
+
+TEST_F(DesktopOpener, AnOpenerThatOpenedOrStillRunsIsASuccess)
+{
+    Install("exit 0");
+    EXPECT_TRUE(services_.ShellOpen("/tmp/TUTORIAL.PDF", error_));
+    EXPECT_EQ(Opened(), "/tmp/TUTORIAL.PDF");
+    // The generic opener waits for the browser it started.
+    Install("exec sleep 2");
+    services_.OpenerWaitMs = 50;
+    EXPECT_TRUE(services_.ShellOpen("https://example.org/", error_));
+    EXPECT_TRUE(error_.empty());
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "PictureTestSupport.h"
 #include "analysis/frame/FrameTestHost.h"
 #include "core/CoreGlobals.h"
 #include "core/SelectionSlots.h"
@@ -47,7 +48,7 @@ inline std::set<uint32_t> ColoursOf(const QImage& image)
 inline uint32_t Rgb(TColor c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
 
 // Window W drawn on the design made current, with the choice "All" in its
-// slot (none: -1), saved as viron_<name>.png in the working folder; every
+// slot (none: -1), saved as viron_<name>.png for a look (LookFile); every
 // curve shows in its colour and the areas in theirs, or black on a black
 // background.
 template <class W>
@@ -61,7 +62,7 @@ void DrawAndSavePicture(TDsgDataObj& design, const std::string& name, int slot)
     W w(host);
     w.Shown("1");
     ASSERT_EQ(host.Picture.size(), QSize(640, 420));
-    ASSERT_TRUE(host.Picture.save(QString::fromStdString("viron_" + name + ".png"), "PNG"));
+    ASSERT_TRUE(host.Picture.save(LookFile("viron_" + name + ".png"), "PNG"));
     const std::set<uint32_t> colours = ColoursOf(host.Picture);
     ASSERT_FALSE(w.Results().Curves.empty());
     for (const auto& c : w.Results().Curves) EXPECT_TRUE(colours.count(Rgb(c.Color))) << c.NmText;

@@ -58,6 +58,7 @@ void ScriptedUiServices::Reset()
 int ScriptedUiServices::MessageBox(const TMsgBoxRequest& r)
 {
     Calls.push_back(std::string("MessageBox ") + KindName(r.Kind) + " [" + r.Caption + "] " + r.Text);
+    if (OnDialogShown) OnDialogShown();
     if (MessageResults.empty()) return DefaultAnswer(r.Kind);
     const int v = MessageResults.front();
     MessageResults.pop_front();
@@ -101,6 +102,7 @@ bool ScriptedUiServices::ColorDialog(uint32_t& color)
 {
     Calls.push_back("ColorDialog");
     ColorPresets.push_back(color);
+    if (OnDialogShown) OnDialogShown();
     const auto c = Pop(Colors);
     if (!c) return false;
     color = *c;
@@ -129,6 +131,8 @@ bool ScriptedUiServices::InputQuery(const std::string& caption, const std::strin
 int ScriptedUiServices::RunModal(TModalDialog& dialog)
 {
     Calls.push_back("RunModal " + dialog.DialogName());
+    // As the program's run does: the dialog's owner first.
+    dialog.TakeOwner();
     if (OnModal) OnModal(dialog);
     if (ModalResults.empty()) return mrCancel;
     const int v = ModalResults.front();

@@ -23,6 +23,9 @@ public:
     std::vector<uint32_t> FontColorPresets;            // the colour each font dialog started from
     std::function<void(TModalDialog&)> OnModal;        // runs before a scripted modal result is returned
     std::function<void()> OnProcessMessages;
+    // Runs inside MessageBox and ColorDialog before the answer: a test does
+    // there what a real modal window does (take the focus, run the event loop).
+    std::function<void()> OnDialogShown;
     // Answers ProgramResource when set; otherwise the program's own resource
     // files of the source tree are read, as the program reads them.
     std::function<bool(const std::string& name, std::string& data)> OnProgramResource;

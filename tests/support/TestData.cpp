@@ -6,8 +6,42 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The folders MakeTempFolder made, removed when the test program ends (by
+// the process that made them, not by a child that was forked off).
+class TTempFolders {
+public:
+    void Add(const std::string& folder)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        folders_.push_back(folder);
+    }
+    ~TTempFolders()
+    {
+        if (getpid() != owner_) return;
+        std::error_code ec;
+        for (const std::string& f : folders_) fs::remove_all(f, ec);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> folders_;
+    const pid_t owner_ = getpid();
+};
+
+TTempFolders& TempFolders()
+{
+    static TTempFolders folders;
+    return folders;
+}
+
+}  // namespace
 
 std::string TestDataDir() { return std::string(VIRON_TEST_DATA_DIR) + "/"; }
 
@@ -39,6 +73,7 @@ std::string MakeTempFolder()
 {
     std::string pattern = (fs::temp_directory_path() / "viron-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
+    TempFolders().Add(pattern);
     return pattern + "/";
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #if VIRON_TEST_QT
+#include <QApplication>
 #include <QByteArray>
 
 #include "platform/VironApplication.h"
@@ -36,6 +37,10 @@ class FreshServices : public ::testing::EmptyTestEventListener {
     {
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
+#if VIRON_TEST_QT
+        // A main window that was shown has put its theme on the application.
+        qApp->setStyleSheet(QString());
+#endif
         if (runtimeDir_)
             setenv("XDG_RUNTIME_DIR", runtimeDir_->c_str(), 1);
         else

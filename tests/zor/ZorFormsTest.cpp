@@ -3,6 +3,7 @@
 // clipboard, message boxes, and host objects that do not fit their class.
 #include <gtest/gtest.h>
 
+#include "ZorPlainControl.h"
 #include "ZorRunSupport.h"
 #include "support/ScriptedUiServices.h"
 #include "zor/ZorForms.h"
@@ -56,24 +57,13 @@ public:
     TLog Log;
 };
 
-class TTestForm : public TZorFormObj {
+class TTestForm : public TZorPlainControl<TZorFormObj> {
 public:
-    explicit TTestForm(const TZorRegistry& r) : TZorFormObj(r.FindClass("TForm")) {}
+    explicit TTestForm(const TZorRegistry& r) : TZorPlainControl(r.FindClass("TForm")) {}
     std::string Name() const override { return "FrmTest"; }
-    int Bound(TZorBound) const override { return 0; }
-    void SetBound(TZorBound, int) override {}
-    bool Visible() const override { return true; }
-    void SetVisible(bool) override {}
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    std::string Hint() const override { return {}; }
-    void SetHint(const std::string&) override {}
-    void BringToFront() override {}
     bool Focused() const override { return true; }
-    void SetFocus() override {}
-    void Repaint() override {}
-    std::string Caption() const override { return caption; }
-    void SetCaption(const std::string& c) override { caption = c; }
+    std::string Text() const override { return caption; }
+    void SetText(const std::string& c) override { caption = c; }
     int WindowState() const override { return state; }
     void SetWindowState(int s) override { state = s; }
     void Close() override { closed = true; }
@@ -98,7 +88,7 @@ protected:
     void SetUp() override
     {
         TZorRegistry& r = console_.Engine.Registry();
-        ZorRegisterForms(r);
+        ZorRegisterClassLibraries(r);
         r.AddVariable("Memo1", "TMemo");
         r.AddVariable("Self", "TForm");
         r.AddVariable("Application", "TApplication");
@@ -188,11 +178,13 @@ TEST_F(ZorForms, ObjectsOfAnotherKindAndCreationAreErrorsNotCrashes)
 {
     // A host that bound its window where a memo is declared.
     console_.Engine.BindVariable("Memo1", TZorPtr<TZorObject>(form_.get()));
-    const TLog out = console_.Run("begin\n  WriteLn(Memo1.Text);\nend.");
+    const TLog out = console_.Run("begin\n  WriteLn(Memo1.SelText);\nend.");
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[1].rfind("[Runtime Error] : ", 0), 0u) << out[1];
+    // A host without an importer makes no controls.
     const TLog created = console_.Run("var m: TMemo;\nbegin\n  m := TMemo.Create(nil);\nend.");
-    EXPECT_EQ(created.front(), "Failed when compiling") << "macros reach only the objects the host binds";
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(created[1].rfind("[Runtime Error] : TMemo objects cannot be created here in 0 at 3:", 0), 0u) << created[1];
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST(ZorParser, ErrorsWithTheirPosition)
         {"unit U; begin end.", "0: A macro is a program, not a unit or library"},
         {"type T = class end; begin end.", "9: Class declarations are not supported"},
         {"begin goto 1 end.", "6: 'GOTO' statements are not supported"},
-        {"begin x := @y end.", "11: The address operator '@' is not supported"},
+        {"begin x := @1 end.", "12: Procedure name expected but integer constant found"},
         {"procedure A; procedure B; begin end; begin end; begin end.", "13: Nested procedures and functions are not supported"},
         {"begin x := 'abc end.", "11: Unterminated string"},
         {"begin { end.", "6: Unterminated comment"},

@@ -1,7 +1,7 @@
 // The macros in tests/data/zor with the output memo they must give (the
 // .out file beside each .zor): statements, exceptions, strings, arrays,
 // records, sets, recursion, var parameters, the run-time library, run-time
-// and compile errors.
+// and compile errors (an event handler of the wrong parameter list among them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 
 #include "ZorRunSupport.h"
 #include "support/TestData.h"
+#include "zor/ZorForms.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ TEST(ZorPrograms, EachFixtureGivesItsOutput)
         ++count;
         const std::filesystem::path expected = std::filesystem::path(entry.path()).replace_extension(".out");
         TZorTestConsole console;
+        // The class libraries as the console has them (without its widgets).
+        ZorRegisterClassLibraries(console.Engine.Registry());
         const std::vector<std::string> actual = console.Run(ReadText(entry.path()));
         // ZOR_WRITE_FIXTURES=1 writes the missing .out files (to be read before they are committed).
         if (!std::filesystem::exists(expected) && std::getenv("ZOR_WRITE_FIXTURES")) std::ofstream(expected) << Join(actual);

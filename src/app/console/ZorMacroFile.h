@@ -16,6 +16,8 @@ inline constexpr const char* ZorSaveTitle = "Save ZOR As";
 inline constexpr const char* ZorDefaultExt = "zor";
 inline constexpr const char* ZorFileFilter = "ZOR File *.zor|*.zor|All Files (*.*)|*.*";
 inline constexpr const char* ZorNotSavedQuestion = "File is not saved, save now?";
+// Closing the console while a form of a macro is open.
+inline constexpr const char* ZorCloseMacroFormsQuestion = "Stop the macro and close its windows?";
 
 // The text of a new macro: "Program Test;", "Begin", "End.".
 std::vector<std::string> ZorMacroTemplate();

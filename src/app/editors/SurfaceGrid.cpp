@@ -67,6 +67,24 @@ bool IsDecenter(int column) { return column >= srfDecX && column <= srfDecZ; }
 
 std::string Fixed(double x) { return FormatReal(8, 5, x); }
 
+// A length from 1e10 mm on is infinite: the trace would carry rays over it
+// into overflow. Only the object distance may be infinite, and a length
+// typed as large as that becomes "INFINITY" there; any other is refused.
+void CheckLength(int column, int record, int count, std::string& text)
+{
+    const double x = StrToDouble(text);
+    if (std::fabs(x) < InfiniteThickness) return;
+    if (column == srfThickness && record == 0 && x > 0) {
+        text = "INFINITY";
+        return;
+    }
+    const std::string surface = record == 0           ? "the object surface"
+                                : record == count - 1 ? "the image surface"
+                                                      : "surface " + std::to_string(record);
+    ShowErrorAndAbort(std::string(ColumnTable[column].Caption) + " of " + surface +
+                      " must lie between -1E+10 and 1E+10!");
+}
+
 std::string Text(const TGridDataController& rows, int column, int record)
 {
     return GridValueText(rows.ReadCellValue(column, record));
@@ -295,7 +313,14 @@ void ValidateSurfaceCell(int column, int record, std::string& text, const TDsgDa
         }
         return;
     }
-    if (column == srfHeight || column == srfThickness || IsDecenter(column)) text = ConvertInchEntry(text);
+    if (column == srfHeight || column == srfThickness || IsDecenter(column)) {
+        text = ConvertInchEntry(text);
+        // The object distance may be typed as infinite.
+        if (column == srfThickness && record == 0 && text == "INFINITY") return;
+        CheckNumberEntry(text);
+        CheckLength(column, record, design.GetSurfaceCount(), text);
+        return;
+    }
     if (IsTilt(column)) text = ConvertRadEntry(text);
     if (column == srfRadius) {
         text = ConvertInchEntry(text);
@@ -306,9 +331,5 @@ void ValidateSurfaceCell(int column, int record, std::string& text, const TDsgDa
         if (r == 0 || r >= 1e10) text = "INFINITY";
         return;
     }
-    // The object distance may be typed as infinite.
-    if (column == srfThickness && record == 0 && text == "INFINITY") return;
-    if (column == srfHeight || column == srfThickness || column == srfConic || IsPrm(column) || IsTilt(column) ||
-        IsDecenter(column))
-        CheckNumberEntry(text);
+    if (column == srfConic || IsPrm(column) || IsTilt(column)) CheckNumberEntry(text);
 }

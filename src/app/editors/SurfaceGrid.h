@@ -100,7 +100,9 @@ std::array<std::string, 8> ParameterCaptions(uint8_t surfaceType);
 // A typed text as the cell of a record takes it: inches converted in the
 // Semi-Diameter, Radius, Thickness and Decenter cells, radians in the Tilt
 // cells; a Radius of 0 or from 1e10 on becomes "INFINITY", which the object
-// distance may be too. A text that is no number ends the command with a
-// message, and so does a glass the design's glass set does not know
-// ("Cannot find glass ...!"): the cell keeps its value.
+// distance may be too (typed so, or as a distance from 1e10 on). A text that
+// is no number ends the command with a message, and so do a length of the
+// Semi-Diameter, Thickness and Decenter cells from 1e10 on in size (which
+// the trace cannot carry rays over) and a glass the design's glass set does
+// not know ("Cannot find glass ...!"): the cell keeps its value.
 void ValidateSurfaceCell(int column, int record, std::string& text, const TDsgDataObj& design);

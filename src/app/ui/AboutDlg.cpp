@@ -63,7 +63,7 @@ TFrmAboutDlg::TFrmAboutDlg(QWidget* parent)
     AddButton(pnButtons, "BtOk", "&OK", {135, 5, 75, 26}, mrOk, "Press OK button to close this box")->setFocus();
 }
 
-void TFrmAboutDlg::ImgLogoClick() { ShellOpen(MakerHomePage); }
+void TFrmAboutDlg::ImgLogoClick() { OpenWebAddress(MakerHomePage); }
 
 void TFrmAboutDlg::LbEmailClick()
 {

@@ -55,6 +55,11 @@ public:
     // bare name by ShowTitlebarFullPath) and "]".
     std::string CurrentFile;
     void SetCurrentFile(const std::string& fileName);
+    // True while the current file is only the name a new design gets
+    // (noname.dsg in the examples folder): nothing was read from it or
+    // written to it, so Save asks for a name as Save As does, and a file of
+    // that name left from earlier is not replaced unasked.
+    bool CurrentFileIsNewName = false;
 
     // The File menu. Every command that replaces the design asks "Save
     // current file?" first (QuerySaveCurrentFile); the caption and the
@@ -80,7 +85,8 @@ public:
     // Writes the design to FileName by its extension; with UpdateCaption the
     // file becomes the current file. False when nothing was written.
     bool SaveDesign(const std::string& fileName, bool updateCaption);
-    // The Save command; false when nothing was saved.
+    // The Save command; false when nothing was saved. Without a file of its
+    // own (none named, or a new design's name) it is Save As.
     bool SaveCurrentFile();
     // One file of Export All; an existing file is replaced only on Yes.
     void ExportDesignAs(std::string fileName);

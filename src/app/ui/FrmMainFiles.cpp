@@ -53,6 +53,24 @@ TFileDialogRequest& DesignDialog(TFileDialogRequest& dialog, const char* title, 
     return PrepareDialog(dialog, title, DesignFileFilter, folder, defaultExt, filterIndex);
 }
 
+// The outside programs whose design files have no writer here.
+const std::pair<const char*, const char*> ProgramsOfFormats[] = {{AtmExt, "ATMOS"}, {OsExt, "VOB"}};
+
+// "ATMOS (.atm) and VOB (.os) design files cannot be written: Export All
+// left them out."
+std::string UnwrittenFormatsText(const std::vector<std::string>& exts)
+{
+    std::string names;
+    for (size_t i = 0; i < exts.size(); ++i) {
+        if (i > 0) names += i + 1 == exts.size() ? " and " : ", ";
+        std::string program;
+        for (const auto& [ext, name] : ProgramsOfFormats)
+            if (exts[i] == ext) program = std::string(name) + " ";
+        names += program + "(" + exts[i] + ")";
+    }
+    return names + " design files cannot be written: Export All left them out.";
+}
+
 std::string JoinLines(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -65,6 +83,7 @@ std::string JoinLines(const std::vector<std::string>& lines)
 void TFrmMain::SetCurrentFile(const std::string& fileName)
 {
     CurrentFile = fileName;
+    CurrentFileIsNewName = false;
     Globals.DsgFileName = BareFileName(fileName);
     // The title is ASCII; the file name is UTF-8, as file names are.
     setWindowTitle(QString::fromStdString(GetMainCaption(fileName)));
@@ -86,6 +105,7 @@ void TFrmMain::NewDesign(bool showSurfaceEditor)
     SetDesignConfigDefaults();
     Globals.DesignModified = false;
     SetCurrentFile(Cfg.ExamplesPath + currentDesign_->FileName);
+    CurrentFileIsNewName = true;
     EnableDesignCommands(true);
     if (showSurfaceEditor) ShowSurfaceEditor();
 }
@@ -177,11 +197,14 @@ std::string TFrmMain::NameToOverwrite(const std::string& fileName)
 
 bool TFrmMain::SaveCurrentFile()
 {
-    // No file named yet: the user names one.
-    if (CurrentFile.empty()) return SaveAsOrExport(false);
-    const std::string name = NameToOverwrite(CurrentFile);
-    if (name.empty() || !SaveDesign(name, true)) return false;
-    if (!HistoryFiles.Contains(name)) AddToHistory(name);
+    // No file of its own yet: the user names one.
+    if (CurrentFile.empty() || CurrentFileIsNewName) {
+        if (!SaveAsOrExport(false)) return false;
+    } else {
+        const std::string name = NameToOverwrite(CurrentFile);
+        if (name.empty() || !SaveDesign(name, true)) return false;
+    }
+    if (!HistoryFiles.Contains(CurrentFile)) AddToHistory(CurrentFile);
     return true;
 }
 
@@ -205,9 +228,18 @@ void TFrmMain::MiExportClick() { SaveAsOrExport(true); }
 void TFrmMain::MiExportAllClick()
 {
     if (CurrentFile.empty()) ShowErrorAndAbort("Design not created or loaded!");
-    // The same name in the export folder, with each format's extension.
+    // The same name in the export folder, with each format's extension;
+    // the formats without a writer are named once, at the end.
     const std::string base = Cfg.ExportPath + BareFileName(CurrentFile);
-    for (const char* ext : {OtxExt, AtmExt, ZmxExt, LenExt, SeqExt, OsExt}) ExportDesignAs(ChangeFileExt(base, ext));
+    std::vector<std::string> unwritten;
+    for (const char* ext : {OtxExt, AtmExt, ZmxExt, LenExt, SeqExt, OsExt}) {
+        const std::string target = ChangeFileExt(base, ext);
+        if (TDsgDataObj::CanSaveToFile(target))
+            ExportDesignAs(target);
+        else
+            unwritten.push_back(ext);
+    }
+    if (!unwritten.empty()) ShowInfo(UnwrittenFormatsText(unwritten));
 }
 
 void TFrmMain::ExportDesignAs(std::string fileName)

@@ -64,7 +64,7 @@ void TFrmMain::MiDocTutorialClick()
 
 void TFrmMain::MiAboutClick() { ShowAboutBox(); }
 
-void TFrmMain::MiHomePageClick() { ShellOpen(MakerHomePage); }
+void TFrmMain::MiHomePageClick() { OpenWebAddress(MakerHomePage); }
 
 void TFrmMain::MiEmailClick() { MailToMaker(""); }
 

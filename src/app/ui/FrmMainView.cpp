@@ -70,12 +70,17 @@ void TFrmMain::UpdateStatusPanels() { ShowHint(StatusPanel(0)->text()); }
 void TFrmMain::MiSetTitlebarClick()
 {
     // The caption bar goes; the blue line then moves the window. A new
-    // frame needs the window shown again, which is no show of the program.
+    // frame needs the window shown again, which is no show of the program;
+    // it keeps its state (maximised stays maximised), place and size.
     if (windowFlags().testFlag(Qt::FramelessWindowHint) == !Cfg.ShowTitlebar) return;
     const bool visible = isVisible();
+    const Qt::WindowStates state = windowState();
+    const QRect normal = state & (Qt::WindowMaximized | Qt::WindowFullScreen) ? normalGeometry() : geometry();
     setWindowFlag(Qt::FramelessWindowHint, !Cfg.ShowTitlebar);
     if (!visible) return;
     reshowingFrame_ = true;
+    if (normal.isValid()) setGeometry(normal);
+    setWindowState(state);
     show();
     reshowingFrame_ = false;
 }

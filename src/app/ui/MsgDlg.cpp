@@ -89,6 +89,7 @@ void TFrmMsgDlg::showEvent(QShowEvent* event)
 int TFrmMsgDlg::Execute(const TMsgBoxRequest& request)
 {
     TFrmMsgDlg box(request);
+    box.TakeOwner();
     PlayDialogSound();
     return box.exec();
 }

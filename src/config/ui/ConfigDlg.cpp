@@ -42,17 +42,15 @@ constexpr int ClientWidth = 758, ClientHeight = 415;
 constexpr int ButtonPanelHeight = 41, TreeWidth = 162, TitleHeight = 23;
 constexpr const char* ConfigFilter = "VIRON Configuration File *.ini|*.ini";
 
-// The tree: node text (also the caption of its page), level, picture.
-struct TSettingsNode {
+// A node of the tree and the page it shows, in the tree's order: node text
+// (also the caption of the page), level, picture, the page's name and its
+// builder. The tree and the pages are made from this one table.
+struct TSettingsPage {
     const char* Text;
     int Level;
     int Picture;
-};
-
-constexpr TSettingsNode Nodes[] = {
-    {"Interface", 1, piConfig},       {"Programs", 2, piProgramVIRON}, {"Folders", 2, piOpen},
-    {"Files", 2, piSystemSummary},    {"Graphic", 2, piSaveGraphic},   {"Surfaces", 2, piSurfaces},
-    {"Fields", 2, piFields},          {"Wavelengths", 2, piWavelengths}, {"Analysis", 1, piSpotDiagram},
+    const char* Name;
+    void (TFrmConfigDlg::*Build)(QWidget*);
 };
 
 struct TButtonDef {
@@ -71,6 +69,7 @@ constexpr TButtonDef Buttons[] = {
 };
 
 constexpr int PictureRole = Qt::UserRole + 1;
+constexpr int PageRole = Qt::UserRole + 2;  // the node's page in PgSettings
 
 }  // namespace
 
@@ -119,14 +118,6 @@ void TFrmConfigDlg::BuildFrame()
     tree->setObjectName("TvSettings");
     tree->setHeaderHidden(true);
     tree->setIconSize({16, 16});
-    QTreeWidgetItem* parentNode = nullptr;
-    for (const TSettingsNode& n : Nodes) {
-        auto* node = n.Level == 1 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(parentNode);
-        if (n.Level == 1) parentNode = node;
-        node->setText(0, FromCp1252(n.Text));
-        node->setIcon(0, ProgramPicture(n.Picture));
-        node->setData(0, PictureRole, n.Picture);
-    }
 
     auto* pnPage = new QWidget(splitter);
     pnPage->setObjectName("PnPage");
@@ -157,24 +148,29 @@ void TFrmConfigDlg::BuildFrame()
     img->setAlignment(Qt::AlignCenter);
     pnTitle->raise();
 
-    using TBuilder = void (TFrmConfigDlg::*)(QWidget*);
-    const std::pair<const char*, TBuilder> pages[] = {
-        {"TsInterface", &TFrmConfigDlg::BuildInterfacePage}, {"TsPrograms", &TFrmConfigDlg::BuildProgramsPage},
-        {"TsFolders", &TFrmConfigDlg::BuildFoldersPage},     {"TsFiles", &TFrmConfigDlg::BuildFilesPage},
-        {"TsGraphic", &TFrmConfigDlg::BuildGraphicPage},     {"TsSurfaces", &TFrmConfigDlg::BuildSurfacesPage},
-        {"TsFields", nullptr},                               {"TsWavelengths", nullptr},
-        {"TsAnalysis", &TFrmConfigDlg::BuildAnalysisPage},
+    const TSettingsPage pages[] = {
+        {"Interface", 1, piConfig, "TsInterface", &TFrmConfigDlg::BuildInterfacePage},
+        {"Programs", 2, piProgramVIRON, "TsPrograms", &TFrmConfigDlg::BuildProgramsPage},
+        {"Folders", 2, piOpen, "TsFolders", &TFrmConfigDlg::BuildFoldersPage},
+        {"Files", 2, piSystemSummary, "TsFiles", &TFrmConfigDlg::BuildFilesPage},
+        {"Graphic", 2, piSaveGraphic, "TsGraphic", &TFrmConfigDlg::BuildGraphicPage},
+        {"Surfaces", 2, piSurfaces, "TsSurfaces", &TFrmConfigDlg::BuildSurfacesPage},
+        {"Fields", 2, piFields, "TsFields", &TFrmConfigDlg::BuildFieldColorsPage},
+        {"Wavelengths", 2, piWavelengths, "TsWavelengths", &TFrmConfigDlg::BuildWavelengthColorsPage},
+        {"Analysis", 1, piSpotDiagram, "TsAnalysis", &TFrmConfigDlg::BuildAnalysisPage},
     };
-    for (size_t i = 0; i < std::size(pages); ++i) {
+    QTreeWidgetItem* parentNode = nullptr;
+    for (const TSettingsPage& p : pages) {
         auto* page = new QWidget;
-        page->setObjectName(pages[i].first);
-        pgSettings->addTab(page, FromCp1252(Nodes[i].Text));
-        if (pages[i].second)
-            (this->*pages[i].second)(page);
-        else if (i == 6)
-            BuildUserColorsPage(page, "FLD", "User Fields");
-        else
-            BuildUserColorsPage(page, "WL", "User Wavelengths");
+        page->setObjectName(p.Name);
+        const int index = pgSettings->addTab(page, FromCp1252(p.Text));
+        (this->*p.Build)(page);
+        auto* node = p.Level == 1 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(parentNode);
+        if (p.Level == 1) parentNode = node;
+        node->setText(0, FromCp1252(p.Text));
+        node->setIcon(0, ProgramPicture(p.Picture));
+        node->setData(0, PictureRole, p.Picture);
+        node->setData(0, PageRole, index);
     }
 
     connect(tree, &QTreeWidget::currentItemChanged, this,
@@ -188,18 +184,13 @@ void TFrmConfigDlg::TvSettingsChange(QTreeWidgetItem* node)
     if (!node) return;
     auto* title = Control<QLabel>("PnTitle");
     title->setText(" " + node->text(0));
-    auto* pages = Control<QTabWidget>("PgSettings");
-    for (int i = 0; i < pages->count(); ++i) {
-        if (pages->tabText(i) != node->text(0)) continue;
-        pages->setCurrentIndex(i);
-        QPixmap picture(TitleHeight, TitleHeight);
-        picture.fill(title->palette().color(QPalette::Window));
-        QPainter p(&picture);
-        p.drawImage((TitleHeight - 16) / 2, (TitleHeight - 16) / 2, ProgramPictureImage(node->data(0, PictureRole).toInt()));
-        p.end();
-        Control<QLabel>("Img")->setPixmap(picture);
-        return;
-    }
+    Control<QTabWidget>("PgSettings")->setCurrentIndex(node->data(0, PageRole).toInt());
+    QPixmap picture(TitleHeight, TitleHeight);
+    picture.fill(title->palette().color(QPalette::Window));
+    QPainter p(&picture);
+    p.drawImage((TitleHeight - 16) / 2, (TitleHeight - 16) / 2, ProgramPictureImage(node->data(0, PictureRole).toInt()));
+    p.end();
+    Control<QLabel>("Img")->setPixmap(picture);
 }
 
 void TFrmConfigDlg::SettingsToControls()

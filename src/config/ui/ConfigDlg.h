@@ -69,6 +69,8 @@ private:
     void BuildFilesPage(QWidget* page);
     void BuildSurfacesPage(QWidget* page);
     void BuildUserColorsPage(QWidget* page, const char* list, const char* title);
+    void BuildFieldColorsPage(QWidget* page);
+    void BuildWavelengthColorsPage(QWidget* page);
     void BuildAnalysisPage(QWidget* page);
     void BuildGraphicPage(QWidget* page);
     void BuildTemplateGroup(QWidget* page);

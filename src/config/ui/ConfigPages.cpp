@@ -315,6 +315,10 @@ void TFrmConfigDlg::BuildSurfacesPage(QWidget* page)
         connect(Control<QCheckBox>(box), &QCheckBox::clicked, this, &TFrmConfigDlg::UpdateDependentControls);
 }
 
+void TFrmConfigDlg::BuildFieldColorsPage(QWidget* page) { BuildUserColorsPage(page, "FLD", "User Fields"); }
+
+void TFrmConfigDlg::BuildWavelengthColorsPage(QWidget* page) { BuildUserColorsPage(page, "WL", "User Wavelengths"); }
+
 void TFrmConfigDlg::BuildUserColorsPage(QWidget* page, const char* list, const char* title)
 {
     QGroupBox* box = AddGroup(page, Name("Gb", list).constData(), title, {12, 8, 570, 250});

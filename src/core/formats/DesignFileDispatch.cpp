@@ -32,13 +32,21 @@ const TDesignFormat Formats[] = {
     {LenExt, ReadLen, SaveLen},
 };
 
-const TDesignFormat* FormatOf(const std::string& fileName, std::string& ext)
+const TDesignFormat* FindFormat(const std::string& ext)
 {
-    ext = LowerCase(fs::path(fileName).extension().string());
     for (const TDesignFormat& f : Formats)
         if (ext == f.Ext) return &f;
-    ShowError("Unknown design file format " + ext + "!");
     return nullptr;
+}
+
+std::string ExtensionOf(const std::string& fileName) { return LowerCase(fs::path(fileName).extension().string()); }
+
+const TDesignFormat* FormatOf(const std::string& fileName, std::string& ext)
+{
+    ext = ExtensionOf(fileName);
+    const TDesignFormat* format = FindFormat(ext);
+    if (!format) ShowError("Unknown design file format " + ext + "!");
+    return format;
 }
 
 }  // namespace
@@ -65,6 +73,8 @@ bool TDsgDataObj::LoadFromFile(const std::string& fileName)
     format->Load(*this, fileName);
     return true;
 }
+
+bool TDsgDataObj::CanSaveToFile(const std::string& fileName) { return FindFormat(ExtensionOf(fileName)) != nullptr; }
 
 void TDsgDataObj::SaveToFile(const std::string& fileName) const
 {

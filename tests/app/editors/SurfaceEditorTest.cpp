@@ -37,6 +37,13 @@ protected:
         RunCommand(command);
     }
 
+    // The triplet as its file has it, in the rows; no calls yet.
+    void ShowTheTriplet()
+    {
+        ASSERT_TRUE(LoadExample(design, "CookeTriplet.dsg"));
+        editor.FillSurfaceGrid();
+        TestUi().Calls.clear();
+    }
     std::string Cell(int column, int record) const { return GridValueText(view.Data().ReadCellValue(column, record)); }
     TSurfDataObj& S(int i) { return *design.Surfaces.GetItem(i); }
     std::vector<double> Radii() const
@@ -147,9 +154,7 @@ TEST_F(SurfaceEditorTest, TypedTextsAsTheCellsTakeThem)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Typed);
-        ASSERT_TRUE(LoadExample(design, "CookeTriplet.dsg"));
-        editor.FillSurfaceGrid();
-        TestUi().Calls.clear();
+        ASSERT_NO_FATAL_FAILURE(ShowTheTriplet());
         const std::string before = Cell(c.Column, c.Record);
         if (c.Cell) {
             std::string validated = c.Typed;
@@ -166,6 +171,56 @@ TEST_F(SurfaceEditorTest, TypedTextsAsTheCellsTakeThem)
                                                         "\" is not a number!"});
         }
         EXPECT_NEAR(S(c.Record).*c.Field, c.Value, 1e-9);
+    }
+}
+
+// Lengths from 1e10 on are infinite: the trace cannot carry rays over them.
+// Typed into a cell they are refused with the cell and the limit named, the
+// design as it was; only the object distance may be infinite.
+TEST_F(SurfaceEditorTest, LengthsTheTraceCannotCarryAreRefusedAtTheCell)
+{
+    struct TCase {
+        int Column, Record;
+        const char* Typed;
+        const char* Refusal;  // nullptr: taken as infinity
+    };
+    const TCase cases[] = {
+        {srfThickness, 3, "1e308", "Thickness of surface 3"},
+        {srfThickness, 3, "-1e308", "Thickness of surface 3"},
+        {srfThickness, 2, "1E10", "Thickness of surface 2"},
+        {srfThickness, 7, "1e20", "Thickness of the image surface"},
+        {srfThickness, 0, "-1e12", "Thickness of the object surface"},
+        {srfHeight, 2, "2e15", "Semi-Diameter of surface 2"},
+        {srfDecX, 4, "-1e300", "Decenter-X of surface 4"},
+        {srfThickness, 0, "1e308", nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        ASSERT_NO_FATAL_FAILURE(ShowTheTriplet());
+        const std::string before = Cell(c.Column, c.Record);
+        std::vector<double> thicknesses, heights;
+        for (int i = 0; i < design.Surfaces.Count(); ++i) {
+            thicknesses.push_back(S(i).Thickness);
+            heights.push_back(S(i).SemiDiameter);
+        }
+        const bool stored = Type(c.Column, c.Record, c.Typed);
+        if (!c.Refusal) {
+            EXPECT_TRUE(stored);
+            EXPECT_EQ(Cell(c.Column, c.Record), "INFINITY");
+            EXPECT_EQ(S(0).Thickness, 0.0);
+            EXPECT_EQ(design.FieldType, fieldAngle);
+            EXPECT_TRUE(Boxes().empty());
+            continue;
+        }
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{"MessageBox Error [ Error] " + std::string(c.Refusal) +
+                                                    " must lie between -1E+10 and 1E+10!"});
+        EXPECT_EQ(Cell(c.Column, c.Record), before);
+        for (int i = 0; i < design.Surfaces.Count(); ++i) {
+            EXPECT_EQ(S(i).Thickness, thicknesses[static_cast<size_t>(i)]);
+            EXPECT_EQ(S(i).SemiDiameter, heights[static_cast<size_t>(i)]);
+        }
+        EXPECT_EQ(S(4).DecenterX, 0.0);
     }
 }
 
@@ -218,8 +273,8 @@ TEST_F(SurfaceEditorTest, AGlassNoCatalogHasIsRefusedAndACatalogGlassGivesItsInd
 
 TEST_F(SurfaceEditorTest, AChangeTheTraceCannotTakeLeavesTheDesignAsItWas)
 {
-    // The automatic semi-diameters trace real rays: a lens 1e300 thick
-    // sends the marginal ray off every surface behind it.
+    // The automatic semi-diameters trace real rays: a lens a kilometre
+    // thick sends the marginal ray off every surface behind it.
     TSurfaceObj before;
     before.Assign(design.Surfaces);
     const double efl = design.EFL;
@@ -227,7 +282,7 @@ TEST_F(SurfaceEditorTest, AChangeTheTraceCannotTakeLeavesTheDesignAsItWas)
     Run([&] { editor.Delete(); });  // Undo has a snapshot; No keeps the surfaces
     EXPECT_TRUE(editor.UndoEnabled());
     TestUi().Calls.clear();
-    EXPECT_TRUE(Type(srfThickness, 1, "1E300"));
+    EXPECT_TRUE(Type(srfThickness, 1, "1E6"));
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_NE(Boxes()[0].find("The surfaces are as they were before the change."), std::string::npos) << Boxes()[0];
     EXPECT_EQ(S(1).Thickness, 3.25896);

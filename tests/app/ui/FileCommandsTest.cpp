@@ -132,9 +132,11 @@ TEST_F(FileCommands, NewAsksToSaveAModifiedDesignYesNoCancel)
         EXPECT_EQ(Design().Title, c.Replaced ? "Design has no title" : "Changed") << c.Answer;
         std::ofstream(lens, std::ios::binary) << saved;
     }
-    // A new design has the four default fields and asks nothing while unchanged.
+    // A new design has the four default fields and, with the option off,
+    // asks nothing while unchanged.
     EXPECT_EQ(Design().Fields.Count(), 4);
     EXPECT_FALSE(Globals.DesignModified);
+    Cfg.ShowModifyDlg = false;
     TestUi().Calls.clear();
     main_->MiNewClick();
     EXPECT_TRUE(Messages().empty());
@@ -443,8 +445,10 @@ TEST_F(FileCommands, ExportAllWritesEveryFormatBesideTheName)
     main_->MiExportAllClick();
     for (const char* ext : {".otx", ".zmx", ".len", ".seq"})
         EXPECT_TRUE(fs::exists(Cfg.ExportPath + "lens.v2" + ext)) << ext;
-    EXPECT_EQ(Messages(), (TLog{"MessageBox Error [ Error] Unknown design file format .atm!",
-                                "MessageBox Error [ Error] Unknown design file format .os!"}));
+    // The formats without a writer are named once.
+    EXPECT_EQ(Messages(), TLog{"MessageBox Info [ Information] ATMOS (.atm) and VOB (.os) design files cannot be "
+                               "written: Export All left them out."});
+    EXPECT_FALSE(fs::exists(Cfg.ExportPath + "lens.v2.atm"));
     EXPECT_EQ(main_->CurrentFile, folder_ + "my.designs/lens.v2.dsg");
     // A second run asks before each file it would replace; No makes a new version.
     TestUi().Calls.clear();

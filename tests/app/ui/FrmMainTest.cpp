@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -183,6 +184,33 @@ TEST_F(FrmMainTest, TitleBarOffAndOnStartsNothingAgain)
     EXPECT_FALSE(main->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCoreApplication::sendPostedEvents(main.get());
     EXPECT_TRUE(log_.empty()) << "no second wizard";
+}
+
+TEST_F(FrmMainTest, TitleBarOffAndOnKeepsTheWindowsStateAndPlace)
+{
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    QAction* item = main->findChild<QAction*>("MiShowTitlebar");
+    // The main window starts maximised, and stays so.
+    ASSERT_TRUE(main->isMaximized());
+    for (bool shown : {false, true}) {
+        item->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(main->windowFlags().testFlag(Qt::FramelessWindowHint), !shown);
+        EXPECT_TRUE(main->isMaximized()) << shown;
+        EXPECT_TRUE(main->isVisible()) << shown;
+    }
+    // A window the user placed keeps its place and size.
+    main->showNormal();
+    main->setGeometry(120, 80, 900, 600);
+    QApplication::processEvents();
+    const QRect placed = main->geometry();
+    for (bool shown : {false, true}) {
+        item->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(main->isMaximized()) << shown;
+        EXPECT_EQ(main->geometry(), placed) << shown;
+    }
 }
 
 TEST_F(FrmMainTest, ExitQuestions)

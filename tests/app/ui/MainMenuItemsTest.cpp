@@ -42,8 +42,8 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiImport", "OpenFileDialog [Import Design]"},
     {"MiExport", "SaveFileDialog [Export as]"},
     {"MiExportAll",
-     "MessageBox Error [ Error] Unknown design file format .atm! | "
-     "MessageBox Error [ Error] Unknown design file format .os!"},
+     "MessageBox Info [ Information] ATMOS (.atm) and VOB (.os) design files cannot be written: Export All left "
+     "them out."},
     {"MiExit", "RunModal FrmExitDlg"},
     {"HistoryFile1", "window FrmSurfaces"},
     // Edit

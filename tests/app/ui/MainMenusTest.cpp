@@ -203,6 +203,9 @@ TEST_F(MainMenus, EveryHandlerRunsAndUnfinishedWindowsSayTheirOneText)
     main_->show();
     std::set<std::string> texts;
     for (bool showDlg : {false, true}) {
+        // The windows the toolbar buttons left open go first: their Window
+        // menu items would go with them in the middle of the list.
+        main_->MiCloseAllClick();
         for (QAction* item : AllItems()) {
             if (!item->isEnabled()) continue;
             Cfg.ShowDlg = showDlg;
@@ -216,10 +219,13 @@ TEST_F(MainMenus, EveryHandlerRunsAndUnfinishedWindowsSayTheirOneText)
             for (QAction* button : bar->actions()) EXPECT_NO_THROW(button->trigger()) << bar->objectName().toStdString();
     }
     // The information boxes any command shows: the one text of what is not
-    // built yet, the two of the features for good, and what the help says.
+    // built yet, the two of the features for good, what the help says and
+    // the formats Export All cannot write.
     const std::set<std::string> known = {UnfinishedBox, std::string("MessageBox Info [ Information] ") + FeatureUnderDevelopmentText,
                                          "MessageBox Info [ Information] VIRON has no viewer for its help file VIRON.HLP.",
-                                         "MessageBox Info [ Information] History list is already empty!"};
+                                         "MessageBox Info [ Information] History list is already empty!",
+                                         "MessageBox Info [ Information] ATMOS (.atm) and VOB (.os) design files cannot be "
+                                         "written: Export All left them out."};
     for (const std::string& text : texts) EXPECT_TRUE(known.count(text)) << text;
     EXPECT_TRUE(texts.count(UnfinishedBox));
 }
@@ -504,6 +510,13 @@ TEST_F(MainMenus, HelpTutorialsHomePageAndMail)
     main_->MiDocTutorialClick();
     EXPECT_EQ(TestUi().Calls,
               TLog{"MessageBox Error [ Error] Cannot find tutorial file " + GetProgramFolder() + "TUTORIAL.DOC !"});
+    // A desktop that cannot open the home page: the user is told where it is.
+    TestUi().Reset();
+    TestUi().ShellOpenSucceeds = false;
+    Item("MiHomePage")->trigger();
+    EXPECT_EQ(TestUi().Calls, (TLog{"ShellOpen https://viron.example.org/",
+                                    "MessageBox Error [ Error] The desktop cannot open the address "
+                                    "https://viron.example.org/ !"}));
 }
 
 TEST_F(MainMenus, ThePopupMenusOfTheClientAreaAndTheTray)

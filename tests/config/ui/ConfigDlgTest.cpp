@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <filesystem>
 #include <set>
 
@@ -440,6 +441,36 @@ TEST_F(ConfigDlgTest, TheTreeChoosesThePageAndItsTitle)
     EXPECT_FALSE(dlg->Control<QLabel>("Img")->pixmap().isNull());
     EXPECT_EQ(dlg->windowTitle(), "Configuration Settings");
     EXPECT_EQ(dlg->size(), QSize(758, 415));
+}
+
+// The nine nodes in their two levels, each showing its own page under its
+// own title, the pages in the tree's order.
+TEST_F(ConfigDlgTest, EveryNodeOfTheTreeShowsItsOwnPage)
+{
+    auto dlg = Open();
+    auto* tree = dlg->Control<QTreeWidget>("TvSettings");
+    auto* pages = dlg->Control<QTabWidget>("PgSettings");
+    const std::vector<std::pair<std::string, int>> nodes = {
+        {"Interface", 1}, {"Programs", 2},    {"Folders", 2},     {"Files", 2},   {"Graphic", 2},
+        {"Surfaces", 2},  {"Fields", 2},      {"Wavelengths", 2}, {"Analysis", 1}};
+    std::vector<std::pair<std::string, int>> shown;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem* node = *it;
+        tree->setCurrentItem(node);
+        const std::string text = node->text(0).toStdString();
+        shown.emplace_back(text, node->parent() ? 2 : 1);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(pages->currentWidget()->objectName().toStdString(), "Ts" + text);
+        EXPECT_EQ(pages->tabText(pages->currentIndex()).toStdString(), text);
+        EXPECT_EQ(pages->currentIndex(), static_cast<int>(shown.size()) - 1);
+        EXPECT_EQ(dlg->Control<QLabel>("PnTitle")->text().toStdString(), " " + text);
+        EXPECT_FALSE(dlg->Control<QLabel>("Img")->pixmap().isNull());
+    }
+    EXPECT_EQ(shown, nodes);
+    EXPECT_EQ(pages->count(), 9);
+    // The two colour pages hold their own lists.
+    EXPECT_NE(pages->widget(6)->findChild<QGroupBox*>("GbFLD"), nullptr);
+    EXPECT_NE(pages->widget(7)->findChild<QGroupBox*>("GbWL"), nullptr);
 }
 
 TEST_F(ConfigDlgTest, LoadAndRestoreShowTheirSettingsAndSaveAsksBeforeOverwriting)

@@ -5,13 +5,19 @@
 
 #include "zor/ZorConsole.h"
 #include "zor/ZorEngine.h"
+#include "zor/ZorForms.h"
 
 int ZorFuzzOne(const uint8_t* data, size_t size)
 {
-    // The engine as the console has it: the SYSTEM library, WriteLn, ReadLn.
+    // The engine as the console has it: the SYSTEM library, WriteLn, ReadLn,
+    // the class libraries (without widgets: only compiled here) and the
+    // console's variables.
     static TZorEngine* engine = [] {
         auto* e = new TZorEngine;
         ZorRegisterConsoleRoutines(e->Registry(), [](const std::string&) {});
+        ZorRegisterClassLibraries(e->Registry());
+        for (const auto& [name, type] : {std::pair{"Memo1", "TMemo"}, {"Memo2", "TMemo"}, {"Self", "TForm"}, {"Application", "TApplication"}})
+            e->Registry().AddVariable(name, type);
         return e;
     }();
     TZorSourceRequest req;

@@ -8,10 +8,12 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
 
 #include "analysis/frame/ui/AnimFocusDlg.h"
 #include "analysis/frame/ui/FormEvents.h"
@@ -20,6 +22,7 @@
 #include "analysis/frame/ui/PictureAnimation.h"
 #include "analysis/frame/ui/PlotImage.h"
 #include "app/InstanceNames.h"
+#include "app/WindowList.h"
 #include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/MainServices.h"
 #include "app/forms/ui/TextViewer.h"
@@ -335,11 +338,27 @@ void TFrmAnalysis::showEvent(QShowEvent* event)
     if (!event->spontaneous() && !shown_) {
         QWidget* main = FindMainForm();
         if (main && main != this && main->isVisible())
-            move(main->geometry().center() - rect().center());
+            PlaceNewWindow(main->geometry().center() - rect().center());
         else
             CenterOnScreen(this);
     }
     QMainWindow::showEvent(event);
+}
+
+void TFrmAnalysis::PlaceNewWindow(QPoint centred)
+{
+    // New windows cascade from the centre of the main window instead of
+    // covering one another on one spot.
+    // Spots are client corners: a window not shown yet has no frame, so
+    // that is where it is put.
+    std::vector<TWindowSpot> taken;
+    for (QWidget* form : ApplicationForms())
+        if (form != this && form != FindMainForm() && form->isVisible())
+            taken.push_back({form->geometry().x(), form->geometry().y()});
+    const QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, INT_MAX, INT_MAX);
+    const TWindowSpot spot = NewWindowSpot({centred.x(), centred.y()}, width(), height(), taken,
+                                           area.right() + 1, area.bottom() + 1);
+    move(spot.Left, spot.Top);
 }
 
 void TFrmAnalysis::closeEvent(QCloseEvent* event)

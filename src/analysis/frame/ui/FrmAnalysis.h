@@ -92,6 +92,9 @@ protected:
 
 private:
     void AfterShow();
+    // The first show: at Centred (the main window's centre), or a cascade
+    // step on from the windows shown there already.
+    void PlaceNewWindow(QPoint centred);
     void Resized();
     void PostRefit();
     void WatchKeys(QWidget* widget);

@@ -3,7 +3,9 @@
 // picture at its size, passes pointer moves (in picture pixels) and
 // double-clicks on, starts a drag of the picture once the left button has
 // moved the drag distance (so a double-click still reaches Settings) and
-// opens the shared picture pop-up menu.
+// opens the shared picture pop-up menu. The picture is drawn at the
+// screen's device pixel ratio, so that it is as sharp as the screen; files,
+// the clipboard and the printer get it at its own size.
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -16,11 +18,15 @@ class TPlotImage : public QWidget, public TPictureControl {
 public:
     explicit TPlotImage(QWidget* parent);
 
-    // The picture, drawn on in place; Resize gives it a new, white bitmap.
+    // The picture, drawn on in place; Resize gives it a new, white bitmap
+    // of Width x Height picture pixels at the screen's device pixel ratio.
     QImage& Image() { return image_; }
     void Resize(int width, int height);
+    // Whole device pixels per picture pixel on the control's screen.
+    int ScreenPixelRatio() const;
 
-    QImage Picture() const override { return image_; }
+    // The picture at its size in picture pixels.
+    QImage Picture() const override;
     void SetPicture(const QImage& picture) override;
 
     std::function<void(int x, int y)> OnMouseMove;

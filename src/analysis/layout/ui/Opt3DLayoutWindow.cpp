@@ -71,6 +71,10 @@ public:
         image_.update();
     }
 
+protected:
+    // At the picture's own size, whatever the screen's pixel ratio.
+    QImage FramePicture() const override { return image_.Picture(); }
+
 private:
     TPlotImage& image_;
 };

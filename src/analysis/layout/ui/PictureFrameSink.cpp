@@ -23,7 +23,7 @@ void TPictureFrameSink::DrawFrame()
 
 void TPictureFrameSink::SaveFrameFile(int fileType, const std::string& name)
 {
-    SaveGraphicToFile(FromQImage(picture_), fileType, name);
+    SaveGraphicToFile(FromQImage(FramePicture()), fileType, name);
 }
 
 void TPictureFrameSink::StartGif() { gif_ = std::make_unique<TGifImage>(); }
@@ -32,7 +32,7 @@ void TPictureFrameSink::AddGifFrame(int delayMs)
 {
     if (!gif_) StartGif();
     const int hundredths = std::clamp((delayMs + 5) / 10, 0, 65535);
-    ::AddGifFrame(*gif_, FromQImage(picture_), false, static_cast<uint16_t>(hundredths));
+    ::AddGifFrame(*gif_, FromQImage(FramePicture()), false, static_cast<uint16_t>(hundredths));
 }
 
 void TPictureFrameSink::SaveGif(const std::string& fileName)

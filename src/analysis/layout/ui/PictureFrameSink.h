@@ -28,6 +28,10 @@ public:
     void DropGif() override;
     void SetCaption(const std::string& caption) override;
 
+protected:
+    // The frame as files and GIF frames hold it: the picture.
+    virtual QImage FramePicture() const { return picture_; }
+
 private:
     QImage& picture_;
     std::function<void(DeviceCanvas&)> draw_;

@@ -14,12 +14,14 @@
 
 #include "app/PictureList.h"
 #include "app/console/ui/ZorHostObjects.h"
+#include "app/console/ui/ZorMacroScope.h"
 #include "app/forms/ui/FormRegistry.h"
 #include "app/forms/ui/ImageList16.h"
 #include "app/forms/ui/MainServices.h"
 #include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/OverwriteDlg.h"
 #include "app/forms/ui/WidgetHelpers.h"
+#include "base/Messages.h"
 #include "core/Settings.h"
 #include "platform/Cp1252.h"
 #include "zor/ZorConsole.h"
@@ -81,10 +83,11 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name)
 
 }  // namespace
 
-// The engine with the console's registrations and the line hook's counter,
-// which goes on from run to run.
+// The engine with the console's registrations, the forms and controls its
+// macros make, and the line hook's counter, which goes on from run to run.
 struct TFrmZORCompiler::TRunState {
     TZorEngine Engine;
+    TZorMacroScope Scope{Engine.Registry()};
     int HookCounter = 0;
 };
 
@@ -124,7 +127,7 @@ TFrmZORCompiler::TFrmZORCompiler(QWidget* parent)
     memo1_->viewport()->installEventFilter(this);
 
     TZorRegistry& registry = run_->Engine.Registry();
-    ZorRegisterForms(registry);
+    ZorRegisterClassLibraries(registry, &run_->Scope);
     // WriteLn writes into the console that runs the macro.
     ZorRegisterConsoleRoutines(registry, [self = QPointer<F>(this)](const std::string& line) {
         if (!self) return;
@@ -137,6 +140,14 @@ TFrmZORCompiler::TFrmZORCompiler(QWidget* parent)
     registry.AddVariable("Self", "TForm");
     registry.AddVariable("Application", "TApplication");
     run_->Engine.SetLineHook(ZorEventPumpHook(run_->HookCounter));
+    TZorMacroScope& scope = run_->Scope;
+    scope.Adopt(memo1_, "TMemo", TZorKind::Memo);
+    scope.Adopt(memo2_, "TMemo", TZorKind::Memo);
+    scope.Adopt(this, "TForm", TZorKind::ConsoleForm);
+    // Events refused after their macro ended are reported in the output.
+    scope.Report = [self = QPointer<F>(this)](const std::string& line) {
+        if (self) self->WriteLine(line);
+    };
 
     file_.Start();
     CenterOnScreen(this);
@@ -145,8 +156,10 @@ TFrmZORCompiler::TFrmZORCompiler(QWidget* parent)
 TFrmZORCompiler::~TFrmZORCompiler()
 {
     // A window freed under a run (by its owner) lets the macro end; the run
-    // keeps the engine until then.
+    // keeps the engine until then. The macros' windows go with the console.
     run_->Engine.Stop();
+    run_->Scope.EndModalLoops();
+    run_->Scope.FreeAll();
 }
 
 bool TFrmZORCompiler::Running() const { return run_->Engine.Running(); }
@@ -213,19 +226,26 @@ void TFrmZORCompiler::MiCompileClick()
     io.MoveCaret = [self](const TZorPlace& place) {
         if (self && place.InMainFile) self->MoveCaret(place.Line - 1, place.Col - 1);
     };
-    io.BindVariables = [self](TZorEngine& engine) {
+    io.BindVariables = [self, run](TZorEngine& engine) {
         if (!self) return;
-        const TZorRegistry& registry = engine.Registry();
-        engine.BindVariable("Memo1", new TZorMemo(registry, self->memo1_));
-        engine.BindVariable("Memo2", new TZorMemo(registry, self->memo2_));
-        engine.BindVariable("Self", new TZorForm(registry, self));
-        engine.BindVariable("Application", new TZorApplication(registry));
+        TZorMacroScope& scope = run->Scope;
+        engine.BindVariable("Memo1", scope.WrapperOf(self->memo1_));
+        engine.BindVariable("Memo2", scope.WrapperOf(self->memo2_));
+        engine.BindVariable("Self", scope.WrapperOf(self));
+        engine.BindVariable("Application", new TZorApplication(engine.Registry()));
     };
+    run->Scope.BeginRun();
     ZorCompileAndRun(run->Engine, source, io);
+    run->Scope.RunEnded();
     if (self && closeAfterRun_) close();
 }
 
-void TFrmZORCompiler::MiStopClick() { run_->Engine.Stop(); }
+void TFrmZORCompiler::MiStopClick()
+{
+    run_->Engine.Stop();
+    // A macro waiting for its modal form stops too.
+    run_->Scope.EndModalLoops();
+}
 
 void TFrmZORCompiler::BtPrintClick()
 {
@@ -304,6 +324,12 @@ bool TFrmZORCompiler::eventFilter(QObject* watched, QEvent* event)
 
 void TFrmZORCompiler::closeEvent(QCloseEvent* event)
 {
+    // Close All closes the macro's windows too, without asking.
+    if (!closeAfterRun_ && run_->Scope.FormsOpen() && !CloseQuerySkipped(this) &&
+        AskYesNo(ZorCloseMacroFormsQuestion) != mrYes) {
+        event->ignore();
+        return;
+    }
     if (!closeAfterRun_) {
         // "Close window?" when that question is on; otherwise, and whenever
         // Close All closes the console, the unsaved-changes question, so no
@@ -318,10 +344,11 @@ void TFrmZORCompiler::closeEvent(QCloseEvent* event)
     if (Running()) {
         // The macro stops first; the window closes when the run has returned.
         closeAfterRun_ = true;
-        run_->Engine.Stop();
+        MiStopClick();
         event->ignore();
         return;
     }
+    run_->Scope.FreeAll();
     event->accept();
 }
 

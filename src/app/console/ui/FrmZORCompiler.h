@@ -2,7 +2,9 @@
 // The ZOR macro console: an editor for macros with their files, recent
 // macros, Compile and Run, Stop and the output of the run. A macro runs on
 // the user-interface thread; its line hook lets events run, so the
-// console's commands (Stop, closing) and other windows work meanwhile.
+// console's commands (Stop, closing) and other windows work meanwhile. The
+// forms, controls and bitmaps macros make come from the console's macro
+// scope; closing the console stops its macro and frees their windows.
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>

@@ -1,33 +1,75 @@
 #pragma once
-// The console's widgets as macros see them: its two memos (TMemo, with
-// their lines as TStrings), its window (TForm) and the application
-// (TApplication). Each object holds its widget weakly: a macro that reaches
-// a widget which has gone gets a run-time error, never a dangling widget.
+// The widgets macros reach, as the objects of the controls and forms
+// libraries: the console's memos (TMemo) and window (TForm), the
+// application (TApplication), and the forms and controls macros make.
+// Each object holds its widget weakly: a macro that reaches a widget which
+// has gone, or that a macro freed, gets a run-time error, never a dangling
+// widget. What a widget needs beside its Qt state is in its TZorWidgetState.
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 #include "zor/ZorForms.h"
+#include "zor/ZorGraphics.h"
 
-class QPlainTextEdit;
 class QWidget;
+class TZorFormWidget;
+class TZorWidgetState;
 
-// What every control of the console has, over its widget W.
-template <class Base, class W>
-class TZorWidget : public Base {
+// The widget of an object of the libraries, whatever its class.
+class TZorHasWidget {
 public:
-    TZorWidget(const TZorClass* cls, W* widget) : Base(cls), widget_(widget) {}
+    virtual ~TZorHasWidget() = default;
+    virtual QWidget* HostWidget() const = 0;
+};
+
+// What every control has, over its widget.
+template <class Base>
+class TZorWidget : public Base, public TZorHasWidget {
+public:
+    TZorWidget(const TZorRegistry& registry, QWidget* widget);
+    ~TZorWidget() override;
+    QWidget* HostWidget() const override { return widget_; }
+
     std::string Name() const override;
+    void SetName(const std::string& name) override;
+    int Bound(TZorBound which) const override;
+    void SetBound(TZorBound which, int value) override;
+    bool Visible() const override;
     void SetVisible(bool visible) override;
     bool Enabled() const override;
     void SetEnabled(bool enabled) override;
     std::string Hint() const override;
     void SetHint(const std::string& hint) override;
+    void BringToFront() override;
+    bool Focused() const override;
+    void SetFocus() override;
+    void Repaint() override;
+    int64_t Ord(TZorProp which) const override;
+    void SetOrd(TZorProp which, int64_t value) override;
+    TZorPtr<TZorObject> Parent() const override;
+    void SetParent(TZorObject* parent) override;
+    TZorPtr<TZorObject> Part(TZorPart which) override;
+    TZorPtr<TZorHandlerObj> Handler(TZorEvent which) const override;
+    void SetHandler(TZorEvent which, TZorPtr<TZorHandlerObj> handler) override;
+    void Destroy() override;
 
 protected:
-    // The widget; an error for a widget that has gone.
-    W& Widget() const;
+    // The widget; an error for a widget that has gone or was freed.
+    QWidget& Widget() const;
+    TZorWidgetState& State() const;
+    // The properties and parts of this kind of control.
+    virtual int64_t KindOrd(TZorProp which) const;
+    virtual void SetKindOrd(TZorProp which, int64_t value);
+    virtual TZorPtr<TZorObject> KindPart(TZorPart which);
+    // After a change of the control's size or place.
+    void Realigned() const;
+
+    const TZorRegistry& registry_;
 
 private:
-    QPointer<W> widget_;
+    QPointer<QWidget> widget_;
+    TZorPtr<TZorObject> font_;
 };
 
 // The lines of a memo: one per paragraph; an empty memo has none, and a
@@ -47,43 +89,65 @@ private:
     QPointer<QPlainTextEdit> memo_;
 };
 
-class TZorMemo : public TZorWidget<TZorMemoObj, QPlainTextEdit> {
+// TEdit (W = QLineEdit) and TMemo (W = QPlainTextEdit, with its lines).
+template <class W>
+class TZorTextEdit : public TZorWidget<TZorMemoObj> {
 public:
-    TZorMemo(const TZorRegistry& registry, QPlainTextEdit* memo);
-    int Bound(TZorBound which) const override;
-    void SetBound(TZorBound, int) override {}  // the memos keep the places the console gives them
-    bool Visible() const override;
-    void BringToFront() override;
-    bool Focused() const override;
-    void SetFocus() override;
-    void Repaint() override;
+    TZorTextEdit(const TZorRegistry& registry, W* edit);
     std::string Text() const override;
     void SetText(const std::string& text) override;
     int SelStart() const override;
     int SelLength() const override;
     void SetSelection(int start, int length) override;
     void ReplaceSelection(const std::string& text) override;
-    bool ReadOnly() const override;
-    void SetReadOnly(bool readOnly) override;
+    bool ReadOnly() const override { return Edit().isReadOnly(); }
+    void SetReadOnly(bool readOnly) override { Edit().setReadOnly(readOnly); }
     bool Modified() const override;
     void SetModified(bool modified) override;
+
+private:
+    W& Edit() const { return static_cast<W&>(Widget()); }
 };
 
-class TZorForm : public TZorWidget<TZorFormObj, QWidget> {
+using TZorMemo = TZorTextEdit<QPlainTextEdit>;
+using TZorEdit = TZorTextEdit<QLineEdit>;
+
+// Labels, buttons, check and radio boxes, list and combo boxes, panels,
+// group boxes, images and paint boxes.
+class TZorControl : public TZorWidget<TZorControlObj> {
+public:
+    TZorControl(const TZorRegistry& registry, QWidget* widget);
+    std::string Text() const override;
+    void SetText(const std::string& text) override;
+
+protected:
+    int64_t KindOrd(TZorProp which) const override;
+    void SetKindOrd(TZorProp which, int64_t value) override;
+    TZorPtr<TZorObject> KindPart(TZorPart which) override;
+
+private:
+    TZorPtr<TZorObject> items_;
+};
+
+// A form a macro made, or the console window (Self), which cannot be run
+// modally and keeps its own close.
+class TZorForm : public TZorWidget<TZorFormObj> {
 public:
     TZorForm(const TZorRegistry& registry, QWidget* form);
-    int Bound(TZorBound which) const override;
-    void SetBound(TZorBound which, int value) override;
-    bool Visible() const override;
-    void BringToFront() override;
-    bool Focused() const override;
-    void SetFocus() override;
-    void Repaint() override;
-    std::string Caption() const override;
-    void SetCaption(const std::string& caption) override;
+    std::string Text() const override;
+    void SetText(const std::string& text) override;
     int WindowState() const override;
     void SetWindowState(int state) override;
     void Close() override;
+    int ShowModal() override;
+
+protected:
+    int64_t KindOrd(TZorProp which) const override;
+    void SetKindOrd(TZorProp which, int64_t value) override;
+
+private:
+    // The macro's form; an error for the console window.
+    TZorFormWidget& Form() const;
 };
 
 class TZorApplication : public TZorApplicationObj {

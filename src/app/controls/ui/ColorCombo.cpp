@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "app/controls/ui/WidgetInUse.h"
 #include "app/controls/xpGridView.h"
 #include "base/UiServices.h"
 #include "platform/CanvasText.h"
@@ -37,6 +38,9 @@ void TColorCombo::AddNamedColors()
             return;
         }
         uint32_t color = static_cast<uint32_t>(itemData(chosen_).toLongLong());
+        // The list outlives its dialog: a grid whose cell it edits may let
+        // go of it while the dialog runs.
+        const TWidgetInUse use(this);
         if (Ui().ColorDialog(color))
             Select(color);
         else

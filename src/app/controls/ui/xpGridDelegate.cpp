@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "app/controls/ui/ColorCombo.h"
+#include "app/controls/ui/WidgetInUse.h"
 #include "app/controls/ui/xpGridModel.h"
 #include "base/UiServices.h"
 #include "platform/CanvasText.h"
@@ -198,6 +199,9 @@ QWidget* TxpGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         const QPersistentModelIndex at(index);
         // The typed text is stored before the button's command runs.
         edit->Clicked = [self, edit, at](int button) {
+            // The table lets go of the editor when it is stored; the
+            // button's click is still running in it.
+            const TWidgetInUse use(edit);
             self->Post(edit);
             if (at.isValid() && self->OnButton) self->OnButton(at.row(), at.column(), button);
         };
@@ -249,6 +253,9 @@ void TxpGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
 
 void TxpGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
+    // Storing may show a message or refill the table; the table still works
+    // on the editor when this returns.
+    const TWidgetInUse use(editor);
     QVariant v;
     if (auto* color = dynamic_cast<TColorCombo*>(editor)) {
         const auto c = color->CurrentColor();
@@ -287,16 +294,19 @@ void TxpGridDelegate::Post(QWidget* editor) { CommitAndClose(editor, NoHint); }
 
 void TxpGridDelegate::CommitAndClose(QWidget* editor, EndEditHint hint)
 {
+    if (WidgetReleased(editor)) return;
+    const TWidgetInUse use(editor);
     editor->setProperty("closed", true);
     emit commitData(editor);
     // Storing may have refilled the table, which has let go of its editors.
-    if (!editor->property("released").toBool()) emit closeEditor(editor, hint);
+    if (!WidgetReleased(editor)) emit closeEditor(editor, hint);
 }
 
-void TxpGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+void TxpGridDelegate::destroyEditor(QWidget* editor, const QModelIndex&) const
 {
-    editor->setProperty("released", true);
-    QStyledItemDelegate::destroyEditor(editor, index);
+    // The table lets go of the editor; a command of the editor's own may
+    // still be running in it.
+    ReleaseWidget(editor);
 }
 
 bool TxpGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -333,6 +343,9 @@ bool TxpGridDelegate::eventFilter(QObject* object, QEvent* event)
     // being destroyed, so the property rather than the type tells).
     QWidget* owner = widget->property(EditorPart).toBool() ? widget->parentWidget() : nullptr;
     QWidget* editor = owner ? owner : widget;
+    // While the editor runs a dialog of its own or stores its value, the
+    // focus it loses to a message or dialog neither stores nor closes it.
+    if (WidgetInUse(editor) && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) return false;
     if (event->type() == QEvent::KeyPress && !qobject_cast<QPlainTextEdit*>(editor)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -344,6 +357,7 @@ bool TxpGridDelegate::eventFilter(QObject* object, QEvent* event)
             return true;
         }
         if (owner && key == Qt::Key_Escape) {
+            if (WidgetReleased(owner)) return true;
             owner->setProperty("closed", true);
             emit closeEditor(editor, RevertModelCache);
             return true;
@@ -355,8 +369,8 @@ bool TxpGridDelegate::eventFilter(QObject* object, QEvent* event)
         QMetaObject::invokeMethod(
             this,
             [this, editor = QPointer<QWidget>(owner)] {
-                if (!editor || !editor->isVisible() || editor->property("closed").toBool() ||
-                    editor->isAncestorOf(QApplication::focusWidget()))
+                if (!editor || !editor->isVisible() || editor->property("closed").toBool() || WidgetInUse(editor) ||
+                    WidgetReleased(editor) || editor->isAncestorOf(QApplication::focusWidget()))
                     return;
                 CommitAndClose(editor, NoHint);
             },

@@ -334,7 +334,7 @@ void TFrmDsgWizardDlg::CbSkipClick()
 
 void TFrmDsgWizardDlg::ImgLogoClick()
 {
-    if (!RunMainCommand("MiHomePage")) ShellOpen(MakerHomePage);
+    if (!RunMainCommand("MiHomePage")) OpenWebAddress(MakerHomePage);
 }
 
 bool TFrmDsgWizardDlg::eventFilter(QObject* watched, QEvent* event)

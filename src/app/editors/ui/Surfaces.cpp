@@ -291,7 +291,12 @@ void TFrmSurfaces::HandleMessage(TMessage message)
     }
     const TDsgDataObj& d = editor_.Design();
     grSRF_->View().LevelCaption = "Surfaces - " + d.Title;
-    if (QWidget* main = FindMainForm()) resize(main->width() - 10, height());
+    // The first show gives the width; later the window keeps the user's.
+    if (!sized_)
+        if (QWidget* main = FindMainForm()) {
+            resize(main->width() - 10, height());
+            sized_ = true;
+        }
     QAction* descr = Item(this, "MiShowDescr");
     descr->setChecked(Cfg.ShowDescription);
     descr->setIcon(Cfg.ShowDescription ? ProgramPicture(piBaseCheckMark) : QIcon());
@@ -414,9 +419,12 @@ TFrmSurfaces* ShowSurfaceEditor()
 {
     QWidget* main = FindMainForm();
     auto* editor = FindFormByClass<TFrmSurfaces>();
-    if (!editor) editor = CreateBaseForm<TFrmSurfaces>(main);
-    // Placed before it is shown: a window manager places a new window itself.
-    if (main) editor->move(main->x() + 5, main->y() + 100);
+    if (!editor) {
+        editor = CreateBaseForm<TFrmSurfaces>(main);
+        // Placed before it is first shown (a window manager places a new
+        // window itself); later it stays where the user left it.
+        if (main) editor->move(main->x() + 5, main->y() + 100);
+    }
     BringFormToFront(editor);
     editor->FillSurfaceGrid();
     // The design was replaced or changed: the status bar shows its values.

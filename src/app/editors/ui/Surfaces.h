@@ -81,9 +81,11 @@ private:
     QToolButton* btExport_ = nullptr;
     TSurfaceEditor editor_;
     bool destroying_ = false;
+    bool sized_ = false;  // the first show has set the width
 };
 
-// Finds or makes the surface editor, shows it in front at the main
-// window's left + 5 and top + 100, fills its rows from the design and
-// shows the design's values in the main window's status bar.
+// Finds or makes the surface editor (a new one at the main window's
+// left + 5 and top + 100; one shown before where the user left it), shows
+// it in front, fills its rows from the design and shows the design's
+// values in the main window's status bar.
 TFrmSurfaces* ShowSurfaceEditor();

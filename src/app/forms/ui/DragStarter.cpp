@@ -12,18 +12,21 @@ TDragStarter::TDragStarter(QWidget* widget, std::function<void()> startDrag)
 
 bool TDragStarter::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only mouse events are read as mouse events: the widget sees every kind.
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         pressed_ = mouse->button() == Qt::LeftButton;
         pressPos_ = mouse->position().toPoint();
         break;
+    }
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
         pressed_ = false;
         break;
     case QEvent::MouseMove:
-        if (pressed_ && (mouse->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
+        if (pressed_ && (static_cast<QMouseEvent*>(event)->position().toPoint() - pressPos_).manhattanLength() >=
+                            QApplication::startDragDistance()) {
             pressed_ = false;
             startDrag_();
             return true;

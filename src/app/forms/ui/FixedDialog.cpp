@@ -1,7 +1,6 @@
 #include "app/forms/ui/FixedDialog.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -9,6 +8,7 @@
 #include "base/Messages.h"
 #include "core/Settings.h"
 #include "platform/Cp1252.h"
+#include "platform/DialogOwner.h"
 
 namespace {
 constexpr const char* WhooshProperty = "vironWhooshOnFocusLoss";
@@ -26,15 +26,9 @@ TFixedDialog::TFixedDialog(const char* componentName, const char* caption, int c
 
 std::string TFixedDialog::DialogName() const { return objectName().toStdString(); }
 
-int TFixedDialog::ExecModal()
-{
-    // A window manager keeps a dialog with the window it belongs to: one
-    // opened from another stay-on-top window (the surface editor) belongs
-    // to that window, or it would open behind it.
-    QWidget* active = QApplication::activeWindow();
-    if (active && active != this && active != parentWidget()) setParent(active, windowFlags());
-    return exec();
-}
+void TFixedDialog::TakeOwner() { OwnModalDialog(*this); }
+
+int TFixedDialog::ExecModal() { return exec(); }
 
 void TFixedDialog::done(int result)
 {

@@ -26,9 +26,10 @@ public:
     TFixedDialog(const char* componentName, const char* caption, int clientWidth, int clientHeight,
                  TKeys keys, QWidget* parent = nullptr);
 
-    // TModalDialog: the component name, and a real modal run in front of
-    // the active window.
+    // TModalDialog: the component name; the window it is called from owns
+    // it (DialogOwner.h), and it runs modally in front of that window.
     std::string DialogName() const override;
+    void TakeOwner() override;
     int ExecModal() override;
 
     // Closing with Cancel (2) first asks this question when ShowCloseQueryDlg

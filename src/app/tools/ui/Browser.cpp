@@ -36,6 +36,7 @@
 #include "base/UiServices.h"
 #include "core/Settings.h"
 #include "platform/Cp1252.h"
+#include "platform/DialogOwner.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ class TPrintPrompt : public TModalDialog {
 public:
     TPrintPrompt(QPrinter& printer, QWidget* parent) : dialog_(&printer, parent) {}
     std::string DialogName() const override { return "PrintDialog"; }
+    void TakeOwner() override { OwnModalDialog(dialog_, dialog_.parentWidget() ? dialog_.parentWidget() : DialogOwner()); }
     int ExecModal() override { return dialog_.exec() == QDialog::Accepted ? mrOk : mrCancel; }
 
 private:

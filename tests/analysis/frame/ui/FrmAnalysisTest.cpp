@@ -25,6 +25,7 @@
 #include "app/forms/ui/TextViewer.h"
 #include "app/ui/UiTestKeys.h"
 #include "core/DsgDataObj.h"
+#include "platform/RasterCanvas.h"
 
 namespace {
 
@@ -376,6 +377,37 @@ TEST_F(FrmAnalysis, PointerDragDoubleClickAndPictureCommandsOfTheDetailSpotDiagr
     // The 1024 x 768 item of this window.
     Item(form, "Mi1024x768")->trigger();
     EXPECT_EQ(form->Image()->size(), QSize(1026, 786));
+}
+
+TEST_F(FrmAnalysis, APictureDrawnForAScreenOfPixelRatioTwoGoesOutAtItsOwnSize)
+{
+    ShowDetailSD();
+    Settle();
+    TFrmAnalysis* form = AnalysisWindows().back();
+    TPlotImage* image = form->Image();
+    // The picture as a screen of device pixel ratio 2 gets it.
+    QImage& fine = image->Image();
+    fine = QImage(2 * 512, 2 * 385, QImage::Format_RGB32);
+    fine.setDevicePixelRatio(2);
+    fine.fill(Qt::white);
+    {
+        RasterCanvas canvas(fine);
+        form->Window().DrawPlot(canvas);
+    }
+    const QImage picture = image->Picture();
+    ASSERT_EQ(picture.size(), QSize(512, 385));
+    EXPECT_EQ(picture.devicePixelRatio(), 1.0);
+    for (int y = 0; y < 385; y += 7)
+        for (int x = 0; x < 512; x += 5) ASSERT_EQ(picture.pixel(x, y), fine.pixel(2 * x, 2 * y)) << x << "," << y;
+    // Files, the clipboard and drags get it at that size.
+    TestUi().Reset();
+    Item(form, "MiClipboard")->trigger();
+    SendMouse(image, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(image, QEvent::MouseMove, {130, 130}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(image, QEvent::MouseButtonRelease, {130, 130}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(TestUi().Calls, (TLog{"SetClipboardPicture 512x385", "DragPicture 512x385"}));
+    // The window shows it at its size in picture pixels.
+    EXPECT_EQ(image->size(), QSize(512, 385));
 }
 
 TEST_F(FrmAnalysis, KeyPreviewExplorerTextAndCsv)

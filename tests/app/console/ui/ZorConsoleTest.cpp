@@ -2,7 +2,7 @@
 // and Run with its texts, the caret at the first error, the bound memos,
 // window and application, Stop, ReadLn, the file commands and questions,
 // printing and closing during a run.
-#include "app/console/ui/FrmZORCompiler.h"
+#include "ZorConsoleFixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -21,53 +21,7 @@
 
 namespace {
 
-class ZorConsole : public ToolWindowsFixture {
-protected:
-    void SetUp() override
-    {
-        ToolWindowsFixture::SetUp();
-        std::filesystem::create_directories(folder_ + "Macros");
-        console_ = new TFrmZORCompiler(main_.get());
-        console_->show();
-        TestUi().Calls.clear();
-    }
-    void TearDown() override
-    {
-        TestUi().OnProcessMessages = nullptr;
-        TestUi().OnModal = nullptr;
-        for (QWidget* form : ApplicationForms())
-            if (form != main_.get()) delete form;
-        ToolWindowsFixture::TearDown();
-    }
-
-    TLog Output() const
-    {
-        TLog lines;
-        for (const QString& line : console_->Memo2()->toPlainText().split('\n')) lines.push_back(line.toStdString());
-        return lines;
-    }
-    TLog Run(const std::string& macro)
-    {
-        console_->Memo1()->setPlainText(QString::fromStdString(macro));
-        console_->MiCompileClick();
-        return Output();
-    }
-    std::string Macro(const std::string& name, const std::string& text)
-    {
-        const std::string file = folder_ + "Macros/" + name;
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-    QAction* Item(const char* name) const { return FindMenuItem(console_, name); }
-    static void Answer(const char* button)
-    {
-        TestUi().OnModal = [button](TModalDialog& d) {
-            dynamic_cast<QWidget&>(d).findChild<QAbstractButton*>(button)->click();
-        };
-    }
-
-    TFrmZORCompiler* console_ = nullptr;
-};
+using ZorConsole = ZorConsoleFixture;
 
 TEST_F(ZorConsole, StartsWithTheTemplateItsCaptionMenusAndControls)
 {

@@ -8,15 +8,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QToolButton>
 #include <filesystem>
+#include <optional>
 
 #include "app/controls/GridFixture.h"
 #include "app/controls/ui/xpGridModel.h"
 #include "app/controls/ui/xpGridParts.h"
 #include "app/controls/xpGridExport.h"
 #include "base/Exceptions.h"
+#include "base/Messages.h"
+#include "support/ModalStandIn.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestData.h"
 
@@ -270,6 +274,80 @@ TEST_F(xpGridTest, EventsMayRefillTheGridWhileACellIsStored)
     QApplication::processEvents();
     EXPECT_EQ(grid.ReadCellValue(colRadius, 4), TGridValue(std::string("   22.00000")));
     EXPECT_TRUE(TestUi().Calls.empty());
+}
+
+// A message box or dialog runs the event loop while a cell is stored or its
+// editor is busy: the editor stays alive until the table and its own
+// commands are done with it, and the table goes on working.
+TEST_F(xpGridTest, EditorsOutliveTheMessagesAndDialogsOfTheirCells)
+{
+    TestUi().OnDialogShown = RunLikeAModalWindow;
+    QApplication::setActiveWindow(&grid);
+    QPointer<QWidget> editor;
+    std::vector<bool> aliveAfterMessage;
+    auto message = [&](const char* text) {
+        ShowError(text);
+        aliveAfterMessage.push_back(!editor.isNull());
+    };
+    // A refused text, left with the arrow key: the table stores it on the way.
+    grid.View().Column(colRadius).OnValidate = [&](int, TGridValue& v) {
+        if (GridValueText(v) != "ABC") return;
+        message("\"ABC\" is not a number!");
+        throw EAbort("refused");
+    };
+    // The cell's text, then the key that leaves it.
+    auto typeAndLeave = [&](int row, int column, const char* text, int key) {
+        editor = Edit(row, column);
+        ASSERT_TRUE(editor);
+        LineOf(editor)->setFocus();
+        LineOf(editor)->setText(text);
+        Press(LineOf(editor), key);
+        QApplication::processEvents();
+    };
+    typeAndLeave(2, colRadius, "ABC", Qt::Key_Down);
+    EXPECT_EQ(aliveAfterMessage, std::vector<bool>{true});
+    EXPECT_EQ(grid.ReadCellValue(colRadius, 2), TGridValue(std::string(" -124.10000")));
+    EXPECT_EQ(grid.FocusedRecord(), 3);
+    EXPECT_TRUE(editor.isNull());  // closed by the table, deleted afterwards
+
+    // A stored value whose event adds a row (the table lets go of its
+    // editors) and then shows a message.
+    grid.View().Column(colGlass).OnValueChanged = [&](int) {
+        grid.AppendRow();
+        message("added");
+    };
+    typeAndLeave(1, colGlass, "BAK1", Qt::Key_Return);
+    EXPECT_EQ(aliveAfterMessage, (std::vector<bool>{true, true}));
+    EXPECT_EQ(grid.RecordCount(), 8);
+    EXPECT_EQ(grid.ReadCellValue(colGlass, 1), TGridValue(std::string("BAK1")));
+    EXPECT_TRUE(editor.isNull());
+    // The table edits on as before.
+    typeAndLeave(4, colRadius, "30", Qt::Key_Return);
+    EXPECT_EQ(grid.ReadCellValue(colRadius, 4), TGridValue(std::string("30")));
+}
+
+// "Custom..." opens the colour dialog from the list that edits the cell;
+// the dialog takes the focus from it, and the list stores what the dialog
+// gave (nothing for Esc) once it is back.
+TEST_F(xpGridTest, TheColourDialogOfAColourCellKeepsItsList)
+{
+    TestUi().OnDialogShown = RunLikeAModalWindow;
+    QApplication::setActiveWindow(&grid);
+    grid.View().SetColumnVisible(colColor, true);
+    grid.View().Column(colColor).ImmediatePost = true;
+    for (const std::optional<uint32_t> answer : {std::optional<uint32_t>{}, std::optional<uint32_t>{0x123456u}}) {
+        QPointer<QComboBox> combo = qobject_cast<QComboBox*>(Edit(1, colColor));
+        ASSERT_TRUE(combo);
+        combo->setFocus();
+        TestUi().Colors.push_back(answer);
+        combo->setCurrentIndex(combo->count() - 1);
+        emit combo->activated(combo->count() - 1);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(combo.isNull());
+        EXPECT_EQ(grid.ReadCellValue(colColor, 1), TGridValue(int64_t{answer ? *answer : 0x0000FFu}));
+    }
+    EXPECT_EQ(TestUi().Calls, (std::vector<std::string>{"ColorDialog", "ColorDialog"}));
 }
 
 TEST_F(xpGridTest, UpperCaseCellsAndReadOnlyText)

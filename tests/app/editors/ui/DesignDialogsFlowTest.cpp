@@ -6,22 +6,27 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <optional>
 
 #include "app/DataModule.h"
 #include "app/MainCaption.h"
@@ -46,6 +51,7 @@
 #include "core/CoreGlobals.h"
 #include "optics/RaySampling.h"
 #include "optics/RayTrace.h"
+#include "support/ModalStandIn.h"
 
 using namespace editorfixture;
 
@@ -277,6 +283,81 @@ TEST_F(DesignDialogsFlow, WavelengthsFromASetWithAnotherPrimary)
     EXPECT_NEAR(Design().EFL, ParaxialEfl(Design()), 1e-9 * efl);
     EXPECT_EQ(main_->StatusPanel(2)->text().toStdString(), "EFL:" + Design().GetEFLText());
     EXPECT_TRUE(Globals.DesignModified);
+}
+
+// The colour cell's "Custom..." runs the colour dialog over the shown
+// dialog: Esc keeps the colour, a colour chosen is the wavelength's.
+TEST_F(DesignDialogsFlow, ACustomColourOfAWavelength)
+{
+    const TColor before = Design().Wavelengths.GetItem(1)->Color;
+    On<TFrmWavelengthsDlg>([before](TFrmWavelengthsDlg& dlg) {
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        TestUi().OnDialogShown = RunLikeAModalWindow;
+        QTableView* t = dlg.Grid()->Table();
+        for (const std::optional<uint32_t> answer : {std::optional<uint32_t>{}, std::optional<uint32_t>{0x123456u}}) {
+            const QModelIndex at = t->model()->index(1, wlColor);
+            t->setFocus();
+            t->setCurrentIndex(at);
+            t->edit(at);
+            QPointer<QComboBox> combo = qobject_cast<QComboBox*>(t->indexWidget(at));
+            EXPECT_TRUE(combo);
+            if (!combo) return mrCancel;
+            combo->setFocus();
+            TestUi().Colors.push_back(answer);
+            combo->setCurrentIndex(combo->count() - 1);
+            emit combo->activated(combo->count() - 1);
+            QApplication::processEvents();
+            EXPECT_EQ(dlg.Grid()->ReadCellValue(wlColor, 1), TGridValue(int64_t{answer ? *answer : before}));
+        }
+        TestUi().OnDialogShown = nullptr;
+        return mrOk;
+    });
+    Item("MiWavelengths")->trigger();
+    EXPECT_EQ(Design().Wavelengths.GetItem(1)->Color, 0x123456u);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+}
+
+// Ctrl+V and Shift+Insert into the two description boxes with an empty
+// clipboard (what X11 hands over when no program holds one) do nothing; a
+// text on the clipboard is pasted. (In the surface editor Shift+Insert is
+// the window's Insert Surface after, as its menu has it.)
+TEST_F(DesignDialogsFlow, PastesIntoTheDescriptions)
+{
+    using TKey = std::pair<int, Qt::KeyboardModifiers>;
+    const TKey ctrlV{Qt::Key_V, Qt::ControlModifier}, shiftInsert{Qt::Key_Insert, Qt::ShiftModifier};
+    auto paste = [](QPlainTextEdit* memo, const char* clipboard, const std::vector<TKey>& keys) {
+        if (clipboard)
+            QGuiApplication::clipboard()->setText(clipboard);
+        else
+            QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        // The box has the focus, so the keys are its own.
+        QApplication::setActiveWindow(memo->window());
+        memo->setFocus();
+        memo->clear();
+        for (const auto& [key, modifiers] : keys) {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers);
+            QApplication::sendEvent(memo, &press);
+        }
+        return memo->toPlainText().toStdString();
+    };
+    QPlainTextEdit* surfaces = SurfaceEditor()->MemoDescr();
+    SurfaceEditor()->PnBottom()->show();
+    EXPECT_EQ(paste(surfaces, nullptr, {ctrlV}), "");
+    EXPECT_EQ(paste(surfaces, "lens", {ctrlV}), "lens");
+    On<TFrmGeneralDlg>([&](TFrmGeneralDlg& dlg) {
+        auto* memo = dlg.findChild<QPlainTextEdit*>("MemoDescr");
+        EXPECT_NE(memo, nullptr);
+        if (!memo) return mrCancel;
+        dlg.show();
+        dlg.findChild<QTabWidget*>()->setCurrentWidget(memo->parentWidget());
+        EXPECT_EQ(paste(memo, nullptr, {ctrlV, shiftInsert}), "");
+        EXPECT_EQ(paste(memo, "doublet", {ctrlV, shiftInsert}), "doubletdoublet");
+        return mrCancel;
+    });
+    Item("MiGeneral")->trigger();
+    EXPECT_EQ(Design().GetSurfaceCount(), 8);
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(DesignDialogsFlow, TheWavelengthsAutoAndListDialogs)

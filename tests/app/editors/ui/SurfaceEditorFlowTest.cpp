@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -33,6 +34,7 @@
 #include "base/Exceptions.h"
 #include "core/CoreGlobals.h"
 #include "core/formats/GlassCatalogFile.h"
+#include "support/ModalStandIn.h"
 
 using namespace editorfixture;
 
@@ -106,7 +108,6 @@ TEST_F(SurfaceEditorFlow, OpeningADesignShowsTheEditorBelowTheMainWindow)
     EXPECT_EQ(editor_->windowTitle(), "Surface Editor");
     EXPECT_EQ(editor_->pos(), main_->pos() + QPoint(5, 100));
     editor_->HandleMessage(TFrmSurfaces::WM_ShowForm);
-    EXPECT_EQ(editor_->width(), main_->width() - 10);
     EXPECT_EQ(Grid().View().LevelCaption, "Surfaces - Cooke Triplet 50 mm f/5");
     EXPECT_EQ(Grid().RecordCount(), 8);
     EXPECT_EQ(main_->StatusPanel(2)->text().toStdString(), "EFL:" + Design().GetEFLText());
@@ -123,12 +124,29 @@ TEST_F(SurfaceEditorFlow, OpeningADesignShowsTheEditorBelowTheMainWindow)
     EXPECT_EQ(TFrmSurfaces::WM_ShowForm, 0x0444);
     EXPECT_EQ(TFrmSurfaces::WM_StoreAndFill, 0x0445);
 
-    // The main window's Edit > Surfaces shows the same window again.
+    // The main window's Edit > Surfaces shows the same window again, where
+    // and as wide as the user left it; so does every command that shows it.
+    const QPoint moved = editor_->pos() + QPoint(40, 30);
+    editor_->move(moved);
+    editor_->resize(500, editor_->height());
     editor_->close();
     EXPECT_FALSE(editor_->isVisible());
     main_->findChild<QAction*>("MiSurfaces")->trigger();
+    QApplication::processEvents();
     EXPECT_TRUE(editor_->isVisible());
     EXPECT_EQ(FindFormByClass<TFrmSurfaces>(), editor_);
+    EXPECT_EQ(editor_->pos(), moved);
+    EXPECT_EQ(editor_->width(), 500);
+    main_->OpenDesign(CopyExample("Singlet.dsg"));
+    QApplication::processEvents();
+    EXPECT_EQ(editor_->pos(), moved) << "a new design does not move it";
+
+    // A new editor is as wide as the main window less 10 pixels.
+    delete editor_;
+    editor_ = ShowSurfaceEditor();
+    QApplication::processEvents();
+    EXPECT_EQ(editor_->width(), main_->width() - 10);
+    EXPECT_EQ(editor_->pos(), main_->pos() + QPoint(5, 100));
 }
 
 TEST_F(SurfaceEditorFlow, ARadiusTypedInTheTableMovesTheFocalLengthAndTheStatusBar)
@@ -150,6 +168,44 @@ TEST_F(SurfaceEditorFlow, ARadiusTypedInTheTableMovesTheFocalLengthAndTheStatusB
     TypeIntoCell(3, srfThickness, "abc");
     EXPECT_EQ(Boxes(), std::vector<std::string>{"MessageBox Error [ Error] \"ABC\" is not a number!"});
     EXPECT_EQ(S(3).Thickness, 0.99997);
+}
+
+// The message of a refused cell runs the event loop while the table is
+// storing the cell on its way to the next row; typing goes on afterwards.
+TEST_F(SurfaceEditorFlow, AMessageOfACellLeftWithTheArrowKeys)
+{
+    TestUi().OnDialogShown = RunLikeAModalWindow;
+    QApplication::setActiveWindow(editor_);
+    T()->setFocus();
+    T()->setCurrentIndex(At(3, srfThickness));
+    T()->edit(At(3, srfThickness));
+    QPointer<QWidget> cell = T()->indexWidget(At(3, srfThickness));
+    ASSERT_TRUE(cell);
+    auto* line = qobject_cast<QLineEdit*>(cell->focusProxy());
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    line->setText("ABC");
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(line, &down);
+    QApplication::processEvents();
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"MessageBox Error [ Error] \"ABC\" is not a number!"});
+    EXPECT_EQ(S(3).Thickness, 0.99997);
+    EXPECT_EQ(Grid().FocusedRecord(), 4);
+    EXPECT_TRUE(cell.isNull());
+    TypeIntoCell(4, srfThickness, "6");
+    EXPECT_EQ(S(4).Thickness, 6.0);
+}
+
+TEST_F(SurfaceEditorFlow, AThicknessTheTraceCannotCarryIsRefusedAtTheCell)
+{
+    const double efl = Design().EFL;
+    TypeIntoCell(3, srfThickness, "1e308");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{
+                           "MessageBox Error [ Error] Thickness of surface 3 must lie between -1E+10 and 1E+10!"});
+    EXPECT_EQ(S(3).Thickness, 0.99997);
+    EXPECT_EQ(Cell(srfThickness, 3), " 0.99997");
+    EXPECT_EQ(Design().EFL, efl);
+    EXPECT_FALSE(Globals.DesignModified);
 }
 
 TEST_F(SurfaceEditorFlow, EditMenuCommandsOnTheTriplet)

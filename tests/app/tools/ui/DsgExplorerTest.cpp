@@ -170,7 +170,8 @@ TEST_F(DsgExplorer, ADoubleClickOpensTheDesignAfterTheSaveQuestion)
     ASSERT_EQ(WindowItems().size(), 1);
     EXPECT_EQ(WindowItems()[0]->text(), "Design Explorer 1");
 
-    // An unchanged design is replaced without a question.
+    // With the option off, an unchanged design is replaced without a question.
+    Cfg.ShowModifyDlg = false;
     explorer->showNormal();
     TestUi().Calls.clear();
     Select(explorer, "Singlet.dsg");
