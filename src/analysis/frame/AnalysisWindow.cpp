@@ -74,6 +74,9 @@ TDsgDataObj& TAnalysisWindow::Design() { return design_ ? *design_ : GlobalDesig
 
 void TAnalysisWindow::Shown(const std::string& instanceNumber)
 {
+    // Closed before its show came (Esc at once): its drawing's events
+    // would free the widget under it.
+    if (closed_) return;
     if (!instanceNumber.empty()) numberedCaption_ = ::NumberedCaption(d_.Caption, instanceNumber);
     host_.SetCaption(numberedCaption_);
     if (!d_.GlobalBlackBackground || d_.Style == TFrameStyle::Canvas) menu_.SetChecked("MiBlackBkgr", blackBackground_);

@@ -107,6 +107,7 @@ public:
     // False: the window stays open (a drawing runs: the close follows it).
     bool CloseQuery(bool skipQuestion);
     void Closed();
+    bool IsClosed() const { return closed_; }
     // A menu item's command; nothing when its item is missing or disabled.
     void Command(TFrameCommand command);
     // The item of that name clicked: its frame command, or the window's own

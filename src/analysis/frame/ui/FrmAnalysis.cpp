@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -86,8 +87,7 @@ TFrmAnalysis::TFrmAnalysis(const TAnalysisWindowKind& kind, QWidget* parent)
     menuBar()->setObjectName(QString::fromStdString(d.MenuName));
     // By name: several items may run commands of the window's own.
     menus_ = std::make_unique<TFrameMenuBar>(menuBar(), window_->Menu().Items(), [this](const std::string& name) {
-        Run([&] { window_->ItemClicked(name); });
-        MenuChanged();
+        if (Run([&] { window_->ItemClicked(name); })) MenuChanged();
     });
     MenuChanged();
 
@@ -111,8 +111,7 @@ TFrmAnalysis::TFrmAnalysis(const TAnalysisWindowKind& kind, QWidget* parent)
     image_->Resize(d.Picture.Width, d.Picture.Height);
     image_->OnMouseMove = [this](int x, int y) { Run([&] { window_->MouseMove(x, y); }); };
     image_->OnDoubleClick = [this] {
-        Run([&] { window_->DoubleClick(); });
-        MenuChanged();
+        if (Run([&] { window_->DoubleClick(); })) MenuChanged();
     };
     sbImage_->setWidget(image_);
     sbImage_->installEventFilter(this);
@@ -143,7 +142,12 @@ void TFrmAnalysis::AddTopPanel(QWidget* panel)
 
 void TFrmAnalysis::FitWindow() { ApplySizes(window_->Sizes()); }
 
-void TFrmAnalysis::Run(const std::function<void()>& event) { VironApplication::Run(event); }
+bool TFrmAnalysis::Run(const std::function<void()>& event)
+{
+    const QPointer<TFrmAnalysis> alive(this);
+    VironApplication::Run(event);
+    return alive && !window_->IsClosed();
+}
 
 void TFrmAnalysis::FocusIt()
 {
@@ -293,7 +297,7 @@ void TFrmAnalysis::AfterShow()
     const TWindowDescriptor& d = window_->Descriptor();
     const bool numbered = d.Style != TFrameStyle::ToolWindow;
     const std::string number = numbered ? NextInstanceNumber(objectName().toStdString()) : "";
-    Run([&] { window_->Shown(number); });
+    if (!Run([&] { window_->Shown(number); })) return;
     if (numbered)
         if (TMainServices* main = MainServices())
             windowMenuItem_ = main->AddWindowMenuItem(this, FromCp1252(window_->NumberedCaption()));
@@ -417,7 +421,7 @@ bool TFrmAnalysis::KeyPressed(QObject* watched, int key, Qt::KeyboardModifiers m
     }
     const TPlotKey plotKey = PlotKeyOf(key, modifiers);
     if (plotKey == TPlotKey::Other) return false;
-    Run([&] { window_->KeyDown(plotKey); });
+    if (!Run([&] { window_->KeyDown(plotKey); })) return true;
     // The picture's keys are the window's; a control of its own keeps its
     // keys besides (Space on a check box), but not Esc and F10.
     const bool picture = watched == this || watched == sbImage_ || watched == sbImage_->viewport() ||

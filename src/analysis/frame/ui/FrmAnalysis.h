@@ -82,7 +82,9 @@ protected:
     // Runs after every new picture.
     virtual void PictureDrawn() {}
     // Runs a frame event as the event loop would: what it raises is shown.
-    void Run(const std::function<void()>& event);
+    // False when the window was closed meanwhile: the box of a failed
+    // drawing runs the event loop, which may have freed it already.
+    bool Run(const std::function<void()>& event);
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

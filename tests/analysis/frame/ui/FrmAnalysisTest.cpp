@@ -539,6 +539,63 @@ TEST_F(FrmAnalysis, ACanvasWindowKeepsItsPictureCentredAndComputesOnlyWhenAsked)
     EXPECT_EQ(w.Computations, 3);
 }
 
+// A window closed by its drawing (Esc while it draws) and freed while the
+// box of that drawing's failure is up goes no further with what drew: its
+// first show, a menu command, a key. No Window menu item stays behind.
+TEST_F(FrmAnalysis, AWindowFreedWhileTheBoxOfItsFailedDrawingIsUpGoesNoFurther)
+{
+    // A canvas window whose errors pass on as a box (the distortion window's kind).
+    static const TWindowDescriptor d = [] {
+        TWindowDescriptor c = TestCanvasDescriptor(TRulerPolicy::RecomputeOnCommand);
+        c.Canvas.ErrorsPass = true;
+        return c;
+    }();
+    static const TAnalysisWindowKind kind{
+        [](TFrameHost& host) -> std::unique_ptr<TAnalysisWindow> { return std::make_unique<TTestCanvasWindow>(d, host); },
+        &TestDialog};
+    const struct {
+        const char* What;
+        std::function<void(TFrmAnalysis*)> Draw;  // nullptr: the first show draws
+    } cases[] = {
+        {"first show", nullptr},
+        {"menu command", [](TFrmAnalysis* form) { Item(form, "MiUpdate")->trigger(); }},
+        {"key", [](TFrmAnalysis* form) { PressKey(form, Qt::Key_Up); }},
+    };
+    for (const auto& c : cases) {
+        TFrmAnalysis* form = ShowAnalysisWindow(kind);
+        if (c.Draw) Settle();
+        const QPointer<TFrmAnalysis> alive = form;
+        Canvas(form).FailNextComputation = true;
+        TestUi().Calls.clear();
+        TestUi().OnProcessMessages = [form] {
+            TestUi().OnProcessMessages = nullptr;
+            form->close();
+        };
+        // The box's event loop frees the window that closed meanwhile.
+        TestUi().OnDialogShown = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+        if (c.Draw) c.Draw(form);
+        Settle();
+        TestUi().OnDialogShown = nullptr;
+        EXPECT_TRUE(alive.isNull()) << c.What;
+        EXPECT_EQ(TestUi().Calls, TLog{"MessageBox Error [VIRON] Invalid floating point operation"}) << c.What;
+        EXPECT_EQ(WindowMenuItems().size(), 3u) << c.What;
+    }
+}
+
+// Closed at once (Esc before its show has run), a window that draws when
+// shown draws nothing: the events of a drawing would free it under itself.
+TEST_F(FrmAnalysis, AWindowClosedBeforeItsFirstShowRanDrawsNothing)
+{
+    TFrmAnalysis* form = ShowAnalysisWindow(CanvasKind<TRulerPolicy::RecomputeOnCommand>());
+    const QPointer<TFrmAnalysis> alive = form;
+    TestUi().OnProcessMessages = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    form->close();
+    Settle();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(WindowMenuItems().size(), 3u);
+    EXPECT_TRUE(TestUi().Calls.empty());
+}
+
 TEST_F(FrmAnalysis, TheRulerOfACanvasWindowUnderBothPolicies)
 {
     for (TRulerPolicy policy : {TRulerPolicy::RecomputeOnCommand, TRulerPolicy::EraseLines}) {
