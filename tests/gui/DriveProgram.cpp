@@ -61,6 +61,7 @@ std::vector<std::string> SanitizerPrograms()
     return programs;
 }
 
+#ifndef VIRON_DRIVE_SANITIZED
 // Without a sanitizer, a crash prints the addresses of its stack
 // (addr2line -f -C -e viron_gui_drive ADDRESS names them).
 void PrintStack(int signal)
@@ -73,6 +74,7 @@ void PrintStack(int signal)
     ::signal(signal, SIG_DFL);
     raise(signal);
 }
+#endif
 
 void PrintStackOnCrash()
 {
