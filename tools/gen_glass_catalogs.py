@@ -87,6 +87,14 @@ def database_index(kind, c, lam):
         for a, e in zip(c[1::2], c[2::2]):
             n2 += a * lam ** e
         return math.sqrt(n2)
+    if kind == 4:
+        c = list(c) + [0.0] * (17 - len(c))
+        n2 = c[0]
+        for a, e, b, f in ((c[1], c[2], c[3], c[4]), (c[5], c[6], c[7], c[8])):
+            n2 += a * lam ** e / (l2 - b ** f)
+        for a, e in zip(c[9::2], c[10::2]):
+            n2 += a * lam ** e
+        return math.sqrt(n2)
     if kind == 5:
         n = c[0]
         for a, e in zip(c[1::2], c[2::2]):

@@ -79,6 +79,16 @@ struct TCoreGlobals {
     float GlassNF = 0, GlassNd = 0, GlassNC = 0;
 
     std::array<TSerieRec, 6> Series{};  // 1..5 used
+    // The knife-edge data set: its title (written into .KED files) and what
+    // the readings dialogs show as its source ("No Knife-Edge Data",
+    // "Temporary Example" or a file name).
+    std::string MirrorDataTitle = "Design has no Title";
+    std::string MirrorDataFile;
+    // The titles and diffraction-limit options of the four knife-edge
+    // reductions (Millies-Lacroix, Sinnott, Maksutov, Texereau); no file keeps them.
+    std::string MLGATitle = "Mirror has no Title", SMRPTitle = "Mirror has no Title",
+                MMRPTitle = "Mirror has no Title", TMRPTitle = "Mirror has no Title";
+    bool MLGAShowLimit = false, SMRPShowLimit = false, MMRPShowLimit = false, TMRPShowLimit = false;
     TLensSearchRec LensSearch;
 
     std::vector<std::string> LogList;    // reader warnings of the mirror-test files

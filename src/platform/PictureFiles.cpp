@@ -7,6 +7,7 @@
 
 #include "base/Exceptions.h"
 #include "base/WholeFile.h"
+#include "catalogs/LensDrawings.h"
 #include "platform/EmfWriter.h"
 #include "platform/GifWriter.h"
 #include "platform/PDFImage.h"
@@ -61,8 +62,6 @@ constexpr TPictureKind PictureKinds[PictureKindCount] = {
     {".emf", SaveImageAsEmf}, {".jpg", WriteJpeg}, {".gif", SaveImageAsGif},
 };
 
-constexpr const char* LensShapeIcons[] = {"pxs.gif", "pvs.gif", "dxs.gif", "dvs.gif", "mnp.gif", "mnn.gif"};
-
 }  // namespace
 
 std::string PictureKindExtension(int kind)
@@ -112,7 +111,7 @@ bool DecodePicture(const std::string& bytes, TPixelImage& picture)
 
 void DrawLensShapeIcon(int x, int y, DeviceCanvas& canvas, int shape, const std::string& layoutFolder)
 {
-    if (shape < 0 || shape >= static_cast<int>(std::size(LensShapeIcons))) return;
+    if (shape < 0 || shape >= static_cast<int>(std::size(LensDrawingFiles))) return;
     TPixelImage icon;
-    if (LoadPictureFile(layoutFolder + LensShapeIcons[shape], icon)) canvas.Draw(x, y, icon);
+    if (LoadPictureFile(layoutFolder + LensDrawingFiles[shape], icon)) canvas.Draw(x, y, icon);
 }

@@ -13,6 +13,7 @@
 #include "core/Settings.h"
 #include "optics/OptToolsState.h"
 #include "optics/RaySampling.h"
+#include "teldesign/TelDesignState.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct TProcessState {
     TDebugLogState Log = DebugLogState;
     TDM DataModule = DM();
     TControlsState Controls = ControlsState;
+    TTelDesignState Designers = TelDesigns;
 };
 
 // Heap-held: the array system alone is several megabytes.
@@ -49,6 +51,7 @@ void RestorePristineProcessState()
     DebugLogState = p.Log;
     DM() = p.DataModule;
     ControlsState = p.Controls;
+    TelDesigns = p.Designers;
     // Not loaded yet: the next lookup reads the table the test services give.
     FinalizeStringTable();
 }

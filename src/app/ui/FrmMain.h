@@ -55,7 +55,7 @@ public:
     // bare name by ShowTitlebarFullPath) and "]".
     std::string CurrentFile;
     void SetCurrentFile(const std::string& fileName);
-    // True while the current file is only the name a new design gets
+    // True while the current file is only the name a new or applied design gets
     // (noname.dsg in the examples folder): nothing was read from it or
     // written to it, so Save asks for a name as Save As does, and a file of
     // that name left from earlier is not replaced unasked.
@@ -314,6 +314,7 @@ public:
     TDsgDataObj& CurrentDesign() override { return *currentDesign_; }
     std::string CurrentFileName() override { return CurrentFile; }
     void UpdateStatusPanels() override;
+    void ApplyDesign(const TDsgDataObj& design) override;
 
     // TToolHost
     void ShowChangedDesign() override;

@@ -110,6 +110,17 @@ void TFrmMain::NewDesign(bool showSurfaceEditor)
     if (showSurfaceEditor) ShowSurfaceEditor();
 }
 
+void TFrmMain::ApplyDesign(const TDsgDataObj& design)
+{
+    currentDesign_->Assign(design);
+    // No file holds it yet; it is there again in its designer until that closes.
+    Globals.DesignModified = false;
+    SetCurrentFile(design.FilePath + design.FileName);
+    CurrentFileIsNewName = true;
+    ShowSurfaceEditor();
+    EnableDesignCommands(true);
+}
+
 void TFrmMain::OpenDesign(const std::string& fileName)
 {
     const std::string file = FullPath(fileName);

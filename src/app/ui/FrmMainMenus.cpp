@@ -50,6 +50,12 @@
 #include "app/tools/ExternalPrograms.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
+#include "catalogs/ui/FrmLensCalc.h"
+#include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "mirrortest/ui/ReductionWindows.h"
+#include "teldesign/TwoMirrorDsg.h"
+#include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmTelDsgDlg.h"
 
 template <int Kind>
 void TFrmMain::MiTIProgramClick()
@@ -66,6 +72,15 @@ using M = TFrmMain;
 constexpr auto Unfinished = &M::ShowUnfinished;
 // The program offers the command without an analysis behind it, for good.
 constexpr auto Undeveloped = &M::ShowUnfinished;
+
+// A two-mirror command designs its own type: the designer follows the type
+// code, so the command sets it first.
+template <int Code>
+void ShowTwoMirrorOfType()
+{
+    Globals.TelDsgType = Code;
+    ShowTwoMirrorDsg();
+}
 
 // The File menu holds 13 fixed items; the recent files follow them.
 const TRow MainMenuTable[] = {
@@ -169,7 +184,7 @@ const TRow MainMenuTable[] = {
     {0, "MiTools", "&Tools"},
     {1, "MiLenses", "&Lenses"},
     {2, "MiLensManager", "&Lens Manager...", "Ctrl+L", piLensCatalog, Unfinished, "Lens catalogs", 4000},
-    {2, "MiLensCalc", "Lens Calculator...", "Ctrl+K", piBiConvex, Unfinished, "Single lens calculator", 4010},
+    {2, "MiLensCalc", "Lens Calculator...", "Ctrl+K", piBiConvex, &M::RunWindow<ShowLensCalc>, "Single lens calculator", 4010},
     {1, "MiGlasses", "&Glasses"},
     {2, "MiGlassManager", "&Glass Manager...", "Ctrl+Alt+G", piGlassCatalog, Unfinished, "Glass catalogs", 4020},
     {2, "MiGlassComparator", "Glass &Comparator...", "Ctrl+Alt+C"},
@@ -194,22 +209,22 @@ const TRow MainMenuTable[] = {
     {2, "MiBaffling", "Newton &Baffling...", "", piNone, nullptr, "", 0, mfDisabled},
     {2, "MiTrussWind", "&Truss-Wind Calculator...", "", piNone, nullptr, "", 0, mfDisabled},
     {1, "MiTelescopes", "Telescopes"},
-    {2, "MiTelescopeTree", "&Telescope Tree...", "", piTelescope, Unfinished, "Choose a telescope type to design", 4080},
+    {2, "MiTelescopeTree", "&Telescope Tree...", "", piTelescope, &M::RunTelescopeTree<ExecuteTelDsgDlg>, "Choose a telescope type to design", 4080},
     {2, "LnTelescopes", "-"},
     {2, "MiRefracting", "R&efractor"},
     {3, "MiDoublet", "&Doublet", "", piNone, Unfinished, "Achromatic doublet design", 4090},
     {3, "MiTriplet", "&Triplet", "", piNone, Unfinished, "Triplet design", 4100},
     {2, "MiReflecting", "&Reflecting"},
     {3, "MiOneMirror", "&One Mirror"},
-    {4, "MiNewtonian", "&Newtonian...", "", piNone, Unfinished, "Newtonian telescope design", 4110},
+    {4, "MiNewtonian", "&Newtonian...", "", piNone, &M::RunWindow<ShowOneMirrorDsg>, "Newtonian telescope design", 4110},
     {3, "MiTwoMirror", "&Two Mirror"},
     {4, "MiClassical", "&Classical"},
-    {5, "MiCassegrain", "&Cassegrain...", "", piNone, Unfinished, "Two-mirror telescope design", 4120},
-    {5, "MiGregorian", "&Gregorian...", "", piNone, Unfinished, "Two-mirror telescope design"},
-    {5, "MiDallKirham", "&Dall-Kirham...", "", piNone, Unfinished, "Two-mirror telescope design"},
-    {5, "MiPressmannCamichel", "&Pressmann-Camichel...", "", piNone, Unfinished, "Two-mirror telescope design"},
+    {5, "MiCassegrain", "&Cassegrain...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telCassegrain>>, "Two-mirror telescope design", 4120},
+    {5, "MiGregorian", "&Gregorian...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telGregorian>>, "Two-mirror telescope design"},
+    {5, "MiDallKirham", "&Dall-Kirham...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telDallKirkham>>, "Two-mirror telescope design"},
+    {5, "MiPressmannCamichel", "&Pressmann-Camichel...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telPressmannCamichel>>, "Two-mirror telescope design"},
     {4, "MiAplanatic", "&Aplanatic"},
-    {5, "MiRitcheyChretien", "&Ritchey-Chretien...", "", piNone, Unfinished, "Two-mirror telescope design", 4130},
+    {5, "MiRitcheyChretien", "&Ritchey-Chretien...", "", piNone, &M::RunWindow<ShowTwoMirrorOfType<telRitcheyChretien>>, "Two-mirror telescope design", 4130},
     {3, "MiTCT", "T&CT"},
     {4, "MiHerschelian", "&Herschelian..."},
     {4, "MiKutterYolo", "&Kutter-Yolo..."},
@@ -232,7 +247,7 @@ const TRow MainMenuTable[] = {
     {2, "MiMosbyNull", "&Mosby Null...", "Ctrl+Alt+M", piMosby, Unfinished, "Simulated Mosby null test", 4260},
     {2, "MiTerebizhNull", "&Terebizh Null...", "Ctrl+Alt+Z", piTerebizh, Unfinished, "Simulated Terebizh null test", 4270},
     {2, "LnMirrorTesting2", "-"},
-    {2, "MiSinnottProfile", "&Sinnott Real Profile...", "Ctrl+Alt+I", piSinnottProfile, Unfinished, "Mirror profile from knife-edge readings by Sinnott's method", 4280},
+    {2, "MiSinnottProfile", "&Sinnott Real Profile...", "Ctrl+Alt+I", piSinnottProfile, &M::RunAnalysis<ExecuteSinnottMirrorProfilDlg, ShowSinnottMirrorProfil>, "Mirror profile from knife-edge readings by Sinnott's method", 4280},
     {2, "MiTexereauProfile", "Te&xereau Real Profile...", "Ctrl+Alt+J", piTexereauProfile, Unfinished, "Mirror profile from knife-edge readings by Texereau's method", 0, mfDisabled},
     {2, "MiMaksutovProfile", "Ma&ksutov Real Profile...", "Ctrl+Alt+V", piMaksutovProfile, Unfinished, "Mirror profile from knife-edge readings by Maksutov's method", 4290},
     {2, "MiMilliesLacroix", "Approach by Millies-&Lacroix...", "Ctrl+Alt+L", piMilliesLacroix, Unfinished, "Graphical approach by Millies-Lacroix", 4300},
@@ -380,8 +395,8 @@ struct TCodeItem {
 };
 
 const TCodeItem TelescopeDesigners[] = {
-    {1, "MiNewtonian"},          {2, "MiCassegrain"},          {3, "MiCassegrain"},        {4, "MiCassegrain"},
-    {5, "MiCassegrain"},         {6, "MiCassegrain"},          {9, "MiMaksutovCamera"},    {10, "MiHoughtonCamera"},
+    {1, "MiNewtonian"},          {2, "MiCassegrain"},          {3, "MiGregorian"},         {4, "MiDallKirham"},
+    {5, "MiPressmannCamichel"},  {6, "MiRitcheyChretien"},          {9, "MiMaksutovCamera"},    {10, "MiHoughtonCamera"},
     {11, "MiSchmidtCamera"},     {12, "MiMaksutovCassegrain"}, {13, "MiHoughtonCassegrain"}, {14, "MiSchmidtCassegrain"},
     {15, "MiDoublet"},           {16, "MiDoublet"},            {17, "MiTriplet"},          {19, "MiStevickPaul"},
 };

@@ -258,7 +258,7 @@ int TCodeScanner::ReadToken(std::string& dest, TScanMode mode)
     case scanValueTooLarge: ShowScanError("Value to large by Code Input (max. 255) !"); break;
     case scanOpenString: ShowScanError("String exceed Row !"); break;
     case scanUnexpectedChar:
-        ShowScanError(std::string("Unexpected Char : <") + ScanDelim + "> !");
+        ShowScanError(std::string("Unexpected Char : <") + ScanDelim + ErrorStyle.UnexpectedCharEnd);
         break;
     default: break;
     }
@@ -346,7 +346,8 @@ std::string TCodeScanner::ReadFreeText()
 
 void TCodeScanner::ShowScanError(const std::string& msg) const
 {
-    ShowError(msg + " , Row: " + std::to_string(ScanErrRow) + " Column: " + std::to_string(ScanErrCol));
+    ShowError(msg + " , Row: " + std::to_string(ScanErrRow + ErrorStyle.RowBase) + ErrorStyle.ColumnLabel +
+              std::to_string(ScanErrCol));
 }
 
 std::string QuoteText(const std::string& text, size_t firstLineRoom)

@@ -28,6 +28,17 @@ enum : int {
     scanUnexpectedChar = 1003,
 };
 
+// How a scanner's error box names the bad character and the place of an
+// error: "Unexpected Char : <" + the character + UnexpectedCharEnd, then
+// " , Row: " + the row (ScanErrRow + RowBase) + ColumnLabel + the column.
+struct TScanErrorStyle {
+    int32_t RowBase;
+    const char* ColumnLabel;
+    const char* UnexpectedCharEnd;
+};
+// The design and catalog readers': 0-based rows.
+inline constexpr TScanErrorStyle DesignScanErrors{0, " Column: ", "> !"};
+
 // What ReadToken expects.
 enum TScanMode : int {
     smText = 0,      // a quoted text
@@ -46,6 +57,7 @@ public:
     uint8_t ScanIsString = 0;
     int32_t ScanErrRow = 0;  // 0-based line of the last token (or error)
     int32_t ScanErrCol = 0;  // 1-based column of the last token (or error)
+    TScanErrorStyle ErrorStyle = DesignScanErrors;
 
     // Back to the state before the first line.
     void Reset();

@@ -80,6 +80,12 @@
 #include "app/ui/CalcDlg.h"
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
+#include "catalogs/ui/FrmLensCalc.h"
+#include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "teldesign/OneMirrorDsg.h"
+#include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmOptSchema.h"
+#include "teldesign/ui/FrmTelDsgDlg.h"
 #include "app/ui/MsgDlg.h"
 #include "app/forms/ui/OverwriteDlg.h"
 #include "app/ui/Splash.h"
@@ -246,6 +252,12 @@ const TFormEntry ProgramForms[] = {
          DefaultDesign(main);
          return new TFrmAberrCalcDlg(main);
      }},
+    {"TFrmDesigner", [](QWidget* main) { return new TFrmDesigner(OneMirrorKind(), main); }},
+    {"TFrmTelDsgDlg", [](QWidget* main) { return new TFrmTelDsgDlg(main); }},
+    {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
+    {"TFrmKnifeEdgeReadingsDlg",
+     [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
+    {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
     {"TFrmAberratorExpDlg",
      [](QWidget* main) {
          DefaultDesign(main);

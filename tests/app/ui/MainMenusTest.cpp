@@ -362,7 +362,8 @@ bool FakeMirrorTestSelection()
 TEST_F(MainMenus, SelectionDialogsOpenTheChosenDesignerOrTest)
 {
     const std::pair<int, const char*> telescopes[] = {
-        {1, "MiNewtonian"},          {2, "MiCassegrain"},          {6, "MiCassegrain"},      {9, "MiMaksutovCamera"},
+        {1, "MiNewtonian"},          {2, "MiCassegrain"},          {3, "MiGregorian"},       {4, "MiDallKirham"},
+        {5, "MiPressmannCamichel"},  {6, "MiRitcheyChretien"},     {9, "MiMaksutovCamera"},
         {10, "MiHoughtonCamera"},    {11, "MiSchmidtCamera"},      {12, "MiMaksutovCassegrain"},
         {13, "MiHoughtonCassegrain"}, {14, "MiSchmidtCassegrain"}, {15, "MiDoublet"},        {16, "MiDoublet"},
         {17, "MiTriplet"},           {19, "MiStevickPaul"},        {7, nullptr},            {18, nullptr},
@@ -381,12 +382,19 @@ TEST_F(MainMenus, SelectionDialogsOpenTheChosenDesignerOrTest)
     }
     // A code without a designer says so; one with runs its item's command,
     // also the Texereau test, whose item is disabled.
-    for (const auto& [code, box] : {std::pair{7, "Feature is under development!"}, {1, UnfinishedPartText}}) {
+    for (const auto& [code, box] : {std::pair{7, "Feature is under development!"}, {9, UnfinishedPartText}}) {
         SelectedCode = static_cast<uint8_t>(code);
         TestUi().Reset();
         main_->RunTelescopeTree<FakeTelescopeSelection>();
         EXPECT_EQ(TestUi().Calls, TLog{std::string("MessageBox Info [ Information] ") + box}) << code;
     }
+    SelectedCode = 1;
+    main_->RunTelescopeTree<FakeTelescopeSelection>();
+    QWidget* newtonian = nullptr;
+    for (QWidget* form : ApplicationForms())
+        if (form->objectName() == "FrmOneMirrorDsg") newtonian = form;
+    ASSERT_NE(newtonian, nullptr);
+    delete newtonian;
     SelectedCode = 6;
     TestUi().Reset();
     main_->RunMirrorTestTree<FakeMirrorTestSelection>();

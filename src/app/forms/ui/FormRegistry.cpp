@@ -92,7 +92,8 @@ void BringFormToFront(QWidget* form)
 
 QString UniqueFormName(const QString& baseName)
 {
-    const QList<QWidget*> forms = ApplicationForms();
+    // Every window counts, also one that a modal dialog owns while it runs.
+    const QList<QWidget*> forms = QApplication::topLevelWidgets();
     const auto inUse = [&](const std::string& name) {
         for (const QWidget* f : forms)
             if (f->objectName().toStdString() == name) return true;

@@ -44,7 +44,7 @@ T* ShowSingletonForm()
     return form;
 }
 
-// BaseName, or BaseName_1, BaseName_2 ... when a form already uses it.
+// BaseName, or BaseName_1, BaseName_2 ... when a window already uses it.
 QString UniqueFormName(const QString& baseName);
 
 // Caption + " " + the form's instance number (from its component name).

@@ -74,6 +74,10 @@ public:
     // describe a design's analysis go back to their defaults); the surface
     // editor shows it unless the caller shows it later (the design wizard).
     virtual void NewDesign(bool showSurfaceEditor) = 0;
+    // A designer's Apply: a copy of Design becomes the current design (its
+    // file name the caption's), the surface editor shows it and the design
+    // commands are on. The caller asked QuerySaveCurrentFile first.
+    virtual void ApplyDesign(const TDsgDataObj& design) = 0;
 };
 
 // The main window's services; nullptr before the main window exists.

@@ -1,0 +1,76 @@
+// Speed of one live re-solve of a telescope designer: a scroll by one
+// position of the Newtonian's focal-length bar, or of the Cassegrain's
+// working-distance bar (the closed formulas, the window's design, the
+// result labels, the spot thumbnail drawn on its 160 x 160 picture, and for
+// the Cassegrain all bars put at the solved values). It should take well
+// under 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "BenchScenes.h"
+#include "core/CoreGlobals.h"
+#include "core/DsgDataObj.h"
+#include "platform/RasterCanvas.h"
+#include "teldesign/DesignerFrame.h"
+#include "teldesign/OneMirrorDsg.h"
+#include "teldesign/TwoMirrorDsg.h"
+
+namespace {
+
+// The widget side as far as a scroll needs it: the thumbnails' pictures.
+class TBenchDesignerHost : public TDesignerHost {
+public:
+    QImage Spot{160, 160, QImage::Format_RGB32}, SphChr{160, 160, QImage::Format_RGB32};
+    int Labels = 0;
+
+    void ReadControls() override {}
+    void ControlsChanged() override { ++Labels; }
+    void PaintThumbnail(TThumbnailKind which, const std::function<void(DeviceCanvas&)>& draw) override
+    {
+        QImage& picture = which == TThumbnailKind::Spot ? Spot : SphChr;
+        picture.fill(Qt::white);
+        RasterCanvas canvas(picture);
+        draw(canvas);
+    }
+    void PaintOverThumbnail(TThumbnailKind which, const std::function<void(DeviceCanvas&)>& draw) override
+    {
+        RasterCanvas canvas(which == TThumbnailKind::Spot ? Spot : SphChr);
+        draw(canvas);
+    }
+    void CopyThumbnail(TThumbnailKind) override {}
+    void SaveThumbnailAs(TThumbnailKind) override {}
+    bool ExecuteSpotSettings(TDsgDataObj&) override { return false; }
+    void ShowReport(const std::string&, const std::string&) override {}
+    void ShowSchema(int) override {}
+    bool QuerySaveCurrentDesign() override { return false; }
+    void Minimize() override {}
+    void MakeCurrentDesign(const TDsgDataObj&) override {}
+};
+
+void BM_DesignerScroll(benchmark::State& state, const TDesignerKind& kind, const char* bar)
+{
+    EnsureGuiApplication();
+    TBenchDesignerHost host;
+    TDesignerFrame frame(kind, host);
+    frame.Shown();
+    const int start = frame.Controls().ScrollBar(bar).Position();
+    int step = 0;
+    for (auto _ : state) {
+        frame.Scroll(bar, start + (++step % 2));
+        benchmark::DoNotOptimize(host.Spot.bits());
+    }
+    state.counters["labels"] = host.Labels;
+}
+
+// The two-mirror designer takes its type from the telescope type code.
+void BM_TwoMirrorScroll(benchmark::State& state)
+{
+    Globals.TelDsgType = telCassegrain;
+    BM_DesignerScroll(state, TwoMirrorKind(), "pScrollBar");
+}
+
+BENCHMARK_CAPTURE(BM_DesignerScroll, newtonian, OneMirrorKind(), "F1ScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoMirrorScroll)->Name("BM_DesignerScroll/two_mirror")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,120 @@
+#pragma once
+// One kind of telescope designer as the frame knows it: the tables of its
+// controls (inputs, choices, scroll bars, result labels) and its routines.
+// The frame makes the window from the tables and runs the routines; a
+// designer is this row, its working values (TelDesignState.h) and the
+// plain functions behind the routines.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/controls/NumEditLogic.h"
+#include "teldesign/DesignerControls.h"
+#include "teldesign/DesignerReport.h"
+
+class TDsgDataObj;
+
+// A number edit of group "General" ("Ed<symbol>"), display format "0.00;-0.00".
+struct TInputDef {
+    const char* Name;
+    const char* Caption;
+    double Default;  // the form's value, which Restore puts back
+    TUnitType Unit;
+    const char* Hint = "";
+};
+
+// A drop-down list of group "General".
+struct TComboDef {
+    const char* Name;
+    const char* Caption;
+    std::vector<const char*> Items;
+    int Default;
+    const char* Hint = "";
+};
+
+// A check box of group "General", or with Beside a radio button without
+// caption right of that edit (a window's radio buttons form one group).
+struct TCheckDef {
+    const char* Name;
+    const char* Caption;
+    bool Default;
+    const char* Hint = "";
+    const char* Beside = "";
+    bool Restored = true;  // Restore puts the default back
+};
+
+// A scroll bar of group "Optimization Parameters": a scroll sets Variable
+// to the position divided by Scale, then Recompute works out what depends
+// on it (the whole SolveDesign or a part); the frame builds the design,
+// shows the results and draws the thumbnails.
+struct TScrollBarDef {
+    const char* Name;     // "<symbol>ScrollBar"
+    const char* Caption;  // the label before the bar
+    const char* Hint;
+    int Min, Max, Initial, LargeStep;
+    double Scale;  // 10 for tenths of a millimetre, 1000 for conics, 100 for magnifications, 1 for millimetres
+    float& (*Variable)();
+    void (*Recompute)(TDesignerControls& controls);
+    const char* CaptionName = "";  // the caption label's component name, when the designer shows or hides it
+    const char* ValueLabel = "";   // a value label beside the bar ("LbXdVal"), empty: none
+};
+
+// A right-aligned, bold, blue result label ("Lb<symbol>Val") with its caption.
+struct TResultDef {
+    const char* Name;
+    const char* Caption;
+};
+
+enum class TThumbnailSet : uint8_t { Spot, SpotAndSphChr };
+
+struct TDesignerKind {
+    const char* FormName;   // component name, "FrmOneMirrorDsg"
+    const char* ClassName;  // for the debug log, "TFrmOneMirrorDsg"
+    const char* Caption;    // as designed
+    int TypeCode;           // the telescope type code of its schema pictures (Layout); 0: the current TelDsgType
+    int SurfaceCount;       // of the window's design, object and image included
+    uint8_t WavelengthKind; // SetDefaultWavelengths: 0 one wavelength, 1 the visual set
+    TThumbnailSet Thumbnails;
+    bool SeidelLabels;      // "Seidel Aberr. Coeff." with "Sph.", "Coma", "Ast."
+    bool DiagramAction;     // "&Diagram" has an action (enabled by the first solve)
+
+    const char* GeneralHint;
+    const char* SolveHint;
+    const char* DataGroup;  // component name of the design-data group
+    const char* DataCaption;
+    // Hints of "&Apply", "&Close", "&Layout" and "&Report".
+    const char* ApplyHint;
+    const char* CloseHint;
+    const char* LayoutHint;
+    const char* ReportHint;
+
+    std::vector<TInputDef> Inputs;
+    std::vector<TComboDef> Combos;
+    std::vector<TCheckDef> Checks;
+    std::vector<TScrollBarDef> ScrollBars;
+    std::vector<TResultDef> Results;
+
+    // The six routine roles: edits into working values; closed formulas;
+    // working values into the window's design; into the labels; into the
+    // scroll bars (a range before its position); the report's rows and
+    // sections.
+    void (*ReadInputs)(const TDesignerControls& controls);
+    void (*SolveDesign)(const TDesignerControls& controls);
+    void (*BuildDesign)(const TDesignerControls& controls, TDsgDataObj& design);
+    void (*ShowResults)(TDesignerControls& controls, const TDsgDataObj& design);
+    void (*SyncScrollBars)(TDesignerControls& controls);
+    TDesignerReport (*BuildReport)(const TDsgDataObj& design);
+    // A choice changed by the user (the component name), or, with nullptr,
+    // after Load and Restore: the controls that depend on the choices.
+    void (*ChoiceMade)(const char* control, TDesignerControls& controls);
+
+    // The designer's record of "TELDSG.CFG": its valid flag, the record
+    // into the controls (Load) and the controls into the record (Save).
+    uint8_t& (*RecordValid)();
+    void (*RecordToControls)(TDesignerControls& controls);
+    void (*ControlsToRecord)(const TDesignerControls& controls);
+
+    // The designer's part of the first show, before its solve (none: no
+    // part): it returns the caption the window takes (empty: as designed).
+    std::string (*FormShow)(TDesignerControls& controls) = nullptr;
+};

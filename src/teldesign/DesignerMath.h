@@ -1,0 +1,21 @@
+#pragma once
+// The rounding and angle helpers of the designers' formulas.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "base/Exceptions.h"
+#include "optics/common/MathHelpers.h"
+
+// The nearest integer, halves to the even neighbour (round(0.5) = 0,
+// round(2.5) = 2), as scroll-bar positions and pixel sizes are rounded. A
+// value that is no number or lies beyond the integers is an error.
+inline int32_t RoundEven(long double x)
+{
+    const long double r = std::nearbyint(x);
+    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max())) throw EInvalidOp();
+    return static_cast<int32_t>(r);
+}
+
+// tan of an angle in degrees, in extended precision (DegToRad, TanRad).
+inline long double TanDeg(long double degrees) { return TanRad(DegToRad(static_cast<double>(degrees))); }

@@ -1,0 +1,68 @@
+#include "teldesign/DesignerReport.h"
+
+#include <ctime>
+
+#include "base/FormatReal.h"
+#include "core/Def.h"
+#include "core/DsgDataObj.h"
+
+namespace {
+
+constexpr size_t SymbolWidth = 13, CharacteristicWidth = 53;
+
+std::string PadRight(std::string text, size_t width)
+{
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+// "12/20/2026 13:05:09": the date and the time of the closing line, local.
+std::string DateTimeText(std::chrono::system_clock::time_point now)
+{
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace
+
+const char* const ReportRule = "____________________________________________________________________________";
+
+std::string FormatReportRow(const TReportRow& row)
+{
+    return PadRight(row.Symbol, SymbolWidth) + PadRight(row.Characteristic, CharacteristicWidth) +
+           FormatReal(10, row.Decimals, row.Value);
+}
+
+TReportLines ReportSection(const std::string& title, const std::vector<TReportRow>& rows)
+{
+    TReportLines lines{"", "", title, ReportRule};
+    for (const TReportRow& row : rows) lines.push_back(FormatReportRow(row));
+    return lines;
+}
+
+TReportLines SeidelSection(double s1, double s2, double s3)
+{
+    return ReportSection("Seidel Aberration Coefficients",
+                         {{"SI", "Coefficient for Spherical Aberration", s1, 5},
+                          {"SII", "Coefficient for Meridional Coma", s2, 5},
+                          {"SIII", "Coefficient for Astigmatism", s3, 5}});
+}
+
+std::string BuildReportText(const TDsgDataObj& design, const TDesignerReport& report,
+                            std::chrono::system_clock::time_point now)
+{
+    TReportLines lines{report.Title.empty() ? design.Title : report.Title, "", "Symbol                        Characteristic                       Dimension",
+                       ReportRule, ""};
+    for (const TReportRow& row : report.Rows) lines.push_back(FormatReportRow(row));
+    lines.insert(lines.end(), {ReportRule, "", "                                 *** All Dimensions are in Millimeters [mm]!"});
+    lines.insert(lines.end(), report.Sections.begin(), report.Sections.end());
+    lines.push_back("");
+    lines.insert(lines.end(), design.Description.begin(), design.Description.end());
+    lines.push_back("");
+    lines.push_back(std::string(ProductTitle) + std::string(33, ' ') + DateTimeText(now));
+    return JoinReportLines(lines);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The report of every telescope designer, one layout for all: the design's
+// title, the table head, one row per quantity (the symbol in a 13-character
+// column, the characteristic padded to 53 characters, the value in
+// FormatReal with width 10), the dimensions note, the designer's further
+// sections, the design's description and the closing line with the product
+// title, the date and the time.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "optics/ReportLines.h"
+
+class TDsgDataObj;
+
+struct TReportRow {
+    const char* Symbol;          // Windows-1252 ("E1\xB2")
+    const char* Characteristic;
+    double Value;
+    int Decimals;
+};
+
+// The row's 66-character label and its value.
+std::string FormatReportRow(const TReportRow& row);
+
+// The rule of 76 underscores under the table head.
+extern const char* const ReportRule;
+
+// A titled block of further rows: two blank lines, the title, the rule and
+// the rows (the Seidel coefficients and the like).
+TReportLines ReportSection(const std::string& title, const std::vector<TReportRow>& rows);
+
+// The Seidel coefficients section (SI, SII, SIII with five decimals).
+TReportLines SeidelSection(double s1, double s2, double s3);
+
+// What a designer's report holds beyond its title, description and
+// closing line.
+struct TDesignerReport {
+    std::vector<TReportRow> Rows;
+    TReportLines Sections;  // after the dimensions note
+    std::string Title = {};  // the first line; empty: the design's title
+};
+
+// The whole report of a design: the title (the design's by default), the rows, the
+// sections, a blank line, the design's description, a blank line and the
+// closing line made at the time Now. Lines end with CR LF.
+std::string BuildReportText(const TDsgDataObj& design, const TDesignerReport& report,
+                            std::chrono::system_clock::time_point now);

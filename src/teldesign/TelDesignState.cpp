@@ -1,0 +1,3 @@
+#include "teldesign/TelDesignState.h"
+
+TTelDesignState TelDesigns;

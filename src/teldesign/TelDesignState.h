@@ -1,0 +1,15 @@
+#pragma once
+// The working values of the telescope designers: one set per designer kind,
+// shared by every open window of that kind (the last solve or scroll of any
+// of them wins, and the others report and build on what it left). Lengths
+// in millimetres, angles in degrees; Singles, as the designers keep them.
+// Reached only through `TelDesigns`.
+#include "teldesign/OneMirrorValues.h"
+#include "teldesign/TwoMirrorValues.h"
+
+struct TTelDesignState {
+    TOneMirrorValues OneMirror;
+    TTwoMirrorValues TwoMirror;
+};
+
+extern TTelDesignState TelDesigns;

@@ -1,0 +1,64 @@
+#pragma once
+// A designer window's widget side for the engine tests: thumbnails drawn on
+// recording canvases, and every other service recorded as a line.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/DsgDataObj.h"
+#include "graphics/RecordingCanvas.h"
+#include "teldesign/DesignerFrame.h"
+
+class TDesignerTestHost : public TDesignerHost {
+public:
+    std::vector<std::string> Calls;
+    RecordingCanvas Spot{160, 160}, SphChr{160, 160};
+    TDsgDataObj Applied;
+    bool SaveAnswer = true;
+    // Runs inside every thumbnail drawing, as the message loop would.
+    std::function<void()> DuringDrawing;
+
+    void ReadControls() override {}
+    void ControlsChanged() override { ++Changes; }
+    void PaintThumbnail(TThumbnailKind which, const std::function<void(DeviceCanvas&)>& draw) override
+    {
+        RecordingCanvas& canvas = which == TThumbnailKind::Spot ? Spot : SphChr;
+        canvas.Log.clear();
+        draw(canvas);
+        Calls.push_back(which == TThumbnailKind::Spot ? "paint spot" : "paint sphchr");
+        if (DuringDrawing) DuringDrawing();
+    }
+    void PaintOverThumbnail(TThumbnailKind which, const std::function<void(DeviceCanvas&)>& draw) override
+    {
+        RecordingCanvas& canvas = which == TThumbnailKind::Spot ? Spot : SphChr;
+        canvas.Log.clear();
+        draw(canvas);
+    }
+    void CopyThumbnail(TThumbnailKind) override { Calls.push_back("copy"); }
+    void SaveThumbnailAs(TThumbnailKind) override { Calls.push_back("save graphic"); }
+    bool ExecuteSpotSettings(TDsgDataObj&) override
+    {
+        Calls.push_back("spot settings");
+        return true;
+    }
+    void ShowReport(const std::string& caption, const std::string& text) override
+    {
+        Calls.push_back("report " + caption);
+        Report = text;
+    }
+    void ShowSchema(int typeCode) override { Calls.push_back("schema " + std::to_string(typeCode)); }
+    bool QuerySaveCurrentDesign() override
+    {
+        Calls.push_back("save question");
+        return SaveAnswer;
+    }
+    void Minimize() override { Calls.push_back("minimize"); }
+    void MakeCurrentDesign(const TDsgDataObj& design) override
+    {
+        Calls.push_back("apply");
+        Applied.Assign(design);
+    }
+
+    int Changes = 0;
+    std::string Report;
+};
