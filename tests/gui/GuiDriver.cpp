@@ -184,9 +184,12 @@ void TGuiDriver::Act()
 
 // A window with a web view is closed as it opens: its engine needs
 // processes and a network the sandbox keeps out, and it works in threads of
-// its own, whose timing would change the run.
+// its own, whose timing would change the run. Not under a modal window,
+// which keeps a user's hands off it (and may be owned by it): it is closed
+// once the modal window has gone.
 bool TGuiDriver::CloseWebWindow()
 {
+    if (QApplication::activeModalWidget()) return false;
     for (QWidget* w : Windows())
         for (QWidget* child : w->findChildren<QWidget*>())
             if (child->inherits("QWebEngineView") && child->window() == w) {
