@@ -1,11 +1,12 @@
 #pragma once
 // What the window benchmarks share: a GUI application for the text widths
-// of the pictures (no window is shown), and the Cooke triplet of
+// of the pictures and for the widgets some benchmarks paint (no window is
+// shown), and the Cooke triplet of
 // data/Examples as the current design, every field and wavelength of the
 // analysis slots chosen; and the loop that draws a window's picture.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <stdexcept>
 #include <string>
@@ -26,7 +27,7 @@ inline void EnsureGuiApplication()
     static char* argv[] = {name, nullptr};
     if (QGuiApplication::instance()) return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    static QApplication app(argc, argv);
 }
 
 struct TCookeScene {

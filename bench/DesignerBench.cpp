@@ -1,9 +1,11 @@
 // Speed of one live re-solve of a telescope designer: a scroll by one
-// position of the Newtonian's focal-length bar, or of the Cassegrain's
-// working-distance bar (the closed formulas, the window's design, the
-// result labels, the spot thumbnail drawn on its 160 x 160 picture, and for
-// the Cassegrain all bars put at the solved values). It should take well
-// under 20 ms.
+// position of the Newtonian's focal-length bar, of the Cassegrain's
+// working-distance bar, or of the Houghton camera's and Houghton-
+// Cassegrain's bending bar, which recomputes the whole corrector (the
+// closed formulas, the window's design with its paraxial focus, the result
+// labels and the thumbnails drawn on their 160 x 160 pictures; for the
+// Cassegrain all bars put at the solved values). It should take well under
+// 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -12,7 +14,10 @@
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "platform/RasterCanvas.h"
+#include "core/Settings.h"
 #include "teldesign/DesignerFrame.h"
+#include "teldesign/HoughtonCamera.h"
+#include "teldesign/HoughtonCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/TwoMirrorDsg.h"
 
@@ -51,6 +56,7 @@ public:
 void BM_DesignerScroll(benchmark::State& state, const TDesignerKind& kind, const char* bar)
 {
     EnsureGuiApplication();
+    Cfg.GlassCatPath = std::string(VIRON_SOURCE_DIR) + "/data/GlassCat/";
     TBenchDesignerHost host;
     TDesignerFrame frame(kind, host);
     frame.Shown();
@@ -72,5 +78,8 @@ void BM_TwoMirrorScroll(benchmark::State& state)
 
 BENCHMARK_CAPTURE(BM_DesignerScroll, newtonian, OneMirrorKind(), "F1ScrollBar")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoMirrorScroll)->Name("BM_DesignerScroll/two_mirror")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, houghton, HoughtonCameraKind(), "QScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, houghton_cassegrain, HoughtonCassegrainKind(), "QScrollBar")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -173,11 +173,26 @@ void DrawDsgWizard(DeviceCanvas& c)
     c.Polygon({{12, 1}, {13, 4}, {16, 4}, {13, 6}, {14, 9}, {12, 7}, {9, 9}, {10, 6}, {7, 4}, {10, 4}});
 }
 
+// A magnifying glass with a plus or a minus in its glass.
+void Magnifier(DeviceCanvas& c, bool plus)
+{
+    Pen(c, Ink, 3);
+    Line(c, 10, 10, 15, 15);
+    Disk(c, 6, 6, 5, clWhite, Ink);
+    Pen(c, Blue, 2);
+    Line(c, 3, 6, 10, 6);
+    if (plus) Line(c, 6, 3, 6, 10);
+}
+
+void DrawZoomIn(DeviceCanvas& c) { Magnifier(c, true); }
+void DrawZoomOut(DeviceCanvas& c) { Magnifier(c, false); }
+
 const TOwnDrawing BaseDrawings[] = {
     {TOwnPicture::CheckMark, DrawCheckMark}, {TOwnPicture::Lens, DrawLens},
     {TOwnPicture::Fields, DrawFields},       {TOwnPicture::Wavelengths, DrawWavelengths},
     {TOwnPicture::MeritFunc, DrawMeritFunc}, {TOwnPicture::RayPattern, DrawRayPattern},
-    {TOwnPicture::DsgWizard, DrawDsgWizard},
+    {TOwnPicture::DsgWizard, DrawDsgWizard}, {TOwnPicture::ZoomIn, DrawZoomIn},
+    {TOwnPicture::ZoomOut, DrawZoomOut},
 };
 
 }  // namespace

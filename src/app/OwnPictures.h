@@ -15,6 +15,9 @@ enum class TOwnPicture {
     MeritFunc,
     RayPattern,
     DsgWizard,
+    // The print preview's zoom buttons.
+    ZoomIn,
+    ZoomOut,
     // Analyses.
     Layout2D,
     Layout3D,

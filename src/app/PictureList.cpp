@@ -151,6 +151,15 @@ constexpr TPictureDef Pictures[] = {
     {piAddPicture, "image-x-generic"},
     {piRemove, "list-remove"},
     {piSendMail, "mail-send-receive"},
+    {piPrinterSetup, "printer"},
+    {piMoveLeft, "go-previous"},
+    {piMoveRight, "go-next"},
+    {piMoveUp, "go-up"},
+    {piMoveDown, "go-down"},
+    {piZoomIn, nullptr, TOwnPicture::ZoomIn},
+    {piZoomOut, nullptr, TOwnPicture::ZoomOut},
+    {piPriorPage, "media-seek-backward"},
+    {piNextPage, "media-seek-forward"},
 };
 
 static_assert(std::is_sorted(std::begin(Pictures), std::end(Pictures),

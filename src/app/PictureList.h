@@ -162,6 +162,16 @@ enum TPictureIndex : int {
     piAddPicture = 911,
     piRemove = 912,
     piSendMail = 913,
+    // The print preview's button bar.
+    piPrinterSetup = 920,
+    piMoveLeft = 921,
+    piMoveRight = 922,
+    piMoveUp = 923,
+    piMoveDown = 924,
+    piZoomIn = 925,
+    piZoomOut = 926,
+    piPriorPage = 927,
+    piNextPage = 928,
 };
 
 struct TPictureDef {

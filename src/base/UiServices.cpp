@@ -32,8 +32,6 @@ public:
     TPixelImage ClipboardImage() override { return {}; }
     bool DragText(const std::string&) override { return false; }
     bool DragPicture(const TPixelImage&) override { return false; }
-    bool PrintPicture(const TPixelImage&, const std::string&) override { return false; }
-    bool PrintText(const std::vector<std::string>&, const std::string&) override { return false; }
     void PlaySoundFile(const std::string&) override {}
     void Beep() override {}
     void MinimizeApplication(bool) override {}

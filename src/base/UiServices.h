@@ -1,7 +1,8 @@
 #pragma once
 // The one seam between the engine and everything outside it: message boxes,
-// common dialogs, modal runs, clipboard, printing, sound, processes, the
-// shell, mail, the clock, the message pump and the program's resources. The program installs the Qt
+// common dialogs, modal runs (the print preview among them), clipboard,
+// sound, processes, the shell, mail, the clock, the message pump and the
+// program's resources. The program installs the Qt
 // implementation; tests install a scripted double; without either, a console
 // fallback answers every question with its safe default.
 #include <chrono>
@@ -106,9 +107,6 @@ public:
     // Drag sources: start a copy drag of a text or a picture.
     virtual bool DragText(const std::string& text) = 0;
     virtual bool DragPicture(const TPixelImage& picture) = 0;
-
-    virtual bool PrintPicture(const TPixelImage& picture, const std::string& jobName) = 0;
-    virtual bool PrintText(const std::vector<std::string>& lines, const std::string& jobName) = 0;
 
     // Plays a sound file asynchronously (a new sound cuts off the last one).
     virtual void PlaySoundFile(const std::string& path) = 0;

@@ -63,7 +63,8 @@ struct TCoreGlobals {
     float AnalysedFieldAngle = 0;     // field angle of the field sweeps and reports (degrees)
     float Progress = 0;               // fraction 0..1 of a long computation, shown in captions
     uint8_t TraceRayKind = 0;         // ray of the ray-trace report: 0 aperture, 1 principal, 2 meridional, 3 sagittal, 4 skew
-    double TelGlassIndex = 0;         // corrector glass index of the catadioptric telescope designers
+    std::string TelGlass;             // corrector glass of the catadioptric telescope designers
+    double TelGlassIndex = 0;         // its refractive index, which their formulas use
 
     // The animation settings of the plot windows (the animation settings
     // dialog edits them; Pause, AnimateBack and VSaveSequence are keys of VIRON.INI).
@@ -89,6 +90,13 @@ struct TCoreGlobals {
     std::string MLGATitle = "Mirror has no Title", SMRPTitle = "Mirror has no Title",
                 MMRPTitle = "Mirror has no Title", TMRPTitle = "Mirror has no Title";
     bool MLGAShowLimit = false, SMRPShowLimit = false, MMRPShowLimit = false, TMRPShowLimit = false;
+    // The simulated tests: the Foucault picture's title (no file keeps it),
+    // the radius of curvature of the mirror last drawn (2 |F1|) and the
+    // pattern centre the pointer read-out last chose (world units of the
+    // picture area).
+    std::string FoucaultTitle = "Mirror has no Title";
+    float MirrorRadius = 0;
+    int32_t PlotOrgX = 0, PlotOrgY = 0;
     TLensSearchRec LensSearch;
 
     std::vector<std::string> LogList;    // reader warnings of the mirror-test files

@@ -12,7 +12,16 @@
 
 namespace {
 
-constexpr int PageMargin = 25;  // half of the 50 units the page adds to the picture
+constexpr int PageGrowth = 50;  // units the page is larger than the picture each way
+constexpr int PageMargin = 32;
+
+// The picture fills the page inside the margins; a picture too small to
+// leave an inside keeps its own size in the page's middle.
+HPDF_REAL DrawnLength(int pixels)
+{
+    const int inside = pixels + PageGrowth - 2 * PageMargin;
+    return static_cast<HPDF_REAL>(inside > 0 ? inside : pixels);
+}
 
 // The library reports errors through a callback; the first one is kept and
 // raised once the library call has returned.
@@ -62,16 +71,18 @@ void SaveImageAsPdf(const TPixelImage& picture, const std::string& fileName)
     HPDF_SetCompressionMode(pdf.get(), HPDF_COMP_ALL);
     HPDF_SetInfoAttr(pdf.get(), HPDF_INFO_CREATOR, "VIRON");
     HPDF_Page page = HPDF_AddPage(pdf.get());
-    const auto w = static_cast<HPDF_REAL>(picture.Width), h = static_cast<HPDF_REAL>(picture.Height);
-    HPDF_Page_SetWidth(page, w + 2 * PageMargin);
-    HPDF_Page_SetHeight(page, h + 2 * PageMargin);
+    const auto pageWidth = static_cast<HPDF_REAL>(picture.Width + PageGrowth);
+    const auto pageHeight = static_cast<HPDF_REAL>(picture.Height + PageGrowth);
+    HPDF_Page_SetWidth(page, pageWidth);
+    HPDF_Page_SetHeight(page, pageHeight);
     Check(error, fileName);
 
     const std::vector<HPDF_BYTE> rgb = RgbBytes(picture);
     HPDF_Image image = HPDF_LoadRawImageFromMem(pdf.get(), rgb.data(), static_cast<HPDF_UINT>(picture.Width),
                                                 static_cast<HPDF_UINT>(picture.Height), HPDF_CS_DEVICE_RGB, 8);
     Check(error, fileName);
-    HPDF_Page_DrawImage(page, image, PageMargin, PageMargin, w, h);
+    const HPDF_REAL w = DrawnLength(picture.Width), h = DrawnLength(picture.Height);
+    HPDF_Page_DrawImage(page, image, (pageWidth - w) / 2, (pageHeight - h) / 2, w, h);
     // Made in memory: the library's own file writer does not report a
     // write that fails when the file is closed.
     HPDF_SaveToStream(pdf.get());

@@ -1,8 +1,9 @@
 #pragma once
 // One picture as a one-page PDF file: the page is the picture's size plus
-// 50 units each way (one unit, 1/72 inch, per pixel) and the picture sits
-// in its middle at its own size, losslessly compressed. An existing file is
-// replaced. A file that cannot be written raises EInOutError.
+// 50 units each way (one unit, 1/72 inch, per pixel), and the picture,
+// embedded whole and losslessly compressed, fills the page inside margins
+// of 32 units. An existing file is replaced. A file that cannot be written
+// raises EInOutError.
 #include <string>
 
 #include "base/PixelImage.h"

@@ -17,8 +17,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -34,7 +32,6 @@
 #include "platform/CanvasText.h"
 #include "platform/DialogOwner.h"
 #include "platform/Cp1252.h"
-#include "platform/PrintPages.h"
 
 namespace {
 
@@ -312,30 +309,6 @@ bool QtUiServices::DragPicture(const TPixelImage& picture)
     mime->setImageData(ToQImage(picture));
     drag->setMimeData(mime);
     return drag->exec(Qt::CopyAction) == Qt::CopyAction;
-}
-
-bool QtUiServices::PrintPicture(const TPixelImage& picture, const std::string& jobName)
-{
-    QPrinter printer;
-    printer.setDocName(Q(jobName));
-    SetupPicturePrinter(printer);
-    QPrintDialog dlg(&printer);
-    OwnModalDialog(dlg);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    PaintPicturePage(printer, ToQImage(picture));
-    return true;
-}
-
-bool QtUiServices::PrintText(const std::vector<std::string>& lines, const std::string& jobName)
-{
-    QPrinter printer;
-    printer.setDocName(Q(jobName));
-    SetupTextPrinter(printer);
-    QPrintDialog dlg(&printer);
-    OwnModalDialog(dlg);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    PaintTextPages(printer, lines);
-    return true;
 }
 
 void QtUiServices::PlaySoundFile(const std::string& path)

@@ -1,7 +1,8 @@
 #pragma once
-// The program's UiServices on Qt: message boxes, common dialogs, clipboard,
-// printing, sound, processes, shell and mail hand-off, clock, event pump and
-// the resources compiled into the program.
+// The program's UiServices on Qt: message boxes, common dialogs, modal runs,
+// clipboard, sound, processes, shell and mail hand-off, clock, event pump and
+// the resources compiled into the program. Printing runs in the print
+// preview, a modal dialog of its own.
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
@@ -57,8 +58,6 @@ public:
     TPixelImage ClipboardImage() override;
     bool DragText(const std::string& text) override;
     bool DragPicture(const TPixelImage& picture) override;
-    bool PrintPicture(const TPixelImage& picture, const std::string& jobName) override;
-    bool PrintText(const std::vector<std::string>& lines, const std::string& jobName) override;
     void PlaySoundFile(const std::string& path) override;
     void Beep() override;
     void MinimizeApplication(bool minimized) override;

@@ -5,6 +5,7 @@
 // makes one control per entry and shows the model after every action.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 struct TControlState {
@@ -27,7 +28,8 @@ struct TCheckState : TControlState {
 };
 
 struct TLabelState : TControlState {
-    std::string Text;  // Windows-1252
+    std::string Text;              // Windows-1252
+    std::optional<uint32_t> Color; // the text's colour (TColor) where the designer gives one
 };
 
 // A scroll bar whose position always lies in its range: a range set at run

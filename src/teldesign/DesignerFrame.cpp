@@ -10,6 +10,7 @@
 #include "optics/common/Selection.h"
 #include "optics/plots/SphChrThumbnail.h"
 #include "optics/plots/SpotThumbnail.h"
+#include "teldesign/CorrectorGlass.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ void MakeControls(const TDesignerKind& kind, bool sphChr, TDesignerControls& c)
         if (*bar.CaptionName) c.AddLabel(bar.CaptionName, bar.Caption);
         if (*bar.ValueLabel) c.AddLabel(bar.ValueLabel, "");
     }
-    for (const TResultDef& result : kind.Results) c.AddLabel(result.Name, "");
+    for (const TResultDef& result : kind.Results)
+        if (*result.Name) c.AddLabel(result.Name, "");
     if (kind.SeidelLabels)
         for (const char* name : {"LbS1Val", "LbS2Val", "LbS3Val"}) c.AddLabel(name, "");
     c.AddLabel("LbError", "");
@@ -51,6 +53,10 @@ void MakeControls(const TDesignerKind& kind, bool sphChr, TDesignerControls& c)
     for (const char* name : {"GbOptimize", "BtApply", "BtReport", "BtLoad", "BtDiagram", "BtHelp", "ImageSpotDgr"})
         c.AddControl(name, false);
     if (sphChr) c.AddControl("ImageSphChr", false);
+    if (kind.Corrector) {
+        for (const char* name : {"BtWL", "BtCorrGlass"}) c.AddControl(name);
+        for (const char* name : {"LbWL", "LbCorrGlass", "LbNpVal"}) c.AddLabel(name, "");
+    }
 }
 
 void RestoreDefaults(const TDesignerKind& kind, TDesignerControls& c)
@@ -76,6 +82,11 @@ TDesignerFrame::TDesignerFrame(const TDesignerKind& kind, TDesignerHost& host)
     d.FileName = "NONAME.DSG";
     d.UpdateRefractiveIndices();
     MakeControls(kind, HasSphChr(), controls_);
+    if (kind.Corrector) {
+        LoadDefaultGlassCatalog(d);
+        ResetCorrectorGlass();
+        ShowCorrectorGlass(controls_, d, d.GetPrimaryWLIndex());
+    }
     kind.ChoiceMade(nullptr, controls_);
 }
 
@@ -161,11 +172,11 @@ void TDesignerFrame::ScrollNow(const TScrollBarDef& def, int position)
         kind_.BuildDesign(controls_, *design_);
         kind_.ShowResults(controls_, *design_);
         DrawThumbnails();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The labels show the working values as they now stand; the design
         // keeps what the build reached.
         TLabelState& error = controls_.Label("LbError");
-        error.Text = OutOfRangeText;
+        error.Text = dynamic_cast<const EScrollRefused*>(&e) ? e.what() : OutOfRangeText;
         error.Visible = true;
         try {
             kind_.ShowResults(controls_, *design_);
@@ -197,7 +208,15 @@ void TDesignerFrame::Layout() { host_.ShowSchema(kind_.TypeCode != 0 ? kind_.Typ
 void TDesignerFrame::Load()
 {
     TShowControls show(host_);
-    if (LoadDialogRecord(TSettingsFileKind::Telescope, kind_.RecordValid())) kind_.RecordToControls(controls_);
+    if (LoadDialogRecord(TSettingsFileKind::Telescope, kind_.RecordValid())) {
+        kind_.RecordToControls(controls_);
+        if (kind_.Corrector) {
+            // The loaded glass's index, where a catalog of the glass folder holds it.
+            SetDefaultWavelengths(kind_.WavelengthKind, *design_);
+            UpdateCorrectorIndex(*design_);
+            ShowCorrectorGlass(controls_, *design_, Cfg.WLp - 1);
+        }
+    }
     kind_.ChoiceMade(nullptr, controls_);
 }
 
@@ -216,7 +235,32 @@ void TDesignerFrame::Restore()
 {
     TShowControls show(host_);
     RestoreDefaults(kind_, controls_);
+    if (kind_.RestoreSettings) kind_.RestoreSettings(controls_);
+    if (kind_.Corrector) {
+        ResetCorrectorGlass();
+        LoadDefaultGlassCatalog(*design_);
+        SetDefaultWavelengths(kind_.WavelengthKind, *design_);
+        ShowCorrectorGlass(controls_, *design_, Cfg.WLp - 1);
+    }
     kind_.ChoiceMade(nullptr, controls_);
+}
+
+void TDesignerFrame::Wavelengths()
+{
+    TShowControls show(host_);
+    if (!host_.ExecuteWavelengths(*design_)) return;
+    UpdateCorrectorIndex(*design_);
+    ShowCorrectorGlass(controls_, *design_, design_->GetPrimaryWLIndex());
+}
+
+void TDesignerFrame::CorrectorGlass()
+{
+    TShowControls show(host_);
+    std::string glass = Globals.TelGlass;
+    if (!host_.PickGlass(*design_, glass)) return;
+    Globals.TelGlass = glass;
+    UpdateCorrectorIndex(*design_);
+    ShowCorrectorGlass(controls_, *design_, design_->GetPrimaryWLIndex());
 }
 
 void TDesignerFrame::DrawThumbnails()

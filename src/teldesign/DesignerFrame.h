@@ -56,6 +56,10 @@ public:
     virtual void CopyThumbnail(TThumbnailKind which) = 0;
     virtual void SaveThumbnailAs(TThumbnailKind which) = 0;
     virtual bool ExecuteSpotSettings(TDsgDataObj& design) = 0;
+    // The corrector designers' wavelength editor and glass picker on the
+    // window's design; true on OK.
+    virtual bool ExecuteWavelengths(TDsgDataObj&) { return false; }
+    virtual bool PickGlass(TDsgDataObj&, std::string&) { return false; }
     virtual void ShowReport(const std::string& caption, const std::string& text) = 0;
     virtual void ShowSchema(int typeCode) = 0;
     // Apply: "Save current file?" (false: cancelled), the window
@@ -107,6 +111,9 @@ public:
     void Load();
     void Save();
     void Restore();
+    // "&Wavelengths" and "Corrector &Glass" of the corrector designers.
+    void Wavelengths();
+    void CorrectorGlass();
 
     void ThumbnailCommand(TThumbnailKind which, TThumbnailCommand command);
     void ThumbnailMouseMove(TThumbnailKind which, int x, int y);

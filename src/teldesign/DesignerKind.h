@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/controls/NumEditLogic.h"
+#include "base/Exceptions.h"
 #include "teldesign/DesignerControls.h"
 #include "teldesign/DesignerReport.h"
 
@@ -40,13 +41,23 @@ struct TCheckDef {
     bool Default;
     const char* Hint = "";
     const char* Beside = "";
-    bool Restored = true;  // Restore puts the default back
+    bool Restored = true;      // Restore puts the default back
+    bool BesideSolve = false;  // a check box beside "&Solve" instead of a row of its own
+};
+
+// A scroll's recomputation that keeps the design as it was, with the text
+// for the error label.
+class EScrollRefused : public Exception {
+public:
+    using Exception::Exception;
 };
 
 // A scroll bar of group "Optimization Parameters": a scroll sets Variable
 // to the position divided by Scale, then Recompute works out what depends
 // on it (the whole SolveDesign or a part); the frame builds the design,
-// shows the results and draws the thumbnails.
+// shows the results and draws the thumbnails. A Recompute that refuses the
+// new value raises EScrollRefused: its text is shown, the labels show the
+// values as they stand, and the design is not built.
 struct TScrollBarDef {
     const char* Name;     // "<symbol>ScrollBar"
     const char* Caption;  // the label before the bar
@@ -59,7 +70,8 @@ struct TScrollBarDef {
     const char* ValueLabel = "";   // a value label beside the bar ("LbXdVal"), empty: none
 };
 
-// A right-aligned, bold, blue result label ("Lb<symbol>Val") with its caption.
+// A right-aligned, bold, blue result label ("Lb<symbol>Val") with its
+// caption; an empty name makes the row a heading.
 struct TResultDef {
     const char* Name;
     const char* Caption;
@@ -77,6 +89,10 @@ struct TDesignerKind {
     TThumbnailSet Thumbnails;
     bool SeidelLabels;      // "Seidel Aberr. Coeff." with "Sph.", "Coma", "Ast."
     bool DiagramAction;     // "&Diagram" has an action (enabled by the first solve)
+    // The corrector controls ("&Wavelengths", "Corrector &Glass", the
+    // glass, its index and the primary wavelength); the window's design gets
+    // the default glass catalog, and the corrector glass is reset.
+    bool Corrector = false;
 
     const char* GeneralHint;
     const char* SolveHint;
@@ -88,11 +104,11 @@ struct TDesignerKind {
     const char* LayoutHint;
     const char* ReportHint;
 
-    std::vector<TInputDef> Inputs;
-    std::vector<TComboDef> Combos;
-    std::vector<TCheckDef> Checks;
-    std::vector<TScrollBarDef> ScrollBars;
-    std::vector<TResultDef> Results;
+    std::vector<TInputDef> Inputs = {};
+    std::vector<TComboDef> Combos = {};
+    std::vector<TCheckDef> Checks = {};
+    std::vector<TScrollBarDef> ScrollBars = {};
+    std::vector<TResultDef> Results = {};
 
     // The six routine roles: edits into working values; closed formulas;
     // working values into the window's design; into the labels; into the
@@ -117,4 +133,6 @@ struct TDesignerKind {
     // The designer's part of the first show, before its solve (none: no
     // part): it returns the caption the window takes (empty: as designed).
     std::string (*FormShow)(TDesignerControls& controls) = nullptr;
+    // What Restore puts back beyond the tables' defaults (program settings), or nullptr.
+    void (*RestoreSettings)(TDesignerControls& controls) = nullptr;
 };

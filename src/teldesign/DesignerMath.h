@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/CheckedMath.h"
 #include "base/Exceptions.h"
 #include "optics/common/MathHelpers.h"
 
@@ -19,3 +20,12 @@ inline int32_t RoundEven(long double x)
 
 // tan of an angle in degrees, in extended precision (DegToRad, TanRad).
 inline long double TanDeg(long double degrees) { return TanRad(DegToRad(static_cast<double>(degrees))); }
+
+// A result stored as a Single: a value that is no number, or lies beyond
+// the Single range, is an error.
+inline float ToSingle(long double x)
+{
+    const auto single = static_cast<float>(CheckFinite(x));
+    if (std::isinf(single)) throw EOverflow();
+    return single;
+}

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "base/FormatReal.h"
+#include "base/TextHelpers.h"
 #include "core/Def.h"
 #include "core/DsgDataObj.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 constexpr size_t SymbolWidth = 13, CharacteristicWidth = 53;
 
-std::string PadRight(std::string text, size_t width)
+// Blanks behind up to width characters.
+std::string PadTo(std::string text, size_t width)
 {
     if (text.size() < width) text.append(width - text.size(), ' ');
     return text;
@@ -33,8 +35,8 @@ const char* const ReportRule = "________________________________________________
 
 std::string FormatReportRow(const TReportRow& row)
 {
-    return PadRight(row.Symbol, SymbolWidth) + PadRight(row.Characteristic, CharacteristicWidth) +
-           FormatReal(10, row.Decimals, row.Value);
+    return PadTo(row.Symbol, SymbolWidth) + PadTo(row.Characteristic, CharacteristicWidth) +
+           (row.Text.empty() ? FormatReal(10, row.Decimals, row.Value) : PadLeft10(row.Text));
 }
 
 TReportLines ReportSection(const std::string& title, const std::vector<TReportRow>& rows)

@@ -18,6 +18,7 @@ struct TReportRow {
     const char* Characteristic;
     double Value;
     int Decimals;
+    std::string Text = {};  // a text in place of the value (a glass name), right-aligned in 10 characters
 };
 
 // The row's 66-character label and its value.

@@ -4,12 +4,15 @@
 // of them wins, and the others report and build on what it left). Lengths
 // in millimetres, angles in degrees; Singles, as the designers keep them.
 // Reached only through `TelDesigns`.
+#include "teldesign/HoughtonValues.h"
 #include "teldesign/OneMirrorValues.h"
 #include "teldesign/TwoMirrorValues.h"
 
 struct TTelDesignState {
     TOneMirrorValues OneMirror;
     TTwoMirrorValues TwoMirror;
+    THoughtonCamValues HoughtonCam;
+    THoughtonCassValues HoughtonCass;
 };
 
 extern TTelDesignState TelDesigns;

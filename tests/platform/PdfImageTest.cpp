@@ -5,9 +5,9 @@
 #include <QImageReader>
 #include <QPdfWriter>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
+#include "PdfReadBack.h"
 #include "PictureTestSupport.h"
 #include "base/Exceptions.h"
 #include "platform/PainterCanvas.h"
@@ -19,16 +19,6 @@ namespace {
 
 class PdfFiles : public TempFolderTest {
 protected:
-    // The first page rendered by poppler at one pixel per unit.
-    QImage Render(const std::string& pdf) const
-    {
-        const std::string prefix = folder + "page";
-        RunTool("pdftoppm", {"-r", "72", "-png", "-singlefile", QString::fromStdString(pdf),
-                             QString::fromStdString(prefix)});
-        QImageReader reader(QString::fromStdString(prefix + ".png"));
-        return reader.read();
-    }
-
     // The first image of the file as poppler extracts it, unscaled.
     QImage EmbeddedImage(const std::string& pdf) const
     {
@@ -39,38 +29,16 @@ protected:
     }
 };
 
-// The box of the pixels that are not white.
-QRect InkBox(const QImage& page)
-{
-    int left = page.width(), top = page.height(), right = -1, bottom = -1;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if ((page.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-std::string InfoField(const std::string& info, const std::string& field)
-{
-    std::smatch m;
-    const std::regex re(field + ":\\s*([^\\n]*)");
-    return std::regex_search(info, m, re) ? m[1].str() : "";
-}
-
 }  // namespace
 
-TEST_F(PdfFiles, OnePageOfThePictureSizePlusFifty)
+TEST_F(PdfFiles, OnePageOfThePictureSizePlusFiftyFilledInsideMarginsOf32)
 {
     const TPixelImage picture = PlotPicture(512, 385);
     const std::string file = folder + "plot.pdf";
     SaveImageAsPdf(picture, file);
 
-    const std::string info = RunTool("pdfinfo", {QString::fromStdString(file)});
-    ASSERT_FALSE(info.empty()) << "pdfinfo (poppler-utils) could not read the file";
-    EXPECT_EQ(InfoField(info, "Pages"), "1");
-    EXPECT_EQ(InfoField(info, "Page size"), "562 x 435 pts");
+    EXPECT_EQ(PdfInfoField(file, "Pages"), "1");
+    EXPECT_EQ(PdfInfoField(file, "Page size"), "562 x 435 pts");
 
     // One image of the picture's size, and no outline.
     const std::string images = RunTool("pdfimages", {"-list", QString::fromStdString(file)});
@@ -86,16 +54,28 @@ TEST_F(PdfFiles, OnePageOfThePictureSizePlusFifty)
     // The embedded image holds the picture losslessly.
     EXPECT_TRUE(SamePixels(picture, EmbeddedImage(file)));
 
-    // On the page it sits in the middle at its own size.
-    const QImage page = Render(file);
+    // On the page it fills the inside of the 32-unit margins: 498 x 371.
+    const QImage page = RenderPdfPage(file, folder);
     ASSERT_EQ(page.size(), QSize(562, 435));
     // The renderer rounds the right and bottom edge outward by up to a pixel.
     const QRect ink = InkBox(page);
+    EXPECT_EQ(ink.left(), 32);
+    EXPECT_EQ(ink.top(), 32);
+    EXPECT_NEAR(ink.right(), 562 - 32 - 1, 1);
+    EXPECT_NEAR(ink.bottom(), 435 - 32 - 1, 1);
+    EXPECT_EQ(page.pixel(33, 402) & 0xFFFFFFu, 0xFF0000u);  // the red corner block
+}
+
+TEST_F(PdfFiles, APictureWithoutAnInsideKeepsItsSizeInThePagesMiddle)
+{
+    const std::string file = folder + "tiny.pdf";
+    SaveImageAsPdf(PlotPicture(10, 40), file);
+    EXPECT_EQ(PdfInfoField(file, "Page size"), "60 x 90 pts");
+    const QRect ink = InkBox(RenderPdfPage(file, folder));
     EXPECT_EQ(ink.left(), 25);
-    EXPECT_EQ(ink.top(), 25);
-    EXPECT_NEAR(ink.right(), 25 + 511, 1);
-    EXPECT_NEAR(ink.bottom(), 25 + 384, 1);
-    EXPECT_EQ(page.pixel(26, 408) & 0xFFFFFFu, 0xFF0000u);  // the red corner block
+    EXPECT_NEAR(ink.right(), 34, 1);
+    EXPECT_EQ(ink.top(), 32);
+    EXPECT_NEAR(ink.bottom(), 57, 1);
 }
 
 TEST_F(PdfFiles, SavingAgainReplacesTheFile)
@@ -104,8 +84,7 @@ TEST_F(PdfFiles, SavingAgainReplacesTheFile)
     SaveImageAsPdf(PlotPicture(60, 40), file);
     const TPixelImage second = GradientPicture(30, 20);
     SaveImageAsPdf(second, file);
-    const std::string info = RunTool("pdfinfo", {QString::fromStdString(file)});
-    EXPECT_EQ(InfoField(info, "Page size"), "80 x 70 pts");
+    EXPECT_EQ(PdfInfoField(file, "Page size"), "80 x 70 pts");
     EXPECT_TRUE(SamePixels(second, EmbeddedImage(file)));
 }
 
@@ -136,7 +115,7 @@ TEST_F(PdfFiles, PainterCanvasOnAPdfWriter)
         canvas.Font.Size = 12;
         canvas.TextOut(110, 20, "VIRON");
     }
-    const QImage page = Render(file);
+    const QImage page = RenderPdfPage(file, folder);
     ASSERT_EQ(page.size(), QSize(200, 100));
     EXPECT_EQ(page.pixel(50, 35) & 0xFFFFFFu, 0xFF0000u);  // red fill
     EXPECT_EQ(page.pixel(10, 35) & 0xFFFFFFu, 0x000000u);  // black outline

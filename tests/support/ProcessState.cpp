@@ -13,6 +13,7 @@
 #include "core/Settings.h"
 #include "optics/OptToolsState.h"
 #include "optics/RaySampling.h"
+#include "report/PrintPreviewModel.h"
 #include "teldesign/TelDesignState.h"
 
 namespace {
@@ -29,6 +30,7 @@ struct TProcessState {
     TDM DataModule = DM();
     TControlsState Controls = ControlsState;
     TTelDesignState Designers = TelDesigns;
+    TPreviewImageOrigin PreviewOrigin = PreviewImageOrigin;
 };
 
 // Heap-held: the array system alone is several megabytes.
@@ -52,6 +54,7 @@ void RestorePristineProcessState()
     DM() = p.DataModule;
     ControlsState = p.Controls;
     TelDesigns = p.Designers;
+    PreviewImageOrigin = p.PreviewOrigin;
     // Not loaded yet: the next lookup reads the table the test services give.
     FinalizeStringTable();
 }

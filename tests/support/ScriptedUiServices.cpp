@@ -168,18 +168,6 @@ bool ScriptedUiServices::DragPicture(const TPixelImage& picture)
     return true;
 }
 
-bool ScriptedUiServices::PrintPicture(const TPixelImage& picture, const std::string& jobName)
-{
-    Calls.push_back("PrintPicture " + jobName);
-    return true;
-}
-
-bool ScriptedUiServices::PrintText(const std::vector<std::string>& lines, const std::string& jobName)
-{
-    Calls.push_back("PrintText " + jobName + " " + std::to_string(lines.size()));
-    return true;
-}
-
 void ScriptedUiServices::PlaySoundFile(const std::string& path) { Calls.push_back("PlaySoundFile " + path); }
 
 void ScriptedUiServices::Beep() { Calls.push_back("Beep"); }

@@ -63,8 +63,6 @@ public:
     TPixelImage ClipboardImage() override;
     bool DragText(const std::string& text) override;
     bool DragPicture(const TPixelImage& picture) override;
-    bool PrintPicture(const TPixelImage& picture, const std::string& jobName) override;
-    bool PrintText(const std::vector<std::string>& lines, const std::string& jobName) override;
     void PlaySoundFile(const std::string& path) override;
     void Beep() override;
     void MinimizeApplication(bool minimized) override;

@@ -26,16 +26,9 @@ protected:
     void SetUp() override { Cfg.ConfigPath = Cfg.ExamplesPath = GetProgramFolder(); }
 
     // The design the Newtonian hands over for the controls as Set leaves them.
-    std::unique_ptr<TDsgDataObj> Applied(const std::function<void(TDesignerControls&)>& set)
+    static std::unique_ptr<TDsgDataObj> Applied(const std::function<void(TDesignerControls&)>& set)
     {
-        TDesignerTestHost host;
-        TDesignerFrame frame(OneMirrorKind(), host);
-        set(frame.Controls());
-        frame.Shown();
-        frame.Apply();
-        auto design = std::make_unique<TDsgDataObj>();
-        design->Assign(host.Applied);
-        return design;
+        return AppliedDesign(OneMirrorKind(), set);
     }
 };
 

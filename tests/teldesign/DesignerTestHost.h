@@ -1,7 +1,12 @@
 #pragma once
 // A designer window's widget side for the engine tests: thumbnails drawn on
-// recording canvases, and every other service recorded as a line.
+// recording canvases, and every other service recorded as a line. Also the
+// design a designer applies, and a check of a table of working values.
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,19 @@ public:
         Calls.push_back("spot settings");
         return true;
     }
+    // The wavelength editor and the glass picker: what OK would leave.
+    std::function<bool(TDsgDataObj&)> EditWavelengths;
+    std::function<bool(TDsgDataObj&, std::string&)> ChooseGlass;
+    bool ExecuteWavelengths(TDsgDataObj& design) override
+    {
+        Calls.push_back("wavelengths");
+        return EditWavelengths && EditWavelengths(design);
+    }
+    bool PickGlass(TDsgDataObj& design, std::string& glass) override
+    {
+        Calls.push_back("pick glass " + glass);
+        return ChooseGlass && ChooseGlass(design, glass);
+    }
     void ShowReport(const std::string& caption, const std::string& text) override
     {
         Calls.push_back("report " + caption);
@@ -62,3 +80,29 @@ public:
     int Changes = 0;
     std::string Report;
 };
+
+// The design that Apply hands over from a window of the kind whose controls
+// Set leaves as they are to be at the first solve.
+inline std::unique_ptr<TDsgDataObj> AppliedDesign(const TDesignerKind& kind,
+                                                  const std::function<void(TDesignerControls&)>& set)
+{
+    TDesignerTestHost host;
+    TDesignerFrame frame(kind, host);
+    set(frame.Controls());
+    frame.Shown();
+    frame.Apply();
+    auto design = std::make_unique<TDsgDataObj>();
+    design->Assign(host.Applied);
+    return design;
+}
+
+// A working value against its expected value.
+struct TValueRow {
+    const char* Name;
+    double Value, Expected, Tolerance;
+};
+
+inline void ExpectValueRows(std::initializer_list<TValueRow> rows)
+{
+    for (const TValueRow& row : rows) EXPECT_NEAR(row.Value, row.Expected, row.Tolerance) << row.Name;
+}

@@ -5,6 +5,7 @@
 
 #include "analysis/frame/CanvasWindow.h"
 #include "analysis/frame/MapWindowRows.h"
+#include "analysis/frame/MirrorTestWindowRows.h"
 #include "analysis/frame/ReductionWindowRows.h"
 #include "analysis/frame/RefreshRouting.h"
 #include "base/Exceptions.h"
@@ -754,7 +755,7 @@ const std::vector<TWindowDescriptor>& Table()
             WFvsFocus(), WFvsField(),  WFvsWL(),      Vignetting(), GeomEE(),      GeomSurfPSF(), GeomMTF(),
             GeomTFMTF(),   Opt2DLayout(), Opt3DLayout(),
         };
-        for (auto rows : {WavefrontMapRows(), PsfWindowRows(), ReductionWindowRows()}) t.insert(t.end(), rows.begin(), rows.end());
+        for (auto rows : {WavefrontMapRows(), PsfWindowRows(), ReductionWindowRows(), MirrorTestWindowRows()}) t.insert(t.end(), rows.begin(), rows.end());
         return t;
     }();
     return table;

@@ -202,6 +202,7 @@ public:
 
     // Help menu. There is no help file viewer: the help items say so.
     void MiHelpClick();
+    void MiPDFViewClick();
     void MiPDFTutorialClick();
     void MiDocTutorialClick();
     void MiAboutClick();

@@ -51,7 +51,9 @@
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
 #include "catalogs/ui/FrmLensCalc.h"
+#include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "mirrortest/ui/MirrorTestWindows.h"
 #include "mirrortest/ui/ReductionWindows.h"
 #include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
@@ -233,17 +235,17 @@ const TRow MainMenuTable[] = {
     {3, "MiOneMirrorCat", "&One Mirror"},
     {4, "MiSchmidtCamera", "&Schmidt Camera", "", piNone, Unfinished, "Schmidt camera design", 4150},
     {4, "MiMaksutovCamera", "&Maksutov Camera", "", piNone, Unfinished, "Maksutov camera design", 4160},
-    {4, "MiHoughtonCamera", "&Houghton Camera", "", piNone, Unfinished, "Houghton camera design", 4170},
+    {4, "MiHoughtonCamera", "&Houghton Camera", "", piNone, &M::RunWindow<ShowHoughtonCamera>, "Houghton camera design", 4170},
     {3, "MiTwoMirrorCat", "&Two Mirror"},
     {4, "MiSchmidtCassegrain", "&Schmidt-Cassegrain", "", piNone, Unfinished, "Schmidt-Cassegrain design", 4180},
     {4, "MiMaksutovCassegrain", "&Maksutov-Cassegrain", "", piNone, Unfinished, "Maksutov-Cassegrain design", 4190},
-    {4, "MiHoughtonCassegrain", "&Houghton-Cassegrain", "", piNone, Unfinished, "Houghton-Cassegrain design", 4220},
+    {4, "MiHoughtonCassegrain", "&Houghton-Cassegrain", "", piNone, &M::RunWindow<ShowHoughtonCassegrain>, "Houghton-Cassegrain design", 4220},
     {2, "MiTiltedComponent", "TCT"},
     {1, "MiMirrorTesting", "Mirror Testing"},
     {2, "MiMirrorTestTree", "Mirror Test Tree...", "Ctrl+Alt+T", piMirrorTest, Unfinished, "Choose a mirror test", 4230},
     {2, "LnMirrorTesting1", "-"},
     {2, "MiRonchi", "Ronchi...", "Ctrl+Alt+R", piRonchi, Unfinished, "Simulated Ronchi test", 4240},
-    {2, "MiFoucault", "&Foucault...", "Ctrl+Alt+U", piFoucault, Unfinished, "Simulated Foucault test", 4250},
+    {2, "MiFoucault", "&Foucault...", "Ctrl+Alt+U", piFoucault, &M::RunAnalysis<ExecuteFoucaultDlg, ShowFoucault>, "Simulated Foucault test", 4250},
     {2, "MiMosbyNull", "&Mosby Null...", "Ctrl+Alt+M", piMosby, Unfinished, "Simulated Mosby null test", 4260},
     {2, "MiTerebizhNull", "&Terebizh Null...", "Ctrl+Alt+Z", piTerebizh, Unfinished, "Simulated Terebizh null test", 4270},
     {2, "LnMirrorTesting2", "-"},
@@ -270,7 +272,7 @@ const TRow MainMenuTable[] = {
 
     {0, "MiReport", "&Report"},
     {1, "MiPDFCreate", "&PDF Report...", "", piPDFReport, Unfinished, "Create a PDF report of the design", 4500},
-    {1, "MiPDFView", "&View Report...", "", piViewReport, Unfinished, "Show a PDF report", 4510},
+    {1, "MiPDFView", "&View Report...", "", piViewReport, &M::MiPDFViewClick, "Show a PDF report", 4510},
 
     {0, "MiWindow", "&Window"},
     {1, "MiCascade", "C&ascade", "", piNone, &M::MiCascadeClick, "Stack the windows", 4600},

@@ -1,5 +1,5 @@
-// The Options and Help menus, the main window's own pop-up menu and the tray
-// icon with its menu.
+// The Options and Help menus, View Report of the Report menu, the main
+// window's own pop-up menu and the tray icon with its menu.
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <filesystem>
@@ -17,7 +17,9 @@
 #include "base/ProgramFolder.h"
 #include "config/ConfigFile.h"
 #include "config/ui/ConfigDlg.h"
+#include "core/Def.h"
 #include "platform/Cp1252.h"
+#include "report/ui/PDFViewer.h"
 
 void TFrmMain::MiLanguageClick(int tag)
 {
@@ -45,12 +47,19 @@ void ShowTutorialMissing(const std::string& file) { ShowError("Cannot find tutor
 
 }  // namespace
 
+void TFrmMain::MiPDFViewClick()
+{
+    TFileDialogRequest& dialog = PrepareDialog(DM().OpenTextDlg, "Open Adobe PDF File", "Adobe PDF File *.PDF|*.PDF",
+                                               GetProgramFolder() + ReportDir, "", 1);
+    if (TDM::ExecuteOpen(dialog)) ShowPDFViewer(dialog.FileName);
+}
+
 void TFrmMain::MiPDFTutorialClick()
 {
     const std::string file = TutorialFile("TUTORIAL.PDF");
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec))
-        ShellOpen(file);
+        ShowPDFViewer(file);
     else
         ShowTutorialMissing(file);
 }

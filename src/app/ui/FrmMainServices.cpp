@@ -29,8 +29,8 @@
 #include "optics/common/SurfaceArrays.h"
 #include "platform/Cp1252.h"
 #include "platform/PictureFiles.h"
-#include "platform/PrintPages.h"
 #include "platform/QtUiServices.h"
+#include "report/ui/PrintPreview.h"
 
 namespace {
 
@@ -190,19 +190,9 @@ void TFrmMain::SaveGraphicAs(const QImage& picture)
     SavePictureFile(FromQImage(picture), kind, file);
 }
 
-// The preview belongs to the window it prints for, so that it stands in
-// front of that window even when it stays on top.
-void TFrmMain::PrintImage(const QImage& picture)
-{
-    TPrintPreview preview(picture, QApplication::activeWindow() ? QApplication::activeWindow() : this);
-    Ui().RunModal(preview);
-}
+void TFrmMain::PrintImage(const QImage& picture) { PrintImagePreview(picture); }
 
-void TFrmMain::PrintText(const QString& text)
-{
-    TPrintPreview preview(TextLines(text), QApplication::activeWindow() ? QApplication::activeWindow() : this);
-    Ui().RunModal(preview);
-}
+void TFrmMain::PrintText(const QString& text) { PrintTextPreview(text); }
 
 std::string TFrmMain::SaveMailGif(const QImage& picture)
 {

@@ -106,6 +106,18 @@ TGlassLookup LoadForeignGlassCatalogs(TDsgDataObj& d, const std::vector<std::str
     return result;
 }
 
+bool LoadCatalogHolding(TDsgDataObj& d, const std::string& glass)
+{
+    if (Known(d, glass)) return true;
+    for (const auto& entry : CatalogFiles()) {
+        const std::string& path = entry.second;
+        if (Listed(d.GlassSet.Catalogs, fs::path(path).filename().string())) continue;
+        TGlassObj probe;
+        if (LoadCatalog(probe, path) && probe.FindByName(glass)->Found != 0) return LoadCatalog(d.GlassSet, path);
+    }
+    return false;
+}
+
 std::string MissingGlassText(const std::string& glass, const TGlassLookup& lookup)
 {
     std::string text = "glass " + glass + " is in none of the glass catalogs";

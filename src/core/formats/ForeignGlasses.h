@@ -26,5 +26,9 @@ inline const std::string SuccessorPrefix = "N-";
 // Mirrors and model glasses need no catalog. The indices are not updated.
 TGlassLookup LoadForeignGlassCatalogs(TDsgDataObj& design, const std::vector<std::string>& catalogNames);
 
+// Whether the design's glass set holds the glass, after loading the first
+// catalog of the glass-catalog folder that holds it where the set did not.
+bool LoadCatalogHolding(TDsgDataObj& design, const std::string& glass);
+
 // "glass X is in none of the glass catalogs", with the missing catalogs.
 std::string MissingGlassText(const std::string& glass, const TGlassLookup& lookup);

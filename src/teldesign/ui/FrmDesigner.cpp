@@ -20,6 +20,8 @@
 #include "analysis/frame/ui/DialogControls.h"
 #include "analysis/spot/ui/DetailSDDlg.h"
 #include "app/dialogs/ui/ToolControls.h"
+#include "app/editors/ui/PickGlassDlg.h"
+#include "app/editors/ui/WavelengthsDlg.h"
 #include "app/InstanceNames.h"
 #include "app/controls/ui/NumEdit.h"
 #include "app/forms/ui/FormRegistry.h"
@@ -27,10 +29,13 @@
 #include "app/forms/ui/MenuTable.h"
 #include "app/forms/ui/TextViewer.h"
 #include "app/forms/ui/WidgetHelpers.h"
+#include "platform/CanvasText.h"
 #include "platform/Cp1252.h"
 #include "platform/QtUiServices.h"
 #include "platform/RasterCanvas.h"
 #include "platform/VironApplication.h"
+#include "teldesign/HoughtonCamera.h"
+#include "teldesign/HoughtonCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/DesignerImage.h"
@@ -138,15 +143,21 @@ TFrmDesigner::TFrmDesigner(const TDesignerKind& kind, QWidget* parent)
     const int settingsBottom = others_.at("GbOptimize")->geometry().bottom() + 1;
     auto* error = new QLabel(pnSettings_);
     error->setObjectName("LbError");
-    error->setGeometry(Margin, settingsBottom + 4, ColumnWidth, 18);
+    // Two lines: the lenses' message is longer than the column.
+    error->setGeometry(Margin, settingsBottom + 4, ColumnWidth, 32);
+    error->setWordWrap(true);
+    error->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette red = error->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     error->setPalette(red);
     labels_["LbError"] = error;
-    pnSettings_->setGeometry(0, 0, RightColumn, settingsBottom + 26);
+    pnSettings_->setGeometry(0, 0, RightColumn, settingsBottom + 40);
     const int graphsBottom = others_.at(kind.DataGroup)->geometry().bottom() + 1;
     MakeButtons(client, std::max(pnSettings_->geometry().bottom() + 1, graphsBottom + 8));
-    const int width = frame_->HasSphChr() ? RightColumn + 2 * ThumbSize + 15 : RightColumn + ColumnWidth + Margin;
+    int width = frame_->HasSphChr() ? RightColumn + 2 * ThumbSize + 15 : RightColumn + ColumnWidth + Margin;
+    // Wide enough for the graphs' titles too.
+    for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        width = std::max(width, child->geometry().right() + 1 + Margin);
     setFixedSize(std::max(width, 9 * (ButtonWidth + 4) + 2 * Margin),
                  others_.at("PnButtons")->geometry().bottom() + 1 + Margin);
     for (TThumbnailKind which : {TThumbnailKind::Spot, TThumbnailKind::SphChr})
@@ -163,8 +174,10 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
 {
     const TDesignerKind& kind = frame_->Kind();
     const auto radio = [](const TCheckDef& def) { return *def.Beside != 0; };
-    const int rows = static_cast<int>(kind.Inputs.size() + kind.Combos.size() +
-                                      std::count_if(kind.Checks.begin(), kind.Checks.end(), std::not_fn(radio)));
+    // A row for each edit, list and check box of its own.
+    int rows = static_cast<int>(kind.Inputs.size() + kind.Combos.size());
+    for (const TCheckDef& def : kind.Checks) rows += radio(def) || def.BesideSolve ? 0 : 1;
+    if (kind.Corrector) rows += 2;
     QGroupBox* group = Group(parent, "GbGeneral", "General", {Margin, Margin, ColumnWidth, 30 + RowHeight * (rows + 1) + 10},
                              kind.GeneralHint);
     others_["GbGeneral"] = group;
@@ -200,19 +213,41 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
         });
         radios_[def.Name] = button;
     }
-    for (const TCheckDef& def : kind.Checks) {
-        if (radio(def)) continue;
-        QCheckBox* box = AddCheckBox(group, def.Name, def.Caption, {10, y, 290, 21}, def.Hint);
-        connect(box, &QCheckBox::clicked, this, [this, name = std::string(def.Name)](bool checked) {
-            if (syncing_) return;
-            frame_->Controls().Check(name).Checked = checked;
-            Run([&] { frame_->ChoiceChanged(name); });
-        });
-        checks_[def.Name] = box;
-        y += RowHeight;
-    }
-    buttons_["BtSolve"] = AddCommandButton(group, "BtSolve", "&Solve", field.adjusted(0, 0, 0, 4).translated(0, y + 4),
-                                           kind.SolveHint, [this] { frame_->Solve(); });
+    for (const TCheckDef& def : kind.Checks)
+        if (!radio(def) && !def.BesideSolve) {
+            MakeCheck(group, def, {10, y, 290, 21});
+            y += RowHeight;
+        }
+    const QRect solve = field.adjusted(0, 0, 0, 4).translated(0, y + 4);
+    buttons_["BtSolve"] = AddCommandButton(group, "BtSolve", "&Solve", solve, kind.SolveHint, [this] { frame_->Solve(); });
+    for (const TCheckDef& def : kind.Checks)
+        if (def.BesideSolve) MakeCheck(group, def, {10, solve.top() + 2, 180, 21});
+    if (kind.Corrector) MakeCorrector(group, solve.bottom() + 8);
+}
+
+void TFrmDesigner::MakeCheck(QWidget* parent, const TCheckDef& def, QRect geometry)
+{
+    QCheckBox* box = AddCheckBox(parent, def.Name, def.Caption, geometry, def.Hint);
+    connect(box, &QCheckBox::clicked, this, [this, name = std::string(def.Name)](bool checked) {
+        if (syncing_) return;
+        frame_->Controls().Check(name).Checked = checked;
+        Run([&] { frame_->ChoiceChanged(name); });
+    });
+    checks_[def.Name] = box;
+}
+
+// "&Wavelengths" with the primary wavelength, "Corrector &Glass" with the
+// glass and its index.
+void TFrmDesigner::MakeCorrector(QWidget* parent, int top)
+{
+    buttons_["BtWL"] = AddCommandButton(parent, "BtWL", "&Wavelengths", {10, top, 110, 25}, "",
+                                        [this] { frame_->Wavelengths(); });
+    labels_["LbWL"] = AddLabel(parent, "LbWL", "", 130, top + 5);
+    buttons_["BtCorrGlass"] = AddCommandButton(parent, "BtCorrGlass", "Corrector &Glass", {10, top + RowHeight + 4, 110, 25},
+                                               "", [this] { frame_->CorrectorGlass(); });
+    labels_["LbCorrGlass"] = AddLabel(parent, "LbCorrGlass", "", 130, top + RowHeight + 9);
+    labels_["LbNpVal"] = ResultLabel(parent, "LbNpVal", {220, top + RowHeight + 8, 80, 15});
+    for (const char* name : {"LbWL", "LbCorrGlass"}) labels_[name]->setFixedWidth(90);
 }
 
 void TFrmDesigner::MakeOptimize(QWidget* parent)
@@ -282,10 +317,20 @@ void TFrmDesigner::MakeGraphs(QWidget* parent)
     QGroupBox* group = Group(parent, kind.DataGroup, kind.DataCaption,
                              {RightColumn, top, ColumnWidth, 24 + rows * ResultRowHeight + 6});
     others_[kind.DataGroup] = group;
+    // Rows under headings are indented.
+    const bool headings = std::any_of(kind.Results.begin(), kind.Results.end(), [](const TResultDef& r) { return !*r.Name; });
     for (int i = 0; i < rows; ++i) {
         const TResultDef& def = kind.Results[static_cast<size_t>(i)];
         const int y = 22 + i * ResultRowHeight;
-        AddLabel(group, (std::string(def.Name) + "Caption").c_str(), def.Caption, 10, y);
+        if (!*def.Name) {
+            QLabel* heading = AddLabel(group, ("LbHeading" + std::to_string(i)).c_str(), def.Caption, 10, y);
+            QFont bold = heading->font();
+            bold.setBold(true);
+            heading->setFont(bold);
+            heading->adjustSize();
+            continue;
+        }
+        AddLabel(group, (std::string(def.Name) + "Caption").c_str(), def.Caption, headings ? 20 : 10, y);
         labels_[def.Name] = ResultLabel(group, def.Name, {190, y - 1, 110, 15});
     }
 }
@@ -410,6 +455,11 @@ void TFrmDesigner::ControlsChanged()
         label->setText(FromCp1252(s.Text));
         label->setVisible(s.Visible);
         label->setEnabled(s.Enabled);
+        if (s.Color) {
+            QPalette own = label->palette();
+            own.setColor(QPalette::WindowText, ToQColor(*s.Color));
+            label->setPalette(own);
+        }
     }
     for (const auto& [name, s] : c.Controls()) {
         QWidget* w = buttons_.count(name) ? buttons_.at(name) : others_.count(name) ? others_.at(name) : nullptr;
@@ -455,6 +505,10 @@ void TFrmDesigner::SaveThumbnailAs(TThumbnailKind which)
 }
 
 bool TFrmDesigner::ExecuteSpotSettings(TDsgDataObj& design) { return ExecuteDetailSDDlg(design); }
+
+bool TFrmDesigner::ExecuteWavelengths(TDsgDataObj& design) { return TFrmWavelengthsDlg::ExecuteWavelengthsDlg(design); }
+
+bool TFrmDesigner::PickGlass(TDsgDataObj& design, std::string& glass) { return TFrmPickGlassDlg::PickGlass(design, glass); }
 
 void TFrmDesigner::ShowReport(const std::string& caption, const std::string& text)
 {
@@ -582,3 +636,7 @@ TFrmDesigner* ShowDesigner(const TDesignerKind& kind)
 void ShowOneMirrorDsg() { ShowDesigner(OneMirrorKind()); }
 
 void ShowTwoMirrorDsg() { ShowDesigner(TwoMirrorKind()); }
+
+void ShowHoughtonCamera() { ShowDesigner(HoughtonCameraKind()); }
+
+void ShowHoughtonCassegrain() { ShowDesigner(HoughtonCassegrainKind()); }

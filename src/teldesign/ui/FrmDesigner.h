@@ -62,6 +62,8 @@ public:
     void CopyThumbnail(TThumbnailKind which) override;
     void SaveThumbnailAs(TThumbnailKind which) override;
     bool ExecuteSpotSettings(TDsgDataObj& design) override;
+    bool ExecuteWavelengths(TDsgDataObj& design) override;
+    bool PickGlass(TDsgDataObj& design, std::string& glass) override;
     void ShowReport(const std::string& caption, const std::string& text) override;
     void ShowSchema(int typeCode) override;
     bool QuerySaveCurrentDesign() override;
@@ -84,6 +86,8 @@ protected:
 
 private:
     void MakeGeneral(QWidget* parent);
+    void MakeCheck(QWidget* parent, const TCheckDef& def, QRect geometry);
+    void MakeCorrector(QWidget* parent, int top);
     void MakeOptimize(QWidget* parent);
     void MakeGraphs(QWidget* parent);
     void MakeButtons(QWidget* parent, int top);
@@ -119,3 +123,6 @@ TFrmDesigner* ShowDesigner(const TDesignerKind& kind);
 void ShowOneMirrorDsg();
 // ShowTwoMirrorDsg: the two-mirror designer of the telescope type code.
 void ShowTwoMirrorDsg();
+// The Houghton camera and Houghton-Cassegrain designers.
+void ShowHoughtonCamera();
+void ShowHoughtonCassegrain();

@@ -81,7 +81,10 @@
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
 #include "catalogs/ui/FrmLensCalc.h"
+#include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "report/ui/PDFViewer.h"
+#include "report/ui/PrintPreview.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
 #include "teldesign/ui/FrmOptSchema.h"
@@ -255,6 +258,7 @@ const TFormEntry ProgramForms[] = {
     {"TFrmDesigner", [](QWidget* main) { return new TFrmDesigner(OneMirrorKind(), main); }},
     {"TFrmTelDsgDlg", [](QWidget* main) { return new TFrmTelDsgDlg(main); }},
     {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
+    {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
@@ -263,6 +267,8 @@ const TFormEntry ProgramForms[] = {
          DefaultDesign(main);
          return new TFrmAberratorExpDlg(main);
      }},
+    {"TFrmPrintPreview", [](QWidget* main) { return new TFrmPrintPreview(main); }},
+    {"TFrmPDFViewer", [](QWidget* main) { return new TFrmPDFViewer(main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made

@@ -28,6 +28,7 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "platform/Cp1252.h"
+#include "report/ui/PDFViewer.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TestData.h"
 
@@ -513,7 +514,11 @@ TEST_F(MainMenus, HelpTutorialsHomePageAndMail)
     EXPECT_TRUE(Item("MiPDFTutorial")->isEnabled());
     TestUi().Reset();
     Item("MiPDFTutorial")->trigger();
-    EXPECT_EQ(TestUi().Calls, TLog{"ShellOpen " + GetProgramFolder() + "TUTORIAL.PDF"});
+    EXPECT_TRUE(TestUi().Calls.empty());
+    auto* viewer = FindFormByClass<TFrmPDFViewer>();
+    ASSERT_NE(viewer, nullptr) << "the tutorial opens in the PDF viewer";
+    EXPECT_EQ(viewer->windowTitle(), " Adobe Acrobat Reader 1 - [TUTORIAL.PDF]");
+    viewer->close();
     TestUi().Reset();
     main_->MiDocTutorialClick();
     EXPECT_EQ(TestUi().Calls,

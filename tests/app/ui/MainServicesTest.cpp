@@ -19,8 +19,9 @@
 #include "base/ProgramFolder.h"
 #include "base/TempFolder.h"
 #include "core/Settings.h"
-#include "platform/PrintPages.h"
+#include "platform/PagePrinter.h"
 #include "platform/QtUiServices.h"
+#include "report/ui/PrintPreview.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {
@@ -119,39 +120,40 @@ TEST_F(MainServices, TheChosenPictureTypeGivesTheFileItsExtension)
     EXPECT_EQ(Head(GetProgramFolder() + "plot.bmp", 2), "BM");
 }
 
-TEST_F(MainServices, PicturesPrintLandscapeAndFittedTextsPortrait)
+TEST_F(MainServices, PicturesPrintLandscapeAndTextsPortraitThroughThePreview)
 {
     const std::string pdf = GetProgramFolder() + "print.pdf";
     bool landscape = false;
     TestUi().OnModal = [&](TModalDialog& dialog) {
-        auto& preview = dynamic_cast<TPrintPreview&>(dialog);
-        EXPECT_EQ(preview.DialogName(), "PrintPreview");
-        landscape = preview.Printer().pageLayout().orientation() == QPageLayout::Landscape;
-        QPrinter printer;
-        printer.setPageOrientation(preview.Printer().pageLayout().orientation());
+        auto& preview = dynamic_cast<TFrmPrintPreview&>(dialog);
+        QPrinter& printer = preview.Pages().Printer();
+        landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf));
-        preview.Paint(printer);
+        preview.BtPrintClick();
     };
     QImage wide(400, 100, QImage::Format_RGB32);
     wide.fill(Qt::red);
     main_->PrintImage(wide);
+    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmPrintPreview"});
     EXPECT_TRUE(landscape);
     QPdfDocument document;
     ASSERT_EQ(document.load(QString::fromStdString(pdf)), QPdfDocument::Error::None);
     ASSERT_EQ(document.pageCount(), 1);
     const QSizeF page = document.pagePointSize(0);
     EXPECT_GT(page.width(), page.height());
-    // The picture spans the printable width: red from near the left to near
-    // the right edge of the page.
+    // Four page units of 1/600 inch a pixel from 500 units: 192 x 48 points
+    // from 60 points.
     const QImage rendered = document.render(0, page.toSize());
-    const int y = static_cast<int>(page.height() * 0.1);
-    const auto red = [&](double x) {
-        const QColor c(rendered.pixel(static_cast<int>(page.width() * x), y));
+    const auto red = [&](int x, int y) {
+        const QColor c(rendered.pixel(x, y));
         return c.red() > 240 && c.green() < 16 && c.blue() < 16;
     };
-    EXPECT_TRUE(red(0.08));
-    EXPECT_TRUE(red(0.92));
+    EXPECT_TRUE(red(62, 62));
+    EXPECT_TRUE(red(250, 106));
+    EXPECT_FALSE(red(57, 80));
+    EXPECT_FALSE(red(255, 80));
+    EXPECT_FALSE(red(150, 111));
     document.close();
 
     main_->PrintText("first line\nzweite Zeile f\u00FCr alle\n");
@@ -178,7 +180,7 @@ TEST_F(MainServices, PicturePopupMenuActsOnTheWindowsPicture)
     EXPECT_EQ(window->Picture().size(), QSize(20, 10));
     TestUi().Reset();
     Item("MiPrintImage")->trigger();
-    EXPECT_EQ(TestUi().Calls, TLog{"RunModal PrintPreview"});
+    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmPrintPreview"});
     TestUi().Reset();
     TestUi().ModalResults = {mrOk};
     Item("MiEmailGraphic")->trigger();

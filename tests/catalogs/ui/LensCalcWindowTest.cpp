@@ -206,7 +206,7 @@ TEST_F(LensCalcWindow, PrintPreviewGetsThePictureInMemory)
     EXPECT_EQ(w_->LensDrawing().size(), QSize(LensDrawingWidth, LensDrawingHeight));
     Click("BtPrnPrv");
     int previews = 0;
-    for (const std::string& call : TestUi().Calls) previews += call == "RunModal PrintPreview";
+    for (const std::string& call : TestUi().Calls) previews += call == "RunModal FrmPrintPreview";
     EXPECT_EQ(previews, 2);
     EXPECT_TRUE(w_->ButtonBar()->isVisible());
     EXPECT_FALSE(std::filesystem::exists(before / "temp.bmp"));

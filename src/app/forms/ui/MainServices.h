@@ -34,7 +34,7 @@ public:
 
     // Pictures: the "Save Graphic" dialog and the file of the chosen type
     // (the chosen type also gives the file its extension); the modal print
-    // preview of a picture on a landscape page, fitted to it; the picture as
+    // preview of a picture on a landscape page (report/ui/PrintPreview.h); the picture as
     // "mail.gif" in the temporary folder for a mail, whose path it returns.
     virtual void SaveGraphicAs(const QImage& picture) = 0;
     virtual void PrintImage(const QImage& picture) = 0;

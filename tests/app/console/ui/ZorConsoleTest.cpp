@@ -372,7 +372,7 @@ TEST_F(ZorConsole, TheStatusBarShowsTheCaretOnKeysAndClicks)
 TEST_F(ZorConsole, PrintShowsTheMacroInTheTextPrintPreview)
 {
     console_->findChild<QToolButton*>("BtPrint")->click();
-    EXPECT_EQ(TestUi().Calls, TLog{"RunModal PrintPreview"});
+    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmPrintPreview"});
 }
 
 TEST_F(ZorConsole, WriteLnWritesIntoTheConsoleThatRunsTheMacro)

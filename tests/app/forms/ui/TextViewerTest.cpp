@@ -112,7 +112,7 @@ TEST_F(TextViewer, ReadOnlyColoursAndTheTextThatPrintAndSaveTake)
 
     // The text goes to the main window's print preview (tested with the services).
     Item(viewer, "MiPrint")->trigger();
-    EXPECT_EQ(TestUi().Calls.back(), "RunModal PrintPreview");
+    EXPECT_EQ(TestUi().Calls.back(), "RunModal FrmPrintPreview");
 
     const std::string file = GetProgramFolder() + "report.txt";
     TestUi().FileNames = {file};

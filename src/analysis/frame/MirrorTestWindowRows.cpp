@@ -1,0 +1,55 @@
+#include "analysis/frame/MirrorTestWindowRows.h"
+
+#include "analysis/frame/RefreshRouting.h"
+
+namespace {
+
+using K = TMenuEdit::TKind;
+
+// What every simulated test has of the frame: the plotter picture of the
+// shared mirror data (no design copy), the spot plotter's menu without text
+// and CSV, no ruler, and the picture area framed by the test's setting.
+TWindowDescriptor MirrorTestWindow(const std::string& name, const std::string& caption, bool TConfig::*showFrame)
+{
+    TWindowDescriptor d;
+    d.ClassName = "TFrm" + name;
+    d.FormName = "Frm" + name;
+    d.Caption = " " + caption;
+    d.Hint = caption;
+    d.Title = caption;
+    d.RefreshMessage = RefreshMessageOf(d.ClassName);
+    d.MenuName = "MainMenu";
+    d.BaseMenu = TBaseMenu::SpotPlotter;
+    d.MenuOptions = {.TextAndCsv = false, .Animate = false, .Explorer = false, .SizeMenu = true, .ZoomMenu = true};
+    d.MenuEdits = {{K::Caption, "MiSaveGraphicAs", "Save Graphic &As..."}};
+    d.LockSet = StandardLockSet();
+    d.DesignCopy = false;
+    d.PlotViewportX = SpotPlotViewport;
+    d.ShowFrameKind = TShowFrameKind::Box;
+    d.ShowFrameSetting = showFrame;
+    d.RulerPolicy = TRulerPolicy::None;
+    d.ShowCursorItems = {};
+    return d;
+}
+
+TWindowDescriptor Foucault()
+{
+    TWindowDescriptor d = MirrorTestWindow("Foucault", "Foucaultgrams", &TConfig::FGShowFrame);
+    d.Title = "Foucaultgram";
+    // The knife's picture is drawn in its palette's colours on any background.
+    d.PlotColorMode = TPlotColorMode::AlwaysNormal;
+    d.Keys = {{"Escape", "Close window"},
+              {"Home", "Restore default"},
+              {"End", "Set KE max. Long. Shift"},
+              {"Left", "Decrease KE Trans. Shift"},
+              {"Right", "Increase KE Trans. Shift"},
+              {"Up", "Decrease KE Long. Shift"},
+              {"Down", "Increase KE Long. Shift"},
+              {"Back", "Togle Single/Through Mode"}};
+    d.DialogCaption = "Foucaultgrams Settings";
+    return d;
+}
+
+}  // namespace
+
+std::vector<TWindowDescriptor> MirrorTestWindowRows() { return {Foucault()}; }

@@ -1,0 +1,5 @@
+#pragma once
+// The entry routines of the simulated mirror-test windows.
+
+// A new Foucault window on the shared mirror-test settings.
+void ShowFoucault();
