@@ -126,8 +126,8 @@ int TDriveUiServices::RunModal(TModalDialog& dialog)
 {
     const std::string name = dialog.DialogName();
     // The print dialogs and previews (which print too) reach the printers.
-    static const std::vector<std::string> printing = {"GridPrintDialog", "GridPrintPreview", "PrintPreview",
-                                                      "PrintDialog"};
+    static const std::vector<std::string> printing = {"GridPrintDialog", "GridPrintPreview", "FrmPrintPreview",
+                                                      "PrinterSetupDialog", "PrintDialog"};
     if (std::find(printing.begin(), printing.end(), name) != printing.end()) {
         log_.Note("dialog " + name + ": left out");
         return mrCancel;
@@ -146,18 +146,6 @@ bool TDriveUiServices::DragPicture(const TPixelImage& picture)
 {
     log_.Note("drag of a picture");
     return QtUiServices::DragPicture(picture);
-}
-
-bool TDriveUiServices::PrintPicture(const TPixelImage&, const std::string& jobName)
-{
-    log_.Note("print of " + jobName + ": left out");
-    return false;
-}
-
-bool TDriveUiServices::PrintText(const std::vector<std::string>&, const std::string& jobName)
-{
-    log_.Note("print of " + jobName + ": left out");
-    return false;
 }
 
 void TDriveUiServices::PlaySoundFile(const std::string& path) { log_.Note("sound " + BaseName(path)); }

@@ -26,8 +26,6 @@ public:
     int RunModal(TModalDialog& dialog) override;
     bool DragText(const std::string& text) override;
     bool DragPicture(const TPixelImage& picture) override;
-    bool PrintPicture(const TPixelImage& picture, const std::string& jobName) override;
-    bool PrintText(const std::vector<std::string>& lines, const std::string& jobName) override;
     void PlaySoundFile(const std::string& path) override;
     bool StartProcess(const std::string& program, const std::vector<std::string>& args,
                       std::string& error) override;

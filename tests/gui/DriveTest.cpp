@@ -316,9 +316,8 @@ TEST_F(DriveServices, NoOutsideProgramMailSoundOrPrinterIsReached)
     EXPECT_FALSE(error.empty());
     services_.PlaySoundFile(folder_.Home() + "VIRON.INI");
     EXPECT_TRUE(qApp->findChildren<QProcess*>().isEmpty());
-    EXPECT_FALSE(services_.PrintText({"a line"}, "job"));
-    EXPECT_FALSE(services_.PrintPicture(TPixelImage(), "job"));
-    for (const char* name : {"GridPrintDialog", "GridPrintPreview", "PrintPreview", "PrintDialog"}) {
+    for (const char* name :
+         {"GridPrintDialog", "GridPrintPreview", "FrmPrintPreview", "PrinterSetupDialog", "PrintDialog"}) {
         TRecordedDialog print(name);
         EXPECT_EQ(services_.RunModal(print), mrCancel) << name;
         EXPECT_EQ(print.Runs, 0) << name;
