@@ -5,7 +5,9 @@
 // closed formulas, the window's design with its paraxial focus, the result
 // labels and the thumbnails drawn on their 160 x 160 pictures; for the
 // Cassegrain all bars put at the solved values). It should take well under
-// 20 ms.
+// 20 ms. The Schmidt camera's neutral-zone bar solves the plate and focuses
+// the design by the autofocus; well under 50 ms. The graph viewer paints
+// the Schmidt plate's profile (101 points) on its 640 x 480 panel.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -15,10 +17,15 @@
 #include "core/DsgDataObj.h"
 #include "platform/RasterCanvas.h"
 #include "core/Settings.h"
+#include "graphics/XYGraph.h"
 #include "teldesign/DesignerFrame.h"
+#include "teldesign/GraphViewer.h"
 #include "teldesign/HoughtonCamera.h"
 #include "teldesign/HoughtonCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
+#include "teldesign/SchmidtCamera.h"
+#include "teldesign/SchmidtCorrector.h"
+#include "teldesign/TelDesignState.h"
 #include "teldesign/TwoMirrorDsg.h"
 
 namespace {
@@ -81,5 +88,28 @@ BENCHMARK(BM_TwoMirrorScroll)->Name("BM_DesignerScroll/two_mirror")->Unit(benchm
 BENCHMARK_CAPTURE(BM_DesignerScroll, houghton, HoughtonCameraKind(), "QScrollBar")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, houghton_cassegrain, HoughtonCassegrainKind(), "QScrollBar")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, schmidt, SchmidtCameraKind(), "HnzScrollBar")->Unit(benchmark::kMillisecond);
+
+void BM_DrawGraphViewer(benchmark::State& state)
+{
+    EnsureGuiApplication();
+    TSchmidtCamValues v;
+    v.D = 150;
+    v.hnz = 0.866f;
+    v.F1 = 1000;
+    SolveSchmidtCamera(v, camSchmidt, corrTwoTerm, 1.51872f);
+    TXYGraph graph;
+    graph.SetBounds(640, 480);
+    SetUpGraphViewerPanel(graph);
+    PlotGraphData(graph, PlateProfileData(PlateCoefficients(), v.D));
+    graph.Loaded();
+    QImage picture(640, 480, QImage::Format_RGB32);
+    for (auto _ : state) {
+        RasterCanvas canvas(picture);
+        graph.Paint(canvas);
+        benchmark::DoNotOptimize(picture.bits());
+    }
+}
+BENCHMARK(BM_DrawGraphViewer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Speed of the single-lens calculator: one Calc of each search (the
 // bi-convex bisection, the meniscus's 0.001 mm steps) and the pictures of
-// its window (the 360 x 300 lens drawing and the 32 x 32 lens type).
+// its window (the 360 x 300 lens drawing and the 32 x 32 lens type), and
+// the 1200 x 800 lens data sheet of a calculated lens.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 
 #include "BenchScenes.h"
+#include "catalogs/LensCalc.h"
 #include "catalogs/LensDrawings.h"
+#include "catalogs/LensSheet.h"
 #include "catalogs/LensSolver.h"
 #include "platform/RasterCanvas.h"
 
@@ -54,5 +57,28 @@ void BM_LensIcon(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LensIcon);
+
+void BM_LensSheet(benchmark::State& state)
+{
+    EnsureGuiApplication();
+    TLensCalc calc;
+    calc.FormShow();
+    TLensControls& c = calc.Controls();
+    c.Edits[leD].Text = "50";
+    c.Edits[leFL].Text = "100";
+    c.Edits[leTe].Text = "2";
+    calc.BtCalcClick();
+    for (int i = 0; i < 5; ++i) c.Texts[i] = "Comment " + std::to_string(i + 1);
+    QImage picture(LensSheetWidth(false), LensSheetHeight(false), QImage::Format_RGB32);
+    const TPixelImage noLogo;
+    for (auto _ : state) {
+        RasterCanvas canvas(picture);
+        DrawLensSheet(canvas, c, "01/01/2026", noLogo);
+        DrawLensIcon(canvas, c.LensType, LensSheetPicturePlace(canvas, false).X,
+                     LensSheetPicturePlace(canvas, false).Y, LensDrawingWidth);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LensSheet)->Unit(benchmark::kMillisecond);
 
 }  // namespace

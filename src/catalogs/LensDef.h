@@ -27,4 +27,5 @@ struct TLensDocument {
     bool LensUseGlassCatalog = true;
     bool LensTickLines = false, LensBoldFont = false, LensSymbols = false, LensPortrait = false;
     std::string LensFileName;  // the last lens file loaded or saved
+    int32_t LensVersion = 1;   // the lens file's version: a loaded file's value is written back
 };

@@ -61,6 +61,8 @@ void Bind(TRecordBinder& b, TMaksutovCassRec& r)
 void Bind(TRecordBinder& b, TSchmidtCamRec& r)
 {
     FIELD(Int32, 0, ComboCamType);
+    FIELD(Int32, 4, ComboTerm);
+    FIELD(Int32, 8, WLp);
     FIELD(Single, 12, EdD1);
     FIELD(Single, 16, EdTc);
     FIELD(Single, 20, EdHnz);

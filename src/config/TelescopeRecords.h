@@ -41,7 +41,8 @@ struct TMaksutovCassRec {
 };
 
 struct TSchmidtCamRec {
-    int32_t ComboCamType = 0;
+    int32_t ComboCamType = 0, ComboTerm = 0;
+    int32_t WLp = 0;  // the design's primary-wavelength number
     float EdD1 = 0, EdTc = 0, EdHnz = 0, EdF1 = 0, Edw = 0;
     std::string Glass, GlassCatalog;
     uint8_t Valid = 0;

@@ -6,6 +6,7 @@
 // Reached only through `TelDesigns`.
 #include "teldesign/HoughtonValues.h"
 #include "teldesign/OneMirrorValues.h"
+#include "teldesign/SchmidtValues.h"
 #include "teldesign/TwoMirrorValues.h"
 
 struct TTelDesignState {
@@ -13,6 +14,7 @@ struct TTelDesignState {
     TTwoMirrorValues TwoMirror;
     THoughtonCamValues HoughtonCam;
     THoughtonCassValues HoughtonCass;
+    TSchmidtCamValues SchmidtCam;
 };
 
 extern TTelDesignState TelDesigns;

@@ -316,6 +316,7 @@ public:
     std::string CurrentFileName() override { return CurrentFile; }
     void UpdateStatusPanels() override;
     void ApplyDesign(const TDsgDataObj& design) override;
+    bool AskAppendPosition(int surfaceCount, int& insertAt, bool& ignoreObject) override;
 
     // TToolHost
     void ShowChangedDesign() override;

@@ -19,6 +19,8 @@
 #include "app/forms/ui/OverwriteDlg.h"
 #include "base/Messages.h"
 #include "base/TextHelpers.h"
+#include "catalogs/LensCatalog.h"
+#include "catalogs/ui/FrmLensCatAddDlg.h"
 #include "config/ConfigFile.h"
 #include "core/CoreGlobals.h"
 #include "core/Def.h"
@@ -119,6 +121,11 @@ void TFrmMain::ApplyDesign(const TDsgDataObj& design)
     CurrentFileIsNewName = true;
     ShowSurfaceEditor();
     EnableDesignCommands(true);
+}
+
+bool TFrmMain::AskAppendPosition(int surfaceCount, int& insertAt, bool& ignoreObject)
+{
+    return ExecuteAppendDlg(surfaceCount, insertAt, ignoreObject);
 }
 
 void TFrmMain::OpenDesign(const std::string& fileName)
@@ -273,8 +280,7 @@ void TFrmMain::MiRestoreDsgClick()
 
 void TFrmMain::MiDsgCatalogClick()
 {
-    // The dialog that fills in the catalog data belongs to the lens catalogs.
-    ShowUnfinished();
+    if (ExecuteLensCatAddDlg(*currentDesign_, false, true)) AppendToCatalogFile(*currentDesign_);
 }
 
 void TFrmMain::MiClearFileHistoryClick()

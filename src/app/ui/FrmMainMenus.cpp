@@ -50,13 +50,17 @@
 #include "app/tools/ExternalPrograms.h"
 #include "app/ui/FrmMain.h"
 #include "base/Messages.h"
+#include "catalogs/ui/FrmGlassManager.h"
 #include "catalogs/ui/FrmLensCalc.h"
+#include "catalogs/ui/FrmLensManager.h"
+#include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "mirrortest/ui/MirrorTestWindows.h"
 #include "mirrortest/ui/ReductionWindows.h"
 #include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmSchmidtCamera.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 
 template <int Kind>
@@ -185,10 +189,10 @@ const TRow MainMenuTable[] = {
 
     {0, "MiTools", "&Tools"},
     {1, "MiLenses", "&Lenses"},
-    {2, "MiLensManager", "&Lens Manager...", "Ctrl+L", piLensCatalog, Unfinished, "Lens catalogs", 4000},
+    {2, "MiLensManager", "&Lens Manager...", "Ctrl+L", piLensCatalog, &M::RunWindow<ShowLensManager>, "Lens catalogs", 4000},
     {2, "MiLensCalc", "Lens Calculator...", "Ctrl+K", piBiConvex, &M::RunWindow<ShowLensCalc>, "Single lens calculator", 4010},
     {1, "MiGlasses", "&Glasses"},
-    {2, "MiGlassManager", "&Glass Manager...", "Ctrl+Alt+G", piGlassCatalog, Unfinished, "Glass catalogs", 4020},
+    {2, "MiGlassManager", "&Glass Manager...", "Ctrl+Alt+G", piGlassCatalog, &M::RunWindow<ShowGlassManager>, "Glass catalogs", 4020},
     {2, "MiGlassComparator", "Glass &Comparator...", "Ctrl+Alt+C"},
     {2, "MiGlassMap", "Glass &Map...", "Ctrl+Alt+M"},
     {2, "MiGlassCalc", "Glass &Dispersion...", "Ctrl+Alt+D"},
@@ -197,7 +201,7 @@ const TRow MainMenuTable[] = {
     {2, "MiApertureRay", "&Aperture  Ray", "Ctrl+Alt+A", piApertureRay, &M::MiApertureRayClick, "Paraxial trace of the aperture ray", 4030},
     {2, "MiPrincipalRay", "&Principal  Ray", "Ctrl+Alt+P", piPrincipalRay, Undeveloped, "Paraxial trace of the principal ray", 4040},
     {2, "MiRealRay", "&Real        Ray...", "Ctrl+Alt+R", piRealRay, &M::MiRealRayClick, "Real ray trace of one ray", 4050},
-    {1, "MiSpectrum", "&Spectrum...", "", piSpectrum, Unfinished, "Spectra of light sources", 4060},
+    {1, "MiSpectrum", "&Spectrum...", "", piSpectrum, &M::RunDialog<&TFrmSpectrumDlg::ExecuteSpectrumDlg>, "Display spectrum of the light", 4060},
     {1, "LnTools1", "-"},
     {1, "MiATMTools", "ATM Tools"},
     {2, "MiCalculator", "&Calculator...", "", piCalculator, &M::MiCalculatorClick, "Pocket calculator", 4070},
@@ -233,7 +237,7 @@ const TRow MainMenuTable[] = {
     {4, "MiStevickPaul", "&Stevick-Paul...", "", piNone, Unfinished, "Stevick-Paul telescope design", 4140},
     {2, "MiCatadioptric", "&Catadioptric"},
     {3, "MiOneMirrorCat", "&One Mirror"},
-    {4, "MiSchmidtCamera", "&Schmidt Camera", "", piNone, Unfinished, "Schmidt camera design", 4150},
+    {4, "MiSchmidtCamera", "&Schmidt Camera", "", piNone, &M::RunWindow<ShowSchmidtCamera>, "Schmidt camera design", 4150},
     {4, "MiMaksutovCamera", "&Maksutov Camera", "", piNone, Unfinished, "Maksutov camera design", 4160},
     {4, "MiHoughtonCamera", "&Houghton Camera", "", piNone, &M::RunWindow<ShowHoughtonCamera>, "Houghton camera design", 4170},
     {3, "MiTwoMirrorCat", "&Two Mirror"},

@@ -13,6 +13,8 @@
 
 #include "analysis/frame/ui/DialogControls.h"
 #include "analysis/frame/ui/PlotImage.h"
+#include "app/DataModule.h"
+#include "app/MainCaption.h"
 #include "app/MainCommands.h"
 #include "app/PictureList.h"
 #include "app/dialogs/ui/ToolControls.h"
@@ -24,6 +26,8 @@
 #include "base/Messages.h"
 #include "base/UiServices.h"
 #include "catalogs/LensDrawings.h"
+#include "catalogs/LensFile.h"
+#include "catalogs/ui/FrmLensSheet.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "platform/Cp1252.h"
@@ -250,21 +254,18 @@ void TFrmLensCalc::MakeButtons()
     };
     const TButtonRow rows[] = {
         {"BtCalc", "Calc", "Calculate current selected lens type", piNone, &TFrmLensCalc::BtCalcClick},
-        {"BtSheet", "Sheet", "Show lens data sheet", piNone, nullptr},
+        {"BtSheet", "Sheet", "Show lens data sheet", piNone, &TFrmLensCalc::BtSheetClick},
         {"BtClear", "Clear", "Clear fields", piNone, &TFrmLensCalc::BtClearClick},
         {"BtPrnPrv", "", "Print Preview", piPrint, &TFrmLensCalc::BtPrnPrvClick},
-        {"BtLoadLens", "Load", "Open existing lens file", piNone, nullptr},
-        {"BtSaveLens", "Save", "Save current lens file", piNone, nullptr},
+        {"BtLoadLens", "Load", "Open existing lens file", piNone, &TFrmLensCalc::BtLoadLensClick},
+        {"BtSaveLens", "Save", "Save current lens file", piNone, &TFrmLensCalc::BtSaveLensClick},
         {"BtApply", "Apply", "Apply lens design data", piNone, &TFrmLensCalc::BtApplyClick},
         {"BtClose", "", "Close lens settings window", piExit, &TFrmLensCalc::BtCloseClick},
     };
     int x = 5;
     for (const TButtonRow& row : rows) {
         const int width = row.Picture == piNone ? ButtonWidth : GlyphWidth;
-        // The data sheet and the lens files come with their own work.
-        const std::function<void()> click =
-            row.Click ? std::function<void()>([this, c = row.Click] { (this->*c)(); })
-                      : std::function<void()>([] { ShowInfo(FeatureUnderDevelopmentText); });
+        const std::function<void()> click = [this, c = row.Click] { (this->*c)(); };
         QAbstractButton* button = AddCommandButton(bar_, row.Name, row.Caption, {x, 5, width, ButtonHeight}, row.Hint, click);
         if (row.Picture != piNone) button->setIcon(ProgramPicture(row.Picture));
         x += width + 5;
@@ -387,6 +388,53 @@ void TFrmLensCalc::ShowIt()
 void TFrmLensCalc::BtCalcClick()
 {
     Handle([this] { calc_.BtCalcClick(); });
+}
+
+void TFrmLensCalc::BtSheetClick()
+{
+    Handle([this] { ShowLensSheet(calc_.Controls()); });
+}
+
+namespace {
+
+TFileDialogRequest& LensFileDialog(TFileDialogRequest& dialog, const char* title)
+{
+    dialog.Title = title;
+    dialog.InitialDir = Cfg.LensCalcPath;
+    dialog.Filter = LensFileFilter;
+    dialog.DefaultExt = "clc";
+    dialog.FileName.clear();
+    return dialog;
+}
+
+}  // namespace
+
+void TFrmLensCalc::BtLoadLensClick()
+{
+    Handle([this] {
+        TFileDialogRequest& dialog = LensFileDialog(DM().OpenDialog, "Open Lens File");
+        const TFileDialogRequest kept = dialog;
+        const bool ok = TDM::ExecuteOpen(dialog);
+        const std::string file = dialog.FileName;
+        dialog = kept;
+        if (!ok || !LoadLensFile(calc_, file)) return;
+        setWindowTitle(FromCp1252(" Lens - [" + BareFileName(file) + "]"));
+        calc_.FormShow();
+    });
+}
+
+void TFrmLensCalc::BtSaveLensClick()
+{
+    Handle([this] {
+        TFileDialogRequest& dialog = LensFileDialog(DM().SaveDialog, "Save Lens File");
+        const TFileDialogRequest kept = dialog;
+        const bool ok = TDM::ExecuteSave(dialog);
+        const std::string file = dialog.FileName;
+        dialog = kept;
+        if (!ok) return;
+        SaveLensFile(calc_, file);
+        setWindowTitle(FromCp1252(" Lens - [" + BareFileName(file) + "]"));
+    });
 }
 
 void TFrmLensCalc::BtClearClick()

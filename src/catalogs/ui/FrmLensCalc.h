@@ -36,6 +36,9 @@ public:
     QImage LensDrawing() const;
 
     void BtCalcClick();
+    void BtSheetClick();
+    void BtLoadLensClick();
+    void BtSaveLensClick();
     void BtClearClick();
     void BtPrnPrvClick();
     void BtApplyClick();

@@ -22,10 +22,7 @@ std::string GlassCatalogFile(const std::string& name)
     return exact;
 }
 
-namespace {
-
-// "Cannot find default glass catalog!" when it is missing.
-void LoadDefaultGlassCatalog(TDsgDataObj& d)
+void AddDefaultGlassCatalog(TDsgDataObj& d)
 {
     if (!LoadCatalog(d.GlassSet, GlassCatalogFile(DefaultGlassFile))) {
         ShowError("Cannot find default glass catalog!");
@@ -37,6 +34,8 @@ void LoadDefaultGlassCatalog(TDsgDataObj& d)
     if (!listed) catalogs.push_back(DefaultGlassFile);
     d.UpdateRefractiveIndices();
 }
+
+namespace {
 
 // "Cannot find any glass catalog!" when none of the catalogs holds a glass.
 void LoadNamedGlassCatalogs(TDsgDataObj& d)
@@ -64,7 +63,7 @@ void CompleteDesignAfterRead(TDsgDataObj& d, bool userColors, bool glassesLoaded
     if (glassesLoaded)
         d.UpdateRefractiveIndices();
     else if (d.GlassSet.Catalogs.empty())
-        LoadDefaultGlassCatalog(d);
+        AddDefaultGlassCatalog(d);
     else
         LoadNamedGlassCatalogs(d);
     ResetWindowFields(d);

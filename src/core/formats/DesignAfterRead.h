@@ -13,6 +13,11 @@ class TDsgDataObj;
 // file names ignore case).
 std::string GlassCatalogFile(const std::string& name);
 
+// The default glass catalog into the design's glass set, named among its
+// catalogs, and the refractive indices; "Cannot find default glass
+// catalog!" (ShowError) when it is missing.
+void AddDefaultGlassCatalog(TDsgDataObj& design);
+
 // After a file read: default fields and wavelengths where the file had none
 // (with userColors the read ones get the configured colours), the glass
 // catalogs the design names or else the default catalog with the refractive

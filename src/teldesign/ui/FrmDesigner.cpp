@@ -192,7 +192,13 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
     for (const TComboDef& def : kind.Combos) {
         AddLabel(group, (std::string("Lb") + def.Name).c_str(), def.Caption, 10, y + 3);
         QComboBox* combo = AddComboList(group, def.Name, field.translated(0, y), {}, def.Hint);
-        for (const char* item : def.Items) combo->addItem(FromCp1252(item));
+        // As wide as its longest item, growing to the left of the edits' column.
+        int width = field.width();
+        for (const char* item : def.Items) {
+            combo->addItem(FromCp1252(item));
+            width = std::max(width, combo->fontMetrics().horizontalAdvance(FromCp1252(item)) + 30);
+        }
+        combo->setGeometry(combo->geometry().adjusted(field.width() - width, 0, 0, 0));
         connect(combo, &QComboBox::activated, this, [this, combo, name = std::string(def.Name)](int index) {
             if (syncing_) return;
             frame_->Controls().Combo(name).ItemIndex = index;

@@ -412,6 +412,8 @@ TEST_F(FileCommands, SaveOverAnExistingFileAsksOverwriteNewVersionCatalogOrCance
     const std::string old = ReadBytes(lens);
     const auto answer = [](const char* button) {
         TestUi().OnModal = [button](TModalDialog& d) {
+            // "Add to Catalog" runs the catalog entry dialog, which is cancelled.
+            if (d.DialogName() == "FrmLensCatAddDlg") return;
             dynamic_cast<QWidget&>(d).findChild<QAbstractButton*>(button)->click();
         };
     };
@@ -423,7 +425,9 @@ TEST_F(FileCommands, SaveOverAnExistingFileAsksOverwriteNewVersionCatalogOrCance
         EXPECT_EQ(ReadBytes(lens), old) << button;
         EXPECT_TRUE(Globals.DesignModified) << button;
     }
-    EXPECT_EQ(Messages(), TLog{"MessageBox Info [ Information] Analysis under development!"});
+    EXPECT_EQ(Messages(), TLog{});
+    EXPECT_NE(std::find(TestUi().Calls.begin(), TestUi().Calls.end(), "RunModal FrmLensCatAddDlg"),
+              TestUi().Calls.end());
     // A new version beside the file; the caption and the recent files name it.
     answer("BtNewVersion");
     main_->MiSaveClick();
@@ -517,7 +521,7 @@ TEST_F(FileCommands, NamesWithLettersBeyondAscii)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(FileCommands, CloseAsksLikeNewAndCatalogIsNotThereYet)
+TEST_F(FileCommands, CloseAsksLikeNewAndCatalogAsksForTheEntry)
 {
     Open(Example("a.dsg"));
     Cfg.ShowModifyDlg = true;
@@ -530,7 +534,7 @@ TEST_F(FileCommands, CloseAsksLikeNewAndCatalogIsNotThereYet)
     EXPECT_EQ(main_->CurrentFile, Cfg.ExamplesPath + "noname.dsg");
     TestUi().Calls.clear();
     main_->MiDsgCatalogClick();
-    EXPECT_EQ(Messages(), TLog{"MessageBox Info [ Information] Analysis under development!"});
+    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmLensCatAddDlg"});
 }
 
 }  // namespace

@@ -80,14 +80,22 @@
 #include "app/ui/CalcDlg.h"
 #include "app/ui/ExitDlg.h"
 #include "app/ui/FrmMain.h"
+#include "catalogs/ui/FrmGlassDlg.h"
+#include "catalogs/ui/FrmGlassManager.h"
 #include "catalogs/ui/FrmLensCalc.h"
+#include "catalogs/ui/FrmLensCatAddDlg.h"
+#include "catalogs/ui/FrmLensManager.h"
+#include "catalogs/ui/FrmLensSheet.h"
+#include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "report/ui/PDFViewer.h"
 #include "report/ui/PrintPreview.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmGraphViewer.h"
 #include "teldesign/ui/FrmOptSchema.h"
+#include "teldesign/ui/FrmSchmidtCamera.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 #include "app/ui/MsgDlg.h"
 #include "app/forms/ui/OverwriteDlg.h"
@@ -258,10 +266,18 @@ const TFormEntry ProgramForms[] = {
     {"TFrmDesigner", [](QWidget* main) { return new TFrmDesigner(OneMirrorKind(), main); }},
     {"TFrmTelDsgDlg", [](QWidget* main) { return new TFrmTelDsgDlg(main); }},
     {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
+    {"TFrmSchmidtCamera", [](QWidget* main) { return new TFrmSchmidtCamera(main); }},
+    {"TFrmGraphViewer", [](QWidget* main) { return new TFrmGraphViewer("Graph Viewer", "", main); }},
     {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
+    {"TFrmLensManager", [](QWidget* main) { return new TFrmLensManager(main); }},
+    {"TFrmLensCatAddDlg", [](QWidget* main) { return new TFrmLensCatAddDlg(TDsgDataObj(), false, true, main); }},
+    {"TFrmLensSheet", [](QWidget* main) { return new TFrmLensSheet(main); }},
+    {"TFrmGlassManager", [](QWidget* main) { return new TFrmGlassManager(main); }},
+    {"TFrmGlassDlg", [](QWidget* main) { return new TFrmGlassDlg(false, TGLSDataObj(), main); }},
+    {"TFrmSpectrumDlg", [](QWidget* main) { return new TFrmSpectrumDlg(main); }},
     {"TFrmAberratorExpDlg",
      [](QWidget* main) {
          DefaultDesign(main);

@@ -235,7 +235,7 @@ TEST_F(MainMenus, UnfinishedAnalysesAndTheFeaturesForGood)
 {
     OpenExample();
     for (const char* name : {"MiOpt3DLayout", "MiSeidelAberr", "MiZernikeAberr", "MiElementDrawing",
-                             "MiFootprint", "MiPrincipalRay", "MiDsgCatalog"}) {
+                             "MiFootprint", "MiPrincipalRay"}) {
         TestUi().Reset();
         Item(name)->trigger();
         EXPECT_EQ(TestUi().Calls, TLog{UnfinishedBox}) << name;

@@ -78,6 +78,9 @@ public:
     // file name the caption's), the surface editor shows it and the design
     // commands are on. The caller asked QuerySaveCurrentFile first.
     virtual void ApplyDesign(const TDsgDataObj& design) = 0;
+    // The "Append Design Settings" dialog over a design of SurfaceCount
+    // surfaces: true on OK with the surface to insert before and "Ignore Object".
+    virtual bool AskAppendPosition(int surfaceCount, int& insertAt, bool& ignoreObject) = 0;
 };
 
 // The main window's services; nullptr before the main window exists.

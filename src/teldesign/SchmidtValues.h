@@ -1,0 +1,39 @@
+#pragma once
+// The working values of the Schmidt camera designer (Singles); lengths in
+// millimetres, angles in degrees. The corrector's coefficients A1 to A3 are
+// not here: they live in entry 2 of the array-based system's surface
+// parameters 1 to 3 (SchmidtCorrector.h), where the rest of the program
+// reads them.
+
+// The intermediates of the three-term profile, kept as Singles.
+struct TSchmidtThreeTerm {
+    float H = 0;   // neutral-zone diameter
+    float s = 0;   // sine of the zone ray's angle at the mirror
+    float t = 0;   // sine of twice that angle
+    float u = 0;   // focal distance of the zone ray
+    float v = 0;   // focal shift of the zone against the paraxial focus
+    float w = 0;   // distance of the zone's focus from the mirror
+    float x = 0;   // axial distance of the zone's point on the mirror
+    float y = 0;   // plate depth that bends the zone ray onto the paraxial focus
+};
+
+struct TSchmidtCamValues {
+    // Inputs.
+    float D = 0;    // corrector clear diameter
+    float w = 0;    // half field angle
+    float Tc = 0;   // corrector thickness
+    float hnz = 0;  // neutral-zone height as a fraction of the corrector's radius
+    float F1 = 0;   // focal length of the mirror
+    float NZ = 0;   // neutral-zone height in mm
+    // Results.
+    float k = 0;   // camera type: 2 Schmidt, 1 Wright
+    float g = 0;   // corrector power, 2 / k
+    float R1 = 0;  // radius of the mirror, negative
+    float e1 = 0;  // squared eccentricity of the mirror (its conic is -e1)
+    float L1 = 0;  // linear field diameter at the focus
+    float D1 = 0;  // mirror diameter
+    float X1 = 0;  // signed sagitta of the mirror
+    float Rc = 0;  // paraxial radius of the corrector's aspheric face, whole millimetres
+    float Dc = 0;  // from the corrector's aspheric face to the mirror
+    TSchmidtThreeTerm T3;
+};
