@@ -161,6 +161,7 @@ void TFrmAnalysis::PaintNewPicture(TPictureSize size, const std::function<void(D
 {
     image_->Resize(size.Width, size.Height);
     {
+        const TPlotImage::TDrawing drawing(*image_);
         RasterCanvas canvas(image_->Image());
         draw(canvas);
     }
@@ -171,6 +172,7 @@ void TFrmAnalysis::PaintNewPicture(TPictureSize size, const std::function<void(D
 void TFrmAnalysis::PaintOver(const std::function<void(DeviceCanvas&)>& draw)
 {
     {
+        const TPlotImage::TDrawing drawing(*image_);
         RasterCanvas canvas(image_->Image());
         draw(canvas);
     }

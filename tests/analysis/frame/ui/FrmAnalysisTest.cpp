@@ -567,8 +567,9 @@ TEST_F(FrmAnalysis, AWindowFreedWhileTheBoxOfItsFailedDrawingIsUpGoesNoFurther)
         const QPointer<TFrmAnalysis> alive = form;
         Canvas(form).FailNextComputation = true;
         TestUi().Calls.clear();
-        TestUi().OnProcessMessages = [form] {
-            TestUi().OnProcessMessages = nullptr;
+        TestUi().OnProcessMessages = [form, closed = false]() mutable {
+            if (closed) return;
+            closed = true;
             form->close();
         };
         // The box's event loop frees the window that closed meanwhile.
@@ -580,6 +581,28 @@ TEST_F(FrmAnalysis, AWindowFreedWhileTheBoxOfItsFailedDrawingIsUpGoesNoFurther)
         EXPECT_EQ(TestUi().Calls, TLog{"MessageBox Error [VIRON] Invalid floating point operation"}) << c.What;
         EXPECT_EQ(WindowMenuItems().size(), 3u) << c.What;
     }
+}
+
+// A picture pasted while the window draws (the drawing's events let the
+// paste in) shows once the drawing has ended, as it was pasted: the drawing
+// does not go on over it and beyond its smaller size.
+TEST_F(FrmAnalysis, APicturePastedWhileTheWindowDrawsShowsOnceTheDrawingHasEnded)
+{
+    TFrmAnalysis* form = Open(TestKind);
+    QImage pasted(12, 30, QImage::Format_RGB32);
+    pasted.fill(qRgb(10, 200, 30));
+    QSize whileDrawing;
+    TestUi().OnProcessMessages = [&] {
+        if (!whileDrawing.isEmpty()) return;
+        form->Image()->SetPicture(pasted);  // as the picture pop-up menu's Paste does
+        whileDrawing = form->Image()->Picture().size();
+    };
+    Item(form, "MiUpdate")->trigger();
+    Settle();
+    EXPECT_EQ(Plot(form).Drawings, 2);
+    EXPECT_EQ(whileDrawing, QSize(512, 385));
+    EXPECT_EQ(form->Image()->Picture(), pasted);
+    EXPECT_EQ(form->Image()->size(), QSize(12, 30));
 }
 
 // Closed at once (Esc before its show has run), a window that draws when
