@@ -1,31 +1,40 @@
 // Speed of one live re-solve of a telescope designer: a scroll by one
 // position of the Newtonian's focal-length bar, of the Cassegrain's
-// working-distance bar, or of the Houghton camera's and Houghton-
-// Cassegrain's bending bar, which recomputes the whole corrector (the
-// closed formulas, the window's design with its paraxial focus, the result
-// labels and the thumbnails drawn on their 160 x 160 pictures; for the
-// Cassegrain all bars put at the solved values). It should take well under
-// 20 ms. The Schmidt camera's neutral-zone bar solves the plate and focuses
-// the design by the autofocus; well under 50 ms. The graph viewer paints
-// the Schmidt plate's profile (101 points) on its 640 x 480 panel.
+// working-distance bar, of the Houghton camera's and Houghton-
+// Cassegrain's bending bar, which recomputes the whole corrector, or of the
+// doublet's and the triplet's first radius (the closed formulas, the
+// window's design with its paraxial focus, the result labels and the
+// thumbnails drawn on their 160 x 160 pictures; for the Cassegrain all bars
+// put at the solved values). It should take well under 20 ms. The Schmidt
+// camera's neutral-zone bar solves the plate and focuses the design by the
+// autofocus; well under 50 ms. The graph viewer paints the Schmidt plate's
+// profile (101 points) on its 640 x 480 panel, and the partial-dispersion
+// diagram of the refractor designers draws every glass of the shipped
+// catalogs in well under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 
+#include <filesystem>
+
 #include "BenchScenes.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "platform/RasterCanvas.h"
 #include "core/Settings.h"
+#include "core/formats/GlassCatalogFile.h"
 #include "graphics/XYGraph.h"
+#include "platform/RasterCanvas.h"
 #include "teldesign/DesignerFrame.h"
+#include "teldesign/DoubletDsg.h"
 #include "teldesign/GraphViewer.h"
 #include "teldesign/HoughtonCamera.h"
 #include "teldesign/HoughtonCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
+#include "teldesign/PVDiagram.h"
 #include "teldesign/SchmidtCamera.h"
 #include "teldesign/SchmidtCorrector.h"
 #include "teldesign/TelDesignState.h"
+#include "teldesign/TripletDsg.h"
 #include "teldesign/TwoMirrorDsg.h"
 
 namespace {
@@ -64,6 +73,7 @@ void BM_DesignerScroll(benchmark::State& state, const TDesignerKind& kind, const
 {
     EnsureGuiApplication();
     Cfg.GlassCatPath = std::string(VIRON_SOURCE_DIR) + "/data/GlassCat/";
+    Cfg.Wo = 0.45f;
     TBenchDesignerHost host;
     TDesignerFrame frame(kind, host);
     frame.Shown();
@@ -111,5 +121,39 @@ void BM_DrawGraphViewer(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DrawGraphViewer)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, doublet, DoubletKind(), "R1ScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, triplet, TripletKind(), "R1ScrollBar")->Unit(benchmark::kMillisecond);
+
+// Every glass of the shipped catalogs as the glass choice takes it (those
+// whose line indices give no dispersion are left out).
+std::vector<TLensGlass> EveryCatalogGlass()
+{
+    TDsgDataObj design;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(VIRON_SOURCE_DIR) + "/data/GlassCat"))
+        if (file.path().extension() == ".gls") LoadCatalog(design.GlassSet, file.path().string());
+    std::vector<TLensGlass> glasses;
+    for (int i = 0; i < design.GlassSet.Count(); ++i) {
+        try {
+            glasses.push_back(ChooseLensGlass(design, *design.GlassSet.GetItem(i)));
+        } catch (const std::exception&) {
+        }
+    }
+    return glasses;
+}
+
+void BM_DrawPVDiagram(benchmark::State& state)
+{
+    EnsureGuiApplication();
+    const std::vector<TLensGlass> glasses = EveryCatalogGlass();
+    QImage picture(TripletPVLayout.Size, TripletPVLayout.Size, QImage::Format_RGB32);
+    for (auto _ : state) {
+        RasterCanvas canvas(picture);
+        DrawPVDiagram(canvas, TripletPVLayout, glasses);
+        benchmark::DoNotOptimize(picture.bits());
+    }
+    state.counters["glasses"] = static_cast<double>(glasses.size());
+}
+
+BENCHMARK(BM_DrawPVDiagram)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -165,6 +165,7 @@ void Bind(TRecordBinder& b, TTripletRec& r)
     FIELD(Single, 12, EdTe1);
     FIELD(Single, 16, EdTe2);
     FIELD(Single, 20, EdTc);
+    FIELD(Raw, 24, Unused);
     for (uint32_t i = 0; i < 3; ++i) BindLens(b, 32 + 20 * i, r.Lens[i]);
     BindGlassNames(b, 92, r.Glass, r.Catalog);
     b.Valid(1628, r.Valid);

@@ -71,8 +71,8 @@ struct THoughtonCassRec {
     uint8_t Valid = 0;
 };
 
-// One lens of the doublet and triplet designers: its indices at the
-// wavelength rows 0, 1, 2 of the array-based system, Abbe number and
+// One lens of the doublet and triplet designers: its indices at the F, e
+// and C lines (the three wavelength rows of their designs), Abbe number and
 // partial dispersion.
 struct TLensGlassValues {
     std::array<float, 3> Index{};
@@ -90,6 +90,7 @@ struct TDoubletRec {
 struct TTripletRec {
     int32_t WLp = 0;
     float EdDiam = 0, EdF = 0, EdTe1 = 0, EdTe2 = 0, EdTc = 0;
+    std::array<uint8_t, 8> Unused{};  // written back as read
     std::array<TLensGlassValues, 3> Lens{};
     std::array<std::string, 3> Glass, Catalog;
     uint8_t Valid = 0;

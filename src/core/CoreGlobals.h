@@ -76,8 +76,11 @@ struct TCoreGlobals {
     std::string AnimName;          // base name of the animation's files, set by the animating window
 
     // Indices of the glass handled by the doublet/triplet designers and the
-    // lens calculator at 486.13, 587.56 and 656.27 nm.
+    // lens calculator at 486.13, 587.56 and 656.27 nm; the designers' glass
+    // choice also leaves its index at 546.07 nm and its relative partial
+    // dispersion (nF - ne) / (nF - nC) for the lens calculator.
     float GlassNF = 0, GlassNd = 0, GlassNC = 0;
+    float GlassNe = 0, GlassPFe = 0;
 
     std::array<TSerieRec, 6> Series{};  // 1..5 used
     // The knife-edge data set: its title (written into .KED files) and what

@@ -52,6 +52,11 @@ void ShowCorrectorGlass(TDesignerControls& c, const TDsgDataObj& design, int col
 {
     c.Label("LbCorrGlass").Text = Globals.TelGlass;
     FormatCorrectorIndex(c.Label("LbNpVal").Text);
+    ShowWavelengthLabel(c, design, colourSlot);
+}
+
+void ShowWavelengthLabel(TDesignerControls& c, const TDsgDataObj& design, int colourSlot)
+{
     TLabelState& wavelength = c.Label("LbWL");
     wavelength.Text = GetPrimaryWavelengthText(design);
     wavelength.Color = GetWavelengthColor(colourSlot, design, false);

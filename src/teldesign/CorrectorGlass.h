@@ -41,3 +41,5 @@ void SaveCorrectorSettings(std::string& glass, std::string& catalog, int32_t& wa
 // LbWL (the primary wavelength's text in the colour of wavelength slot
 // colourSlot).
 void ShowCorrectorGlass(TDesignerControls& controls, const TDsgDataObj& design, int colourSlot);
+// LbWL alone, as the refractor designers show it too.
+void ShowWavelengthLabel(TDesignerControls& controls, const TDsgDataObj& design, int colourSlot);

@@ -57,17 +57,29 @@ void MakeControls(const TDesignerKind& kind, bool sphChr, TDesignerControls& c)
         for (const char* name : {"BtWL", "BtCorrGlass"}) c.AddControl(name);
         for (const char* name : {"LbWL", "LbCorrGlass", "LbNpVal"}) c.AddLabel(name, "");
     }
+    for (const TOwnControlDef& own : kind.OwnControls) {
+        TControlState* state = nullptr;
+        if (own.Label) {
+            c.AddLabel(own.Name, own.Text);
+            state = &c.Label(own.Name);
+        } else {
+            c.AddControl(own.Name);
+            state = &c.Control(own.Name);
+        }
+        state->Enabled = own.Enabled;
+        state->Visible = own.Visible;
+    }
 }
 
-void RestoreDefaults(const TDesignerKind& kind, TDesignerControls& c)
+}  // namespace
+
+void RestoreFormDefaults(const TDesignerKind& kind, TDesignerControls& c)
 {
     for (const TInputDef& input : kind.Inputs) c.Edit(input.Name).Value = input.Default;
     for (const TComboDef& combo : kind.Combos) c.Combo(combo.Name).ItemIndex = combo.Default;
     for (const TCheckDef& check : kind.Checks)
         if (check.Restored) c.Check(check.Name).Checked = check.Default;
 }
-
-}  // namespace
 
 TDesignerFrame::TDesignerFrame(const TDesignerKind& kind, TDesignerHost& host)
     : kind_(kind), host_(host), design_(std::make_unique<TDsgDataObj>()), blackBackground_(Cfg.BlackBkgr)
@@ -87,6 +99,7 @@ TDesignerFrame::TDesignerFrame(const TDesignerKind& kind, TDesignerHost& host)
         ResetCorrectorGlass();
         ShowCorrectorGlass(controls_, d, d.GetPrimaryWLIndex());
     }
+    if (kind.Created) kind.Created(controls_, d);
     kind.ChoiceMade(nullptr, controls_);
 }
 
@@ -123,6 +136,19 @@ void TDesignerFrame::HideError()
     error.Text.clear();
 }
 
+void TDesignerFrame::ShowError(const std::string& text)
+{
+    TLabelState& error = controls_.Label("LbError");
+    error.Text = text;
+    error.Visible = true;
+}
+
+void TDesignerFrame::BuildDesign()
+{
+    kind_.BuildDesign(controls_, *design_);
+    if (kind_.BackgroundEveryBuild) blackBackground_ = Cfg.BlackBkgr;
+}
+
 void TDesignerFrame::Shown()
 {
     controls_.Control("BtLoad").Enabled = CanLoadSettings(TSettingsFileKind::Telescope);
@@ -144,7 +170,7 @@ void TDesignerFrame::SolveNow()
     host_.ReadControls();
     kind_.ReadInputs(controls_);
     kind_.SolveDesign(controls_);
-    kind_.BuildDesign(controls_, *design_);
+    BuildDesign();
     kind_.ShowResults(controls_, *design_);
     kind_.SyncScrollBars(controls_);
     DrawThumbnails();
@@ -169,15 +195,13 @@ void TDesignerFrame::ScrollNow(const TScrollBarDef& def, int position)
     try {
         def.Variable() = static_cast<float>(static_cast<long double>(bar.Position()) / def.Scale);
         def.Recompute(controls_);
-        kind_.BuildDesign(controls_, *design_);
+        BuildDesign();
         kind_.ShowResults(controls_, *design_);
         DrawThumbnails();
     } catch (const std::exception& e) {
         // The labels show the working values as they now stand; the design
         // keeps what the build reached.
-        TLabelState& error = controls_.Label("LbError");
-        error.Text = dynamic_cast<const EScrollRefused*>(&e) ? e.what() : OutOfRangeText;
-        error.Visible = true;
+        ShowError(dynamic_cast<const EScrollRefused*>(&e) ? e.what() : OutOfRangeText);
         try {
             kind_.ShowResults(controls_, *design_);
         } catch (const std::exception&) {
@@ -203,7 +227,11 @@ void TDesignerFrame::Report()
     host_.ShowReport(plainCaption_, BuildReportText(*design_, kind_.BuildReport(*design_), Ui().Now()));
 }
 
-void TDesignerFrame::Layout() { host_.ShowSchema(kind_.TypeCode != 0 ? kind_.TypeCode : Globals.TelDsgType); }
+void TDesignerFrame::Layout()
+{
+    const bool alternative = kind_.AlternativeTypeCode != 0 && Globals.TelDsgType == kind_.AlternativeTypeCode;
+    host_.ShowSchema(alternative ? kind_.AlternativeTypeCode : kind_.TypeCode != 0 ? kind_.TypeCode : Globals.TelDsgType);
+}
 
 void TDesignerFrame::Load()
 {
@@ -216,6 +244,7 @@ void TDesignerFrame::Load()
             UpdateCorrectorIndex(*design_);
             ShowCorrectorGlass(controls_, *design_, Cfg.WLp - 1);
         }
+        if (kind_.Loaded) kind_.Loaded(controls_, *design_);
     }
     kind_.ChoiceMade(nullptr, controls_);
 }
@@ -234,8 +263,12 @@ void TDesignerFrame::Save()
 void TDesignerFrame::Restore()
 {
     TShowControls show(host_);
-    RestoreDefaults(kind_, controls_);
-    if (kind_.RestoreSettings) kind_.RestoreSettings(controls_);
+    if (kind_.Restore) {
+        kind_.Restore(controls_, *design_);
+    } else {
+        RestoreFormDefaults(kind_, controls_);
+        if (kind_.RestoreSettings) kind_.RestoreSettings(controls_);
+    }
     if (kind_.Corrector) {
         ResetCorrectorGlass();
         LoadDefaultGlassCatalog(*design_);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Exceptions.h"
 #include "graphics/DeviceCanvas.h"
 #include "teldesign/DesignerControls.h"
 #include "teldesign/DesignerKind.h"
@@ -73,6 +74,9 @@ public:
 
 inline constexpr const char* OutOfRangeText = "Error: Some data is out of range!";
 
+// The edits, choices and checks at the form's initial values of the kind.
+void RestoreFormDefaults(const TDesignerKind& kind, TDesignerControls& controls);
+
 class TDesignerFrame {
 public:
     // The window's design made for the kind: empty surfaces, the four
@@ -126,6 +130,8 @@ private:
     void SolveNow();
     void ScrollNow(const TScrollBarDef& bar, int position);
     void HideError();
+    void ShowError(const std::string& text);
+    void BuildDesign();
     void DrawThumbnails();
     void DrawThumbnail(TThumbnailKind which);
     TThumbnailView& ViewOf(TThumbnailKind which) { return which == TThumbnailKind::Spot ? spot_ : sphChr_; }

@@ -43,6 +43,7 @@ struct TCheckDef {
     const char* Beside = "";
     bool Restored = true;      // Restore puts the default back
     bool BesideSolve = false;  // a check box beside "&Solve" instead of a row of its own
+    bool InOptimize = false;   // in "Optimization Parameters", so disabled with it until the first solve
 };
 
 // A scroll's recomputation that keeps the design as it was, with the text
@@ -75,6 +76,16 @@ struct TScrollBarDef {
 struct TResultDef {
     const char* Name;
     const char* Caption;
+};
+
+// A control that the designer's own window class adds (a glass button, a
+// diagram, their labels): the frame keeps its state with the others.
+struct TOwnControlDef {
+    const char* Name;
+    bool Label;             // a label (its text in the controls), else a button or picture
+    const char* Text = "";  // a label's text at creation
+    bool Enabled = true;
+    bool Visible = true;
 };
 
 enum class TThumbnailSet : uint8_t { Spot, SpotAndSphChr };
@@ -135,4 +146,21 @@ struct TDesignerKind {
     std::string (*FormShow)(TDesignerControls& controls) = nullptr;
     // What Restore puts back beyond the tables' defaults (program settings), or nullptr.
     void (*RestoreSettings)(TDesignerControls& controls) = nullptr;
+
+    // Where a designer departs from the frame's common steps.
+    const char* SolveCaption = "&Solve";
+    std::vector<TOwnControlDef> OwnControls{};
+    // After the window's design and controls are made (a glass catalog for
+    // the window's design); after Load brought a valid record into the
+    // controls; Restore in place of the form's initial values (nullptr:
+    // those values).
+    void (*Created)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
+    void (*Loaded)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
+    void (*Restore)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
+    // Every build takes the black background from the BlackBkgr setting
+    // again, so a thumbnail's toggle lasts until the next build.
+    bool BackgroundEveryBuild = false;
+    // A second type of the same designer (the Steinheil beside the
+    // Fraunhofer doublet): Layout shows it when it is the type chosen last.
+    int AlternativeTypeCode = 0;
 };

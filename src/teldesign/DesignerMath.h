@@ -29,3 +29,11 @@ inline float ToSingle(long double x)
     if (std::isinf(single)) throw EOverflow();
     return single;
 }
+
+// The sagitta of a surface of radius R over the diameter D, never negative:
+// D^2 / ((sqrt(1 - (D / 2R)^2) + 1) 4R). A radius below D / 2 raises.
+inline long double LensSagitta(long double R, long double D)
+{
+    const long double ratio = Div(D, 2 * R);
+    return std::fabs(Div(D * D, (Sqrt(1 - ratio * ratio) + 1) * 4 * R));
+}

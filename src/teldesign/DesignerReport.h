@@ -21,7 +21,7 @@ struct TReportRow {
     std::string Text = {};  // a text in place of the value (a glass name), right-aligned in 10 characters
 };
 
-// The row's 66-character label and its value.
+// The row's 66-character label and its value (or its text).
 std::string FormatReportRow(const TReportRow& row);
 
 // The rule of 76 underscores under the table head.

@@ -4,14 +4,18 @@
 // of them wins, and the others report and build on what it left). Lengths
 // in millimetres, angles in degrees; Singles, as the designers keep them.
 // Reached only through `TelDesigns`.
+#include "teldesign/DoubletValues.h"
 #include "teldesign/HoughtonValues.h"
 #include "teldesign/OneMirrorValues.h"
 #include "teldesign/SchmidtValues.h"
+#include "teldesign/TripletValues.h"
 #include "teldesign/TwoMirrorValues.h"
 
 struct TTelDesignState {
     TOneMirrorValues OneMirror;
     TTwoMirrorValues TwoMirror;
+    TDoubletValues Doublet;
+    TTripletValues Triplet;
     THoughtonCamValues HoughtonCam;
     THoughtonCassValues HoughtonCass;
     TSchmidtCamValues SchmidtCam;

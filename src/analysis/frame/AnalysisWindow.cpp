@@ -195,8 +195,13 @@ void TAnalysisWindow::RefreshMessage(int message)
 
 void TAnalysisWindow::CopyHiddenToClipboard()
 {
-    host_.PaintNewPicture(d_.Picture, [this](DeviceCanvas& c) { DrawPlot(c); });
+    DrawHidden();
     host_.PictureCommand(C::CopyToClipboard);
+}
+
+void TAnalysisWindow::DrawHidden()
+{
+    host_.PaintNewPicture(d_.Picture, [this](DeviceCanvas& c) { DrawPlot(c); });
 }
 
 void TAnalysisWindow::Redraw(bool hourglass)
@@ -300,7 +305,10 @@ void TAnalysisWindow::Execute(TFrameCommand command)
     case C::Update:
         if (d_.GlobalBlackBackground) blackBackground_ = Cfg.BlackBkgr;
         menu_.SetChecked("MiBlackBkgr", blackBackground_);
-        if (design_) design_->Assign(GlobalDesign());
+        if (design_ && d_.UpdateTakesSurfaces)
+            design_->Surfaces.Assign(GlobalDesign().Surfaces);
+        else if (design_)
+            design_->Assign(GlobalDesign());
         Redraw();
         break;
     case C::ShowCursor: {

@@ -119,6 +119,8 @@ public:
     void RefreshMessage(int message);
     // Copy<X>ToClipboard: drawn at the designed size, never shown.
     void CopyHiddenToClipboard();
+    // The picture drawn at the designed size, as Copy<X>ToClipboard draws it.
+    void DrawHidden();
 
     // Draws the picture anew (hourglass, busy).
     void Redraw(bool hourglass = true);

@@ -7,6 +7,7 @@
 #include "analysis/frame/MapWindowRows.h"
 #include "analysis/frame/MirrorTestWindowRows.h"
 #include "analysis/frame/ReductionWindowRows.h"
+#include "analysis/frame/SummaryWindowRow.h"
 #include "analysis/frame/RefreshRouting.h"
 #include "base/Exceptions.h"
 
@@ -753,7 +754,7 @@ const std::vector<TWindowDescriptor>& Table()
             SSvsWL(),    RayDistr(),   SphAberr(),    Coma(),       AstigmFC(),    Distortion(),  SphChrAberr(),
             ChrAberr(),  FansRA(),     FansWF(),      TangRA(),     SagRA(),       TangWF(),      SagWF(),
             WFvsFocus(), WFvsField(),  WFvsWL(),      Vignetting(), GeomEE(),      GeomSurfPSF(), GeomMTF(),
-            GeomTFMTF(),   Opt2DLayout(), Opt3DLayout(),
+            GeomTFMTF(),   Opt2DLayout(), Opt3DLayout(), SystemSummaryRow(),
         };
         for (auto rows : {WavefrontMapRows(), PsfWindowRows(), ReductionWindowRows(), MirrorTestWindowRows()}) t.insert(t.end(), rows.begin(), rows.end());
         return t;

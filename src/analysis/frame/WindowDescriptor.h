@@ -98,6 +98,7 @@ struct TWindowDescriptor {
     bool HasCopyRoutine = false;        // Copy<X>ToClipboard draws a hidden instance
     bool DesignCopy = true;             // works on a copy of the global design, not on it
     bool GlobalBlackBackground = false; // Black Background switches the setting BlackBkgr
+    bool UpdateTakesSurfaces = false;   // Update copies only the global design's surfaces into the copy
 
     TPictureSize Picture = DefaultPictureSize;  // as designed
     TPictureSize Window{520, 431};             // outer size as designed

@@ -58,8 +58,11 @@
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "mirrortest/ui/MirrorTestWindows.h"
 #include "mirrortest/ui/ReductionWindows.h"
+#include "report/ui/FrmPDFReport.h"
+#include "report/ui/SystemSummaryWindow.h"
 #include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
+#include "teldesign/ui/FrmLensDsg.h"
 #include "teldesign/ui/FrmSchmidtCamera.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 
@@ -78,6 +81,8 @@ using M = TFrmMain;
 constexpr auto Unfinished = &M::ShowUnfinished;
 // The program offers the command without an analysis behind it, for good.
 constexpr auto Undeveloped = &M::ShowUnfinished;
+
+void OpenPDFReport() { ShowPDFReport(); }
 
 // A two-mirror command designs its own type: the designer follows the type
 // code, so the command sets it first.
@@ -185,7 +190,7 @@ const TRow MainMenuTable[] = {
     {2, "MiMatrixSlicesPSF", "M&atrix Slices FFT PSF...", "", piMatrixSlicesPSF, &M::RunDesignAnalysis<ExecuteSlicesPSFDlg, ShowSlicesPSF>, "Sections of the diffraction PSFs", 3440},
     {2, "MiDetailSlicesPSF", "D&etail Slices FFT PSF...", "", piDetailSlicesPSF, &M::RunDesignAnalysis<ExecuteDetailSlicesPSFDlg, ShowDetailSlicesPSF>, "Sections of one diffraction PSF", 3450},
     {1, "LnAnalysis1", "-"},
-    {1, "MiSystemSummary", "System Summary", "", piSystemSummary, Unfinished, "The data of the system in one text", 3460},
+    {1, "MiSystemSummary", "System Summary", "", piSystemSummary, &M::RunWindow<ShowSystemSummary>, "The data of the system in one text", 3460},
 
     {0, "MiTools", "&Tools"},
     {1, "MiLenses", "&Lenses"},
@@ -218,8 +223,8 @@ const TRow MainMenuTable[] = {
     {2, "MiTelescopeTree", "&Telescope Tree...", "", piTelescope, &M::RunTelescopeTree<ExecuteTelDsgDlg>, "Choose a telescope type to design", 4080},
     {2, "LnTelescopes", "-"},
     {2, "MiRefracting", "R&efractor"},
-    {3, "MiDoublet", "&Doublet", "", piNone, Unfinished, "Achromatic doublet design", 4090},
-    {3, "MiTriplet", "&Triplet", "", piNone, Unfinished, "Triplet design", 4100},
+    {3, "MiDoublet", "&Doublet", "", piNone, &M::RunWindow<ShowDoubletDsg>, "Achromatic doublet design", 4090},
+    {3, "MiTriplet", "&Triplet", "", piNone, &M::RunWindow<ShowTripletDsg>, "Triplet design", 4100},
     {2, "MiReflecting", "&Reflecting"},
     {3, "MiOneMirror", "&One Mirror"},
     {4, "MiNewtonian", "&Newtonian...", "", piNone, &M::RunWindow<ShowOneMirrorDsg>, "Newtonian telescope design", 4110},
@@ -275,7 +280,7 @@ const TRow MainMenuTable[] = {
     {1, "MiPerformance", "&Performance Test", "Ctrl+P", piNone, &M::RunDialog<ExecuteSpeedDlg>, "Speed of the ray trace"},
 
     {0, "MiReport", "&Report"},
-    {1, "MiPDFCreate", "&PDF Report...", "", piPDFReport, Unfinished, "Create a PDF report of the design", 4500},
+    {1, "MiPDFCreate", "&PDF Report...", "", piPDFReport, &M::RunWindow<OpenPDFReport>, "Create a PDF report of the design", 4500},
     {1, "MiPDFView", "&View Report...", "", piViewReport, &M::MiPDFViewClick, "Show a PDF report", 4510},
 
     {0, "MiWindow", "&Window"},

@@ -48,20 +48,6 @@ namespace {
 constexpr int Margin = 5, ColumnWidth = 310, RowHeight = 25, BarRowHeight = 40, ResultRowHeight = 20;
 constexpr int RightColumn = Margin + ColumnWidth + 10, ThumbSize = 160, ButtonWidth = 66, ButtonHeight = 25;
 
-// Right-aligned, bold and blue.
-QLabel* ResultLabel(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    MakeValueLabel(label);
-    return label;
-}
-
 QGroupBox* Group(QWidget* parent, const char* name, const char* caption, QRect geometry, const char* hint = "")
 {
     auto* group = new QGroupBox(FromCp1252(caption), parent);
@@ -121,6 +107,19 @@ QImage PictureOf(TDesignerImage* image) { return image->Picture(); }
 
 }  // namespace
 
+QLabel* TFrmDesigner::ResultLabel(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    MakeValueLabel(label);
+    return label;
+}
+
 TFrmDesigner::TFrmDesigner(const TDesignerKind& kind, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
@@ -176,21 +175,29 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
     const auto radio = [](const TCheckDef& def) { return *def.Beside != 0; };
     // A row for each edit, list and check box of its own.
     int rows = static_cast<int>(kind.Inputs.size() + kind.Combos.size());
-    for (const TCheckDef& def : kind.Checks) rows += radio(def) || def.BesideSolve ? 0 : 1;
+    for (const TCheckDef& def : kind.Checks) rows += radio(def) || def.BesideSolve || def.InOptimize ? 0 : 1;
     if (kind.Corrector) rows += 2;
     QGroupBox* group = Group(parent, "GbGeneral", "General", {Margin, Margin, ColumnWidth, 30 + RowHeight * (rows + 1) + 10},
                              kind.GeneralHint);
     others_["GbGeneral"] = group;
+    // The fields stand right of the widest caption (and of the radio
+    // buttons beside them), at 200 or further.
+    const int radioWidth = std::any_of(kind.Checks.begin(), kind.Checks.end(), radio) ? 20 : 0;
+    int left = 200, row = 0;
+    const auto caption = [&](const char* name, const char* text) {
+        QLabel* label = AddLabel(group, (std::string("Lb") + name).c_str(), text, 10, 22 + RowHeight * row++ + 3);
+        left = std::max(left, label->geometry().right() + 8 + radioWidth);
+    };
+    for (const TInputDef& input : kind.Inputs) caption(input.Name, input.Caption);
+    for (const TComboDef& def : kind.Combos) caption(def.Name, def.Caption);
     int y = 22;
-    const QRect field(200, 0, 100, 21);
+    const QRect field(left, 0, 300 - left, 21);
     for (const TInputDef& input : kind.Inputs) {
-        AddLabel(group, (std::string("Lb") + input.Name).c_str(), input.Caption, 10, y + 3);
         TNumberEdit* edit = AddNumberEdit(group, input.Name, field.translated(0, y), "0.00;-0.00", input.Unit, input.Hint);
         edits_[input.Name] = edit;
         y += RowHeight;
     }
     for (const TComboDef& def : kind.Combos) {
-        AddLabel(group, (std::string("Lb") + def.Name).c_str(), def.Caption, 10, y + 3);
         QComboBox* combo = AddComboList(group, def.Name, field.translated(0, y), {}, def.Hint);
         // As wide as its longest item, growing to the left of the edits' column.
         int width = field.width();
@@ -220,12 +227,13 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
         radios_[def.Name] = button;
     }
     for (const TCheckDef& def : kind.Checks)
-        if (!radio(def) && !def.BesideSolve) {
+        if (!radio(def) && !def.BesideSolve && !def.InOptimize) {
             MakeCheck(group, def, {10, y, 290, 21});
             y += RowHeight;
         }
     const QRect solve = field.adjusted(0, 0, 0, 4).translated(0, y + 4);
-    buttons_["BtSolve"] = AddCommandButton(group, "BtSolve", "&Solve", solve, kind.SolveHint, [this] { frame_->Solve(); });
+    buttons_["BtSolve"] =
+        AddCommandButton(group, "BtSolve", kind.SolveCaption, solve, kind.SolveHint, [this] { frame_->Solve(); });
     for (const TCheckDef& def : kind.Checks)
         if (def.BesideSolve) MakeCheck(group, def, {10, solve.top() + 2, 180, 21});
     if (kind.Corrector) MakeCorrector(group, solve.bottom() + 8);
@@ -261,11 +269,18 @@ void TFrmDesigner::MakeOptimize(QWidget* parent)
     const TDesignerKind& kind = frame_->Kind();
     const int top = others_.at("GbGeneral")->geometry().bottom() + 6;
     const int bars = static_cast<int>(kind.ScrollBars.size());
+    const auto checks = std::count_if(kind.Checks.begin(), kind.Checks.end(), [](const TCheckDef& c) { return c.InOptimize; });
+    const int checkRows = static_cast<int>(checks) * RowHeight;
     const int seidelRows = kind.SeidelLabels ? 4 : 0;
-    const int height = 26 + std::max(bars * BarRowHeight, seidelRows * ResultRowHeight) + 6;
+    const int height = 26 + checkRows + std::max(bars * BarRowHeight, seidelRows * ResultRowHeight) + 6;
     QGroupBox* group = Group(parent, "GbOptimize", "Optimization Parameters", {Margin, top, ColumnWidth, height});
     others_["GbOptimize"] = group;
     int y = 20;
+    for (const TCheckDef& def : kind.Checks)
+        if (def.InOptimize) {
+            MakeCheck(group, def, {10, y, 290, 21});
+            y += RowHeight;
+        }
     for (const TScrollBarDef& def : kind.ScrollBars) {
         const std::string captionName = *def.CaptionName ? def.CaptionName : std::string("Lb") + def.Name;
         labels_[captionName] = AddLabel(group, captionName.c_str(), def.Caption, 10, y);
@@ -357,7 +372,7 @@ void TFrmDesigner::MakeButtons(QWidget* parent, int top)
     const TButtonRow rows[] = {
         {"BtLoad", "&Load", "Load the saved inputs", [this] { frame_->Load(); }},
         {"BtSave", "&Save", "Save the inputs", [this] { frame_->Save(); }},
-        {"BtRestore", "&Restore", "The inputs as at first", [this] { frame_->Restore(); }},
+        {"BtRestore", "&Restore", "The inputs as at first", [this] { BtRestoreClick(); }},
         {"BtHelp", "&Help", "VIRON has no help viewer", [] {}},
         {"BtApply", "&Apply", kind.ApplyHint, [this] { frame_->Apply(); }},
         {"BtClose", "&Close", kind.CloseHint, [this] { close(); }},
@@ -418,7 +433,7 @@ void TFrmDesigner::SyncPopups()
         check("Mi" + la + "BothHV", view.Ruler() == TThumbnailRuler::Both);
         check("MiShowVisualLimit", view.AiryDisk());
         check("MiShowPhotoLimit", view.PhotoCircle());
-        for (const std::string name : {"Mi" + la + "Ruler", std::string("MiShowVisualLimit"), std::string("MiShowPhotoLimit")})
+        for (const std::string& name : {"Mi" + la + "Ruler", std::string("MiShowVisualLimit"), std::string("MiShowPhotoLimit")})
             if (QAction* a = item(name)) a->setEnabled(view.MarksEnabled());
     }
 }
@@ -457,7 +472,10 @@ void TFrmDesigner::ControlsChanged()
         bar->setValue(s.Position());
     }
     for (const auto& [name, s] : c.Labels()) {
-        QLabel* label = labels_.at(name);
+        // The derived window's own labels are made after the frame's.
+        const auto made = labels_.find(name);
+        if (made == labels_.end()) continue;
+        QLabel* label = made->second;
         label->setText(FromCp1252(s.Text));
         label->setVisible(s.Visible);
         label->setEnabled(s.Enabled);
@@ -479,7 +497,8 @@ void TFrmDesigner::ControlsChanged()
 
 void TFrmDesigner::LabelsChanged()
 {
-    for (const auto& [name, s] : frame_->Controls().Labels()) labels_.at(name)->setText(FromCp1252(s.Text));
+    for (const auto& [name, s] : frame_->Controls().Labels())
+        if (const auto made = labels_.find(name); made != labels_.end()) made->second->setText(FromCp1252(s.Text));
 }
 
 void TFrmDesigner::PaintThumbnail(TThumbnailKind which, const std::function<void(DeviceCanvas&)>& draw)
@@ -548,6 +567,16 @@ void TFrmDesigner::Idle()
 }
 
 void TFrmDesigner::Run(const std::function<void()>& event) { VironApplication::Run(event); }
+
+void TFrmDesigner::AdoptLabel(const std::string& name, QLabel* label) { labels_[name] = label; }
+
+void TFrmDesigner::AdoptControl(const std::string& name, QWidget* control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        buttons_[name] = button;
+    else
+        others_[name] = control;
+}
 
 void TFrmDesigner::FocusIt()
 {
@@ -631,13 +660,14 @@ bool TFrmDesigner::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-TFrmDesigner* ShowDesigner(const TDesignerKind& kind)
+TFrmDesigner* ShowDesignerForm(TFrmDesigner* form)
 {
-    auto* form = new TFrmDesigner(kind, FindMainForm());
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     return form;
 }
+
+TFrmDesigner* ShowDesigner(const TDesignerKind& kind) { return ShowDesignerForm(new TFrmDesigner(kind, FindMainForm())); }
 
 void ShowOneMirrorDsg() { ShowDesigner(OneMirrorKind()); }
 

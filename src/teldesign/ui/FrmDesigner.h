@@ -10,6 +10,7 @@
 // and adds them to the panels.
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,10 +75,18 @@ public:
 protected:
     // "&Diagram": nothing here; the designers where it has an action override it.
     virtual void BtDiagramClick() {}
+    // "&Restore": the frame's Restore; a designer with controls of its own adds to it.
+    virtual void BtRestoreClick() { frame_->Restore(); }
     // Runs an event of the window as the event loop would: what it raises is shown.
     void Run(const std::function<void()>& event);
+    // A control of the designer's own (its entry of TDesignerKind::OwnControls),
+    // made by the derived window: the frame's state is shown on it.
+    void AdoptLabel(const std::string& name, QLabel* label);
+    void AdoptControl(const std::string& name, QWidget* control);
 
     QWidget* PnSettings() const { return pnSettings_; }
+    // A result label: right-aligned, bold and blue.
+    static QLabel* ResultLabel(QWidget* parent, const char* name, QRect geometry);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -118,6 +127,8 @@ private:
 // Show<designer>: a new window of the kind, shown (which solves it),
 // numbered and in the Window menu; it frees itself when closed.
 TFrmDesigner* ShowDesigner(const TDesignerKind& kind);
+// The same for a window made by a designer's own window class.
+TFrmDesigner* ShowDesignerForm(TFrmDesigner* form);
 
 // ShowOneMirrorDsg: the Newtonian designer.
 void ShowOneMirrorDsg();

@@ -89,11 +89,16 @@
 #include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "report/ui/FrmNoticeDlg.h"
+#include "report/ui/FrmPDFReport.h"
+#include "report/ui/FrmReportDlg.h"
 #include "report/ui/PDFViewer.h"
 #include "report/ui/PrintPreview.h"
+#include "teldesign/DoubletDsg.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/ui/FrmDesigner.h"
 #include "teldesign/ui/FrmGraphViewer.h"
+#include "teldesign/ui/FrmLensDsg.h"
 #include "teldesign/ui/FrmOptSchema.h"
 #include "teldesign/ui/FrmSchmidtCamera.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
@@ -264,6 +269,7 @@ const TFormEntry ProgramForms[] = {
          return new TFrmAberrCalcDlg(main);
      }},
     {"TFrmDesigner", [](QWidget* main) { return new TFrmDesigner(OneMirrorKind(), main); }},
+    {"TFrmLensDsg", [](QWidget* main) { return new TFrmLensDsg(DoubletLenses(), main); }},
     {"TFrmTelDsgDlg", [](QWidget* main) { return new TFrmTelDsgDlg(main); }},
     {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
     {"TFrmSchmidtCamera", [](QWidget* main) { return new TFrmSchmidtCamera(main); }},
@@ -285,6 +291,9 @@ const TFormEntry ProgramForms[] = {
      }},
     {"TFrmPrintPreview", [](QWidget* main) { return new TFrmPrintPreview(main); }},
     {"TFrmPDFViewer", [](QWidget* main) { return new TFrmPDFViewer(main); }},
+    {"TFrmPDFReport", [](QWidget* main) { return new TFrmPDFReport(main); }},
+    {"TFrmReportDlg", [](QWidget* main) { return new TFrmReportDlg(main); }},
+    {"TFrmNoticeDlg", [](QWidget* main) { return new TFrmNoticeDlg({"notice"}, main); }},
 };
 
 // Classes named like forms that are the frames of other forms, never made

@@ -107,7 +107,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiDetailPSF", "window FrmDetailPSF"},
     {"MiMatrixSlicesPSF", "window FrmSlicesPSF"},
     {"MiDetailSlicesPSF", "window FrmDetailSlicesPSF"},
-    {"MiSystemSummary", Unfinished},
+    {"MiSystemSummary", "window FrmSystemSummary"},
     // Tools
     {"MiLensManager", "window FrmLensManager"},
     {"MiLensCalc", "window FrmLensCalc"},
@@ -130,8 +130,8 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiBaffling", Disabled},
     {"MiTrussWind", Disabled},
     {"MiTelescopeTree", "RunModal FrmTelDsgDlg"},
-    {"MiDoublet", Unfinished},
-    {"MiTriplet", Unfinished},
+    {"MiDoublet", "window FrmDoubletDsg"},
+    {"MiTriplet", "window FrmTripletDsg"},
     {"MiNewtonian", "window FrmOneMirrorDsg"},
     {"MiCassegrain", "window FrmTwoMirrorDsg"},
     {"MiGregorian", "window FrmTwoMirrorDsg"},
@@ -169,7 +169,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiScaleSystem", "RunModal FrmScaleSystemDlg"},
     {"MiPerformance", "RunModal FrmSpeedDlg"},
     // Report
-    {"MiPDFCreate", Unfinished},
+    {"MiPDFCreate", "window FrmPDFReport"},
     {"MiPDFView", "OpenFileDialog [Open Adobe PDF File]"},
     // Window
     {"MiCascade", Nothing},

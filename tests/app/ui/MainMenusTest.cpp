@@ -211,6 +211,9 @@ TEST_F(MainMenus, EveryHandlerRunsAndUnfinishedWindowsSayTheirOneText)
             if (!item->isEnabled()) continue;
             Cfg.ShowDlg = showDlg;
             TestUi().Reset();
+            // The clock moves on while a window waits (the report window
+            // pauses before it shows).
+            TestUi().OnProcessMessages = [] { TestUi().Tick += 50; };
             EXPECT_NO_THROW(item->trigger()) << item->objectName().toStdString();
             for (const std::string& call : TestUi().Calls)
                 if (call.rfind("MessageBox Info", 0) == 0) texts.insert(call);
@@ -229,6 +232,7 @@ TEST_F(MainMenus, EveryHandlerRunsAndUnfinishedWindowsSayTheirOneText)
                                          "written: Export All left them out."};
     for (const std::string& text : texts) EXPECT_TRUE(known.count(text)) << text;
     EXPECT_TRUE(texts.count(UnfinishedBox));
+    TestUi().OnProcessMessages = nullptr;
 }
 
 TEST_F(MainMenus, UnfinishedAnalysesAndTheFeaturesForGood)

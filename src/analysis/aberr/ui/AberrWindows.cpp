@@ -26,3 +26,10 @@ void ShowDistortion() { ShowAnalysisWindow(Distortion); }
 void ShowSphChrAberr() { ShowAnalysisWindow(SphChrAberr); }
 void CopySphChrAberrToClipboard() { CopyAnalysisWindowToClipboard(SphChrAberr); }
 void ShowChrAberr() { ShowAnalysisWindow(ChrAberr); }
+
+const TAnalysisWindowKind& SphAberrWindowKind() { return SphAberr; }
+const TAnalysisWindowKind& ComaWindowKind() { return Coma; }
+const TAnalysisWindowKind& AstigmFCWindowKind() { return AstigmFC; }
+const TAnalysisWindowKind& DistortionWindowKind() { return Distortion; }
+const TAnalysisWindowKind& SphChrAberrWindowKind() { return SphChrAberr; }
+const TAnalysisWindowKind& ChrAberrWindowKind() { return ChrAberr; }

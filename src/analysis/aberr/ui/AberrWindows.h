@@ -15,3 +15,12 @@ void ShowDistortion();
 void ShowSphChrAberr();
 void CopySphChrAberrToClipboard();
 void ShowChrAberr();
+
+// The kinds of these windows, for pictures drawn without a window on screen.
+struct TAnalysisWindowKind;
+const TAnalysisWindowKind& SphAberrWindowKind();
+const TAnalysisWindowKind& ComaWindowKind();
+const TAnalysisWindowKind& AstigmFCWindowKind();
+const TAnalysisWindowKind& DistortionWindowKind();
+const TAnalysisWindowKind& SphChrAberrWindowKind();
+const TAnalysisWindowKind& ChrAberrWindowKind();

@@ -12,3 +12,6 @@ const TAnalysisWindowKind SagRA{&MakeAnalysisWindow<TSagRA>, &ExecuteSagRADlg};
 void ShowTangRA() { ShowAnalysisWindow(TangRA); }
 
 void ShowSagRA() { ShowAnalysisWindow(SagRA); }
+
+const TAnalysisWindowKind& TangRAWindowKind() { return TangRA; }
+const TAnalysisWindowKind& SagRAWindowKind() { return SagRA; }

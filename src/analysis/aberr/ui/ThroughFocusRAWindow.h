@@ -5,3 +5,8 @@
 // A new window on the current design.
 void ShowTangRA();
 void ShowSagRA();
+
+// The kinds of these windows, for pictures drawn without a window on screen.
+struct TAnalysisWindowKind;
+const TAnalysisWindowKind& TangRAWindowKind();
+const TAnalysisWindowKind& SagRAWindowKind();

@@ -26,3 +26,9 @@ void CopyGeomSurfPSFToClipboard() { CopyAnalysisWindowToClipboard(GeomSurfPSF); 
 void ShowGeomMTF() { ShowAnalysisWindow(GeomMTF); }
 void CopyGeomMTFToClipboard() { CopyAnalysisWindowToClipboard(GeomMTF); }
 void ShowGeomTFMTF() { ShowAnalysisWindow(GeomTFMTF); }
+
+const TAnalysisWindowKind& VignettingWindowKind() { return Vignetting; }
+const TAnalysisWindowKind& GeomEEWindowKind() { return GeomEE; }
+const TAnalysisWindowKind& GeomSurfPSFWindowKind() { return GeomSurfPSF; }
+const TAnalysisWindowKind& GeomMTFWindowKind() { return GeomMTF; }
+const TAnalysisWindowKind& GeomTFMTFWindowKind() { return GeomTFMTF; }

@@ -12,3 +12,11 @@ void CopyGeomSurfPSFToClipboard();
 void ShowGeomMTF();
 void CopyGeomMTFToClipboard();
 void ShowGeomTFMTF();
+
+// The kinds of these windows, for pictures drawn without a window on screen.
+struct TAnalysisWindowKind;
+const TAnalysisWindowKind& VignettingWindowKind();
+const TAnalysisWindowKind& GeomEEWindowKind();
+const TAnalysisWindowKind& GeomSurfPSFWindowKind();
+const TAnalysisWindowKind& GeomMTFWindowKind();
+const TAnalysisWindowKind& GeomTFMTFWindowKind();

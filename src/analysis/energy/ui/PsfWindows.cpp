@@ -21,3 +21,5 @@ void ShowMultiPSF() { ShowAnalysisWindow(MultiPSF); }
 void ShowMatrixPSF() { ShowAnalysisWindow(MatrixPSF); }
 
 void CopyDetailPSFToClipboard() { CopyAnalysisWindowToClipboard(DetailPSF); }
+
+const TAnalysisWindowKind& DetailPSFWindowKind() { return DetailPSF; }

@@ -8,3 +8,7 @@ void ShowDetailSlicesPSF();
 void ShowMultiPSF();
 void ShowMatrixPSF();
 void CopyDetailPSFToClipboard();
+
+// The kinds of these windows, for pictures drawn without a window on screen.
+struct TAnalysisWindowKind;
+const TAnalysisWindowKind& DetailPSFWindowKind();

@@ -444,3 +444,10 @@ void CopyAnalysisWindowToClipboard(const TAnalysisWindowKind& kind)
     TFrmAnalysis form(kind, nullptr);
     form.Window().CopyHiddenToClipboard();
 }
+
+TPixelImage DrawAnalysisPicture(const TAnalysisWindowKind& kind)
+{
+    TFrmAnalysis form(kind, nullptr);
+    form.Window().DrawHidden();
+    return FromQImage(form.Image()->Picture());
+}

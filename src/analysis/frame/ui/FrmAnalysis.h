@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "analysis/frame/AnalysisWindow.h"
+#include "base/PixelImage.h"
 #include "base/UiServices.h"
 
 class QAction;
@@ -125,3 +126,6 @@ TFrmAnalysis* ShowAnalysisWindow(const TAnalysisWindowKind& kind);
 // Copy<X>ToClipboard: the kind's picture drawn at its designed size by a
 // window that is never shown, copied to the clipboard; the window goes.
 void CopyAnalysisWindowToClipboard(const TAnalysisWindowKind& kind);
+
+// The same picture in memory; the clipboard is left alone.
+TPixelImage DrawAnalysisPicture(const TAnalysisWindowKind& kind);

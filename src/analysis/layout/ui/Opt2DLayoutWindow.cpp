@@ -11,3 +11,5 @@ const TAnalysisWindowKind Opt2DLayout{&MakeAnalysisWindow<TOpt2DLayout>, &Execut
 void ShowOpt2DLayout() { ShowAnalysisWindow(Opt2DLayout); }
 
 void CopyOpt2DLayoutToClipboard() { CopyAnalysisWindowToClipboard(Opt2DLayout); }
+
+const TAnalysisWindowKind& Opt2DLayoutWindowKind() { return Opt2DLayout; }

@@ -11,3 +11,5 @@ const TAnalysisWindowKind DetailSD{&MakeAnalysisWindow<TDetailSD>, &ExecuteDetai
 void ShowDetailSD() { ShowAnalysisWindow(DetailSD); }
 
 void CopyDetailSDToClipboard() { CopyAnalysisWindowToClipboard(DetailSD); }
+
+const TAnalysisWindowKind& DetailSDWindowKind() { return DetailSD; }

@@ -6,3 +6,7 @@ void ShowDetailSD();
 // The picture at its designed size on the clipboard, drawn by a window
 // that is never shown.
 void CopyDetailSDToClipboard();
+
+// The kinds of these windows, for pictures drawn without a window on screen.
+struct TAnalysisWindowKind;
+const TAnalysisWindowKind& DetailSDWindowKind();

@@ -30,3 +30,10 @@ void ShowFullFieldSD() { ShowAnalysisWindow(FullFieldSD); }
 void ShowSSvsFocus() { ShowAnalysisWindow(SSvsFocus); }
 void ShowSSvsField() { ShowAnalysisWindow(SSvsField); }
 void ShowSSvsWL() { ShowAnalysisWindow(SSvsWL); }
+
+const TAnalysisWindowKind& MultiSDWindowKind() { return MultiSD; }
+const TAnalysisWindowKind& MatrixSDWindowKind() { return MatrixSD; }
+const TAnalysisWindowKind& CombPlotWindowKind() { return CombPlot; }
+const TAnalysisWindowKind& SSvsFocusWindowKind() { return SSvsFocus; }
+const TAnalysisWindowKind& SSvsFieldWindowKind() { return SSvsField; }
+const TAnalysisWindowKind& SSvsWLWindowKind() { return SSvsWL; }

@@ -13,3 +13,12 @@ void ShowFullFieldSD();
 void ShowSSvsFocus();
 void ShowSSvsField();
 void ShowSSvsWL();
+
+// The kinds of these windows, for pictures drawn without a window on screen.
+struct TAnalysisWindowKind;
+const TAnalysisWindowKind& MultiSDWindowKind();
+const TAnalysisWindowKind& MatrixSDWindowKind();
+const TAnalysisWindowKind& CombPlotWindowKind();
+const TAnalysisWindowKind& SSvsFocusWindowKind();
+const TAnalysisWindowKind& SSvsFieldWindowKind();
+const TAnalysisWindowKind& SSvsWLWindowKind();

@@ -16,3 +16,6 @@ void ShowSagWF() { ShowAnalysisWindow(SagWF); }
 void CopyTangWFToClipboard() { CopyAnalysisWindowToClipboard(TangWF); }
 
 void CopySagWFToClipboard() { CopyAnalysisWindowToClipboard(SagWF); }
+
+const TAnalysisWindowKind& TangWFWindowKind() { return TangWF; }
+const TAnalysisWindowKind& SagWFWindowKind() { return SagWF; }

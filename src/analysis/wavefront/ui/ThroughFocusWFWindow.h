@@ -8,3 +8,8 @@ void ShowSagWF();
 // that is never shown.
 void CopyTangWFToClipboard();
 void CopySagWFToClipboard();
+
+// The kinds of these windows, for pictures drawn without a window on screen.
+struct TAnalysisWindowKind;
+const TAnalysisWindowKind& TangWFWindowKind();
+const TAnalysisWindowKind& SagWFWindowKind();

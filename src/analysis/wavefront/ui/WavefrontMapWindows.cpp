@@ -22,3 +22,6 @@ void ShowCombWF() { ShowAnalysisWindow(CombWF); }
 void ShowSurfaceWF() { ShowAnalysisWindow(SurfaceWF); }
 
 void CopyDetailWFToClipboard() { CopyAnalysisWindowToClipboard(DetailWF); }
+
+const TAnalysisWindowKind& SurfaceWFWindowKind() { return SurfaceWF; }
+const TAnalysisWindowKind& DetailWFWindowKind() { return DetailWF; }

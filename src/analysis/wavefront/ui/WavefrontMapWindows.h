@@ -8,3 +8,8 @@ void ShowMatrixWF();
 void ShowCombWF();
 void ShowSurfaceWF();
 void CopyDetailWFToClipboard();
+
+// The kinds of these windows, for pictures drawn without a window on screen.
+struct TAnalysisWindowKind;
+const TAnalysisWindowKind& SurfaceWFWindowKind();
+const TAnalysisWindowKind& DetailWFWindowKind();

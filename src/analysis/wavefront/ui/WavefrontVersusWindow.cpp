@@ -19,3 +19,7 @@ void ShowWFvsWL() { ShowAnalysisWindow(WFvsWL); }
 void CopyWFvsFocusToClipboard() { CopyAnalysisWindowToClipboard(WFvsFocus); }
 
 void CopyWFvsFieldToClipboard() { CopyAnalysisWindowToClipboard(WFvsField); }
+
+const TAnalysisWindowKind& WFvsFocusWindowKind() { return WFvsFocus; }
+const TAnalysisWindowKind& WFvsFieldWindowKind() { return WFvsField; }
+const TAnalysisWindowKind& WFvsWLWindowKind() { return WFvsWL; }

@@ -11,3 +11,9 @@ void ShowWFvsWL();
 // that is never shown.
 void CopyWFvsFocusToClipboard();
 void CopyWFvsFieldToClipboard();
+
+// The kinds of these windows, for pictures drawn without a window on screen.
+struct TAnalysisWindowKind;
+const TAnalysisWindowKind& WFvsFocusWindowKind();
+const TAnalysisWindowKind& WFvsFieldWindowKind();
+const TAnalysisWindowKind& WFvsWLWindowKind();
