@@ -1,8 +1,24 @@
 #include "platform/VironApplication.h"
 
+#include <QDialog>
+
 #include "base/Exceptions.h"
 #include "base/UiServices.h"
 #include "platform/PasteGuard.h"
+
+namespace {
+
+// A window of the program closing, not a dialog or box of a command that
+// still runs (the save dialog of a window's close question among them):
+// asked to quit then, the window would be asked its question again from
+// inside its own save.
+bool ClosesAWindow(QObject* receiver)
+{
+    const auto* widget = qobject_cast<QWidget*>(receiver);
+    return widget && widget->isWindow() && !qobject_cast<const QDialog*>(widget) && !QApplication::activeModalWidget();
+}
+
+}  // namespace
 
 VironApplication::VironApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -14,9 +30,10 @@ bool VironApplication::notify(QObject* receiver, QEvent* event)
     if (IsPasteOfNothing(receiver, event)) return true;
     try {
         const bool handled = QApplication::notify(receiver, event);
-        if (quitRefused_ && event->type() == QEvent::Close && event->isAccepted()) {
+        if (quitRefused_ && event->type() == QEvent::Close && event->isAccepted() && ClosesAWindow(receiver)) {
             quitRefused_ = false;
-            quit();
+            // Asked once the closing window's own command has returned.
+            QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
         }
         return handled;
     } catch (...) {

@@ -21,6 +21,6 @@ public:
 
 private:
     // Qt's quit (after the main window has closed) met a window that would
-    // not close yet; the next window that closes asks again.
+    // not close yet; the next window that closes (no dialog) asks again.
     bool quitRefused_ = false;
 };

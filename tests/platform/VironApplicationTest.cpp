@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -59,6 +60,37 @@ private:
     bool drawing_ = true;
 };
 
+// A window whose close question is cancelled once (the quit after the main
+// window finds it unsaved), then opens and closes a dialog of its own (the
+// save dialog of its question), and closes at last.
+class TUnsavedWindow : public QWidget {
+public:
+    explicit TUnsavedWindow(QWidget* main) : QWidget(main, Qt::Window) {}
+    int Questions = 0;
+    int QuestionsDuringTheDialog = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++Questions;
+        if (inDialog_) ++QuestionsDuringTheDialog;
+        if (Questions > 1 && !inDialog_) return;
+        event->ignore();
+        if (Questions > 1) return;
+        QTimer::singleShot(0, this, [this] {
+            QDialog save(this);
+            QTimer::singleShot(0, &save, [&save] { save.close(); });
+            inDialog_ = true;
+            save.exec();
+            inDialog_ = false;
+            close();
+        });
+    }
+
+private:
+    bool inDialog_ = false;
+};
+
 }  // namespace
 
 TEST(VironApplication, IsTheApplicationObject)
@@ -99,4 +131,25 @@ TEST(VironApplication, TheProgramEndsWhenTheLastWindowThatRefusedToCloseHasClose
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(drawing->Refused, 1);
     EXPECT_FALSE(drawing->isVisible());
+}
+
+// Only a window that closes asks Qt to quit again, not a dialog closing
+// inside the refusing window's own command: that would ask its question
+// again from inside its own save.
+TEST(VironApplication, ADialogThatClosesAfterARefusedQuitDoesNotAskAgain)
+{
+    for (const QWidget* w : QApplication::topLevelWidgets()) ASSERT_FALSE(w->isVisible()) << "left open by another test";
+    QWidget main;
+    auto* editor = new TUnsavedWindow(&main);
+    main.show();
+    editor->show();
+    QTimer::singleShot(0, &main, [&main] { main.close(); });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(editor->QuestionsDuringTheDialog, 0);
+    EXPECT_EQ(editor->Questions, 2);
+    EXPECT_FALSE(editor->isVisible());
 }
