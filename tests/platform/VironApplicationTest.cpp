@@ -115,20 +115,32 @@ TEST(VironApplication, OtherExceptionsAreShownInABoxAndTheProgramGoesOn)
                                                         "MessageBox Error [VIRON] Unknown error"}));
 }
 
-TEST(VironApplication, TheProgramEndsWhenTheLastWindowThatRefusedToCloseHasClosed)
+namespace {
+
+// Shows the main window and the window, closes the main window (which asks
+// Qt to quit) and runs the event loop until the program ends (0) or ten
+// seconds have gone (1).
+int CloseTheMainWindowAndRun(QWidget& main, QWidget& window)
 {
-    for (const QWidget* w : QApplication::topLevelWidgets()) ASSERT_FALSE(w->isVisible()) << "left open by another test";
-    QWidget main;
-    auto* drawing = new TDrawingWindow(&main);
     main.show();
-    drawing->show();
-    // Closing the main window asks Qt to quit, which the drawing window refuses.
+    window.show();
     QTimer::singleShot(0, &main, [&main] { main.close(); });
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     giveUp.start(10000);
-    EXPECT_EQ(QApplication::exec(), 0);
+    return QApplication::exec();
+}
+
+}  // namespace
+
+TEST(VironApplication, TheProgramEndsWhenTheLastWindowThatRefusedToCloseHasClosed)
+{
+    for (const QWidget* w : QApplication::topLevelWidgets()) ASSERT_FALSE(w->isVisible()) << "left open by another test";
+    QWidget main;
+    auto* drawing = new TDrawingWindow(&main);
+    // The drawing window refuses Qt's quit.
+    EXPECT_EQ(CloseTheMainWindowAndRun(main, *drawing), 0);
     EXPECT_EQ(drawing->Refused, 1);
     EXPECT_FALSE(drawing->isVisible());
 }
@@ -141,14 +153,7 @@ TEST(VironApplication, ADialogThatClosesAfterARefusedQuitDoesNotAskAgain)
     for (const QWidget* w : QApplication::topLevelWidgets()) ASSERT_FALSE(w->isVisible()) << "left open by another test";
     QWidget main;
     auto* editor = new TUnsavedWindow(&main);
-    main.show();
-    editor->show();
-    QTimer::singleShot(0, &main, [&main] { main.close(); });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    giveUp.start(10000);
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(CloseTheMainWindowAndRun(main, *editor), 0);
     EXPECT_EQ(editor->QuestionsDuringTheDialog, 0);
     EXPECT_EQ(editor->Questions, 2);
     EXPECT_FALSE(editor->isVisible());
