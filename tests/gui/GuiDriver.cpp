@@ -268,8 +268,13 @@ void TGuiDriver::WindDown()
         // Not quit(), which asks every window first.
         Record("end of the program");
         QApplication::exit(0);
+    } else if (QWidget* window = TargetWindow(); window && windDown_ % EscapesPerWindow == 0) {
+        // A drawing (an animation) takes Esc after it has ended; a close
+        // ends it at its next step.
+        Record("close " + Name(window));
+        window->close();
     } else {
-        Escape(TargetWindow());
+        Escape(window);
     }
 }
 
