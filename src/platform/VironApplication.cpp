@@ -1,6 +1,9 @@
 #include "platform/VironApplication.h"
 
 #include <QDialog>
+#include <QFocusEvent>
+#include <QMenuBar>
+#include <QShortcutEvent>
 
 #include "base/Exceptions.h"
 #include "base/UiServices.h"
@@ -18,6 +21,39 @@ bool ClosesAWindow(QObject* receiver)
     return widget && widget->isWindow() && !qobject_cast<const QDialog*>(widget) && !QApplication::activeModalWidget();
 }
 
+// The Alt key of a menu of the menu bar, which opens the menu (not of a
+// command of the bar, which runs).
+bool OpensAMenuOfTheBar(QObject* receiver, QEvent* event)
+{
+    const auto* bar = qobject_cast<QMenuBar*>(receiver);
+    if (!bar || event->type() != QEvent::Shortcut) return false;
+    const QKeySequence& key = static_cast<QShortcutEvent*>(event)->key();
+    for (const QAction* item : bar->actions())
+        if (item->menu() && QKeySequence::mnemonic(item->text()) == key) return true;
+    return false;
+}
+
+bool IsLossToAMenu(QEvent* event)
+{
+    return event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+}
+
+// The control that lost the focus to a menu of the bar leaves once the menu
+// is open, if it is still open: a box of its leave then closes the menu as
+// any box does. Inside the opening, that box would close the menu under Qt
+// 6.4, which reads it once more after showing it (a crash on keys).
+void LeaveOnceTheMenuIsOpen(QObject* control)
+{
+    QMetaObject::invokeMethod(
+        control,
+        [control] {
+            if (!QApplication::activePopupWidget()) return;
+            QFocusEvent leave(QEvent::FocusOut, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(control, &leave);
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace
 
 VironApplication::VironApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -28,7 +64,17 @@ VironApplication::VironApplication(int& argc, char** argv) : QApplication(argc, 
 bool VironApplication::notify(QObject* receiver, QEvent* event)
 {
     if (IsPasteOfNothing(receiver, event)) return true;
+    if (openingMenu_ && IsLossToAMenu(event)) {
+        LeaveOnceTheMenuIsOpen(receiver);
+        return true;
+    }
     try {
+        struct TOpening {
+            int& depth;
+            const bool on;
+            ~TOpening() { depth -= on; }
+        } opening{openingMenu_, OpensAMenuOfTheBar(receiver, event)};
+        openingMenu_ += opening.on;
         const bool handled = QApplication::notify(receiver, event);
         if (quitRefused_ && event->type() == QEvent::Close && event->isAccepted() && ClosesAWindow(receiver)) {
             quitRefused_ = false;

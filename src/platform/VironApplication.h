@@ -4,7 +4,8 @@
 // titled "VIRON" and the program goes on. A paste of an empty clipboard
 // into a memo does nothing (PasteGuard.h). Once the main window has closed,
 // the program ends, also where a window that still draws refused to close
-// at first: it ends when that window has closed.
+// at first: it ends when that window has closed. A control that loses the
+// focus to a menu the bar opens on a key leaves once the menu is open.
 #include <QApplication>
 #include <functional>
 
@@ -23,4 +24,6 @@ private:
     // Qt's quit (after the main window has closed) met a window that would
     // not close yet; the next window that closes (no dialog) asks again.
     bool quitRefused_ = false;
+    // Alt keys of the menu bar's menus under way.
+    int openingMenu_ = 0;
 };
