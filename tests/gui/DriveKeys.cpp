@@ -1,6 +1,10 @@
 #include "DriveKeys.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
+#include <QTest>
+#include <QWindow>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -37,6 +41,42 @@ const std::vector<std::string> Numbers = {
 
 const char Characters[] = "0123456789012345678901234567890123456789.-+eE .,;/aAzZxX";
 
+// The modifier keys in the order QTest presses them.
+const struct {
+    Qt::KeyboardModifier Modifier;
+    Qt::Key Key;
+} ModifierKeys[] = {
+    {Qt::ShiftModifier, Qt::Key_Shift},
+    {Qt::ControlModifier, Qt::Key_Control},
+    {Qt::AltModifier, Qt::Key_Alt},
+    {Qt::MetaModifier, Qt::Key_Meta},
+};
+
+bool SendKey(const QPointer<QWindow>& window, QEvent::Type type, int key, Qt::KeyboardModifiers held, const QString& text)
+{
+    if (!window) return false;
+    qt_handleKeyEvent(window, type, key, held, text);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void ClickKey(const QPointer<QWindow>& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    Qt::KeyboardModifiers held;
+    for (const auto& m : ModifierKeys) {
+        if (!(modifiers & m.Modifier)) continue;
+        if (!SendKey(window, QEvent::KeyPress, m.Key, held, {})) return;
+        held |= m.Modifier;
+    }
+    if (!SendKey(window, QEvent::KeyPress, key, modifiers, text) || !SendKey(window, QEvent::KeyRelease, key, modifiers, text))
+        return;
+    for (auto m = std::rbegin(ModifierKeys); m != std::rend(ModifierKeys); ++m) {
+        if (!(modifiers & m->Modifier)) continue;
+        if (!SendKey(window, QEvent::KeyRelease, m->Key, held, {})) return;
+        held &= ~m->Modifier;
+    }
+}
+
 }  // namespace
 
 Qt::KeyboardModifiers DrawModifiers(TDriveRandom& random) { return random.Pick(Modifiers); }
@@ -68,4 +108,15 @@ std::string DrawText(TDriveRandom& random)
 std::string KeyName(const TDriveKey& key)
 {
     return QKeySequence(QKeyCombination(key.Modifiers, key.Key)).toString(QKeySequence::PortableText).toStdString();
+}
+
+void ClickKey(const QPointer<QWindow>& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const char ascii = QTest::keyToAscii(key);
+    ClickKey(window, key, modifiers, ascii ? QString(QChar::fromLatin1(ascii)) : QString());
+}
+
+void ClickKey(const QPointer<QWindow>& window, char typed)
+{
+    ClickKey(window, QTest::asciiToKey(typed), Qt::NoModifier, QString(QChar::fromLatin1(typed)));
 }

@@ -11,7 +11,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
+#include <QTest>
+#include <QWindow>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "DriveFolder.h"
+#include "DriveKeys.h"
 #include "DriveLog.h"
 #include "DriveRandom.h"
 #include "DriveSandbox.h"
@@ -249,6 +255,56 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+// Frees itself once events run after Alt is pressed, as a window a key
+// closes may; counts the other keys it is sent.
+class TClosingOnAlt : public QWidget {
+public:
+    explicit TClosingOnAlt(int& keys) : Keys(keys) {}
+    int& Keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Alt)
+            QMetaObject::invokeMethod(this, [this] { delete this; }, Qt::QueuedConnection);
+        else
+            ++Keys;
+    }
+    void keyReleaseEvent(QKeyEvent*) override { ++Keys; }
+};
+
+}  // namespace
+
+// Keys reach the window as QTest sends them; once a key has closed the
+// window, the rest of the click is not sent to the freed window.
+TEST(DriveKeys, AKeyClickTypesAndStopsAtAWindowItHasClosed)
+{
+    QLineEdit ours, qtest;
+    ours.show();
+    qtest.show();
+    const TDriveKey keys[] = {{Qt::Key_X, Qt::NoModifier}, {Qt::Key_A, Qt::ShiftModifier}, {Qt::Key_Left, Qt::NoModifier},
+                              {Qt::Key_Home, Qt::ShiftModifier}, {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_End, Qt::NoModifier},
+                              {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_7, Qt::AltModifier}};
+    for (const TDriveKey& key : keys) {
+        ClickKey(ours.windowHandle(), key.Key, key.Modifiers);
+        QTest::keyClick(qtest.windowHandle(), key.Key, key.Modifiers);
+        EXPECT_EQ(ours.text(), qtest.text()) << KeyName(key);
+    }
+    ClickKey(ours.windowHandle(), '5');
+    QTest::keyClick(qtest.windowHandle(), '5');
+    EXPECT_EQ(ours.text(), qtest.text());
+    EXPECT_EQ(ours.text(), "xax75");
+
+    int sent = 0;
+    QPointer<QWidget> window = new TClosingOnAlt(sent);
+    window->show();
+    ClickKey(window->windowHandle(), Qt::Key_F4, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(sent, 2);  // the presses of Shift and Ctrl
+}
 
 TEST(DriveFilters, PatternsOfTheChosenFilterMatchFileNames)
 {

@@ -313,8 +313,7 @@ void TGuiDriver::PressKey(QWidget* window)
     if (!window) return;
     const TDriveKey key = DrawKey(random_);
     Record("key " + KeyName(key) + " to " + Name(window));
-    QPointer<QWindow> handle = window->windowHandle();
-    if (handle) QTest::keyClick(handle, key.Key, key.Modifiers);
+    ClickKey(window->windowHandle(), key.Key, key.Modifiers);
 }
 
 void TGuiDriver::TypeText(QWidget* window)
@@ -325,7 +324,7 @@ void TGuiDriver::TypeText(QWidget* window)
     QPointer<QWindow> handle = window->windowHandle();
     for (const char c : text) {
         if (!handle) return;
-        QTest::keyClick(handle, c);
+        ClickKey(handle, c);
     }
 }
 
@@ -498,7 +497,7 @@ void TGuiDriver::InPopup(QWidget* popup)
             static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return, Qt::Key_Escape};
             const Qt::Key key = keys[random_.Below(6)];
             Record("key " + KeyName({key, Qt::NoModifier}) + " to " + Name(popup));
-            QTest::keyClick(handle, key);
+            ClickKey(handle, key);
             break;
         }
         default: {
@@ -516,5 +515,5 @@ void TGuiDriver::Escape(QWidget* window)
 {
     if (!window) return;
     Record("key Esc to " + Name(window));
-    if (QWindow* handle = window->windowHandle()) QTest::keyClick(handle, Qt::Key_Escape);
+    ClickKey(window->windowHandle(), Qt::Key_Escape);
 }
