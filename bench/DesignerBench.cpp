@@ -6,8 +6,13 @@
 // window's design with its paraxial focus, the result labels and the
 // thumbnails drawn on their 160 x 160 pictures; for the Cassegrain all bars
 // put at the solved values). It should take well under 20 ms. The Schmidt
-// camera's neutral-zone bar solves the plate and focuses the design by the
-// autofocus; well under 50 ms. The graph viewer paints the Schmidt plate's
+// camera's and the Schmidt-Cassegrain's neutral-zone bars solve the plate
+// and focus the design by the autofocus; well under 50 ms. So do the
+// Maksutov camera's and the Maksutov-Cassegrain's thickness bars, which run
+// both bisections of the meniscus again. The
+// Stevick-Paul's primary tilt writes the five array entries, builds the
+// tilted design from them and draws the spot thumbnail and the layout
+// picture; well under 20 ms. The graph viewer paints the Schmidt plate's
 // profile (101 points) on its 640 x 480 panel, and the partial-dispersion
 // diagram of the refractor designers draws every glass of the shipped
 // catalogs in well under 50 ms.
@@ -29,10 +34,14 @@
 #include "teldesign/GraphViewer.h"
 #include "teldesign/HoughtonCamera.h"
 #include "teldesign/HoughtonCassegrain.h"
+#include "teldesign/MaksutovCamera.h"
+#include "teldesign/MaksutovCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
 #include "teldesign/PVDiagram.h"
 #include "teldesign/SchmidtCamera.h"
+#include "teldesign/SchmidtCassegrain.h"
 #include "teldesign/SchmidtCorrector.h"
+#include "teldesign/StevickPaulDsg.h"
 #include "teldesign/TelDesignState.h"
 #include "teldesign/TripletDsg.h"
 #include "teldesign/TwoMirrorDsg.h"
@@ -99,6 +108,12 @@ BENCHMARK_CAPTURE(BM_DesignerScroll, houghton, HoughtonCameraKind(), "QScrollBar
 BENCHMARK_CAPTURE(BM_DesignerScroll, houghton_cassegrain, HoughtonCassegrainKind(), "QScrollBar")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DesignerScroll, schmidt, SchmidtCameraKind(), "HnzScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, maksutov, MaksutovCameraKind(), "TcScrollBar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, maksutov_cassegrain, MaksutovCassegrainKind(), "TcScrollBar")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, schmidt_cassegrain, SchmidtCassegrainKind(), "HnzScrollBar")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DesignerScroll, stevick_paul, StevickPaulKind(), "Tx1ScrollBar")->Unit(benchmark::kMillisecond);
 
 void BM_DrawGraphViewer(benchmark::State& state)
 {

@@ -1,13 +1,16 @@
-// Drawing speed of the Sinnott mirror profile window: DrawPlot (the fits
-// of the two example series with their focus searches and statistics, and
-// the picture) on a raster canvas of the default 512 x 385 picture, the
-// example series with a moving source; and one fit alone. The window keeps
-// no results, so every drawing fits again.
+// Drawing speed of the reduction windows: DrawPlot (the reduction of the
+// two example series and the picture; for Sinnott the fits with their
+// focus searches and statistics) on a raster canvas of the default
+// 512 x 385 picture, the example series with a moving source; and one
+// Sinnott fit alone. The windows keep no results, so every drawing
+// reduces again.
 #include <benchmark/benchmark.h>
 
 #include "../tests/analysis/frame/FrameTestHost.h"
 #include "BenchScenes.h"
+#include "mirrortest/MLGraphApproach.h"
 #include "mirrortest/SinnottMirrorProfil.h"
+#include "mirrortest/ZonalProfileWindow.h"
 #include "optics/common/MirrorSeries.h"
 
 namespace {
@@ -19,13 +22,14 @@ void ExampleSeries()
     Cfg.LambdaSrc = 555;
 }
 
-void BM_SinnottMirrorProfil(benchmark::State& state)
+template <class Window>
+void BM_ReductionWindow(benchmark::State& state)
 {
     EnsureGuiApplication();
     TCookeScene cooke;  // the windows take the current design's Airy values
     ExampleSeries();
     TFrameTestHost host;
-    TSinnottMirrorProfil window(host);
+    Window window(host);
     DrawRepeatedly(state, window, 512, 385);
     state.counters["series"] = 2;
 }
@@ -39,5 +43,8 @@ void BM_SinnottFit(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_SinnottMirrorProfil)->Name("BM_SinnottMirrorProfil/example")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReductionWindow<TSinnottMirrorProfil>)->Name("BM_SinnottMirrorProfil/example")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReductionWindow<TMLGraphApproach>)->Name("BM_MLGraphApproach/example")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReductionWindow<TMaksutovMirrorProfil>)->Name("BM_MaksutovMirrorProfil/example")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReductionWindow<TTexereauMirrorProfil>)->Name("BM_TexereauMirrorProfil/example")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SinnottFit)->Name("BM_SinnottFit/example")->Unit(benchmark::kMicrosecond);

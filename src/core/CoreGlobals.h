@@ -100,6 +100,8 @@ struct TCoreGlobals {
     std::string FoucaultTitle = "Mirror has no Title";
     float MirrorRadius = 0;
     int32_t PlotOrgX = 0, PlotOrgY = 0;
+    // The titles of the Mosby and Terebizh null-test pictures (no file keeps them).
+    std::string MosbyTitle = "Mirror has no Title", TerebizhTitle = "Mirror has no Title";
     TLensSearchRec LensSearch;
 
     std::vector<std::string> LogList;    // reader warnings of the mirror-test files

@@ -55,11 +55,13 @@ void TFoucaultDlg::ControlsToSettings()
     Cfg.FoucaultSrcPalette = ListSetting(ComboSP, 5);
 }
 
-void TFoucaultDlg::CbTitleClick()
+void AssignDesignTitle(bool checked, const std::string& own, std::string& edit)
 {
-    if (CbTitle && Globals.CurrentDesign) EdTitle = Globals.CurrentDesign->Title;
-    else if (!CbTitle) EdTitle = Globals.FoucaultTitle;
+    if (checked && Globals.CurrentDesign) edit = Globals.CurrentDesign->Title;
+    else if (!checked) edit = own;
 }
+
+void TFoucaultDlg::CbTitleClick() { AssignDesignTitle(CbTitle, Globals.FoucaultTitle, EdTitle); }
 
 void TFoucaultDlg::ComboSTChange() { EdSrcZ = ComboST == 0 ? 2.0 * Cfg.F1 : 0; }
 

@@ -9,6 +9,11 @@
 
 #include "analysis/frame/SettingsDialog.h"
 
+// The mirror-test dialogs' Assign Design Title: checked, the edit shows the
+// current design's title (when there is a design); unchecked, the
+// picture's own title.
+void AssignDesignTitle(bool checked, const std::string& own, std::string& edit);
+
 class TFoucaultDlg : public TSettingsDialog {
 public:
     static constexpr const char* Caption = "Foucaultgrams Settings";

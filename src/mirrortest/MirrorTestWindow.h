@@ -58,6 +58,8 @@ protected:
     // Why this test cannot draw the mirror; TestMirrorProblem by default.
     virtual std::string InputProblem(const TInputs& in) const { return TestMirrorProblem(in.Mirror); }
     virtual void DrawPattern(TPantoGraph& plot, const TInputs& in, const TPatternPlace& at, double shift) = 0;
+    // The information block's left column: the title and the mirror's data.
+    virtual void DrawMirrorInfo(TPantoGraph& info, const TInputs& in) const;
     // The information block's right column (x 350) in the mode of the drawing.
     virtual void DrawTestInfo(TPantoGraph& info, const TInputs& in) = 0;
     // The shift setting the through-focus drawing leaves at 0.
@@ -68,7 +70,6 @@ protected:
 
 private:
     void DrawThrough(TPlotterViews& v, const TInputs& in);
-    void DrawMirrorInfo(TPantoGraph& info, const TInputs& in) const;
     // The colour of the texts and outlines the picture area draws over its background.
     TColor Ink() const;
 

@@ -12,6 +12,7 @@
 #include "graphics/RecordingCanvas.h"
 #include "optics/ReportLines.h"
 #include "optics/ReportValueTexts.h"
+#include "optics/plots/CurveGrid.h"
 #include "optics/plots/PlotHelpers.h"
 
 namespace {
@@ -104,6 +105,42 @@ void TReductionWindow::DrawDiffractionLimit(TPlotterViews& v, double ky) const
     Line(v.Plot, 0, 210 + d, 640, 210 + d);
     v.Plot.StrokeText("Diffraction Limit", clBlack, 10, 210 + d + 5, 5.5, 0);
     v.Plot.StrokeText("Diffraction Limit", clBlack, 10, 210 - d - 10, 5.5, 0);
+}
+
+TReductionAxes TReductionWindow::ProfileAxes(double rm, double scale)
+{
+    TReductionAxes a;
+    a.Kx = 640 / rm;
+    a.Ky = 420 / scale;
+    a.XStep = PlotUnit(a.Kx * rm / 10);
+    a.YStep = PlotUnit(a.Ky * scale / 10);
+    a.TopValue = scale * 0.5;
+    a.BottomValue = -scale * 0.5;
+    a.AxisTitle = "Surface Error [wave]";
+    a.AxisTitleY = 125;
+    a.ReadoutName = "WF=";
+    a.ReadoutUnit = " [wave]";
+    return a;
+}
+
+void TReductionWindow::DrawSerieLine(TPantoGraph& plot, TColor color, const std::vector<TPoint>& points, bool symbols)
+{
+    if (points.empty()) return;
+    plot.SetPenColor(color);
+    plot.MoveTo2D(points.front().X, points.front().Y);
+    for (const TPoint& p : points) {
+        plot.LineTo2D(p.X, p.Y);
+        // The lines are clipped to the plot; a square off the scale would land on the texts below.
+        if (symbols && p.X >= 0 && p.X <= 640 && p.Y >= 0 && p.Y <= 420) plot.FillSquare(color, p.X, p.Y, 3);
+    }
+}
+
+void TReductionWindow::DrawSerieName(TPantoGraph& info, int n)
+{
+    const TColor color = GetCurveColor(n);
+    const double y = 75 - 10 * n;
+    info.StrokeText("Serie " + std::to_string(n) + ":", color, 350, y, 6, 0);
+    info.StrokeText(Globals.Series[static_cast<size_t>(n)].Caption, color, 435, y, 6, 0);
 }
 
 void TReductionWindow::DrawMirrorInfo(TPantoGraph& info) const

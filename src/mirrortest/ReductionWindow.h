@@ -72,6 +72,16 @@ protected:
     // when it is on and the scale setting shows it, or the note that it is
     // out of scale.
     void DrawDiffractionLimit(TPlotterViews& v, double ky) const;
+    // The axes of a surface profile: the zones to the mirror's radius rm
+    // and a full height of scale waves, "Surface Error [wave]".
+    static TReductionAxes ProfileAxes(double rm, double scale);
+    // A series' polyline through its points (plot units), from the first
+    // on, with a filled square of half size 3 at each point when symbols
+    // are on.
+    static void DrawSerieLine(TPantoGraph& plot, TColor color, const std::vector<TPoint>& points, bool symbols);
+    // "Serie <n>:" and the series' caption in its colour, in the line of
+    // the information block that belongs to it.
+    static void DrawSerieName(TPantoGraph& info, int n);
 
 private:
     std::optional<std::string> Readout(int x, int y) final;

@@ -54,17 +54,8 @@ TReductionAxes TSinnottMirrorProfil::Compute(const TMirrorSpec& mirror)
         shown.push_back(r.Fit);
     }
     scale_ = ProfileScale(Cfg.SMRPScale, shown, mirror.Rm);
-    TReductionAxes a;
-    a.Kx = 640 / mirror.Rm;
-    a.Ky = ky_ = 420 / scale_;
-    a.XStep = PlotUnit(a.Kx * mirror.Rm / 10);
-    a.YStep = PlotUnit(a.Ky * scale_ / 10);
-    a.TopValue = scale_ * 0.5;
-    a.BottomValue = -scale_ * 0.5;
-    a.AxisTitle = "Surface Error [wave]";
-    a.AxisTitleY = 125;
-    a.ReadoutName = "WF=";
-    a.ReadoutUnit = " [wave]";
+    const TReductionAxes a = ProfileAxes(mirror.Rm, scale_);
+    ky_ = a.Ky;
     return a;
 }
 
@@ -90,10 +81,9 @@ void TSinnottMirrorProfil::Paint(TPlotterViews& v, const TMirrorSpec& mirror)
     for (int n = 1; n <= SeriesCount; ++n) {
         const TSerieResult& r = results_[static_cast<size_t>(n)];
         if (!r.Shown) continue;
+        DrawSerieName(info, n);
         const TColor color = GetCurveColor(n);
         const double y = 75 - 10 * n;
-        info.StrokeText("Serie " + std::to_string(n) + ":", color, 350, y, 6, 0);
-        info.StrokeText(Serie(n).Caption, color, 435, y, 6, 0);
         if (!r.Fit.Fitted()) {
             info.StrokeText(r.Fit.Note, color, 600, y, 6, 0);
             continue;

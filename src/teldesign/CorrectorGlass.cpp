@@ -1,5 +1,6 @@
 #include "teldesign/CorrectorGlass.h"
 
+#include "base/FormatReal.h"
 #include "base/SameText.h"
 #include "core/CoreGlobals.h"
 #include "core/Def.h"
@@ -9,6 +10,7 @@
 #include "core/formats/ForeignGlasses.h"
 #include "core/formats/GlassCatalogFile.h"
 #include "optics/ReportValueTexts.h"
+#include "optics/common/FocusServices.h"
 #include "optics/SystemSummaryTexts.h"
 #include "optics/common/PlotColors.h"
 #include "teldesign/DesignerControls.h"
@@ -34,6 +36,16 @@ void UpdateCorrectorIndex(TDsgDataObj& design)
         Globals.TelGlassIndex = design.GetGlassIndex(Globals.TelGlass, design.Wavelengths.GetPrimaryWavelength());
 }
 
+void FinishCorrectorDesign(TDsgDataObj& design, float diameter, double focalRatio)
+{
+    FindCorrectorGlass(design);
+    design.UpdateRefractiveIndices();
+    design.Surfaces.Renumber();
+    design.SetBFL(SetParaxialFocus(design.GetPrimaryWLIndex(), design));
+    design.Description = {"This is " + FormatReal(5, 2, diameter) + " mm, F/" + FormatReal(5, 2, focalRatio) + " " +
+                          design.Title + ", designed with VIRON easy telescope designer."};
+}
+
 void LoadCorrectorSettings(const std::string& glass, const std::string& catalog, int32_t wavelength)
 {
     if (!glass.empty()) Globals.TelGlass = glass;
@@ -53,6 +65,15 @@ void ShowCorrectorGlass(TDesignerControls& c, const TDsgDataObj& design, int col
     c.Label("LbCorrGlass").Text = Globals.TelGlass;
     FormatCorrectorIndex(c.Label("LbNpVal").Text);
     ShowWavelengthLabel(c, design, colourSlot);
+}
+
+std::vector<TResultDef> CorrectorSystemResults() { return {{"LbFVal", "Feff"}, {"LbBFLVal", "BFL"}, {"LbFNVal", "F/#"}}; }
+
+void ShowCorrectorSystem(TDesignerControls& controls, const TDsgDataObj& design)
+{
+    controls.Label("LbFVal").Text = FormatReal(6, 2, design.EFL);
+    controls.Label("LbBFLVal").Text = FormatReal(6, 2, design.GetBFL());
+    controls.Label("LbFNVal").Text = FormatReal(6, 2, design.FNumber);
 }
 
 void ShowWavelengthLabel(TDesignerControls& c, const TDsgDataObj& design, int colourSlot)

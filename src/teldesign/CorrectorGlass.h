@@ -5,9 +5,11 @@
 // the glass and its index are looked up in.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "teldesign/DesignerKind.h"
 
 class TDsgDataObj;
-class TDesignerControls;
 
 // The glass a new corrector designer starts with, and its index at 546.07 nm.
 // The catalogs know the old "BK7" only by its lead-free successor.
@@ -37,9 +39,19 @@ void UpdateCorrectorIndex(TDsgDataObj& design);
 void LoadCorrectorSettings(const std::string& glass, const std::string& catalog, int32_t wavelength);
 void SaveCorrectorSettings(std::string& glass, std::string& catalog, int32_t& wavelength);
 
+// The last steps of building a corrector designer's design: the indices
+// (the catalog of TelGlass loaded first where the design's glass set lacks
+// it), the image at the paraxial focus of the primary wavelength, and the
+// description for the corrector's diameter and the focal ratio given.
+void FinishCorrectorDesign(TDsgDataObj& design, float diameter, double focalRatio);
+
 // LbCorrGlass (the glass), LbNpVal (its index, FormatCorrectorIndex) and
 // LbWL (the primary wavelength's text in the colour of wavelength slot
 // colourSlot).
 void ShowCorrectorGlass(TDesignerControls& controls, const TDsgDataObj& design, int colourSlot);
+// The system's result rows "Feff", "BFL" and "F/#", and their labels from
+// the window's design.
+std::vector<TResultDef> CorrectorSystemResults();
+void ShowCorrectorSystem(TDesignerControls& controls, const TDsgDataObj& design);
 // LbWL alone, as the refractor designers show it too.
 void ShowWavelengthLabel(TDesignerControls& controls, const TDsgDataObj& design, int colourSlot);

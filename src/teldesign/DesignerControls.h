@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct TControlState {
     bool Enabled = true;
@@ -96,6 +97,17 @@ public:
     // The value of an edit as a designer keeps its inputs (Single).
     float Input(const std::string& edit) const { return static_cast<float>(Edit(edit).Value); }
 
+    // A caption the designer gives the window (shown as it stands, without
+    // the window's number), and an edit it gives the focus to (nothing
+    // happens where the edit cannot take it). The window takes each
+    // request once.
+    void SetCaption(const std::string& caption) { caption_ = caption; }
+    void RequestFocus(const std::string& name) { focus_ = name; }
+    std::optional<std::string> TakeCaption() { return std::exchange(caption_, std::nullopt); }
+    std::optional<std::string> TakeFocus() { return std::exchange(focus_, std::nullopt); }
+    const std::optional<std::string>& PendingCaption() const { return caption_; }
+    const std::optional<std::string>& PendingFocus() const { return focus_; }
+
 private:
     std::map<std::string, TEditState> edits_;
     std::map<std::string, TComboState> combos_;
@@ -103,4 +115,5 @@ private:
     std::map<std::string, TScrollBarState> bars_;
     std::map<std::string, TLabelState> labels_;
     std::map<std::string, TControlState> others_;
+    std::optional<std::string> caption_, focus_;
 };

@@ -14,10 +14,12 @@
 
 namespace {
 
-// Shows the controls when it goes, however the action ended.
+// Takes the edits as they stand (a value typed there would otherwise be
+// shown over), and shows the controls when it goes, however the action
+// ended.
 class TShowControls {
 public:
-    explicit TShowControls(TDesignerHost& host) : host_(host) {}
+    explicit TShowControls(TDesignerHost& host) : host_(host) { host_.ReadControls(); }
     ~TShowControls() { host_.ControlsChanged(); }
     TShowControls(const TShowControls&) = delete;
     TShowControls& operator=(const TShowControls&) = delete;
@@ -28,7 +30,10 @@ private:
 
 void MakeControls(const TDesignerKind& kind, bool sphChr, TDesignerControls& c)
 {
-    for (const TInputDef& input : kind.Inputs) c.AddEdit(input.Name, input.Default);
+    for (const TInputDef& input : kind.Inputs) {
+        c.AddEdit(input.Name, input.Default);
+        if (*input.CaptionName) c.AddLabel(input.CaptionName, input.Caption);
+    }
     for (const TComboDef& combo : kind.Combos) c.AddCombo(combo.Name, combo.Default);
     for (const TCheckDef& check : kind.Checks) c.AddCheck(check.Name, check.Default);
     for (const TScrollBarDef& bar : kind.ScrollBars) {
@@ -53,6 +58,7 @@ void MakeControls(const TDesignerKind& kind, bool sphChr, TDesignerControls& c)
     for (const char* name : {"GbOptimize", "BtApply", "BtReport", "BtLoad", "BtDiagram", "BtHelp", "ImageSpotDgr"})
         c.AddControl(name, false);
     if (sphChr) c.AddControl("ImageSphChr", false);
+    if (kind.DrawLayoutPicture) c.AddControl("ImageLayout");
     if (kind.Corrector) {
         for (const char* name : {"BtWL", "BtCorrGlass"}) c.AddControl(name);
         for (const char* name : {"LbWL", "LbCorrGlass", "LbNpVal"}) c.AddLabel(name, "");
@@ -136,12 +142,14 @@ void TDesignerFrame::HideError()
     error.Text.clear();
 }
 
-void TDesignerFrame::ShowError(const std::string& text)
+void ShowErrorText(TDesignerControls& controls, const std::string& text)
 {
-    TLabelState& error = controls_.Label("LbError");
+    TLabelState& error = controls.Label("LbError");
     error.Text = text;
     error.Visible = true;
 }
+
+void TDesignerFrame::ShowError(const std::string& text) { ShowErrorText(controls_, text); }
 
 void TDesignerFrame::BuildDesign()
 {
@@ -166,10 +174,11 @@ void TDesignerFrame::SolveNow()
 {
     TShowControls show(host_);
     HideError();
-    Cfg.RayTraceType = DefRayTraceType;
+    if (!kind_.KeepsRayTraceType) Cfg.RayTraceType = DefRayTraceType;
     host_.ReadControls();
     kind_.ReadInputs(controls_);
     kind_.SolveDesign(controls_);
+    if (kind_.Solved) kind_.Solved(controls_, *design_);
     BuildDesign();
     kind_.ShowResults(controls_, *design_);
     kind_.SyncScrollBars(controls_);
@@ -193,7 +202,11 @@ void TDesignerFrame::ScrollNow(const TScrollBarDef& def, int position)
     if (!bar.Enabled || !bar.Visible || !controls_.Control("GbOptimize").Enabled) return;
     bar.SetPosition(position);
     try {
-        def.Variable() = static_cast<float>(static_cast<long double>(bar.Position()) / def.Scale);
+        const long double value = static_cast<long double>(bar.Position()) / def.Scale;
+        if (def.DoubleVariable)
+            def.DoubleVariable() = static_cast<double>(value);
+        else
+            def.Variable() = static_cast<float>(value);
         def.Recompute(controls_);
         BuildDesign();
         kind_.ShowResults(controls_, *design_);
@@ -219,6 +232,7 @@ void TDesignerFrame::Apply()
 {
     if (!host_.QuerySaveCurrentDesign()) return;
     host_.Minimize();
+    if (kind_.Applying) kind_.Applying(*design_);
     host_.MakeCurrentDesign(*design_);
 }
 
@@ -257,7 +271,10 @@ void TDesignerFrame::Save()
         ~TLoadButton() { load.Enabled = CanLoadSettings(TSettingsFileKind::Telescope); }
     } loadButton{controls_.Control("BtLoad")};
     host_.ReadControls();
-    SaveDialogRecord(TSettingsFileKind::Telescope, kind_.RecordValid(), [this] { kind_.ControlsToRecord(controls_); });
+    SaveDialogRecord(TSettingsFileKind::Telescope, kind_.RecordValid(), [this] {
+        kind_.ControlsToRecord(controls_);
+        if (kind_.DesignToRecord) kind_.DesignToRecord(*design_);
+    });
 }
 
 void TDesignerFrame::Restore()
@@ -300,13 +317,16 @@ void TDesignerFrame::DrawThumbnails()
 {
     if (HasSphChr()) DrawThumbnail(TThumbnailKind::SphChr);
     DrawThumbnail(TThumbnailKind::Spot);
+    if (HasLayout()) DrawThumbnail(TThumbnailKind::Layout);
 }
 
 void TDesignerFrame::DrawThumbnail(TThumbnailKind which)
 {
-    const uint8_t mode = blackBackground_ ? 1 : 0;
+    const uint8_t mode = DrawnBlack() ? 1 : 0;
     TThumbnailValues& thumb = Globals.Thumbnail;
-    if (which == TThumbnailKind::Spot) {
+    if (which == TThumbnailKind::Layout) {
+        host_.PaintThumbnail(which, [&](DeviceCanvas& canvas) { kind_.DrawLayoutPicture(canvas, *design_); });
+    } else if (which == TThumbnailKind::Spot) {
         host_.PaintThumbnail(which, [&](DeviceCanvas& canvas) { DrawSpotThumbnail(canvas, *design_, mode); });
         spot_.Drawn(thumb.SpotScale, thumb.SpotScale);
     } else {
@@ -318,6 +338,8 @@ void TDesignerFrame::DrawThumbnail(TThumbnailKind which)
 void TDesignerFrame::ThumbnailCommand(TThumbnailKind which, TThumbnailCommand command)
 {
     TShowControls show(host_);
+    // The layout picture shares the spot thumbnail's pop-up menu and its commands.
+    if (which == TThumbnailKind::Layout) which = TThumbnailKind::Spot;
     TThumbnailView& view = ViewOf(which);
     switch (command) {
     case TThumbnailCommand::Settings:
@@ -329,7 +351,10 @@ void TDesignerFrame::ThumbnailCommand(TThumbnailKind which, TThumbnailCommand co
     case TThumbnailCommand::ShowCursor: view.ToggleShowCursor(); break;
     case TThumbnailCommand::AiryDisk: view.ToggleAiryDisk(); break;
     case TThumbnailCommand::PhotoCircle: view.TogglePhotoCircle(); break;
-    case TThumbnailCommand::BlackBackground: blackBackground_ = !blackBackground_; break;
+    case TThumbnailCommand::BlackBackground:
+        blackBackground_ = !blackBackground_;
+        if (kind_.BlackBackgroundSetting) Cfg.BlackBkgr = blackBackground_;
+        break;
     case TThumbnailCommand::RulerNone: view.SetRuler(TThumbnailRuler::None); break;
     case TThumbnailCommand::RulerVertical: view.SetRuler(TThumbnailRuler::Vertical); break;
     case TThumbnailCommand::RulerHorizontal: view.SetRuler(TThumbnailRuler::Horizontal); break;
@@ -340,6 +365,7 @@ void TDesignerFrame::ThumbnailCommand(TThumbnailKind which, TThumbnailCommand co
 
 void TDesignerFrame::ThumbnailMouseMove(TThumbnailKind which, int x, int y)
 {
+    if (which == TThumbnailKind::Layout) return MouseOutsidePictures();
     TThumbnailView& view = ViewOf(which);
     if (!view.ShowCursor()) return;
     const bool spot = which == TThumbnailKind::Spot;
@@ -359,7 +385,7 @@ void TDesignerFrame::ThumbnailMouseMove(TThumbnailKind which, int x, int y)
     }
     const double airyRadius = spot ? design_->GetAiryRadius() : 0;
     host_.PaintOverThumbnail(which, [&](DeviceCanvas& canvas) {
-        view.MoveMarks(canvas, x, y, airyRadius, blackBackground_);
+        view.MoveMarks(canvas, x, y, airyRadius, DrawnBlack());
     });
     host_.LabelsChanged();
 }

@@ -23,7 +23,8 @@
 
 class TDsgDataObj;
 
-enum class TThumbnailKind : uint8_t { Spot, SphChr };
+// The thumbnails and the layout picture of the designers that have one.
+enum class TThumbnailKind : uint8_t { Spot, SphChr, Layout };
 
 // The commands of the thumbnails' pop-up menus.
 enum class TThumbnailCommand : uint8_t {
@@ -74,6 +75,9 @@ public:
 
 inline constexpr const char* OutOfRangeText = "Error: Some data is out of range!";
 
+// A message in the error label, shown; the next solve or scroll hides it.
+void ShowErrorText(TDesignerControls& controls, const std::string& text);
+
 // The edits, choices and checks at the form's initial values of the kind.
 void RestoreFormDefaults(const TDesignerKind& kind, TDesignerControls& controls);
 
@@ -93,6 +97,7 @@ public:
     const TThumbnailView& View(TThumbnailKind which) const { return which == TThumbnailKind::Spot ? spot_ : sphChr_; }
     bool BlackBackground() const { return blackBackground_; }
     bool HasSphChr() const { return kind_.Thumbnails == TThumbnailSet::SpotAndSphChr; }
+    bool HasLayout() const { return kind_.DrawLayoutPicture != nullptr; }
     bool Busy() const { return busy_; }
 
     // The caption of the window before its number (the report's caption).
@@ -121,7 +126,7 @@ public:
 
     void ThumbnailCommand(TThumbnailKind which, TThumbnailCommand command);
     void ThumbnailMouseMove(TThumbnailKind which, int x, int y);
-    // The pointer over the window outside the pictures.
+    // The pointer over the window outside the thumbnails (the layout picture included).
     void MouseOutsidePictures();
 
 private:
@@ -135,6 +140,8 @@ private:
     void DrawThumbnails();
     void DrawThumbnail(TThumbnailKind which);
     TThumbnailView& ViewOf(TThumbnailKind which) { return which == TThumbnailKind::Spot ? spot_ : sphChr_; }
+    // The thumbnails' black background as drawn.
+    bool DrawnBlack() const { return blackBackground_ && !kind_.BlackBackgroundSetting; }
 
     const TDesignerKind& kind_;
     TDesignerHost& host_;

@@ -13,6 +13,7 @@
 #include "teldesign/DesignerControls.h"
 #include "teldesign/DesignerReport.h"
 
+class DeviceCanvas;
 class TDsgDataObj;
 
 // A number edit of group "General" ("Ed<symbol>"), display format "0.00;-0.00".
@@ -22,6 +23,7 @@ struct TInputDef {
     double Default;  // the form's value, which Restore puts back
     TUnitType Unit;
     const char* Hint = "";
+    const char* CaptionName = "";  // the caption label's component name, when the designer enables or disables it
 };
 
 // A drop-down list of group "General".
@@ -69,6 +71,8 @@ struct TScrollBarDef {
     void (*Recompute)(TDesignerControls& controls);
     const char* CaptionName = "";  // the caption label's component name, when the designer shows or hides it
     const char* ValueLabel = "";   // a value label beside the bar ("LbXdVal"), empty: none
+    // In place of Variable, for a designer whose working values are Doubles.
+    double& (*DoubleVariable)() = nullptr;
 };
 
 // A right-aligned, bold, blue result label ("Lb<symbol>Val") with its
@@ -163,4 +167,27 @@ struct TDesignerKind {
     // A second type of the same designer (the Steinheil beside the
     // Fraunhofer doublet): Layout shows it when it is the type chosen last.
     int AlternativeTypeCode = 0;
+    // Solve leaves the ray trace type setting as it is.
+    bool KeepsRayTraceType = false;
+    // A 2D layout picture ("Optical Layout", ImageLayout) beside the spot
+    // thumbnail, drawn by this from the window's design after the spot
+    // thumbnail; its pop-up menu is the spot thumbnail's.
+    void (*DrawLayoutPicture)(DeviceCanvas& canvas, const TDsgDataObj& design) = nullptr;
+    // "Black Background" switches the program setting BlackBkgr, and the
+    // thumbnails stay white.
+    bool BlackBackgroundSetting = false;
+    // What a solve sets beyond its working values, after them and before
+    // the build (the window's fields, program settings, a message in the
+    // error label that does not stop it).
+    void (*Solved)(TDesignerControls& controls, TDsgDataObj& design) = nullptr;
+    // The program values that come with the window's design when Apply
+    // makes it the current design.
+    void (*Applying)(const TDsgDataObj& design) = nullptr;
+    // At Save, after ControlsToRecord: what the record takes from the
+    // window's design (its primary wavelength), or nullptr.
+    void (*DesignToRecord)(const TDsgDataObj& design) = nullptr;
+    // Hints of the window and of "&Load" and "&Save" (empty: the frame's).
+    const char* WindowHint = "";
+    const char* LoadHint = "";
+    const char* SaveHint = "";
 };

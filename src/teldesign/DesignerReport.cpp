@@ -60,7 +60,7 @@ std::string BuildReportText(const TDsgDataObj& design, const TDesignerReport& re
     TReportLines lines{report.Title.empty() ? design.Title : report.Title, "", "Symbol                        Characteristic                       Dimension",
                        ReportRule, ""};
     for (const TReportRow& row : report.Rows) lines.push_back(FormatReportRow(row));
-    lines.insert(lines.end(), {ReportRule, "", "                                 *** All Dimensions are in Millimeters [mm]!"});
+    lines.insert(lines.end(), {ReportRule, "", std::string(33, ' ') + "*** All Dimensions are in " + report.Units + " [mm]!"});
     lines.insert(lines.end(), report.Sections.begin(), report.Sections.end());
     lines.push_back("");
     lines.insert(lines.end(), design.Description.begin(), design.Description.end());

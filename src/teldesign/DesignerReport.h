@@ -40,6 +40,7 @@ struct TDesignerReport {
     std::vector<TReportRow> Rows;
     TReportLines Sections;  // after the dimensions note
     std::string Title = {};  // the first line; empty: the design's title
+    const char* Units = "Millimeters";  // as the dimensions note spells them
 };
 
 // The whole report of a design: the title (the design's by default), the rows, the

@@ -7,6 +7,7 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "optics/tools/EditHelpers.h"
+#include "teldesign/CatadioptricMirrors.h"
 #include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerMath.h"
 #include "teldesign/HoughtonCorrector.h"
@@ -80,7 +81,7 @@ void ShowResults(TDesignerControls& c, const TDsgDataObj& design)
     ShowHoughtonCorrector(c, v.C, v.F1, v.Dc, 3);
     c.Label("LbR1Val").Text = FormatReal(6, 2, -v.R1);
     c.Label("LbE1Val").Text = FormatReal(6, 4, NegateNonZero(v.E1));
-    ShowHoughtonSystem(c, design);
+    ShowCorrectorSystem(c, design);
 }
 
 void SyncScrollBars(TDesignerControls& c)
@@ -152,7 +153,7 @@ std::vector<TResultDef> Results()
                                     {"LbS3Val", "Astigmatism"}};
     for (const TResultDef& row : HoughtonCorrectorResults()) rows.push_back(row);
     rows.insert(rows.end(), {{"", "Primary Mirror Data"}, {"LbR1Val", "Primary Curv. Radius"}, {"LbE1Val", "Primary Conic"}});
-    for (const TResultDef& row : HoughtonSystemResults()) rows.push_back(row);
+    for (const TResultDef& row : CorrectorSystemResults()) rows.push_back(row);
     return rows;
 }
 
@@ -175,16 +176,8 @@ void BuildHoughtonCamera(const THoughtonCamValues& v, TDsgDataObj& design)
     design.SetEFL(v.F1);
     design.UpdateAperture(v.F1);
     BuildHoughtonCorrector(v.C, v.Dc1, v.Dc, design);
-    TSurfDataObj& primary = *design.Surfaces.GetItem(6);
-    primary.Glass = MirrorGlass;
-    primary.SemiDiameter = v.D1 / 2.0;
-    primary.Radius = -static_cast<double>(v.R1);
-    primary.Conic = NegateNonZero(v.E1);
-    primary.Thickness = -static_cast<double>(v.F1);
-    TSurfDataObj& image = *design.Surfaces.GetItem(7);
-    image.SemiDiameter = v.L1 / 2.0;
-    image.Thickness = 0;
-    FinishHoughtonDesign(design, v.Dc1, Div(double(v.F1), double(v.Dc1)));
+    BuildCameraMirror(design, 6, {v.D1, v.R1, v.E1, v.F1, v.L1});
+    FinishCorrectorDesign(design, v.Dc1, Div(double(v.F1), double(v.Dc1)));
 }
 
 TDesignerReport HoughtonCameraReport(const THoughtonCamValues& v, const TDsgDataObj& design)

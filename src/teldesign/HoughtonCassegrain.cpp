@@ -8,6 +8,8 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "optics/tools/EditHelpers.h"
+#include "teldesign/CatadioptricMirrors.h"
+#include "teldesign/CassegrainReport.h"
 #include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerMath.h"
 #include "teldesign/HoughtonCorrector.h"
@@ -156,7 +158,7 @@ void ShowResults(TDesignerControls& c, const TDsgDataObj& design)
                 {"LbmVal", 6, 2, v.m},         {"LbCOVal", 4, 2, v.E2w}};
     for (const auto& row : rows) c.Label(row.Label).Text = FormatReal(row.Width, row.Decimals, row.Value);
     ShowHoughtonCorrector(c, v.C, v.F1, v.Dc, 4);
-    ShowHoughtonSystem(c, design);
+    ShowCorrectorSystem(c, design);
 }
 
 void SyncScrollBars(TDesignerControls& c)
@@ -262,7 +264,7 @@ std::vector<TResultDef> Results()
                                     {"LbE1Val", "Primary Conic"},
                                     {"LbE2Val", "Secondary Conic"}};
     for (const TResultDef& row : HoughtonCorrectorResults()) rows.push_back(row);
-    for (const TResultDef& row : HoughtonSystemResults()) rows.push_back(row);
+    for (const TResultDef& row : CorrectorSystemResults()) rows.push_back(row);
     return rows;
 }
 
@@ -283,62 +285,15 @@ void BuildHoughtonCassegrain(const THoughtonCassValues& v, TDsgDataObj& design)
     design.SetEFL(ArraySys.GlobalEFL);
     design.UpdateAperture(ArraySys.GlobalEFL);
     BuildHoughtonCorrector(v.C, v.Dc1, v.Dc, design);
-    TSurfDataObj& primary = *design.Surfaces.GetItem(6);
-    // The light reaches the primary between the hole and the rim.
-    primary.ApertureType = aperCircular;
-    primary.AperPrm1 = v.D3 / 2.0;
-    primary.AperPrm2 = v.D1 / 2.0;
-    primary.Glass = MirrorGlass;
-    primary.SemiDiameter = v.D1 / 2.0;
-    primary.Radius = -static_cast<double>(v.R1);
-    primary.Conic = NegateNonZero(v.E1);
-    primary.Thickness = -static_cast<double>(v.Dm);
-    TSurfDataObj& secondary = *design.Surfaces.GetItem(7);
-    secondary.Glass = MirrorGlass;
-    secondary.SemiDiameter = v.D2w / 2.0;
-    secondary.Radius = -static_cast<double>(v.R2);
-    secondary.Conic = NegateNonZero(v.E2);
-    // The designed back focus until the paraxial one replaces it: the indices
-    // take the direction of the light from it, and what an earlier build left
-    // there may point the wrong way.
-    secondary.Thickness = static_cast<double>(v.Dm) + v.p;
-    TSurfDataObj& image = *design.Surfaces.GetItem(8);
-    image.SemiDiameter = v.L / 2.0;
-    image.Thickness = 0;
-    FinishHoughtonDesign(design, v.Dc1, v.A);
+    BuildCassegrainMirrors(design, 6, {v.D1, v.D3, v.R1, v.E1, v.Dm, v.D2w, v.R2, v.E2, double(v.Dm) + v.p, v.L});
+    FinishCorrectorDesign(design, v.Dc1, v.A);
 }
 
 TDesignerReport HoughtonCassegrainReport(const THoughtonCassValues& v)
 {
     std::vector<TReportRow> rows = HoughtonCorrectorRows(v.C, v.Dc1, v.Te, v.Tc, v.Dc, 2, 2);
-    rows.insert(rows.end(), {{"D1", "Diameter of the Primary Mirror", v.D1, 2},
-                             {"F1", "Focal Length of the Primary Mirror", v.F1, 2},
-                             {"A1", "Focal Ratio of the Primary Mirror", v.a1, 2},
-                             {"R1", "Radius of Curvature of the Primary Mirror", v.R1, 2},
-                             {"X1", "Sagitta of the Primary Mirror", v.X1, 4},
-                             {"E1\xB2", "Eccentricity at Square of the Primary Mirror", v.E1, 3},
-                             {"L1", "Linear Field Diameter of the Primary Mirror", v.L1, 2},
-                             {"D2a", "Axial Beam Diameter of the Secondary Mirror", v.D2a, 2},
-                             {"D2w", "Clear Aperture Diameter of the Secondary Mirror", v.D2w, 2},
-                             {"F2", "Focal Length of the Secondary Mirror", v.F2, 2},
-                             {"R2", "Radius of Curvature of the Secondary Mirror", v.R2, 2},
-                             {"X2a", "Sagitta of the Secondary Mirror [D2a]", v.X2a, 4},
-                             {"X2w", "Sagitta of the Secondary Mirror [D2w]", v.X2w, 4},
-                             {"E2\xB2", "Eccentricity at Square of the Secondary Mirror", v.E2, 3},
-                             {"D3", "Minimum Diameter of Hole in the Primary Mirror", v.D3, 2},
-                             {"Dm", "Mirror Separation", v.Dm, 2},
-                             {"BWD", "Back Working Distance", v.p, 2},
-                             {"BFL", "Back Focal Length", ArraySys.GlobalBFL, 2},
-                             {"ODS", "Object Distance of the Secondary Mirror", v.ODS, 2},
-                             {"Eab", "Central Obstruction [D2a/D1] in [%]", v.Eab, 2},
-                             {"E2w", "Central Obstruction [D2w/D1] in [%]", v.E2w, 2},
-                             {"F", "Effective Focal Length of the System", ArraySys.GlobalEFL, 2},
-                             {"A", "Effective Focal Ratio of the System", v.A, 2},
-                             {"L", "Linear Field Diameter of the System", v.L, 2},
-                             {"q", "Central Obstruction Ratio", v.q, 2},
-                             {"\xDF", "Reciprocal Magnification of the Secondary Mirror", v.B, 2},
-                             {"m", "Magnification of the Secondary Mirror", v.m, 2},
-                             {"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * Cfg.Wo, 2}});
+    for (const TReportRow& row : CassegrainReportRows(v, v.a1, ArraySys.GlobalEFL)) rows.push_back(row);
+    rows.push_back({"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * Cfg.Wo, 2});
     return {rows, SeidelSection(v.S1, v.S2, v.S3)};
 }
 

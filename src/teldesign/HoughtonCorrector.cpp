@@ -6,7 +6,6 @@
 #include "base/FormatReal.h"
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
-#include "optics/common/FocusServices.h"
 #include "optics/common/MathHelpers.h"
 #include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerMath.h"
@@ -95,16 +94,6 @@ void BuildHoughtonCorrector(const THoughtonCorrector& c, float Dc1, float Dc, TD
     design.SetStopSurface(1);
 }
 
-void FinishHoughtonDesign(TDsgDataObj& design, float Dc1, double focalRatio)
-{
-    FindCorrectorGlass(design);
-    design.UpdateRefractiveIndices();
-    design.Surfaces.Renumber();
-    design.SetBFL(SetParaxialFocus(design.GetPrimaryWLIndex(), design));
-    design.Description = {"This is " + FormatReal(5, 2, Dc1) + " mm, F/" + FormatReal(5, 2, focalRatio) + " " +
-                          design.Title + ", designed with VIRON easy telescope designer."};
-}
-
 void ShowHoughtonCorrector(TDesignerControls& controls, const THoughtonCorrector& c, float F1, float Dc, int qDecimals)
 {
     const struct {
@@ -118,13 +107,6 @@ void ShowHoughtonCorrector(TDesignerControls& controls, const THoughtonCorrector
     for (const auto& row : rows) controls.Label(row.Label).Text = FormatReal(6, row.Decimals, row.Value);
 }
 
-void ShowHoughtonSystem(TDesignerControls& controls, const TDsgDataObj& design)
-{
-    controls.Label("LbFVal").Text = FormatReal(6, 2, design.EFL);
-    controls.Label("LbBFLVal").Text = FormatReal(6, 2, design.GetBFL());
-    controls.Label("LbFNVal").Text = FormatReal(6, 2, design.FNumber);
-}
-
 std::vector<TResultDef> HoughtonCorrectorResults()
 {
     return {{"", "First Lens "},         {"LbRc1Val", "R1"},
@@ -134,8 +116,6 @@ std::vector<TResultDef> HoughtonCorrectorResults()
             {"LbTaVal", "Air Space"},    {"LbLVal", "Corr. Focal Length"},
             {"LbDcVal", "Corrector Location"}, {"LbQVal", "Bending Factor"}};
 }
-
-std::vector<TResultDef> HoughtonSystemResults() { return {{"LbFVal", "Feff"}, {"LbBFLVal", "BFL"}, {"LbFNVal", "F/#"}}; }
 
 std::vector<TReportRow> HoughtonCorrectorRows(const THoughtonCorrector& c, float Dc1, float Te, float Tc, float Dc,
                                               int sagDecimals, int firstIndexDecimals)

@@ -38,20 +38,12 @@ void HoughtonAirSpaceTest(const THoughtonCorrector& c);
 // the two lenses in TelGlass, the last one Dc in front of the primary.
 void BuildHoughtonCorrector(const THoughtonCorrector& c, float Dc1, float Dc, TDsgDataObj& design);
 
-// After the mirrors: the indices (the catalog of TelGlass loaded first where
-// the design's glass set lacks it), the image at the paraxial focus of the
-// primary wavelength, and the description for the focal ratio given.
-void FinishHoughtonDesign(TDsgDataObj& design, float Dc1, double focalRatio);
-
-// The corrector's and the system's result labels (the bending factor with
-// qDecimals decimals).
+// The corrector's result labels (the bending factor with qDecimals decimals).
 void ShowHoughtonCorrector(TDesignerControls& controls, const THoughtonCorrector& c, float F1, float Dc, int qDecimals);
-void ShowHoughtonSystem(TDesignerControls& controls, const TDsgDataObj& design);
 
 // The result rows of the lenses ("First Lens ", "Second Lens ", air space,
-// focal length, location, bending) and of the system (Feff, BFL, F/#).
+// focal length, location, bending).
 std::vector<TResultDef> HoughtonCorrectorResults();
-std::vector<TResultDef> HoughtonSystemResults();
 
 // The report rows from "Dc1" to "GLS2" and "Dc" (the sagittas with
 // sagDecimals, the first lens's index with firstIndexDecimals decimals).

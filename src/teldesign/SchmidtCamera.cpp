@@ -7,8 +7,6 @@
 #include "core/CoreGlobals.h"
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
-#include "optics/Autofocus.h"
-#include "optics/common/FocusServices.h"
 #include "optics/common/Selection.h"
 #include "optics/tools/EditHelpers.h"
 #include "teldesign/CorrectorGlass.h"
@@ -128,28 +126,7 @@ void SolveSchmidtCamera(TSchmidtCamValues& v, int camType, int shape, L n)
 
 void BuildSchmidtCamera(const TSchmidtCamValues& v, TDsgDataObj& design)
 {
-    design.Title = "Schmidt Camera";
-    design.ApertureValue = v.D;
-    design.SetEFL(v.F1);
-    design.UpdateAperture(v.F1);
-    const TPlateCoefficients a = PlateCoefficients();
-    const double radius = v.D / 2.0;
-    design.Surfaces.GetItem(0)->Thickness = 0;
-    TSurfDataObj& entrance = *design.Surfaces.GetItem(1);
-    entrance.SemiDiameter = radius;
-    entrance.Thickness = 0;
-    TSurfDataObj& front = *design.Surfaces.GetItem(2);
-    front.Glass = Globals.TelGlass;
-    front.SemiDiameter = radius;
-    front.Radius = 0;
-    front.Thickness = v.Tc;
-    TSurfDataObj& back = *design.Surfaces.GetItem(3);
-    back.SurfaceType = surfEvenAsphere;
-    for (int i = 0; i < 3; ++i) back.SetPrm(i + 1, a[static_cast<size_t>(i)]);
-    back.Glass.clear();
-    back.SemiDiameter = radius;
-    back.Radius = v.Rc;
-    back.Thickness = v.Dc;
+    BuildPlateSurfaces(design, "Schmidt Camera", v.F1, v.D, v.Tc, v.Rc, v.Dc);
     TSurfDataObj& mirror = *design.Surfaces.GetItem(4);
     mirror.Glass = MirrorGlass;
     mirror.SemiDiameter = v.D1 / 2.0;
@@ -159,37 +136,22 @@ void BuildSchmidtCamera(const TSchmidtCamValues& v, TDsgDataObj& design)
     TSurfDataObj& image = *design.Surfaces.GetItem(5);
     image.SemiDiameter = v.L1 / 2.0;
     image.Thickness = 0;
-    FindCorrectorGlass(design);
-    design.UpdateRefractiveIndices();
-    design.Surfaces.Renumber();
-    design.SetBFL(SetParaxialFocus(design.GetPrimaryWLIndex(), design));
-    // The best focus on the axis; the thumbnails then show the axis.
-    SelectFields(1, design);
-    design.SetBFL(RunAutoFocus(design));
+    FocusPlateDesign(design, v.D, Div(double(v.F1), double(v.D)));
     SelectFields(design.GetActiveFieldCount(), design);
-    design.Description = {"This is " + FormatReal(5, 2, v.D) + " mm, F/" + FormatReal(5, 2, Div(double(v.F1), double(v.D))) +
-                          " " + design.Title + ", designed with VIRON easy telescope designer."};
 }
 
 TDesignerReport SchmidtCameraReport(const TSchmidtCamValues& v)
 {
     const double ratio = v.D != 0 ? double(v.F1) / v.D : 0;
-    std::vector<TReportRow> rows = {{"Dc1", "Corrector Clear Diameter", v.D, 2},
-                                    {"Rc", "Corrector Paraxial Radius of Curvature", v.Rc, 2},
-                                    {"NZ", "Neutral Zone Height", v.NZ, 2},
-                                    {"g", "Corrector Power", v.g, 2},
-                                    {"Tc", "Corrector Thickness", v.Tc, 2},
-                                    {"N", "Corrector Glass Refractive Index", Globals.TelGlassIndex, 5},
-                                    {"GLS", "Corrector Glass Type", 0, 0, Globals.TelGlass},
-                                    {"Dc", "Corrector Location", v.Dc, 2},
-                                    {"D1", "Diameter of the Primary Mirror", v.D1, 2},
-                                    {"F1", "Focal Length of the Primary Mirror", v.F1, 2},
-                                    {"A1", "Focal Ratio of the Primary Mirror", ratio, 2},
-                                    {"R1", "Radius of Curvature of the Primary Mirror", v.R1, 2},
-                                    {"X1", "Sagitta of the Primary Mirror", v.X1, 4},
-                                    {"E1\xB2", "Eccentricity at Square of the Primary Mirror", v.e1, 3},
-                                    {"L1", "Linear Field Diameter of the Primary Mirror", v.L1, 2},
-                                    {"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * v.w, 2}};
+    std::vector<TReportRow> rows = PlateReportRows(v.D, v.Rc, v.NZ, v.g, v.Tc, v.Dc);
+    rows.insert(rows.end(), {{"D1", "Diameter of the Primary Mirror", v.D1, 2},
+                             {"F1", "Focal Length of the Primary Mirror", v.F1, 2},
+                             {"A1", "Focal Ratio of the Primary Mirror", ratio, 2},
+                             {"R1", "Radius of Curvature of the Primary Mirror", v.R1, 2},
+                             {"X1", "Sagitta of the Primary Mirror", v.X1, 4},
+                             {"E1\xB2", "Eccentricity at Square of the Primary Mirror", v.e1, 3},
+                             {"L1", "Linear Field Diameter of the Primary Mirror", v.L1, 2},
+                             {"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * v.w, 2}});
     return {rows, PlateReportSections(PlateCoefficients(), v.D, 6)};
 }
 

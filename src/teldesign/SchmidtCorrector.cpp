@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/CheckedMath.h"
 #include "base/FormatReal.h"
 #include "core/ArraySystem.h"
+#include "core/CoreGlobals.h"
+#include "core/DsgDataObj.h"
+#include "optics/Autofocus.h"
+#include "optics/common/FocusServices.h"
+#include "optics/common/Selection.h"
+#include "teldesign/CorrectorGlass.h"
 #include "teldesign/DesignerMath.h"
 
 namespace {
@@ -73,6 +80,18 @@ double PlateDepth(const TPlateCoefficients& a, double h)
     return a[0] * h2 + a[1] * h2 * h2 + a[2] * h2 * h2 * h2;
 }
 
+std::vector<TReportRow> PlateReportRows(float D, float Rc, float NZ, float g, float Tc, float Dc)
+{
+    return {{"Dc1", "Corrector Clear Diameter", D, 2},
+            {"Rc", "Corrector Paraxial Radius of Curvature", Rc, 2},
+            {"NZ", "Neutral Zone Height", NZ, 2},
+            {"g", "Corrector Power", g, 2},
+            {"Tc", "Corrector Thickness", Tc, 2},
+            {"N", "Corrector Glass Refractive Index", Globals.TelGlassIndex, 5},
+            {"GLS", "Corrector Glass Type", 0, 0, Globals.TelGlass},
+            {"Dc", "Corrector Location", Dc, 2}};
+}
+
 TReportLines PlateReportSections(const TPlateCoefficients& a, float D, int heightWidth)
 {
     TReportLines lines{"", "High Order Coefficients  ", std::string(25, '-')};
@@ -95,7 +114,46 @@ std::string PlateProfileData(const TPlateCoefficients& a, float D)
     return data;
 }
 
-void DrawPlateEquation(DeviceCanvas& c)
+void BuildPlateSurfaces(TDsgDataObj& design, const char* title, float focal, float D, float Tc, float Rc, float Dc)
+{
+    design.Title = title;
+    design.ApertureValue = D;
+    design.SetEFL(focal);
+    design.UpdateAperture(focal);
+    const TPlateCoefficients a = PlateCoefficients();
+    const double radius = D / 2.0;
+    design.Surfaces.GetItem(0)->Thickness = 0;
+    TSurfDataObj& entrance = *design.Surfaces.GetItem(1);
+    entrance.SemiDiameter = radius;
+    entrance.Thickness = 0;
+    TSurfDataObj& front = *design.Surfaces.GetItem(2);
+    front.Glass = Globals.TelGlass;
+    front.SemiDiameter = radius;
+    front.Radius = 0;
+    front.Thickness = Tc;
+    TSurfDataObj& back = *design.Surfaces.GetItem(3);
+    back.SurfaceType = surfEvenAsphere;
+    for (int i = 0; i < 3; ++i) back.SetPrm(i + 1, a[static_cast<size_t>(i)]);
+    back.Glass.clear();
+    back.SemiDiameter = radius;
+    back.Radius = Rc;
+    back.Thickness = Dc;
+}
+
+void FocusPlateDesign(TDsgDataObj& design, float D, double fNumber)
+{
+    FindCorrectorGlass(design);
+    design.UpdateRefractiveIndices();
+    design.Surfaces.Renumber();
+    design.SetBFL(SetParaxialFocus(design.GetPrimaryWLIndex(), design));
+    // The best focus on the axis, which the thumbnails then show.
+    SelectFields(1, design);
+    design.SetBFL(RunAutoFocus(design));
+    design.Description = {"This is " + FormatReal(5, 2, D) + " mm, F/" + FormatReal(5, 2, fNumber) + " " + design.Title +
+                          ", designed with VIRON easy telescope designer."};
+}
+
+void DrawPlateEquation(DeviceCanvas& c, const char* depthIndex)
 {
     c.Pen = {};
     c.Brush = {0xC0C0C0};
@@ -110,9 +168,10 @@ void DrawPlateEquation(DeviceCanvas& c)
     small.Italic = false;
     // Pieces of the formula: text, and whether it sits low, high or on the line.
     enum TPlace { Line, Low, High };
-    const std::pair<const char*, TPlace> pieces[] = {{"z = A", Line}, {"1", Low}, {"h", Line}, {"2", High},
-                                                     {" + A", Line},  {"2", Low}, {"h", Line}, {"4", High},
-                                                     {" + A", Line},  {"3", Low}, {"h", Line}, {"6", High}};
+    std::vector<std::pair<const char*, TPlace>> pieces = {{"z", Line}};
+    if (*depthIndex) pieces.push_back({depthIndex, Low});
+    pieces.insert(pieces.end(), {{" = A", Line}, {"1", Low},  {"h", Line}, {"2", High}, {" + A", Line}, {"2", Low},
+                                 {"h", Line},    {"4", High}, {" + A", Line}, {"3", Low}, {"h", Line}, {"6", High}});
     // The largest size at which the formula fits inside the frame.
     int width = 0;
     for (;; --normal.Size, small.Size = std::max(5, small.Size - 1)) {

@@ -6,10 +6,14 @@
 // (doubles), which every solve of a Schmidt designer overwrites.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "graphics/DeviceCanvas.h"
 #include "optics/ReportLines.h"
+#include "teldesign/DesignerReport.h"
 #include "teldesign/SchmidtValues.h"
+
+class TDsgDataObj;
 
 using TPlateCoefficients = std::array<double, 3>;  // A1, A2, A3
 
@@ -36,6 +40,10 @@ void SetPlateCoefficients(const TPlateCoefficients& a);
 // The plate's depth at height h.
 double PlateDepth(const TPlateCoefficients& a, double h);
 
+// The report's rows of the plate, "Dc1" to "Dc" (its glass and index the
+// corrector's).
+std::vector<TReportRow> PlateReportRows(float D, float Rc, float NZ, float g, float Tc, float Dc);
+
 // The report's sections after the dimensions note: the coefficients, and
 // the profile from D/2 down to 0 in 5 mm steps (h a Single, z rounded to a
 // Single), h in a column of heightWidth characters.
@@ -45,10 +53,22 @@ TReportLines PlateReportSections(const TPlateCoefficients& a, float D, int heigh
 // steps of D/100 (doubles).
 std::string PlateProfileData(const TPlateCoefficients& a, float D);
 
+// The start of a Schmidt designer's design: its title, aperture (the
+// plate's clear diameter D) and focal length, and surfaces 0 to 3: the
+// object, the entrance, the plate's flat front in the corrector glass and
+// its aspheric back with the coefficients and the paraxial radius Rc, Dc
+// before the mirror.
+void BuildPlateSurfaces(TDsgDataObj& design, const char* title, float focal, float D, float Tc, float Rc, float Dc);
+// Its end: the glasses looked up, the surfaces numbered, the image at the
+// paraxial focus and then at the best focus of the axis, which stays the
+// only active field, and the one-line description with the F-number.
+void FocusPlateDesign(TDsgDataObj& design, float D, double fNumber);
+
 // The graph viewer's caption of the profile.
 inline constexpr const char* PlateProfileCaption = "Schmidt Plate Profile";
 
 // The profile's formula z = A1 h^2 + A2 h^4 + A3 h^6 (coefficient numbers
 // as subscripts, powers as superscripts) in black on grey inside a black
-// frame, over the whole canvas (130 x 40 in the designer windows).
-void DrawPlateEquation(DeviceCanvas& canvas);
+// frame, over the whole canvas (130 x 40 in the designer windows); the
+// depth z with the subscript depthIndex where it has one.
+void DrawPlateEquation(DeviceCanvas& canvas, const char* depthIndex = "");

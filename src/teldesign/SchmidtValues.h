@@ -37,3 +37,43 @@ struct TSchmidtCamValues {
     float Dc = 0;  // from the corrector's aspheric face to the mirror
     TSchmidtThreeTerm T3;
 };
+
+// The Schmidt-Cassegrain: the plate in front of a concave primary, a convex
+// secondary sending the light through the primary's hole.
+struct TSchmidtCassValues {
+    // Inputs.
+    float Dc1 = 0;  // clear diameter of the corrector (the entrance pupil)
+    float F = 0;    // focal length of the system
+    float p = 0;    // from the primary's vertex to the focus behind it
+    float w = 0;    // half field angle
+    float Tc = 0;   // corrector thickness
+    float Hnz = 0;  // neutral-zone height as a fraction of the corrector's radius
+    float F1 = 0;   // focal length of the primary
+    float NZ = 0;   // neutral-zone height in mm
+    // The Cassegrain.
+    float R1 = 0;            // radius of the primary, negative
+    float L1 = 0;            // linear field diameter at the primary's focus
+    float D1 = 0;            // diameter of the primary
+    float A = 0;             // focal ratio of the system
+    float X1 = 0;            // sagitta of the primary, negative
+    float m = 0;             // magnification of the secondary
+    float k = 0;             // mirror separation in units of F1
+    float B = 0;             // reciprocal magnification of the secondary (beta)
+    float q = 0;             // central obstruction ratio
+    float R2 = 0, F2 = 0;    // radius and focal length of the secondary
+    float Dm = 0;            // mirror separation
+    float D2a = 0, D2w = 0;  // axial beam and clear aperture diameter of the secondary
+    float X2a = 0, X2w = 0;  // its sagittas at those diameters
+    float ODS = 0;           // object distance of the secondary
+    float D3 = 0;            // smallest diameter of the hole in the primary
+    float Eab = 0, E2w = 0;  // central obstructions in per cent (axial beam, clear aperture)
+    float L = 0;             // linear field diameter of the system
+    float c[6] = {};         // the mirrors' aberration coefficients c0 to c5
+    // The coma correction and the plate.
+    float dc = 0;          // corrector location in units of F1
+    float g = 0;           // corrector power
+    float E1 = 0, E2 = 0;  // squared eccentricities of the primary and the secondary (conics -E1, -E2)
+    float Dc = 0;          // from the corrector's aspheric face to the primary (an input where entered)
+    float Rc = 0;          // paraxial radius of the corrector's aspheric face, whole millimetres
+    TSchmidtThreeTerm T3;
+};

@@ -18,10 +18,13 @@
 #include "graphics/FloatFormat.h"
 #include "core/Settings.h"
 #include "mirrortest/Foucault.h"
+#include "mirrortest/MirrorTestPicture.h"
 #include "optics/DesignFixtures.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {
+
+using namespace mirrortestpicture;
 
 constexpr TTestMirror Sphere{200, 1200, 0, 0, 0};
 constexpr TTestMirror Paraboloid{200, 1200, 1, 0, 0};
@@ -163,37 +166,6 @@ TEST(FoucaultSamples, ThroughFocusPlanesRunFromInsideToOutside)
 
 // ---- the window ----
 
-int Squares(const RecordingCanvas& c)
-{
-    return static_cast<int>(std::count_if(c.Log.begin(), c.Log.end(),
-                                          [](const std::string& l) { return l.rfind("Rectangle ", 0) == 0; }));
-}
-
-bool HasText(const RecordingCanvas& picture, double x0, double x1, double y0, double y1, double w, double h,
-             const std::string& text, double x, double y, double size)
-{
-    RecordingCanvas c(picture.Width(), picture.Height());
-    TPantoGraph p(c);
-    p.SetViewport(x0, x1, y0, y1);
-    p.SetWindow(0, w, 0, h);
-    p.StrokeText(text, clBlack, x, y, size, 0);
-    std::vector<std::string> want, have;
-    for (const std::string& l : c.Log)
-        if (l.rfind("Line ", 0) == 0) want.push_back(l);
-    for (const std::string& l : picture.Log)
-        if (l.rfind("Line ", 0) == 0) have.push_back(l);
-    return !want.empty() && std::search(have.begin(), have.end(), want.begin(), want.end()) != have.end();
-}
-
-bool PlotText(const RecordingCanvas& c, const std::string& text, double x, double y, double size)
-{
-    return HasText(c, 0.15, 0.9, 0.25, 0.9, 640, 420, text, x, y, size);
-}
-bool InfoText(const RecordingCanvas& c, const std::string& text, double x, double y)
-{
-    return HasText(c, 0, 0.71, 0, 0.21, 1000, 100, text, x, y, 6);
-}
-
 class FoucaultWindow : public ::testing::Test {
 protected:
     std::unique_ptr<TDsgDataObj> design = MirrorDesign(2000, 0, 1000, 100);
@@ -237,7 +209,7 @@ TEST_F(FoucaultWindow, OneFoucaultgramAtTheCentreOfCurvature)
     EXPECT_TRUE(InfoText(Picture(), "KE Longitudinal Shift: " + FormatReal(8, 3, 0), 350, 55));
     EXPECT_TRUE(InfoText(Picture(), "Radius of Curvature  : " + FormatReal(8, 2, 2400), 10, 55));
     EXPECT_TRUE(HasText(Picture(), 0, 0.71, 0, 0.21, 1000, 100, "Test mirror", 10, 85, 7));
-    EXPECT_TRUE(HasText(Picture(), 0, 1, 0.96, 1, 250, 10, "Foucaultgram", 100, 3.5, 3));
+    EXPECT_TRUE(TitleText(Picture(), "Foucaultgram", 100));
     Cfg.dF = -0.5f;
     w->Redraw();
     EXPECT_TRUE(InfoText(Picture(), "Location [Inside Radius of Curvature]", 350, 45));

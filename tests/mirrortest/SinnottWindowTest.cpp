@@ -10,85 +10,35 @@
 #include <fstream>
 #include <iterator>
 
-#include "analysis/frame/FrameTestHost.h"
 #include "analysis/frame/FrameTexts.h"
 #include "analysis/frame/KeyTable.h"
 #include "analysis/frame/RefreshRouting.h"
 #include "base/FormatReal.h"
 #include "base/ProgramFolder.h"
 #include "core/Settings.h"
+#include "mirrortest/ReductionPictures.h"
 #include "mirrortest/SinnottMirrorProfil.h"
-#include "optics/DesignFixtures.h"
 #include "optics/common/MirrorSeries.h"
 #include "optics/plots/CurveGrid.h"
 #include "support/ScriptedUiServices.h"
 
 namespace {
 
-struct TArea {
-    double X0, X1, Y0, Y1;  // viewport
-    double Width, Height;   // world
-};
-constexpr TArea PlotArea{0.15, 0.9, 0.25, 0.9, 640, 420};
-constexpr TArea InfoArea{0, 0.71, 0, 0.21, 1000, 100};
-constexpr TArea LabelArea{0, 1, 0.2, 1, 640, 420};
-
-std::vector<std::string> LinesOf(const std::vector<std::string>& log)
-{
-    std::vector<std::string> lines;
-    for (const std::string& l : log)
-        if (l.rfind("Line ", 0) == 0) lines.push_back(l);
-    return lines;
-}
-
-TPantoGraph View(RecordingCanvas& c, const TArea& a)
-{
-    TPantoGraph p(c);
-    p.SetViewport(a.X0, a.X1, a.Y0, a.Y1);
-    p.SetWindow(0, a.Width, 0, a.Height);
-    return p;
-}
-
-// The strokes of the text at (x, y) of the area are in the picture.
-bool HasText(const RecordingCanvas& picture, const TArea& a, const std::string& text, double x, double y,
-             double size, uint8_t orientation = 0)
-{
-    RecordingCanvas c(512, 385);
-    View(c, a).StrokeText(text, clBlack, x, y, size, orientation);
-    const std::vector<std::string> want = LinesOf(c.Log), have = LinesOf(picture.Log);
-    return !want.empty() && std::search(have.begin(), have.end(), want.begin(), want.end()) != have.end();
-}
-
-// The picture's line from (x0, y) to (x1, y) of the plot area's world.
-bool HasLevelLine(const RecordingCanvas& picture, double x0, double x1, double y)
-{
-    RecordingCanvas c(512, 385);
-    TPantoGraph p = View(c, PlotArea);
-    p.MoveTo2D(x0, y);
-    p.LineTo2D(x1, y);
-    const std::vector<std::string> want = LinesOf(c.Log), have = LinesOf(picture.Log);
-    return std::find(have.begin(), have.end(), want.at(0)) != have.end();
-}
+using namespace reductionpicture;
 
 class SinnottWindow : public ::testing::Test {
 protected:
-    std::unique_ptr<TDsgDataObj> design = MirrorDesign(2000, 0, 1000, 100);
-    CurrentDesignScope scope{*design};
-    TFrameTestHost host;
+    TReductionScene scene;
+    TFrameTestHost& host = scene.Host;
     std::unique_ptr<TSinnottMirrorProfil> w;
 
     void SetUp() override
     {
-        LoadExampleMirrorSeries();
-        Globals.LightSourceMode = 1;
-        Cfg.LambdaSrc = 555;
+        UseExampleSeries();
         Globals.SMRPTitle = "Test mirror";
-        w = std::make_unique<TSinnottMirrorProfil>(host);
-        host.Window = w.get();
-        w->Shown("1");
-        w->Resized({512, 385}, {520, 431});
+        w = scene.Open<TSinnottMirrorProfil>();
     }
-    const RecordingCanvas& Picture() const { return *host.Canvas; }
+    const RecordingCanvas& Picture() const { return scene.Picture(); }
     // Series 1 holds the readings a perfect paraboloid gives, alone.
     static void PerfectSerie()
     {

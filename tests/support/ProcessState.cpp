@@ -11,6 +11,7 @@
 #include "core/CoreGlobals.h"
 #include "core/SelectionSlots.h"
 #include "core/Settings.h"
+#include "mirrortest/AberratorState.h"
 #include "optics/OptToolsState.h"
 #include "optics/RaySampling.h"
 #include "report/PrintPreviewModel.h"
@@ -31,6 +32,7 @@ struct TProcessState {
     TControlsState Controls = ControlsState;
     TTelDesignState Designers = TelDesigns;
     TPreviewImageOrigin PreviewOrigin = PreviewImageOrigin;
+    TAberratorState AberratorValues = Aberrators;
 };
 
 // Heap-held: the array system alone is several megabytes.
@@ -55,6 +57,7 @@ void RestorePristineProcessState()
     ControlsState = p.Controls;
     TelDesigns = p.Designers;
     PreviewImageOrigin = p.PreviewOrigin;
+    Aberrators = p.AberratorValues;
     // Not loaded yet: the next lookup reads the table the test services give.
     FinalizeStringTable();
 }

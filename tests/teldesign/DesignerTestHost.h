@@ -1,7 +1,8 @@
 #pragma once
 // A designer window's widget side for the engine tests: thumbnails drawn on
 // recording canvases, and every other service recorded as a line. Also the
-// design a designer applies, and a check of a table of working values.
+// design a designer applies, a check of a table of working values, and
+// the tangential coma of a telescope.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,13 +12,15 @@
 #include <vector>
 
 #include "core/DsgDataObj.h"
+#include "optics/PupilTracer.h"
+#include "optics/common/FieldServices.h"
 #include "graphics/RecordingCanvas.h"
 #include "teldesign/DesignerFrame.h"
 
 class TDesignerTestHost : public TDesignerHost {
 public:
     std::vector<std::string> Calls;
-    RecordingCanvas Spot{160, 160}, SphChr{160, 160};
+    RecordingCanvas Spot{160, 160}, SphChr{160, 160}, Layout{160, 160};
     TDsgDataObj Applied;
     bool SaveAnswer = true;
     // Runs inside every thumbnail drawing, as the message loop would.
@@ -27,17 +30,23 @@ public:
     void ControlsChanged() override { ++Changes; }
     void PaintThumbnail(TThumbnailKind which, const std::function<void(DeviceCanvas&)>& draw) override
     {
-        RecordingCanvas& canvas = which == TThumbnailKind::Spot ? Spot : SphChr;
+        RecordingCanvas& canvas = Canvas(which);
         canvas.Log.clear();
         draw(canvas);
-        Calls.push_back(which == TThumbnailKind::Spot ? "paint spot" : "paint sphchr");
+        Calls.push_back(which == TThumbnailKind::Spot     ? "paint spot"
+                        : which == TThumbnailKind::SphChr ? "paint sphchr"
+                                                          : "paint layout");
         if (DuringDrawing) DuringDrawing();
     }
     void PaintOverThumbnail(TThumbnailKind which, const std::function<void(DeviceCanvas&)>& draw) override
     {
-        RecordingCanvas& canvas = which == TThumbnailKind::Spot ? Spot : SphChr;
+        RecordingCanvas& canvas = Canvas(which);
         canvas.Log.clear();
         draw(canvas);
+    }
+    RecordingCanvas& Canvas(TThumbnailKind which)
+    {
+        return which == TThumbnailKind::Spot ? Spot : which == TThumbnailKind::SphChr ? SphChr : Layout;
     }
     void CopyThumbnail(TThumbnailKind) override { Calls.push_back("copy"); }
     void SaveThumbnailAs(TThumbnailKind) override { Calls.push_back("save graphic"); }
@@ -105,4 +114,26 @@ struct TValueRow {
 inline void ExpectValueRows(std::initializer_list<TValueRow> rows)
 {
     for (const TValueRow& row : rows) EXPECT_NEAR(row.Value, row.Expected, row.Tolerance) << row.Name;
+}
+
+// Tangential coma at the field angle (degrees): the mean image height of
+// the two rays of the meridional fan at the zone (a fraction of the
+// pupil's radius) less the chief ray's. The odd aberrations, defocus and
+// astigmatism among them, cancel. The chief ray may fall into a primary's
+// hole; the zone's rays must clear it and the rims.
+inline double TangentialComa(TDsgDataObj& d, double field, double zone)
+{
+    d.Fields.GetItem(3)->YField = field;
+    SetFieldPoint(3, d);
+    TPupilTracer tracer(d, d.GetPrimaryWLIndex());
+    tracer.Queue(TPupilSample{});
+    for (const float angle : {0.0f, 180.0f}) {
+        TPupilSample rim;
+        rim.Radius = static_cast<float>(zone * d.EPD / 2);
+        rim.Angle = angle;
+        tracer.Queue(rim);
+    }
+    const std::vector<TImageRay>& rays = tracer.TraceQueued();
+    EXPECT_FALSE(rays[1].Vignetted || rays[2].Vignetted) << zone;
+    return (rays[1].Y + rays[2].Y) / 2 - rays[0].Y;
 }

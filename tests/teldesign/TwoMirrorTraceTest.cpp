@@ -39,28 +39,6 @@ protected:
         design->Assign(host.Applied);
         return design;
     }
-
-    // Tangential coma at the field angle (degrees): the mean image height
-    // of the two rays of the meridional fan at the zone (a fraction of the
-    // pupil's radius) less the chief ray's. The odd aberrations, defocus and
-    // astigmatism among them, cancel. The chief ray falls into the primary's
-    // hole, the zones up to 0.9 clear it and the rim.
-    static double TangentialComa(TDsgDataObj& d, double field, double zone)
-    {
-        d.Fields.GetItem(3)->YField = field;
-        SetFieldPoint(3, d);
-        TPupilTracer tracer(d, d.GetPrimaryWLIndex());
-        tracer.Queue(TPupilSample{});
-        for (const float angle : {0.0f, 180.0f}) {
-            TPupilSample rim;
-            rim.Radius = static_cast<float>(zone * d.EPD / 2);
-            rim.Angle = angle;
-            tracer.Queue(rim);
-        }
-        const std::vector<TImageRay>& rays = tracer.TraceQueued();
-        EXPECT_FALSE(rays[1].Vignetted || rays[2].Vignetted) << zone;
-        return (rays[1].Y + rays[2].Y) / 2 - rays[0].Y;
-    }
 };
 
 TEST_F(TwoMirrorTrace, TheClassicalFormsImageAnAxialPointSharply)

@@ -62,8 +62,12 @@ TAnalysisWindow::TAnalysisWindow(const TWindowDescriptor& descriptor, TFrameHost
         design_ = std::make_unique<TDsgDataObj>();
         design_->Assign(GlobalDesign());
     }
-    airyDiameter_ = Design().GetAiryDiameter();
-    airyRadius_ = Design().GetAiryRadius();
+    // Before any design is open the design has no wavelength and so no Airy
+    // disc; the mirror tests, which need no design, open all the same.
+    if (Design().Wavelengths.Count() > 0) {
+        airyDiameter_ = Design().GetAiryDiameter();
+        airyRadius_ = Design().GetAiryRadius();
+    }
     blackBackground_ = Cfg.BlackBkgr;
     numberedCaption_ = d_.Caption;
 }

@@ -50,6 +50,46 @@ TWindowDescriptor Foucault()
     return d;
 }
 
+// The null tests draw their lines in the background's colour mode and
+// have no animation; Settings is Ctrl+S.
+TWindowDescriptor NullTest(const std::string& name, const std::string& caption, bool TConfig::*showFrame)
+{
+    TWindowDescriptor d = MirrorTestWindow(name, caption, showFrame);
+    d.MenuEdits.push_back({K::ShortCut, "MiSettings", "Ctrl+S"});
+    d.DialogCaption = caption + " Settings";
+    return d;
+}
+
+TWindowDescriptor Mosby()
+{
+    TWindowDescriptor d = NullTest("Mosby", "Mosby Null Test", &TConfig::MNTShowFrame);
+    d.MenuEdits.push_back({K::Caption, "MiKeyPreview", "Key &Definitions..."});
+    // Up lengthens the eye distance and Down shortens it: the texts say so.
+    d.Keys = {{"Escape", "Close window"},
+              {"Home", "Restore default"},
+              {"End", "Set Eye Distance to default"},
+              {"Up", "Increase Eye Distance"},
+              {"Down", "Decrease Eye Distance"},
+              {"Right", "Increase Grid Defocus"},
+              {"Left", "Decrease Grid Defocus"},
+              {"Page Up", "Increase Fringe Number"},
+              {"Page down", "Decrease Fringe Number"},
+              {"Space Bar", "Change Color Palete"}};
+    return d;
+}
+
+TWindowDescriptor Terebizh()
+{
+    TWindowDescriptor d = NullTest("Terebizh", "Terebizh Null Test", &TConfig::TNTShowFrame);
+    d.MenuEdits.push_back({K::Hint, "MiPrint", "Hardcopy current graphic"});
+    d.Keys = {{"Escape", "Close window"},
+              {"Home", "Restore default"},
+              {"Right", "Increase Grid Defocus"},
+              {"Left", "Decrease Grid Defocus"},
+              {"Space Bar", "Change Color Palete"}};
+    return d;
+}
+
 }  // namespace
 
-std::vector<TWindowDescriptor> MirrorTestWindowRows() { return {Foucault()}; }
+std::vector<TWindowDescriptor> MirrorTestWindowRows() { return {Foucault(), Mosby(), Terebizh()}; }

@@ -44,6 +44,31 @@ TWindowDescriptor SinnottMirrorProfil()
     return d;
 }
 
+TWindowDescriptor MLGraphApproach()
+{
+    TWindowDescriptor d = ReductionWindow("MLGraphApproach", "Millies-Lacroix Graph Approach", 70);
+    d.Caption = " Millies-Lacroix Graphical Approach";
+    d.Hint = "Millies-Lacroix Graphical Approach";
+    d.MenuEdits = {{K::ShortCut, "MiSettings", "Ctrl+S"}, {K::Caption, "MiSaveGraphicAs", "Save Graphic &As..."}};
+    d.Keys = {{"Escape", "Close window"},      {"Home", "Restore default"},
+              {"Up", "Scale up"},              {"Down", "Scale down"},
+              {"Ins", "Grid Show/Hide"},       {"Del", "Change Grid Style"},
+              {"Back", "Togle Graph Type"},    {"Page Up", "Adjust dS Up"},
+              {"Page down", "Adjust dS down"}, {"Space Bar", "Togle Autoscaling"}};
+    return d;
+}
+
+// Maksutov's and Texereau's windows.
+TWindowDescriptor ZonalProfile(const std::string& method)
+{
+    TWindowDescriptor d = ReductionWindow(method + "MirrorProfil", "Mirror Real Profile by " + method, 50);
+    d.MenuEdits = {{K::Caption, "MiSaveGraphicAs", "Save Graphic &As..."}};
+    return d;
+}
+
 }  // namespace
 
-std::vector<TWindowDescriptor> ReductionWindowRows() { return {SinnottMirrorProfil()}; }
+std::vector<TWindowDescriptor> ReductionWindowRows()
+{
+    return {MLGraphApproach(), SinnottMirrorProfil(), ZonalProfile("Maksutov"), ZonalProfile("Texereau")};
+}

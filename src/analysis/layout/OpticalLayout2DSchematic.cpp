@@ -213,10 +213,9 @@ std::vector<double> SchematicRayHeights(double y0, double angleDeg)
     return TraceHeights(y0, angleDeg, PrimaryRow());
 }
 
-void DrawOpticalLayout2D(DeviceCanvas& canvas, int margin, int width, int height)
+void DrawOpticalLayout2D(DeviceCanvas& canvas, const TDsgDataObj& design, int margin, int width, int height)
 {
-    const TDsgDataObj& design = Design();
-    const int row = PrimaryRow();
+    const int row = design.GetPrimaryWLIndex();
     const double pupil = 0.5 * design.EPD;
     CalcTiltSinCos();
     CalcCurvatureArrays();

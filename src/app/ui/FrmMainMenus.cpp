@@ -55,7 +55,11 @@
 #include "catalogs/ui/FrmLensManager.h"
 #include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
+#include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "mirrortest/ui/FrmMirrorTestDlg.h"
+#include "mirrortest/ui/FrmSeidelAberrator.h"
+#include "mirrortest/ui/FrmWaveAberrator.h"
 #include "mirrortest/ui/MirrorTestWindows.h"
 #include "mirrortest/ui/ReductionWindows.h"
 #include "report/ui/FrmPDFReport.h"
@@ -64,6 +68,7 @@
 #include "teldesign/ui/FrmDesigner.h"
 #include "teldesign/ui/FrmLensDsg.h"
 #include "teldesign/ui/FrmSchmidtCamera.h"
+#include "teldesign/ui/FrmSchmidtCassegr.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 
 template <int Kind>
@@ -239,32 +244,32 @@ const TRow MainMenuTable[] = {
     {3, "MiTCT", "T&CT"},
     {4, "MiHerschelian", "&Herschelian..."},
     {4, "MiKutterYolo", "&Kutter-Yolo..."},
-    {4, "MiStevickPaul", "&Stevick-Paul...", "", piNone, Unfinished, "Stevick-Paul telescope design", 4140},
+    {4, "MiStevickPaul", "&Stevick-Paul...", "", piNone, &M::RunWindow<ShowStevickPaulDsg>, "Stevick-Paul telescope design", 4140},
     {2, "MiCatadioptric", "&Catadioptric"},
     {3, "MiOneMirrorCat", "&One Mirror"},
     {4, "MiSchmidtCamera", "&Schmidt Camera", "", piNone, &M::RunWindow<ShowSchmidtCamera>, "Schmidt camera design", 4150},
-    {4, "MiMaksutovCamera", "&Maksutov Camera", "", piNone, Unfinished, "Maksutov camera design", 4160},
+    {4, "MiMaksutovCamera", "&Maksutov Camera", "", piNone, &M::RunWindow<ShowMaksutovCamera>, "Maksutov camera design", 4160},
     {4, "MiHoughtonCamera", "&Houghton Camera", "", piNone, &M::RunWindow<ShowHoughtonCamera>, "Houghton camera design", 4170},
     {3, "MiTwoMirrorCat", "&Two Mirror"},
-    {4, "MiSchmidtCassegrain", "&Schmidt-Cassegrain", "", piNone, Unfinished, "Schmidt-Cassegrain design", 4180},
-    {4, "MiMaksutovCassegrain", "&Maksutov-Cassegrain", "", piNone, Unfinished, "Maksutov-Cassegrain design", 4190},
+    {4, "MiSchmidtCassegrain", "&Schmidt-Cassegrain", "", piNone, &M::RunWindow<ShowSchmidtCassegr>, "Schmidt-Cassegrain design", 4180},
+    {4, "MiMaksutovCassegrain", "&Maksutov-Cassegrain", "", piNone, &M::RunWindow<ShowMaksutovCassegrain>, "Maksutov-Cassegrain design", 4190},
     {4, "MiHoughtonCassegrain", "&Houghton-Cassegrain", "", piNone, &M::RunWindow<ShowHoughtonCassegrain>, "Houghton-Cassegrain design", 4220},
     {2, "MiTiltedComponent", "TCT"},
     {1, "MiMirrorTesting", "Mirror Testing"},
-    {2, "MiMirrorTestTree", "Mirror Test Tree...", "Ctrl+Alt+T", piMirrorTest, Unfinished, "Choose a mirror test", 4230},
+    {2, "MiMirrorTestTree", "Mirror Test Tree...", "Ctrl+Alt+T", piMirrorTest, &M::RunMirrorTestTree<ExecuteMirrorTestDlg>, "Choose a mirror test", 4230},
     {2, "LnMirrorTesting1", "-"},
     {2, "MiRonchi", "Ronchi...", "Ctrl+Alt+R", piRonchi, Unfinished, "Simulated Ronchi test", 4240},
     {2, "MiFoucault", "&Foucault...", "Ctrl+Alt+U", piFoucault, &M::RunAnalysis<ExecuteFoucaultDlg, ShowFoucault>, "Simulated Foucault test", 4250},
-    {2, "MiMosbyNull", "&Mosby Null...", "Ctrl+Alt+M", piMosby, Unfinished, "Simulated Mosby null test", 4260},
-    {2, "MiTerebizhNull", "&Terebizh Null...", "Ctrl+Alt+Z", piTerebizh, Unfinished, "Simulated Terebizh null test", 4270},
+    {2, "MiMosbyNull", "&Mosby Null...", "Ctrl+Alt+M", piMosby, &M::RunAnalysis<ExecuteMosbyDlg, ShowMosby>, "Simulated Mosby null test", 4260},
+    {2, "MiTerebizhNull", "&Terebizh Null...", "Ctrl+Alt+Z", piTerebizh, &M::RunAnalysis<ExecuteTerebizhDlg, ShowTerebizh>, "Simulated Terebizh null test", 4270},
     {2, "LnMirrorTesting2", "-"},
     {2, "MiSinnottProfile", "&Sinnott Real Profile...", "Ctrl+Alt+I", piSinnottProfile, &M::RunAnalysis<ExecuteSinnottMirrorProfilDlg, ShowSinnottMirrorProfil>, "Mirror profile from knife-edge readings by Sinnott's method", 4280},
-    {2, "MiTexereauProfile", "Te&xereau Real Profile...", "Ctrl+Alt+J", piTexereauProfile, Unfinished, "Mirror profile from knife-edge readings by Texereau's method", 0, mfDisabled},
-    {2, "MiMaksutovProfile", "Ma&ksutov Real Profile...", "Ctrl+Alt+V", piMaksutovProfile, Unfinished, "Mirror profile from knife-edge readings by Maksutov's method", 4290},
-    {2, "MiMilliesLacroix", "Approach by Millies-&Lacroix...", "Ctrl+Alt+L", piMilliesLacroix, Unfinished, "Graphical approach by Millies-Lacroix", 4300},
+    {2, "MiTexereauProfile", "Te&xereau Real Profile...", "Ctrl+Alt+J", piTexereauProfile, &M::RunAnalysis<ExecuteTexereauMirrorProfilDlg, ShowTexereauMirrorProfil>, "Mirror profile from knife-edge readings by Texereau's method", 0, mfDisabled},
+    {2, "MiMaksutovProfile", "Ma&ksutov Real Profile...", "Ctrl+Alt+V", piMaksutovProfile, &M::RunAnalysis<ExecuteMaksutovMirrorProfilDlg, ShowMaksutovMirrorProfil>, "Mirror profile from knife-edge readings by Maksutov's method", 4290},
+    {2, "MiMilliesLacroix", "Approach by Millies-&Lacroix...", "Ctrl+Alt+L", piMilliesLacroix, &M::RunAnalysis<ExecuteMLGraphApproachDlg, ShowMLGraphApproach>, "Graphical approach by Millies-Lacroix", 4300},
     {1, "MiSimulations", "Simulations"},
-    {2, "MiSeidelAberrator", "Saidel Aberrator", "", piNone, Unfinished, "Star test of Seidel aberrations"},
-    {2, "MiWaveAberrator", "Wave Aberrator", "", piNone, Unfinished, "Star test of a wavefront"},
+    {2, "MiSeidelAberrator", "Saidel Aberrator", "", piNone, &M::RunWindow<ShowSeidelAberrator>, "Star test of Seidel aberrations"},
+    {2, "MiWaveAberrator", "Wave Aberrator", "", piNone, &M::RunWindow<ShowWaveAberrator>, "Star test of a wavefront"},
     {1, "LnTools2", "-"},
     {1, "MiMacros", "Ma&cros...", "Ctrl+C", piMacros, &M::RunWindow<ShowZORCompiler>, "ZOR macro console"},
     {1, "LnTools3", "-"},

@@ -357,4 +357,7 @@ bool ExecuteReadingsDlg(TReduction reduction)
     return dialog.Execute();
 }
 
+bool ExecuteMLGraphApproachDlg() { return ExecuteReadingsDlg(TReduction::MilliesLacroix); }
 bool ExecuteSinnottMirrorProfilDlg() { return ExecuteReadingsDlg(TReduction::Sinnott); }
+bool ExecuteMaksutovMirrorProfilDlg() { return ExecuteReadingsDlg(TReduction::Maksutov); }
+bool ExecuteTexereauMirrorProfilDlg() { return ExecuteReadingsDlg(TReduction::Texereau); }

@@ -73,4 +73,7 @@ private:
 
 // The dialog of a reduction on the shared mirror data and series.
 bool ExecuteReadingsDlg(TReduction reduction);
+bool ExecuteMLGraphApproachDlg();
 bool ExecuteSinnottMirrorProfilDlg();
+bool ExecuteMaksutovMirrorProfilDlg();
+bool ExecuteTexereauMirrorProfilDlg();

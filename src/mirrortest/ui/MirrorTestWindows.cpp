@@ -2,7 +2,10 @@
 
 #include "analysis/frame/ui/FrmAnalysis.h"
 #include "mirrortest/Foucault.h"
+#include "mirrortest/Mosby.h"
+#include "mirrortest/Terebizh.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
+#include "mirrortest/ui/FrmNullTestDlgs.h"
 
 namespace {
 
@@ -11,6 +14,14 @@ bool FoucaultDialog(TDsgDataObj&) { return ExecuteFoucaultDlg(); }
 
 const TAnalysisWindowKind Foucault{&MakeAnalysisWindow<TFoucault>, &FoucaultDialog};
 
+bool MosbyDialog(TDsgDataObj&) { return ExecuteMosbyDlg(); }
+bool TerebizhDialog(TDsgDataObj&) { return ExecuteTerebizhDlg(); }
+
+const TAnalysisWindowKind Mosby{&MakeAnalysisWindow<TMosby>, &MosbyDialog};
+const TAnalysisWindowKind Terebizh{&MakeAnalysisWindow<TTerebizh>, &TerebizhDialog};
+
 }  // namespace
 
 void ShowFoucault() { ShowAnalysisWindow(Foucault); }
+void ShowMosby() { ShowAnalysisWindow(Mosby); }
+void ShowTerebizh() { ShowAnalysisWindow(Terebizh); }

@@ -3,3 +3,6 @@
 
 // A new Foucault window on the shared mirror-test settings.
 void ShowFoucault();
+// New Mosby and Terebizh null-test windows.
+void ShowMosby();
+void ShowTerebizh();

@@ -76,6 +76,20 @@ void DrawThumbnailScaleBar(DeviceCanvas& canvas, const TDsgDataObj& design, uint
     }
 }
 
+namespace {
+
+// The field line keeps its place; an image height of ten millimetres and
+// more takes a smaller font so that the line ends inside the thumbnail.
+void FittedTextOut(DeviceCanvas& canvas, int x, int y, const std::string& text)
+{
+    const int size = canvas.Font.Size;
+    while (canvas.Font.Size > 5 && x + canvas.TextWidth(text) > MTDWidth - 3) --canvas.Font.Size;
+    canvas.TextOut(x, y, text);
+    canvas.Font.Size = size;
+}
+
+}  // namespace
+
 void DrawSpotThumbnail(DeviceCanvas& canvas, TDsgDataObj& design, uint8_t mode)
 {
     TThumbnailValues& thumb = Globals.Thumbnail;
@@ -93,7 +107,7 @@ void DrawSpotThumbnail(DeviceCanvas& canvas, TDsgDataObj& design, uint8_t mode)
         SetTextFontBrush(canvas, Cfg.MTDFtColor, Cfg.MTDBkColor, mode);
         canvas.TextOut(50, 5, "RMS: " + FormatReal(8, 4, CalcRmsSpotRadius(primary, Cfg.RayPattern, design)));
         const std::string fieldText = design.Fields.GetItem(field)->GetFieldText();
-        canvas.TextOut(5, 145, "Obj:" + fieldText + " Img:" + GetChiefRayImageText(primary, design));
+        FittedTextOut(canvas, 5, 145, "Obj:" + fieldText + " Img:" + GetChiefRayImageText(primary, design));
         DrawThumbnailPlotFrame(canvas, mode);
         thumb.SpotScale = static_cast<float>(ThumbnailSpotScale(design));
         thumb.PlotOrgX = thumb.PlotOrgY = ThumbnailCentre;

@@ -36,7 +36,10 @@
 #include "platform/VironApplication.h"
 #include "teldesign/HoughtonCamera.h"
 #include "teldesign/HoughtonCassegrain.h"
+#include "teldesign/MaksutovCamera.h"
+#include "teldesign/MaksutovCassegrain.h"
 #include "teldesign/OneMirrorDsg.h"
+#include "teldesign/StevickPaulDsg.h"
 #include "teldesign/TwoMirrorDsg.h"
 #include "teldesign/ui/DesignerImage.h"
 #include "teldesign/ui/FrmOptSchema.h"
@@ -132,6 +135,7 @@ TFrmDesigner::TFrmDesigner(const TDesignerKind& kind, QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName("PnClient");
     client->setMouseTracking(true);
+    SetHint(client, kind.WindowHint);
     setCentralWidget(client);
     pnSettings_ = new QWidget(client);
     pnSettings_->setObjectName("PnSettings");
@@ -153,7 +157,8 @@ TFrmDesigner::TFrmDesigner(const TDesignerKind& kind, QWidget* parent)
     pnSettings_->setGeometry(0, 0, RightColumn, settingsBottom + 40);
     const int graphsBottom = others_.at(kind.DataGroup)->geometry().bottom() + 1;
     MakeButtons(client, std::max(pnSettings_->geometry().bottom() + 1, graphsBottom + 8));
-    int width = frame_->HasSphChr() ? RightColumn + 2 * ThumbSize + 15 : RightColumn + ColumnWidth + Margin;
+    const bool twoPictures = frame_->HasSphChr() || frame_->HasLayout();
+    int width = twoPictures ? RightColumn + 2 * ThumbSize + 15 : RightColumn + ColumnWidth + Margin;
     // Wide enough for the graphs' titles too.
     for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         width = std::max(width, child->geometry().right() + 1 + Margin);
@@ -161,6 +166,7 @@ TFrmDesigner::TFrmDesigner(const TDesignerKind& kind, QWidget* parent)
                  others_.at("PnButtons")->geometry().bottom() + 1 + Margin);
     for (TThumbnailKind which : {TThumbnailKind::Spot, TThumbnailKind::SphChr})
         if (images_.count(which)) images_[which]->SetPopup(popups_[which] = MakePopup(which));
+    if (images_.count(TThumbnailKind::Layout)) images_[TThumbnailKind::Layout]->SetPopup(popups_[TThumbnailKind::Spot]);
     ControlsChanged();
 }
 
@@ -184,12 +190,19 @@ void TFrmDesigner::MakeGeneral(QWidget* parent)
     // buttons beside them), at 200 or further.
     const int radioWidth = std::any_of(kind.Checks.begin(), kind.Checks.end(), radio) ? 20 : 0;
     int left = 200, row = 0;
-    const auto caption = [&](const char* name, const char* text) {
-        QLabel* label = AddLabel(group, (std::string("Lb") + name).c_str(), text, 10, 22 + RowHeight * row++ + 3);
+    const auto caption = [&](const std::string& name, const char* text) {
+        QLabel* label = AddLabel(group, name.c_str(), text, 10, 22 + RowHeight * row++ + 3);
         left = std::max(left, label->geometry().right() + 8 + radioWidth);
+        return label;
     };
-    for (const TInputDef& input : kind.Inputs) caption(input.Name, input.Caption);
-    for (const TComboDef& def : kind.Combos) caption(def.Name, def.Caption);
+    for (const TInputDef& input : kind.Inputs) {
+        if (!*input.CaptionName) {
+            caption(std::string("Lb") + input.Name, input.Caption);
+            continue;
+        }
+        labels_[input.CaptionName] = caption(input.CaptionName, input.Caption);
+    }
+    for (const TComboDef& def : kind.Combos) caption(std::string("Lb") + def.Name, def.Caption);
     int y = 22;
     const QRect field(left, 0, 300 - left, 21);
     for (const TInputDef& input : kind.Inputs) {
@@ -333,6 +346,9 @@ void TFrmDesigner::MakeGraphs(QWidget* parent)
         labels_["LbdS"] = ResultLabel(parent, "LbdS", {x + 40, readoutY + 16, 60, 15});
         AddLabel(parent, "LbdSUnit", "[mm]", x + 104, readoutY + 16);
     }
+    if (frame_->HasLayout())
+        thumbnail(TThumbnailKind::Layout, "ImageLayout", "Optical 2D layout", "LbLayout", "Optical Layout",
+                  RightColumn + ThumbSize + 10);
     const int top = readoutY + (frame_->HasSphChr() ? 40 : 24);
     const int rows = static_cast<int>(kind.Results.size());
     QGroupBox* group = Group(parent, kind.DataGroup, kind.DataCaption,
@@ -370,8 +386,8 @@ void TFrmDesigner::MakeButtons(QWidget* parent, int top)
         std::function<void()> Click;
     };
     const TButtonRow rows[] = {
-        {"BtLoad", "&Load", "Load the saved inputs", [this] { frame_->Load(); }},
-        {"BtSave", "&Save", "Save the inputs", [this] { frame_->Save(); }},
+        {"BtLoad", "&Load", *kind.LoadHint ? kind.LoadHint : "Load the saved inputs", [this] { frame_->Load(); }},
+        {"BtSave", "&Save", *kind.SaveHint ? kind.SaveHint : "Save the inputs", [this] { frame_->Save(); }},
         {"BtRestore", "&Restore", "The inputs as at first", [this] { BtRestoreClick(); }},
         {"BtHelp", "&Help", "VIRON has no help viewer", [] {}},
         {"BtApply", "&Apply", kind.ApplyHint, [this] { frame_->Apply(); }},
@@ -489,9 +505,13 @@ void TFrmDesigner::ControlsChanged()
         QWidget* w = buttons_.count(name) ? buttons_.at(name) : others_.count(name) ? others_.at(name) : nullptr;
         if (name == "ImageSpotDgr") w = images_.at(TThumbnailKind::Spot);
         if (name == "ImageSphChr") w = images_.at(TThumbnailKind::SphChr);
+        if (name == "ImageLayout") w = images_.at(TThumbnailKind::Layout);
         if (w) state(w, s);
     }
     SyncPopups();
+    if (const auto caption = frame_->Controls().TakeCaption()) setWindowTitle(FromCp1252(*caption));
+    if (const auto focus = frame_->Controls().TakeFocus())
+        if (edits_.count(*focus)) edits_.at(*focus)->setFocus();
     syncing_ = false;
 }
 
@@ -676,3 +696,9 @@ void ShowTwoMirrorDsg() { ShowDesigner(TwoMirrorKind()); }
 void ShowHoughtonCamera() { ShowDesigner(HoughtonCameraKind()); }
 
 void ShowHoughtonCassegrain() { ShowDesigner(HoughtonCassegrainKind()); }
+
+void ShowMaksutovCamera() { ShowDesigner(MaksutovCameraKind()); }
+
+void ShowMaksutovCassegrain() { ShowDesigner(MaksutovCassegrainKind()); }
+
+void ShowStevickPaulDsg() { ShowDesigner(StevickPaulKind()); }

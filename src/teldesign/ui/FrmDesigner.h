@@ -137,3 +137,8 @@ void ShowTwoMirrorDsg();
 // The Houghton camera and Houghton-Cassegrain designers.
 void ShowHoughtonCamera();
 void ShowHoughtonCassegrain();
+// The Maksutov camera and Maksutov-Cassegrain designers.
+void ShowMaksutovCamera();
+void ShowMaksutovCassegrain();
+// ShowStevickPaulDsg: the Stevick-Paul designer.
+void ShowStevickPaulDsg();

@@ -1,43 +1,12 @@
 #include "teldesign/ui/FrmSchmidtCamera.h"
 
-#include <QLabel>
-
-#include "analysis/frame/ui/PlotImage.h"
 #include "app/forms/ui/FormRegistry.h"
-#include "app/forms/ui/WidgetHelpers.h"
-#include "platform/RasterCanvas.h"
 #include "teldesign/SchmidtCamera.h"
-#include "teldesign/SchmidtCorrector.h"
 #include "teldesign/TelDesignState.h"
-#include "teldesign/ui/FrmGraphViewer.h"
 
-TFrmSchmidtCamera::TFrmSchmidtCamera(QWidget* parent) : TFrmDesigner(SchmidtCameraKind(), parent)
+TFrmSchmidtCamera::TFrmSchmidtCamera(QWidget* parent)
+    : TFrmSchmidtPlate(SchmidtCameraKind(), parent, "", [] { return TelDesigns.SchmidtCam.D; })
 {
-    // The coefficients in full exponent form, wider than the value column.
-    for (const char* name : {"LbA1Val", "LbA2Val", "LbA3Val"}) {
-        QLabel* label = Label(name);
-        const QRect g = label->geometry();
-        const int width = label->fontMetrics().horizontalAdvance(QString(23, '0')) + 4;
-        label->setGeometry(g.right() + 1 - width, g.top(), width, g.height());
-    }
-    // Over the two empty rows below "A3".
-    const QRect a3 = Label("LbA3Val")->geometry();
-    asphEqt_ = new TPlotImage(Label("LbA3Val")->parentWidget());
-    asphEqt_->setObjectName("ImageAsphEqt");
-    asphEqt_->Resize(130, 40);
-    asphEqt_->move(a3.right() + 1 - 130 - 40, a3.bottom() + 4);
-    RasterCanvas canvas(asphEqt_->Image());
-    DrawPlateEquation(canvas);
 }
 
-void TFrmSchmidtCamera::BtDiagramClick()
-{
-    Run([] { ShowGraphViewer(PlateProfileCaption, PlateProfileData(PlateCoefficients(), TelDesigns.SchmidtCam.D)); });
-}
-
-void ShowSchmidtCamera()
-{
-    auto* form = new TFrmSchmidtCamera(FindMainForm());
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
-}
+void ShowSchmidtCamera() { ShowDesignerForm(new TFrmSchmidtCamera(FindMainForm())); }

@@ -6,6 +6,7 @@
 
 #include "app/Sounds.h"
 #include "app/forms/ui/FormRegistry.h"
+#include "app/forms/ui/SelectionTree.h"
 #include "app/forms/ui/WidgetHelpers.h"
 #include "platform/Cp1252.h"
 #include "platform/VironApplication.h"
@@ -16,7 +17,6 @@ namespace {
 using B = TTreeButton;
 
 constexpr int ButtonHeight = 22, RowPitch = 26, TreeTop = 12, LineWidth = 2;
-const QColor Highlight(0x80, 0x80, 0xFF);  // Windows colour $FF8080
 
 struct TPlace {
     int X, Width;
@@ -69,27 +69,6 @@ QRect RectOf(B b)
     return {p.X, TreeTop + static_cast<int>(p.Row * RowPitch), p.Width, ButtonHeight};
 }
 
-QWidget* LinePanel(QWidget* parent, const QString& name, QRect geometry)
-{
-    auto* line = new QWidget(parent);
-    line->setObjectName(name);
-    line->setGeometry(geometry.normalized());
-    line->setAutoFillBackground(true);
-    return line;
-}
-
-void Paint(QWidget* w, bool highlighted)
-{
-    // The disabled look stays the style's.
-    QPalette p = w->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Window, highlighted ? Highlight : QColor(Qt::black));
-        p.setColor(group, QPalette::ButtonText, highlighted ? Highlight : QColor(Qt::black));
-    }
-    p.setColor(QPalette::Disabled, QPalette::Window, highlighted ? Highlight : QColor(Qt::black));
-    w->setPalette(p);
-}
-
 }  // namespace
 
 TFrmTelDsgDlg::TFrmTelDsgDlg(QWidget* parent)
@@ -114,9 +93,9 @@ void TFrmTelDsgDlg::MakeTree()
         const int midX = (from.right() + to.left()) / 2, fromY = from.center().y(), toY = to.center().y();
         const QString name = QString("Ln") + (def.Name + 2);
         lines_[def.Button] = {
-            LinePanel(this, name + "1", {from.right(), fromY, midX - from.right() + LineWidth, LineWidth}),
-            LinePanel(this, name + "2", {midX, std::min(fromY, toY), LineWidth, std::abs(toY - fromY) + LineWidth}),
-            LinePanel(this, name + "3", {midX, toY, to.left() - midX, LineWidth})};
+            AddTreeLine(this, name + "1", {from.right(), fromY, midX - from.right() + LineWidth, LineWidth}),
+            AddTreeLine(this, name + "2", {midX, std::min(fromY, toY), LineWidth, std::abs(toY - fromY) + LineWidth}),
+            AddTreeLine(this, name + "3", {midX, toY, to.left() - midX, LineWidth})};
     }
     for (const TTreeButtonDef& def : TreeButtons()) {
         auto* button = new QPushButton(FromCp1252(def.Caption), this);
@@ -179,17 +158,7 @@ QWidget* TFrmTelDsgDlg::Line(TTreeButton button, int part) const
 
 void TFrmTelDsgDlg::Sync()
 {
-    for (const auto& [b, button] : tree_) {
-        button->setEnabled(selection_.Enabled(b));
-        Paint(button, selection_.Highlighted(b));
-    }
-    for (const auto& [b, parts] : lines_) {
-        const bool on = selection_.Highlighted(b);
-        for (QWidget* part : parts) {
-            Paint(part, on);
-            if (on) part->raise();
-        }
-    }
+    ShowTreeState(tree_, lines_, selection_);
     Button("BtDesign")->setEnabled(selection_.DesignEnabled());
     Button("BtLayout")->setEnabled(selection_.LayoutEnabled());
     if (selection_.ListIndex() != combo_->currentIndex()) combo_->setCurrentIndex(selection_.ListIndex());

@@ -55,7 +55,7 @@ TEST(OpticalLayout2DSchematic, AnUnfoldedTwoMirrorSystemIsDrawnAsVerticalSurface
     Globals.CurrentDesign = d.get();
     FillArraySystem(*d);
     RecordingCanvas canvas(400, 300);
-    DrawOpticalLayout2D(canvas, 25, 400, 300);
+    DrawOpticalLayout2D(canvas, *d, 25, 400, 300);
     const std::vector<TColoredSegment> lines = LoggedLines(canvas.Log);
     ASSERT_EQ(lines.size(), 4u * 3);  // per surface: two beam edges, the surface and its end pixel
     for (int i = 0; i < 3; ++i) {

@@ -88,7 +88,11 @@
 #include "catalogs/ui/FrmLensSheet.h"
 #include "catalogs/ui/FrmSpectrumDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
+#include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
+#include "mirrortest/ui/FrmMirrorTestDlg.h"
+#include "mirrortest/ui/FrmSeidelAberrator.h"
+#include "mirrortest/ui/FrmWaveAberrator.h"
 #include "report/ui/FrmNoticeDlg.h"
 #include "report/ui/FrmPDFReport.h"
 #include "report/ui/FrmReportDlg.h"
@@ -101,6 +105,7 @@
 #include "teldesign/ui/FrmLensDsg.h"
 #include "teldesign/ui/FrmOptSchema.h"
 #include "teldesign/ui/FrmSchmidtCamera.h"
+#include "teldesign/ui/FrmSchmidtCassegr.h"
 #include "teldesign/ui/FrmTelDsgDlg.h"
 #include "app/ui/MsgDlg.h"
 #include "app/forms/ui/OverwriteDlg.h"
@@ -273,10 +278,16 @@ const TFormEntry ProgramForms[] = {
     {"TFrmTelDsgDlg", [](QWidget* main) { return new TFrmTelDsgDlg(main); }},
     {"TFrmOptSchema", [](QWidget* main) { return new TFrmOptSchema(1, main); }},
     {"TFrmSchmidtCamera", [](QWidget* main) { return new TFrmSchmidtCamera(main); }},
+    {"TFrmSchmidtCassegr", [](QWidget* main) { return new TFrmSchmidtCassegr(main); }},
     {"TFrmGraphViewer", [](QWidget* main) { return new TFrmGraphViewer("Graph Viewer", "", main); }},
     {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
+    {"TFrmMosbyDlg", [](QWidget* main) { return new TFrmMosbyDlg(main); }},
+    {"TFrmTerebizhDlg", [](QWidget* main) { return new TFrmTerebizhDlg(main); }},
+    {"TFrmMirrorTestDlg", [](QWidget* main) { return new TFrmMirrorTestDlg(main); }},
     {"TFrmKnifeEdgeReadingsDlg",
      [](QWidget* main) { return new TFrmKnifeEdgeReadingsDlg(ReductionSettingsOf(TReduction::MilliesLacroix), main); }},
+    {"TFrmWaveAberrator", [](QWidget* main) { return new TFrmWaveAberrator(main); }},
+    {"TFrmSeidelAberrator", [](QWidget* main) { return new TFrmSeidelAberrator(main); }},
     {"TFrmLensCalc", [](QWidget* main) { return new TFrmLensCalc(main); }},
     {"TFrmLensManager", [](QWidget* main) { return new TFrmLensManager(main); }},
     {"TFrmLensCatAddDlg", [](QWidget* main) { return new TFrmLensCatAddDlg(TDsgDataObj(), false, true, main); }},
@@ -299,7 +310,7 @@ const TFormEntry ProgramForms[] = {
 // Classes named like forms that are the frames of other forms, never made
 // alone, and the templates of forms that go by their frame's class name.
 const std::set<std::string> FormFrames = {"TFrmOverwriteFrame", "TFrmDesignScaleDlg", "TFrmFanPairDlg",
-                                          "TFrmThroughFocusDlg", "TFrmWavefrontVersus"};
+                                          "TFrmThroughFocusDlg", "TFrmWavefrontVersus", "TFrmSchmidtPlate"};
 
 std::string ReadText(const std::filesystem::path& path)
 {

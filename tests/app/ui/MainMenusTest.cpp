@@ -385,14 +385,13 @@ TEST_F(MainMenus, SelectionDialogsOpenTheChosenDesignerOrTest)
         const char* found = TFrmMain::MirrorTestItem(code);
         EXPECT_STREQ(found ? found : "", item ? item : "") << code;
     }
-    // A code without a designer says so; one with runs its item's command,
-    // also the Texereau test, whose item is disabled.
-    for (const auto& [code, box] : {std::pair{7, "Feature is under development!"}, {9, UnfinishedPartText}}) {
-        SelectedCode = static_cast<uint8_t>(code);
-        TestUi().Reset();
-        main_->RunTelescopeTree<FakeTelescopeSelection>();
-        EXPECT_EQ(TestUi().Calls, TLog{std::string("MessageBox Info [ Information] ") + box}) << code;
-    }
+    // A code without a designer says so (every designer is built: no code
+    // says its part is unfinished); one with runs its item's command, also
+    // the Texereau test, whose item is disabled.
+    SelectedCode = 7;
+    TestUi().Reset();
+    main_->RunTelescopeTree<FakeTelescopeSelection>();
+    EXPECT_EQ(TestUi().Calls, TLog{"MessageBox Info [ Information] Feature is under development!"});
     SelectedCode = 1;
     main_->RunTelescopeTree<FakeTelescopeSelection>();
     QWidget* newtonian = nullptr;
@@ -400,10 +399,20 @@ TEST_F(MainMenus, SelectionDialogsOpenTheChosenDesignerOrTest)
         if (form->objectName() == "FrmOneMirrorDsg") newtonian = form;
     ASSERT_NE(newtonian, nullptr);
     delete newtonian;
+    // The Texereau reduction opens through its disabled item, before any
+    // design is open (the window needs none).
     SelectedCode = 6;
+    Cfg.ShowDlg = false;
+    main_->RunMirrorTestTree<FakeMirrorTestSelection>();
+    QWidget* texereau = nullptr;
+    for (QWidget* form : ApplicationForms())
+        if (form->objectName() == "FrmTexereauMirrorProfil") texereau = form;
+    ASSERT_NE(texereau, nullptr);
+    delete texereau;
+    SelectedCode = 3;  // collimation: no window
     TestUi().Reset();
     main_->RunMirrorTestTree<FakeMirrorTestSelection>();
-    EXPECT_EQ(TestUi().Calls, TLog{UnfinishedBox});
+    EXPECT_EQ(TestUi().Calls, TLog{std::string("MessageBox Info [ Information] ") + UnknownSelectionText});
     SelectedCode = 0;  // cancelled
     TestUi().Reset();
     main_->RunMirrorTestTree<FakeMirrorTestSelection>();

@@ -52,6 +52,24 @@ TEST_F(ReductionWidgets, TheToolsCommandOpensTheDialogAndTheWindow)
     EXPECT_TRUE(Item(form, "MiKeyControl")->isChecked());
 }
 
+TEST_F(ReductionWidgets, TheOtherReductionsOpenTheirDialogAndWindow)
+{
+    ExpectItemOpensItsWindow({"MiMilliesLacroix", "TFrmMLGraphApproach", "FrmMLGraphApproachDlg", "FrmMLGraphApproach"});
+    ExpectItemOpensItsWindow({"MiMaksutovProfile", "TFrmMaksutovMirrorProfil", "FrmMaksutovMirrorProfilDlg",
+                              "FrmMaksutovMirrorProfil"});
+    // The Texereau item stays disabled; its command (which the mirror test tree runs) opens the window.
+    EXPECT_FALSE(main_->findChild<QAction*>("MiTexereauProfile")->isEnabled());
+    Cfg.ShowDlg = true;
+    TestUi().Reset();
+    WhenShown([](QDialog& d) { Control<QPushButton>(d, "BtOk")->click(); }, mrOk);
+    ASSERT_TRUE(main_->RunMenuHandler("MiTexereauProfile"));
+    Settle();
+    EXPECT_EQ(TestUi().Calls, TLog{"RunModal FrmTexereauMirrorProfilDlg"});
+    ASSERT_EQ(AnalysisWindows().size(), 1u);
+    EXPECT_EQ(WindowMenuItems()[3], "Mirror Real Profile by Texereau 1");
+    EXPECT_EQ(Item(AnalysisWindows()[0], "MiSaveGraphicAs")->text(), "Save Graphic &As...");
+}
+
 TEST_F(ReductionWidgets, TheDialogShowsTheExampleAndOkStoresTheGrids)
 {
     WhenShown(
@@ -203,6 +221,37 @@ TEST_F(ReductionWidgets, PicturesOfTheDialogAndTheWindow)
         },
         mrCancel);
     EXPECT_FALSE(ExecuteReadingsDlg(TReduction::MilliesLacroix));
+}
+
+// The other three reductions on the example series, for a look: the
+// Millies-Lacroix approach in both graph types, Maksutov and Texereau.
+TEST_F(ReductionWidgets, PicturesOfTheOtherReductions)
+{
+    LoadExampleMirrorSeries();
+    Globals.LightSourceMode = 1;
+    Cfg.LambdaSrc = 555;
+    Cfg.ShowDlg = false;
+    Globals.MLGATitle = Globals.MMRPTitle = Globals.TMRPTitle = "200 mm f/6 example";
+    Globals.MMRPShowLimit = Globals.TMRPShowLimit = true;
+    Cfg.MMRPScale = Cfg.TMRPScale = 0.3f;
+    const struct {
+        void (*Show)();
+        uint8_t GraphApproach;
+        const char* File;
+    } shots[] = {{ShowMLGraphApproach, 0, "viron_mlga_std.png"},
+                 {ShowMLGraphApproach, 1, "viron_mlga_corr.png"},
+                 {ShowMaksutovMirrorProfil, 0, "viron_maksutov_window.png"},
+                 {ShowTexereauMirrorProfil, 0, "viron_texereau_window.png"}};
+    for (const auto& shot : shots) {
+        Cfg.GraphApproach = shot.GraphApproach;
+        shot.Show();
+        Settle();
+        TFrmAnalysis* form = AnalysisWindows().back();
+        form->show();
+        Settle();
+        EXPECT_EQ(form->Window().Sizes().Picture, (TPictureSize{512, 385})) << shot.File;
+        editorfixture::Shoot(*form, shot.File);
+    }
 }
 
 }  // namespace

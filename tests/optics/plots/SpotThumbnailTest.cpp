@@ -227,3 +227,25 @@ TEST_F(SpotThumbnail, TextsOfTheLastFieldWithItsSpots)
     EXPECT_EQ(fieldText.substr(14, expected.size()), expected);
     EXPECT_NE(fieldText.find(",12."), std::string::npos) << fieldText;  // 14 degrees at f 50: 12.4 mm high
 }
+
+// At 12.4 mm the line at size 7 ran past the thumbnail's right edge: it takes
+// a smaller font for itself and ends inside; the other texts keep size 7.
+TEST_F(SpotThumbnail, ALongFieldLineTakesASmallerFontAndEndsInside)
+{
+    auto d = CookeTripletFdC();
+    DrawSpotThumbnail(canvas, *d, 0);
+    std::string font, rmsFont;
+    for (const std::string& line : canvas.Log) {
+        if (line.rfind("Font ", 0) == 0) font = line;
+        if (line.rfind("TextOut 50,5 ", 0) == 0) rmsFont = font;
+        if (line.rfind("TextOut 5,145 ", 0) != 0) continue;
+        const std::string text = line.substr(14);
+        RecordingCanvas measure{160, 160};
+        measure.Font = canvas.Font;
+        const size_t colour = font.find(" 0x");  // "Font <name> <size> <colour>..."
+        measure.Font.Size = std::stoi(font.substr(font.rfind(' ', colour - 1) + 1));
+        EXPECT_LT(measure.Font.Size, 7) << font;
+        EXPECT_LE(5 + measure.TextWidth(text), 157) << line;
+    }
+    EXPECT_NE(rmsFont.find(" 7 0x"), std::string::npos) << rmsFont;
+}

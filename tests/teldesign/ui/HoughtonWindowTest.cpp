@@ -49,38 +49,6 @@ protected:
         TelescopeWindowFixture::SetUp();
         Cfg.GlassCatPath = folder_ + "GlassCat/";
     }
-    TFrmDesigner* Command(const char* item)
-    {
-        FindMenuItem(main_.get(), item)->trigger();
-        QApplication::processEvents();
-        const std::vector<TFrmDesigner*> windows = Windows<TFrmDesigner>();
-        return windows.empty() ? nullptr : windows.back();
-    }
-    static std::string Label(TFrmDesigner* w, const char* name) { return w->Label(name)->text().toStdString(); }
-
-    // Every visible control of a group lies inside it, and no two of them
-    // overlap.
-    static void ExpectTidyGroups(TFrmDesigner* w)
-    {
-        for (QGroupBox* group : w->findChildren<QGroupBox*>()) {
-            std::vector<QWidget*> children;
-            for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (child->isVisibleTo(w)) children.push_back(child);
-            for (QWidget* child : children) {
-                EXPECT_TRUE(group->rect().contains(child->geometry()))
-                    << group->objectName().toStdString() << " " << child->objectName().toStdString();
-                // A label's text fits its width.
-                if (auto* label = qobject_cast<QLabel*>(child))
-                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-                        << child->objectName().toStdString();
-            }
-            for (size_t i = 0; i < children.size(); ++i)
-                for (size_t j = i + 1; j < children.size(); ++j)
-                    EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry()))
-                        << children[i]->objectName().toStdString() << " " << children[j]->objectName().toStdString();
-        }
-        EXPECT_LE(w->frameGeometry().height(), 1000);
-    }
 };
 
 TEST_F(HoughtonWindow, TheCameraCommandOpensItSolvedWithItsCorrectorControls)

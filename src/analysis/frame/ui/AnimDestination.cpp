@@ -13,25 +13,26 @@
 #include "platform/Cp1252.h"
 
 void AddAnimDestination(QWidget* dialog, TAnimDestinationControls& c, const std::function<void()>& changed,
-                        const std::function<void()>& browse)
+                        const std::function<void()>& browse, QPoint at)
 {
-    AddLabel(dialog, "LbDest", "Dest.", 190, 12);
-    c.ComboDest = AddComboList(dialog, "ComboDest", {228, 9, 112, 21}, {"Screen", "File Sequence", "GIF Animation"},
+    const int x = at.x(), y = at.y();
+    AddLabel(dialog, "LbDest", "Dest.", x, y + 3);
+    c.ComboDest = AddComboList(dialog, "ComboDest", {x + 38, y, 112, 21}, {"Screen", "File Sequence", "GIF Animation"},
                                "Animation destination");
-    c.LbName = AddLabel(dialog, "LbName", "Name", 190, 37);
+    c.LbName = AddLabel(dialog, "LbName", "Name", x, y + 28);
     c.EdName = new QLineEdit(dialog);
     c.EdName->setObjectName("EdName");
-    c.EdName->setGeometry(228, 34, 88, 21);
+    c.EdName->setGeometry(x + 38, y + 25, 88, 21);
     SetHint(c.EdName, "Enter animation file name");
     auto* button = new QPushButton("...", dialog);
     button->setObjectName("BtBrowse");
-    button->setGeometry(319, 34, 21, 21);
+    button->setGeometry(x + 129, y + 25, 21, 21);
     button->setAutoDefault(false);
     SetHint(button, "Browse graphical file");
     QObject::connect(button, &QPushButton::clicked, dialog, [browse] { browse(); });
     c.BtBrowse = button;
-    c.LbType = AddLabel(dialog, "LbType", "Type", 190, 62);
-    c.ComboType = AddComboList(dialog, "ComboType", {228, 59, 112, 21}, {"PDF", "BMP", "TIFF", "EMF", "JPG", "GIF"},
+    c.LbType = AddLabel(dialog, "LbType", "Type", x, y + 53);
+    c.ComboType = AddComboList(dialog, "ComboType", {x + 38, y + 50, 112, 21}, {"PDF", "BMP", "TIFF", "EMF", "JPG", "GIF"},
                                "File sequence type");
     for (QComboBox* combo : {c.ComboDest, c.ComboType})
         QObject::connect(combo, &QComboBox::activated, dialog, [changed] { changed(); });

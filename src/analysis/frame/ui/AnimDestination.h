@@ -3,6 +3,7 @@
 // the name with its Browse button and the picture type (right column), and
 // the pause, GIF delay and Animate Back that each dialog places itself;
 // shown from and read into the plain controls, with the destination rule.
+#include <QPoint>
 #include <functional>
 
 #include "analysis/frame/AnimFocusDialog.h"
@@ -30,11 +31,11 @@ struct TAnimDestinationControls {
     void Read(TAnimFocusControls& c) const;
 };
 
-// Dest., Name with Browse, and Type at x 190 .. 340 in the rows from
-// y = 9; changed runs on every choice of destination or type, browse on
-// the Browse button.
+// Dest., Name with Browse, and Type 150 pixels wide from At (x 190 .. 340
+// in the rows from y = 9 of the dialogs); changed runs on every choice of
+// destination or type, browse on the Browse button.
 void AddAnimDestination(QWidget* dialog, TAnimDestinationControls& controls, const std::function<void()>& changed,
-                        const std::function<void()>& browse);
+                        const std::function<void()>& browse, QPoint at = {190, 9});
 
 // Browse: the picture open dialog; on OK its file's base name becomes the name.
 bool BrowseAnimName(TAnimFocusControls& c);

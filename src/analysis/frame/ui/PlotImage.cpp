@@ -21,13 +21,20 @@ TPlotImage::TPlotImage(QWidget* parent) : QWidget(parent)
 
 int TPlotImage::ScreenPixelRatio() const { return std::max(1, static_cast<int>(std::lround(devicePixelRatioF()))); }
 
+void TPlotImage::SetZoom(int zoom)
+{
+    zoom_ = std::max(1, zoom);
+    setFixedSize(image_.deviceIndependentSize().toSize() * zoom_);
+    update();
+}
+
 void TPlotImage::Resize(int width, int height)
 {
     const int ratio = ScreenPixelRatio();
     image_ = QImage(width * ratio, height * ratio, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::white);
-    setFixedSize(width, height);
+    setFixedSize(width * zoom_, height * zoom_);
 }
 
 QImage TPlotImage::Picture() const
@@ -67,7 +74,7 @@ void TPlotImage::ShowPicture(const QImage& picture)
 {
     image_ = picture.convertToFormat(QImage::Format_RGB32);
     image_.setDevicePixelRatio(1);
-    setFixedSize(image_.size());
+    setFixedSize(image_.size() * zoom_);
     update();
 }
 
@@ -76,6 +83,10 @@ void TPlotImage::paintEvent(QPaintEvent* event)
     // Everything asked for is painted, the picture and white beyond it, so
     // that no part of an uncovered window is left as it was.
     QPainter painter(this);
+    if (zoom_ > 1) {
+        painter.drawImage(QRect(QPoint(0, 0), image_.deviceIndependentSize().toSize() * zoom_), image_);
+        return;
+    }
     const QRect picture(QPoint(0, 0), image_.deviceIndependentSize().toSize());
     for (const QRect& r : event->region()) {
         const QRect shown = r & picture;
@@ -103,7 +114,7 @@ void TPlotImage::mouseMoveEvent(QMouseEvent* event)
         StartImageDrag(FromQImage(Picture()));
         return;
     }
-    if (OnMouseMove) OnMouseMove(p.x(), p.y());
+    if (OnMouseMove) OnMouseMove(p.x() / zoom_, p.y() / zoom_);
 }
 
 void TPlotImage::mouseReleaseEvent(QMouseEvent*) { pressed_ = false; }

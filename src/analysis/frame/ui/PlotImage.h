@@ -25,6 +25,9 @@ public:
     void Resize(int width, int height);
     // Whole device pixels per picture pixel on the control's screen.
     int ScreenPixelRatio() const;
+    // Shows each picture pixel as Zoom x Zoom screen pixels (a small
+    // picture made larger); pointer moves still come in picture pixels.
+    void SetZoom(int zoom);
 
     // The picture at its size in picture pixels.
     QImage Picture() const override;
@@ -64,4 +67,5 @@ private:
     std::optional<QImage> pasted_;
     QPoint pressPos_;
     bool pressed_ = false;
+    int zoom_ = 1;
 };

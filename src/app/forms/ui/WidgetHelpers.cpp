@@ -104,3 +104,24 @@ QToolButton* AddSidebarButton(QWidget* sidebar, const char* name, const char* hi
     sidebar->layout()->addWidget(b);
     return b;
 }
+
+QWidget* AddTreeLine(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(name);
+    line->setGeometry(geometry.normalized());
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+void PaintTreeHighlight(QWidget* widget, bool highlighted)
+{
+    const QColor color = highlighted ? QColor(0x80, 0x80, 0xFF) : QColor(Qt::black);  // Windows colour $FF8080
+    QPalette p = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, color);
+        p.setColor(group, QPalette::ButtonText, color);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, color);
+    widget->setPalette(p);
+}

@@ -35,6 +35,13 @@ QLabel* AddLabel(QWidget* parent, const char* name, const char* text, const QRec
 // hint, added to the side bar's layout; it takes no focus.
 QToolButton* AddSidebarButton(QWidget* sidebar, const char* name, const char* hint, int picture);
 
+// The selection trees (telescope types, mirror tests): a thin line panel
+// joining two buttons, and the look of a button or line panel, black or in
+// the highlight colour of the chosen path (the disabled look stays the
+// style's).
+QWidget* AddTreeLine(QWidget* parent, const QString& name, const QRect& geometry);
+void PaintTreeHighlight(QWidget* widget, bool highlighted);
+
 // A memo's text for a Windows-1252 text whose lines end with CR LF (or CR),
 // as reports and design texts are: the memo breaks at LF.
 QString MemoText(const std::string& text);

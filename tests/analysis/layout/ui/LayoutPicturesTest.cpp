@@ -73,7 +73,7 @@ TEST(LayoutPictures, FoldedSchematicOfATwoMirrorSystem)
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
     RasterCanvas canvas(image);
-    DrawOpticalLayout2D(canvas, 25, image.width(), image.height());
+    DrawOpticalLayout2D(canvas, *d, 25, image.width(), image.height());
     int blue = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) blue += canvas.Pixel(x, y) == 0xFF0000u;

@@ -1,0 +1,3 @@
+#include "mirrortest/AberratorState.h"
+
+TAberratorState Aberrators;
