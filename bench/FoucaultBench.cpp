@@ -1,7 +1,9 @@
-// Drawing speed of the Foucault window: DrawPlot of one Foucaultgram at its
-// default grid (301 x 301 samples of the 200 mm paraboloid, the knife at
-// the centre of curvature) on a raster canvas of the default 512 x 385
-// picture. The window keeps no results, so every drawing samples anew.
+// Drawing speed of the simulated mirror tests: DrawPlot of one pattern at
+// the default settings on a raster canvas of the default 512 x 385
+// picture, the 200 mm paraboloid with its 301 x 301 samples at the centre
+// of curvature: the Foucaultgram with the knife on the axis, the
+// Ronchigram (its lit disk and the shadows of a 10 l/mm grating). The
+// windows keep no results, so every drawing samples anew.
 #include <benchmark/benchmark.h>
 
 #include "../tests/analysis/frame/FrameTestHost.h"
@@ -9,10 +11,12 @@
 #include "core/CoreGlobals.h"
 #include "core/Settings.h"
 #include "mirrortest/Foucault.h"
+#include "mirrortest/Ronchi.h"
 
 namespace {
 
-void BM_DrawFoucault(benchmark::State& state)
+template <class Window>
+void DrawMirrorTest(benchmark::State& state)
 {
     EnsureGuiApplication();
     TCookeScene cooke;  // the windows take the current design's Airy values
@@ -23,11 +27,17 @@ void BM_DrawFoucault(benchmark::State& state)
     Cfg.dF = 0;
     Cfg.dXke = 0;
     Cfg.FoucaultMode = 0;
+    Cfg.RonchiMode = 0;
+    Cfg.dL = 10;
     TFrameTestHost host;
-    TFoucault window(host);
+    Window window(host);
     DrawRepeatedly(state, window, 512, 385);
 }
+
+void BM_DrawFoucault(benchmark::State& state) { DrawMirrorTest<TFoucault>(state); }
+void BM_DrawRonchi(benchmark::State& state) { DrawMirrorTest<TRonchi>(state); }
 
 }  // namespace
 
 BENCHMARK(BM_DrawFoucault)->Name("BM_DrawFoucault/default")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawRonchi)->Name("BM_DrawRonchi/default")->Unit(benchmark::kMillisecond);

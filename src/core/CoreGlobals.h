@@ -98,6 +98,7 @@ struct TCoreGlobals {
     // pattern centre the pointer read-out last chose (world units of the
     // picture area).
     std::string FoucaultTitle = "Mirror has no Title";
+    std::string RonchiTitle = "Mirror has no Title";  // the Ronchi picture's, the same way
     float MirrorRadius = 0;
     int32_t PlotOrgX = 0, PlotOrgY = 0;
     // The titles of the Mosby and Terebizh null-test pictures (no file keeps them).

@@ -40,7 +40,7 @@ TTestMirror FoucaultMirror() { return {Cfg.D1, Cfg.F1, Cfg.E1, static_cast<doubl
 
 TKnife CurrentKnife() { return {Cfg.dXke, Cfg.KnifeEdge, Cfg.KnifeEdgeDir}; }
 
-TFoucault::TFoucault(TFrameHost& host) : TMirrorTestWindow(WindowDescriptorOf("TFrmFoucault"), host) {}
+TFoucault::TFoucault(TFrameHost& host) : TAnimatedTestWindow(WindowDescriptorOf("TFrmFoucault"), host) {}
 
 TMirrorTestWindow::TInputs TFoucault::Inputs() const
 {
@@ -69,7 +69,28 @@ void TFoucault::DrawTestInfo(TPantoGraph& info, const TInputs& in)
 
 void TFoucault::ClearShift() { Cfg.dF = 0; }
 
-bool TFoucault::HandleKey(TPlotKey key) { return FoucaultKey(key); }
+bool TFoucault::HandleKey(TPlotKey key)
+{
+    if (key != TPlotKey::Insert && key != TPlotKey::Delete) return FoucaultKey(key);
+    if (Animating()) return false;  // a second start
+    Globals.FoucaultAnimVary = key == TPlotKey::Insert ? 0 : 1;
+    StartAnimation();
+    return false;  // the animation ends with a drawing
+}
+
+TTestAnimation FoucaultAnimation()
+{
+    if (Globals.FoucaultAnimVary == 1) return {&Cfg.dXke, Cfg.dXmax, Cfg.dXi, Cfg.FAnimSeqName};
+    return {&Cfg.dF, Cfg.dFmax, Cfg.dFi, Cfg.FAnimSeqName};
+}
+
+TTestAnimation TFoucault::Animation() const { return FoucaultAnimation(); }
+
+std::string TFoucault::AnimationCaption() const
+{
+    return "Foucaultgram Animation   Longitudinal Shift dF=" + FormatReal(6, 2, Cfg.dF) + " [mm]   Transverse Shift dX=" +
+           FormatReal(6, 2, Cfg.dXke) + " [mm]";
+}
 
 bool FoucaultKey(TPlotKey key)
 {

@@ -4,10 +4,11 @@
 // sample whose ray passes on its side; the lit and the dark samples are
 // shaded from the centre to the edge in the colours of the source palette.
 // Single mode draws one Foucaultgram at dF, Through mode seven from
-// -dFmax to +dFmax (and leaves dF at 0). The keys move the knife.
+// -dFmax to +dFmax (and leaves dF at 0). The keys move the knife; Ins and
+// Del animate its longitudinal or transverse shift, Space stops that.
 #include <optional>
 
-#include "mirrortest/MirrorTestWindow.h"
+#include "mirrortest/AnimatedTestWindow.h"
 
 // The knife as the settings give it.
 struct TKnife {
@@ -27,7 +28,7 @@ std::optional<TColor> FoucaultSampleColor(const TMirrorSample& s, const TTestMir
 TTestMirror FoucaultMirror();
 TKnife CurrentKnife();
 
-class TFoucault : public TMirrorTestWindow {
+class TFoucault : public TAnimatedTestWindow {
 public:
     explicit TFoucault(TFrameHost& host);
 
@@ -37,7 +38,14 @@ protected:
     void DrawTestInfo(TPantoGraph& info, const TInputs& in) override;
     void ClearShift() override;
     bool HandleKey(TPlotKey key) override;
+    TTestAnimation Animation() const override;
+    std::string AnimationCaption() const override;
+    TPlotKey StopKey() const override { return TPlotKey::Space; }
 };
+
+// The Foucault animation of the settings: dF by dFi up to dFmax, or with
+// FoucaultAnimVary 1 dXke by dXi up to dXmax.
+TTestAnimation FoucaultAnimation();
 
 // The keys of the Foucault window on the settings; true when the picture
 // is to be drawn again.

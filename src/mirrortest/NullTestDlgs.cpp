@@ -3,7 +3,7 @@
 #include "config/SettingsRecords.h"
 #include "core/CoreGlobals.h"
 #include "core/Settings.h"
-#include "mirrortest/FoucaultDlg.h"
+#include "mirrortest/SimulatedTestDlg.h"
 
 namespace {
 

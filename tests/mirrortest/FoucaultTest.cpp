@@ -166,28 +166,13 @@ TEST(FoucaultSamples, ThroughFocusPlanesRunFromInsideToOutside)
 
 // ---- the window ----
 
-class FoucaultWindow : public ::testing::Test {
+class FoucaultWindow : public MirrorTestWindowTest<TFoucault> {
 protected:
-    std::unique_ptr<TDsgDataObj> design = MirrorDesign(2000, 0, 1000, 100);
-    CurrentDesignScope scope{*design};
-    TFrameTestHost host;
-    std::unique_ptr<TFoucault> w;
-
     void SetUp() override
     {
-        Cfg.D1 = 200;
-        Cfg.F1 = 1200;
-        Cfg.E1 = 1;
-        Cfg.CO = 0;
-        Cfg.dF = 0;
-        Cfg.dFmax = 3;
         Globals.FoucaultTitle = "Test mirror";
-        w = std::make_unique<TFoucault>(host);
-        host.Window = w.get();
-        w->Shown("1");
-        w->Resized({512, 385}, {520, 431});
+        MirrorTestWindowTest::SetUp();
     }
-    const RecordingCanvas& Picture() const { return *host.Canvas; }
     int SamplesOf(const TTestMirror& m) const
     {
         int n = 0;

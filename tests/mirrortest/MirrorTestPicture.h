@@ -1,13 +1,21 @@
 #pragma once
 // What tests of the mirror-test picture look for in a recorded drawing: a
 // stroke-font text in one of its areas (the strokes it draws, in order)
-// and the filled squares of the sampled patterns.
+// and the filled squares of the sampled patterns; and a window of a test
+// on the frame's test host.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "analysis/frame/FrameTestHost.h"
+#include "core/CoreGlobals.h"
+#include "core/Settings.h"
 #include "graphics/GraphicsPrimitivesLibrary.h"
 #include "graphics/RecordingCanvas.h"
+#include "optics/DesignFixtures.h"
 
 namespace mirrortestpicture {
 
@@ -52,3 +60,29 @@ inline bool TitleText(const RecordingCanvas& c, const std::string& text, double 
 }
 
 }  // namespace mirrortestpicture
+
+// A window of the test on a 200 mm f/6 paraboloid, shown and sized to the
+// default 512 x 385 picture (which draws it once).
+template <class Window>
+class MirrorTestWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TDsgDataObj> design = MirrorDesign(2000, 0, 1000, 100);
+    CurrentDesignScope scope{*design};
+    TFrameTestHost host;
+    std::unique_ptr<Window> w;
+
+    void SetUp() override
+    {
+        Cfg.D1 = 200;
+        Cfg.F1 = 1200;
+        Cfg.E1 = 1;
+        Cfg.CO = 0;
+        Cfg.dF = 0;
+        Cfg.dFmax = 3;
+        w = std::make_unique<Window>(host);
+        host.Window = w.get();
+        w->Shown("1");
+        w->Resized({512, 385}, {520, 431});
+    }
+    const RecordingCanvas& Picture() const { return *host.Canvas; }
+};

@@ -157,8 +157,10 @@ void TAnalysisWindow::ItemClicked(const std::string& name)
 
 void TAnalysisWindow::KeyDown(TPlotKey key)
 {
+    const auto keyControl = [this] { return !menu_.Has("MiKeyControl") || menu_.Checked("MiKeyControl"); };
+    if (Busy() && keyControl() && KeyDuringWork(key)) return;
     Run([=, this] {
-        if (menu_.Has("MiKeyControl") && !menu_.Checked("MiKeyControl")) return;
+        if (!keyControl()) return;
         if (key == TPlotKey::Escape || (key == TPlotKey::F10 && d_.Style == TFrameStyle::ToolWindow)) {
             host_.CloseWindow();
             return;

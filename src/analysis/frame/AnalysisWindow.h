@@ -9,7 +9,8 @@
 //
 // A drawing lets the message loop run, so events arrive while it is under
 // way. They never act on a half-drawn picture: while the window is busy
-// every command is kept and run when the drawing returns, and a close waits
+// every command is kept and run when the drawing returns (but the keys a
+// window takes at once, KeyDuringWork, as an animation's stop), and a close waits
 // for the drawing (an animation stops after its current frame) before its
 // question is asked.
 #include <deque>
@@ -65,6 +66,7 @@ public:
     virtual void ShowKeyPreview(const std::string& keyText) = 0;
     // Print, Save Graphic As, Copy to Clipboard of the picture.
     virtual void PictureCommand(TFrameCommand command) = 0;
+    // The window's animation settings dialog (the focus animation's, or the kind's own).
     virtual bool ExecuteAnimFocusDlg() = 0;
     virtual TAnimationOutput& AnimationOutput() = 0;
 };
@@ -137,6 +139,12 @@ protected:
     // A key of the window's table other than Esc; true when it changed
     // something to draw.
     virtual bool HandleKey(TPlotKey) { return false; }
+    // A key that arrives while the window is busy (Key Control on): true
+    // when the window took it now (an animation's stop), false to keep it
+    // for after the work, as every other command.
+    virtual bool KeyDuringWork(TPlotKey) { return false; }
+    // Tools > Animate: the focus animation of the window's design.
+    virtual void Animate();
     // The caption for the pointer at picture pixel (x, y); none leaves the caption.
     virtual std::optional<std::string> Readout(int, int) { return std::nullopt; }
     // Where the ruler follows the pointer, and the span of its lines.
@@ -174,7 +182,6 @@ private:
     void Run(std::function<void()> work);
     void AfterBusy();
     void Execute(TFrameCommand command);
-    void Animate();
     // Whether the window has a ruler: a Ruler menu of a ruler policy.
     bool HasRuler() const;
     // The ruler lines and the cursor figures at (x, y).

@@ -32,10 +32,18 @@ TWindowDescriptor MirrorTestWindow(const std::string& name, const std::string& c
     return d;
 }
 
+// Tools > "&Animate..." of the tests that animate through focus.
+void AddAnimate(TWindowDescriptor& d)
+{
+    d.MenuOptions.Animate = true;
+    d.MenuEdits.push_back({K::Caption, "MiAnimate", "&Animate..."});
+}
+
 TWindowDescriptor Foucault()
 {
     TWindowDescriptor d = MirrorTestWindow("Foucault", "Foucaultgrams", &TConfig::FGShowFrame);
     d.Title = "Foucaultgram";
+    AddAnimate(d);
     // The knife's picture is drawn in its palette's colours on any background.
     d.PlotColorMode = TPlotColorMode::AlwaysNormal;
     d.Keys = {{"Escape", "Close window"},
@@ -45,8 +53,34 @@ TWindowDescriptor Foucault()
               {"Right", "Increase KE Trans. Shift"},
               {"Up", "Decrease KE Long. Shift"},
               {"Down", "Increase KE Long. Shift"},
-              {"Back", "Togle Single/Through Mode"}};
+              {"Ins", "Animate KE Long. Shift"},
+              {"Del", "Animate KE Trans. Shift"},
+              {"Back", "Togle Single/Through Mode"},
+              {"Space Bar", "Stop Animation"}};
     d.DialogCaption = "Foucaultgrams Settings";
+    return d;
+}
+
+TWindowDescriptor Ronchi()
+{
+    TWindowDescriptor d = MirrorTestWindow("Ronchi", "Ronchigrams", &TConfig::RGShowFrame);
+    d.Title = "Ronchigram";
+    AddAnimate(d);
+    d.PlotColorMode = TPlotColorMode::AlwaysNormal;
+    d.MenuEdits.push_back({K::ShortCut, "MiSettings", "Ctrl+S"});
+    d.MenuEdits.push_back({K::Hint, "MiAnimate", "Animate ronchigram through rdius of curvature"});
+    d.Keys = {{"Escape", "Close window"},
+              {"Home", "Restore default"},
+              {"End", "Set Grid to max. Defocus"},
+              {"Up", "Increase Grid Frequence"},
+              {"Down", "Decrease Grid Frequence"},
+              {"Right", "Increase Grid Defocus"},
+              {"Left", "Decrease Grid Defocus"},
+              {"Ins", "Start Animation"},
+              {"Del", "Stop Animation"},
+              {"Back", "Togle Single/Through Mode"},
+              {"Space Bar", "Change Color Palete"}};
+    d.DialogCaption = "Ronchigram Settings";
     return d;
 }
 
@@ -92,4 +126,4 @@ TWindowDescriptor Terebizh()
 
 }  // namespace
 
-std::vector<TWindowDescriptor> MirrorTestWindowRows() { return {Foucault(), Mosby(), Terebizh()}; }
+std::vector<TWindowDescriptor> MirrorTestWindowRows() { return {Foucault(), Ronchi(), Mosby(), Terebizh()}; }

@@ -58,6 +58,7 @@
 #include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "mirrortest/ui/FrmMirrorTestDlg.h"
+#include "mirrortest/ui/FrmRonchiDlg.h"
 #include "mirrortest/ui/FrmSeidelAberrator.h"
 #include "mirrortest/ui/FrmWaveAberrator.h"
 #include "mirrortest/ui/MirrorTestWindows.h"
@@ -258,7 +259,7 @@ const TRow MainMenuTable[] = {
     {1, "MiMirrorTesting", "Mirror Testing"},
     {2, "MiMirrorTestTree", "Mirror Test Tree...", "Ctrl+Alt+T", piMirrorTest, &M::RunMirrorTestTree<ExecuteMirrorTestDlg>, "Choose a mirror test", 4230},
     {2, "LnMirrorTesting1", "-"},
-    {2, "MiRonchi", "Ronchi...", "Ctrl+Alt+R", piRonchi, Unfinished, "Simulated Ronchi test", 4240},
+    {2, "MiRonchi", "Ronchi...", "Ctrl+Alt+R", piRonchi, &M::RunAnalysis<ExecuteRonchiDlg, ShowRonchi>, "Simulated Ronchi test", 4240},
     {2, "MiFoucault", "&Foucault...", "Ctrl+Alt+U", piFoucault, &M::RunAnalysis<ExecuteFoucaultDlg, ShowFoucault>, "Simulated Foucault test", 4250},
     {2, "MiMosbyNull", "&Mosby Null...", "Ctrl+Alt+M", piMosby, &M::RunAnalysis<ExecuteMosbyDlg, ShowMosby>, "Simulated Mosby null test", 4260},
     {2, "MiTerebizhNull", "&Terebizh Null...", "Ctrl+Alt+Z", piTerebizh, &M::RunAnalysis<ExecuteTerebizhDlg, ShowTerebizh>, "Simulated Terebizh null test", 4270},

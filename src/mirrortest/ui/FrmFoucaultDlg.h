@@ -4,18 +4,10 @@
 // millimetres or percent, the five lists (type, source, orientation,
 // approach, palette) and Load, Save, Restore, OK, Cancel, Help. The widgets
 // bind the control values of TFoucaultDlg.
-#include "analysis/frame/ui/AnalysisDlgFrame.h"
 #include "mirrortest/FoucaultDlg.h"
+#include "mirrortest/ui/FrmSimulatedTestDlg.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QSpinBox;
-class TNumberEdit;
-
-class TFrmFoucaultDlg : public TAnalysisDlgFrame {
+class TFrmFoucaultDlg : public TFrmSimulatedTestDlg {
     Q_OBJECT
 public:
     explicit TFrmFoucaultDlg(QWidget* parent = nullptr);
@@ -26,18 +18,9 @@ protected:
     void ControlsToLogic() override;
 
 private:
-    void ShowUnit();
-    // A control's handler on the values of all controls.
-    void Act(void (TFoucaultDlg::*handler)());
-
     TFoucaultDlg logic_;
-    QLineEdit* edTitle_;
-    QCheckBox* cbTitle_;
-    TNumberEdit *edD1_, *edF1_, *edE1_, *eddF_, *eddFmax_, *eddX_, *eddXmax_, *edSrcZ_;
-    QSpinBox* edCO_;
-    QRadioButton *rbMM_ = nullptr, *rbPercent_ = nullptr;
-    QLabel *lbMM_ = nullptr, *lbPercent_ = nullptr;
-    QComboBox *comboFM_, *comboST_, *comboKD_, *comboKE_, *comboSP_;
+    TNumberEdit *eddX_ = nullptr, *eddXmax_ = nullptr;
+    QComboBox *comboFM_, *comboKD_, *comboKE_;
 };
 
 // The dialog on the shared settings; true exactly on OK.

@@ -3,16 +3,21 @@
 #include "analysis/frame/ui/FrmAnalysis.h"
 #include "mirrortest/Foucault.h"
 #include "mirrortest/Mosby.h"
+#include "mirrortest/Ronchi.h"
 #include "mirrortest/Terebizh.h"
+#include "mirrortest/ui/FrmAnimTestDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmNullTestDlgs.h"
+#include "mirrortest/ui/FrmRonchiDlg.h"
 
 namespace {
 
-// The dialog works on the shared settings, not on a design.
+// The dialogs work on the shared settings, not on a design.
 bool FoucaultDialog(TDsgDataObj&) { return ExecuteFoucaultDlg(); }
+bool RonchiDialog(TDsgDataObj&) { return ExecuteRonchiDlg(); }
 
-const TAnalysisWindowKind Foucault{&MakeAnalysisWindow<TFoucault>, &FoucaultDialog};
+const TAnalysisWindowKind Foucault{&MakeAnalysisWindow<TFoucault>, &FoucaultDialog, &ExecuteAnimFoucaultDlg};
+const TAnalysisWindowKind Ronchi{&MakeAnalysisWindow<TRonchi>, &RonchiDialog, &ExecuteAnimRonchiDlg};
 
 bool MosbyDialog(TDsgDataObj&) { return ExecuteMosbyDlg(); }
 bool TerebizhDialog(TDsgDataObj&) { return ExecuteTerebizhDlg(); }
@@ -23,5 +28,6 @@ const TAnalysisWindowKind Terebizh{&MakeAnalysisWindow<TTerebizh>, &TerebizhDial
 }  // namespace
 
 void ShowFoucault() { ShowAnalysisWindow(Foucault); }
+void ShowRonchi() { ShowAnalysisWindow(Ronchi); }
 void ShowMosby() { ShowAnalysisWindow(Mosby); }
 void ShowTerebizh() { ShowAnalysisWindow(Terebizh); }

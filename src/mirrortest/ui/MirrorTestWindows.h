@@ -3,6 +3,8 @@
 
 // A new Foucault window on the shared mirror-test settings.
 void ShowFoucault();
+// A new Ronchi window on the shared mirror-test settings.
+void ShowRonchi();
 // New Mosby and Terebizh null-test windows.
 void ShowMosby();
 void ShowTerebizh();

@@ -87,10 +87,12 @@
 #include "catalogs/ui/FrmLensManager.h"
 #include "catalogs/ui/FrmLensSheet.h"
 #include "catalogs/ui/FrmSpectrumDlg.h"
+#include "mirrortest/ui/FrmAnimTestDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"
 #include "mirrortest/ui/FrmMirrorTestDlg.h"
+#include "mirrortest/ui/FrmRonchiDlg.h"
 #include "mirrortest/ui/FrmSeidelAberrator.h"
 #include "mirrortest/ui/FrmWaveAberrator.h"
 #include "report/ui/FrmNoticeDlg.h"
@@ -281,6 +283,9 @@ const TFormEntry ProgramForms[] = {
     {"TFrmSchmidtCassegr", [](QWidget* main) { return new TFrmSchmidtCassegr(main); }},
     {"TFrmGraphViewer", [](QWidget* main) { return new TFrmGraphViewer("Graph Viewer", "", main); }},
     {"TFrmFoucaultDlg", [](QWidget* main) { return new TFrmFoucaultDlg(main); }},
+    {"TFrmRonchiDlg", [](QWidget* main) { return new TFrmRonchiDlg(main); }},
+    {"TFrmAnimFoucaultDlg", [](QWidget* main) { return new TFrmAnimFoucaultDlg(main); }},
+    {"TFrmAnimRonchiDlg", [](QWidget* main) { return new TFrmAnimRonchiDlg(main); }},
     {"TFrmMosbyDlg", [](QWidget* main) { return new TFrmMosbyDlg(main); }},
     {"TFrmTerebizhDlg", [](QWidget* main) { return new TFrmTerebizhDlg(main); }},
     {"TFrmMirrorTestDlg", [](QWidget* main) { return new TFrmMirrorTestDlg(main); }},
@@ -310,7 +315,8 @@ const TFormEntry ProgramForms[] = {
 // Classes named like forms that are the frames of other forms, never made
 // alone, and the templates of forms that go by their frame's class name.
 const std::set<std::string> FormFrames = {"TFrmOverwriteFrame", "TFrmDesignScaleDlg", "TFrmFanPairDlg",
-                                          "TFrmThroughFocusDlg", "TFrmWavefrontVersus", "TFrmSchmidtPlate"};
+                                          "TFrmThroughFocusDlg", "TFrmWavefrontVersus", "TFrmSchmidtPlate",
+                                          "TFrmSimulatedTestDlg", "TFrmAnimTestDlg"};
 
 std::string ReadText(const std::filesystem::path& path)
 {

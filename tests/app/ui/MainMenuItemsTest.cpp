@@ -149,7 +149,7 @@ const std::map<std::string, std::string> Outcomes = {
     {"MiHoughtonCassegrain", "window FrmHoughtonCassegrain"},
     {"MiTiltedComponent", Nothing},
     {"MiMirrorTestTree", "RunModal FrmMirrorTestDlg"},
-    {"MiRonchi", Unfinished},
+    {"MiRonchi", "window FrmRonchi"},
     {"MiFoucault", "window FrmFoucault"},
     {"MiMosbyNull", "window FrmMosby"},
     {"MiTerebizhNull", "window FrmTerebizh"},

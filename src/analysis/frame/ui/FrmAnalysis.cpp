@@ -276,7 +276,10 @@ void TFrmAnalysis::PictureCommand(TFrameCommand command)
     }
 }
 
-bool TFrmAnalysis::ExecuteAnimFocusDlg() { return ::ExecuteAnimFocusDlg(); }
+bool TFrmAnalysis::ExecuteAnimFocusDlg()
+{
+    return kind_.ExecuteAnimationDlg ? kind_.ExecuteAnimationDlg() : ::ExecuteAnimFocusDlg();
+}
 
 TAnimationOutput& TFrmAnalysis::AnimationOutput() { return *animation_; }
 

@@ -30,6 +30,7 @@ class TPlotImage;
 struct TAnalysisWindowKind {
     std::unique_ptr<TAnalysisWindow> (*Make)(TFrameHost& host);
     bool (*ExecuteDialog)(TDsgDataObj& design);  // Execute<X>Dlg on the window's design
+    bool (*ExecuteAnimationDlg)() = nullptr;     // its own animation dialog; the focus animation's when none
 };
 
 template <class Window>
