@@ -1,19 +1,12 @@
 // VIRON: optical design and analysis.
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <QFont>
-
-#include "app/Texts.h"
-#include "app/ui/FrmMain.h"
-#include "app/ui/MsgDlg.h"
 #include "app/ui/ProgramStart.h"
 #include "base/CmdLineOptions.h"
 #include "base/ProgramFolder.h"
@@ -63,28 +56,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "viron: %s\n", error.c_str());
         return 1;
     }
-    // Qt takes the C locale from the environment; numbers in files and on
-    // screen are written and read with a point, whatever the user's language.
-    std::setlocale(LC_NUMERIC, "C");
-    // The forms are laid out for a small dialog font of 11 pixels.
-    QFont font("DejaVu Sans");
-    font.setPixelSize(11);
-    QApplication::setFont(font);
     QtUiServices services;
-    services.SetMessageBoxWindow(&TFrmMsgDlg::Execute);
-    InstallUiServices(&services);
-
-    int rc = 0;
-    try {
-        // As the application's main form, the main window is the one shown.
-        const TProgramForms forms = StartProgram();
-        forms.Main->show();
-        rc = app.exec();
-    } catch (...) {
-        VironApplication::ShowException(std::current_exception());
-        rc = 1;
-    }
-    FinalizeStringTable();
-    InstallUiServices(nullptr);
-    return rc;
+    return RunProgram(services);
 }

@@ -218,7 +218,7 @@ TEST_F(AnalysisWindows, AnimationsAreNamedByTheRowAndRefuseEndlessSteps)
         const int paints = o->host.Paints;
         for (const auto& [range, step] : {std::pair{0.1, 0.0}, std::pair{0.1, -0.05}, std::pair{-0.1, 0.05}}) {
             TestUi().Calls.clear();
-            o->host.OnAnimDialog = [range, step] {
+            o->host.OnAnimDialog = [range = range, step = step] {
                 Globals.AnimFocusRange = range;
                 Globals.AnimFocusStep = step;
                 return true;

@@ -1,5 +1,7 @@
 #include "analysis/energy/FftPasses.h"
 
+#include <cpuid.h>
+
 // The butterflies work on vectors of four doubles (AVX2, or pairs of SSE2
 // registers in the baseline build) or of eight (AVX-512): each build of the
 // passes takes the width its processor runs natively, since a wider vector
@@ -269,11 +271,31 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) void TransformNarrow
     BothPasses<V4>(t, re, im, stride, strip, backward);
 }
 
+// Whether the processor runs the x86-64-v4 level that TransformWide is built
+// for: AVX-512 F, BW, CD, DQ and VL on top of the v3 level. Asked feature by
+// feature, as clang's builtin knows neither the level names nor F16C, MOVBE,
+// LZCNT and XSAVE, which come from cpuid here (the builtin's AVX answers
+// include the operating system's saving of the vector registers).
+bool RunsX86_64_V4()
+{
+    const bool vectors = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                         __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512dq") &&
+                         __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx2") &&
+                         __builtin_cpu_supports("fma") && __builtin_cpu_supports("bmi") &&
+                         __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
+                         __builtin_cpu_supports("sse4.2");
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!vectors || !__get_cpuid(1, &a, &b, &c, &d)) return false;
+    const bool f16cMovbeXsave = (c & bit_F16C) && (c & bit_MOVBE) && (c & bit_XSAVE);
+    if (!__get_cpuid(0x80000001, &a, &b, &c, &d)) return false;
+    return f16cMovbeXsave && (c & bit_LZCNT);
+}
+
 }  // namespace
 
 void FftTransform2D(const TFftPassTables& t, double* re, double* im, size_t stride, double* strip, bool backward)
 {
-    static const bool wide = __builtin_cpu_supports("x86-64-v4");
+    static const bool wide = RunsX86_64_V4();
     if (wide)
         TransformWide(t, re, im, stride, strip, backward);
     else

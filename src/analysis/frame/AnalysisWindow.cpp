@@ -78,6 +78,9 @@ TDsgDataObj& TAnalysisWindow::Design() { return design_ ? *design_ : GlobalDesig
 
 void TAnalysisWindow::Shown(const std::string& instanceNumber)
 {
+    // Closed before its show came (Esc at once): its drawing's events
+    // would free the widget under it.
+    if (closed_) return;
     if (!instanceNumber.empty()) numberedCaption_ = ::NumberedCaption(d_.Caption, instanceNumber);
     host_.SetCaption(numberedCaption_);
     if (!d_.GlobalBlackBackground || d_.Style == TFrameStyle::Canvas) menu_.SetChecked("MiBlackBkgr", blackBackground_);
@@ -121,7 +124,14 @@ bool TAnalysisWindow::CloseQuery(bool skipQuestion)
     return AskYesNo("Close window?") == mrYes;
 }
 
-void TAnalysisWindow::Closed() { sizes_.Closed(); }
+// Nothing runs for a closed window: not the commands that waited for its
+// drawing (an Escape among them closes it), nor later ones.
+void TAnalysisWindow::Closed()
+{
+    sizes_.Closed();
+    closed_ = true;
+    deferred_.clear();
+}
 
 void TAnalysisWindow::Command(TFrameCommand command)
 {
@@ -228,6 +238,7 @@ void TAnalysisWindow::LetMessagesRun() { Ui().ProcessMessages(); }
 
 void TAnalysisWindow::Run(std::function<void()> work)
 {
+    if (closed_) return;
     if (Busy()) {
         deferred_.push_back(std::move(work));
         return;

@@ -109,6 +109,7 @@ public:
     // False: the window stays open (a drawing runs: the close follows it).
     bool CloseQuery(bool skipQuestion);
     void Closed();
+    bool IsClosed() const { return closed_; }
     // A menu item's command; nothing when its item is missing or disabled.
     void Command(TFrameCommand command);
     // The item of that name clicked: its frame command, or the window's own
@@ -204,5 +205,8 @@ private:
 
     int busy_ = 0;
     bool closePending_ = false;
+    // Closed: the widget waits to be deleted, and a drawing of the window
+    // would let the event loop delete it under the drawing.
+    bool closed_ = false;
     std::deque<std::function<void()>> deferred_;
 };

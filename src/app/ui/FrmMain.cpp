@@ -236,10 +236,14 @@ void TFrmMain::showEvent(QShowEvent* event)
 
 void TFrmMain::closeEvent(QCloseEvent* event)
 {
-    if (MainFormCloseQuery(*this))
-        event->accept();
-    else
+    if (!MainFormCloseQuery(*this)) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // The program ends with its main window: the windows it owns (text
+    // viewers, drawing windows) would keep a program without it running.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void TFrmMain::keyPressEvent(QKeyEvent* event)

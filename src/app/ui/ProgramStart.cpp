@@ -1,16 +1,23 @@
 #include "app/ui/ProgramStart.h"
 
 #include <QApplication>
+#include <QFont>
+#include <clocale>
+#include <exception>
 
 #include "analysis/explorer/ui/FrmExplorerDlg.h"
 #include "app/DataModule.h"
 #include "app/MainLifecycle.h"
+#include "app/Texts.h"
 #include "app/forms/ui/FormBase.h"
 #include "app/ui/FrmMain.h"
+#include "app/ui/MsgDlg.h"
 #include "app/ui/Splash.h"
 #include "base/Delay.h"
 #include "platform/Cp1252.h"
+#include "platform/QtUiServices.h"
 #include "platform/TransparentSkin.h"
+#include "platform/VironApplication.h"
 
 namespace {
 
@@ -69,4 +76,31 @@ TProgramForms StartProgram()
     TQtProgramStart host;
     RunProgramStart(host);
     return std::move(host.forms_);
+}
+
+int RunProgram(QtUiServices& services)
+{
+    // Qt takes the C locale from the environment; numbers in files and on
+    // screen are written and read with a point, whatever the user's language.
+    std::setlocale(LC_NUMERIC, "C");
+    // The forms are laid out for a small dialog font of 11 pixels.
+    QFont font("DejaVu Sans");
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    services.SetMessageBoxWindow(&TFrmMsgDlg::Execute);
+    InstallUiServices(&services);
+
+    int rc = 0;
+    try {
+        // As the application's main form, the main window is the one shown.
+        const TProgramForms forms = StartProgram();
+        forms.Main->show();
+        rc = QApplication::exec();
+    } catch (...) {
+        VironApplication::ShowException(std::current_exception());
+        rc = 1;
+    }
+    FinalizeStringTable();
+    InstallUiServices(nullptr);
+    return rc;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class QtUiServices;
 class TFrmBase;
 class TFrmMain;
 
@@ -19,6 +20,12 @@ struct TProgramForms {
 // Runs the start sequence and returns the windows, the main one not yet
 // shown; the data module exists once it returns.
 TProgramForms StartProgram();
+
+// The program on an application object that exists already: the number
+// forms and the dialog font, the services (with the program's own message
+// window) installed, the start sequence, the main window shown and the
+// event loop run. Returns the program's exit code.
+int RunProgram(QtUiServices& services);
 
 // The program's title as the desktop knows it (task bar, window class).
 // Window captions stay exactly as the windows set them: no title is

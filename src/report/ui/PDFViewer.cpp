@@ -31,6 +31,10 @@ QWidget* MakePdfDisplay(QWidget* window, const QString& fileName)
     view->setDocument(document);
     view->setPageMode(QPdfView::PageMode::MultiPage);
     view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    // The width the page fits must not hang on the scroll bar: a page about
+    // as tall as the window would bring the bar, fit the narrower width,
+    // lose the bar, fit the wider width... without end.
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return view;
 }
 

@@ -433,7 +433,8 @@ QMenu* TFrmDesigner::MakePopup(TThumbnailKind which)
 
 void TFrmDesigner::SyncPopups()
 {
-    for (const auto& [which, menu] : popups_) {
+    for (const auto& [which, popup] : popups_) {
+        QMenu* menu = popup;  // a lambda may not capture a structured binding (clang 14)
         const TThumbnailView& view = frame_->View(which);
         const std::string la = which == TThumbnailKind::Spot ? "" : "LA";
         const auto item = [&](const std::string& name) { return menu->findChild<QAction*>(QString::fromStdString(name)); };

@@ -160,6 +160,28 @@ TEST_F(AnalysisFrame, CommandsDuringADrawingRunAfterIt)
     EXPECT_EQ(w->Ups, 1);
 }
 
+TEST_F(AnalysisFrame, AnEscapeThatWaitedClosesTheWindowAndNothingRunsAfterIt)
+{
+    TestUi().OnProcessMessages = [&] {
+        TestUi().OnProcessMessages = nullptr;
+        w->KeyDown(TPlotKey::Up);
+        w->KeyDown(TPlotKey::Escape);
+        w->Command(C::Update);
+        w->KeyDown(TPlotKey::Up);
+    };
+    w->Redraw();
+    EXPECT_TRUE(host.Closed);
+    EXPECT_EQ(w->Ups, 1);
+    EXPECT_EQ(w->Drawings, 3) << "the drawing and the one of the first key only";
+    // Closed, the window waits to be deleted: it draws no more.
+    w->Resized({600, 400}, {608, 446});
+    w->Command(C::Update);
+    w->RefreshMessage(WmUser + 0x08);
+    w->KeyDown(TPlotKey::Up);
+    EXPECT_EQ(w->Drawings, 3);
+    EXPECT_EQ(w->Ups, 1);
+}
+
 TEST_F(AnalysisFrame, AFailedDrawingStillClosesAWindowThatWasToClose)
 {
     w->FailNextDrawing = true;

@@ -80,6 +80,19 @@ TEST_F(CanvasFrame, TheFixedPictureIsComputedWhenShownAndNeverRefitted)
     EXPECT_EQ(host.SizeChanges, 0);
 }
 
+
+TEST_F(CanvasFrame, AWindowClosedBeforeItsShowCameDrawsNothing)
+{
+    TFrameTestHost late;
+    auto window = std::make_unique<TTestCanvasWindow>(d, late);
+    late.Window = window.get();
+    ASSERT_TRUE(window->CloseQuery(true));
+    window->Closed();
+    window->Shown("2");
+    EXPECT_EQ(window->Computations, 0);
+    EXPECT_EQ(late.Paints, 0);
+    EXPECT_TRUE(late.Captions.empty());
+}
 TEST_F(CanvasFrame, ItsMenuHasTheRulerAndNoSizeOrZoom)
 {
     const TFrameMenuState& m = w->Menu();

@@ -7,11 +7,14 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
 #include "app/forms/ui/FormRegistry.h"
+#include "app/forms/ui/TextViewer.h"
 #include "app/DataModule.h"
 #include "app/ui/BackgroundImage.h"
 #include "app/ui/StatusPanelBar.h"
@@ -240,6 +243,27 @@ TEST_F(FrmMainTest, ExitQuestions)
     EXPECT_TRUE(main->close());
     EXPECT_TRUE(std::filesystem::exists(main->CurrentFile));
     EXPECT_TRUE(ToolbarLayoutWritten());
+}
+
+TEST_F(FrmMainTest, TheProgramEndsWithItsMainWindowWhateverElseIsOpen)
+{
+    auto main = MakeMain();
+    ShowAndStart(*main);
+    QPointer<TFrmTextViewer> viewer = ShowTextViewer("Report", "a line");
+    TestUi().ModalResults = {mrOk};
+    // A window shown after the close (a user's click, the end of a drawing)
+    // takes back Qt's own quit on the last window.
+    QTimer::singleShot(0, main.get(), [&main, &viewer] {
+        main->close();
+        viewer->showMaximized();
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the program went on without its main window";
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(viewer.isNull() || !viewer->isVisible());
 }
 
 TEST_F(FrmMainTest, EscClosesAfterTheExitQuestion)

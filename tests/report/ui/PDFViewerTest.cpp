@@ -8,6 +8,7 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -139,4 +140,37 @@ TEST_F(PdfViewer, ViewReportOpensTheChosenFileFromTheReportFolder)
     FindMenuItem(main_.get(), "MiPDFView")->trigger();
     ASSERT_EQ(WindowItems().size(), 1);
     EXPECT_EQ(WindowItems()[0]->text(), "Adobe Acrobat Reader 1 - [lens.pdf]");
+}
+
+// The page fits the width of the window: a page as tall as the window is
+// then shown with its scroll bar, which takes width from the page, which
+// then fits without the bar... The bar stays, and the window takes input.
+TEST_F(PdfViewer, APageThatJustFitsTheHeightDoesNotHangTheWindow)
+{
+    const std::string file = GetProgramFolder() + ReportDir + "wide.pdf";
+    SaveImageAsPdf(PlotPicture(640, 420), file);  // the page of a 640 x 420 plot
+    TFrmPDFViewer* viewer = ShowPDFViewer(file);
+    ASSERT_NE(viewer, nullptr);
+    auto* view = qobject_cast<QPdfView*>(viewer->Display());
+    ASSERT_NE(view, nullptr);
+    // Counts the bar's changes; a bar that keeps coming and going is held
+    // (so that the test ends) and the test fails.
+    struct TBarWatch : QObject {
+        QPdfView* View = nullptr;
+        int Changes = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && ++Changes == 100)
+                View->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            return false;
+        }
+    } watch;
+    watch.View = view;
+    view->verticalScrollBar()->installEventFilter(&watch);
+    for (const QSize size : {QSize(544, 375), QSize(600, 420), QSize(480, 340), QSize(700, 480)}) {
+        viewer->resize(size);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    EXPECT_LT(watch.Changes, 100);
+    viewer->close();
 }

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -86,8 +87,7 @@ TFrmAnalysis::TFrmAnalysis(const TAnalysisWindowKind& kind, QWidget* parent)
     menuBar()->setObjectName(QString::fromStdString(d.MenuName));
     // By name: several items may run commands of the window's own.
     menus_ = std::make_unique<TFrameMenuBar>(menuBar(), window_->Menu().Items(), [this](const std::string& name) {
-        Run([&] { window_->ItemClicked(name); });
-        MenuChanged();
+        if (Run([&] { window_->ItemClicked(name); })) MenuChanged();
     });
     MenuChanged();
 
@@ -111,8 +111,7 @@ TFrmAnalysis::TFrmAnalysis(const TAnalysisWindowKind& kind, QWidget* parent)
     image_->Resize(d.Picture.Width, d.Picture.Height);
     image_->OnMouseMove = [this](int x, int y) { Run([&] { window_->MouseMove(x, y); }); };
     image_->OnDoubleClick = [this] {
-        Run([&] { window_->DoubleClick(); });
-        MenuChanged();
+        if (Run([&] { window_->DoubleClick(); })) MenuChanged();
     };
     sbImage_->setWidget(image_);
     sbImage_->installEventFilter(this);
@@ -143,7 +142,12 @@ void TFrmAnalysis::AddTopPanel(QWidget* panel)
 
 void TFrmAnalysis::FitWindow() { ApplySizes(window_->Sizes()); }
 
-void TFrmAnalysis::Run(const std::function<void()>& event) { VironApplication::Run(event); }
+bool TFrmAnalysis::Run(const std::function<void()>& event)
+{
+    const QPointer<TFrmAnalysis> alive(this);
+    VironApplication::Run(event);
+    return alive && !window_->IsClosed();
+}
 
 void TFrmAnalysis::FocusIt()
 {
@@ -157,6 +161,7 @@ void TFrmAnalysis::PaintNewPicture(TPictureSize size, const std::function<void(D
 {
     image_->Resize(size.Width, size.Height);
     {
+        const TPlotImage::TDrawing drawing(*image_);
         RasterCanvas canvas(image_->Image());
         draw(canvas);
     }
@@ -167,6 +172,7 @@ void TFrmAnalysis::PaintNewPicture(TPictureSize size, const std::function<void(D
 void TFrmAnalysis::PaintOver(const std::function<void(DeviceCanvas&)>& draw)
 {
     {
+        const TPlotImage::TDrawing drawing(*image_);
         RasterCanvas canvas(image_->Image());
         draw(canvas);
     }
@@ -296,7 +302,7 @@ void TFrmAnalysis::AfterShow()
     const TWindowDescriptor& d = window_->Descriptor();
     const bool numbered = d.Style != TFrameStyle::ToolWindow;
     const std::string number = numbered ? NextInstanceNumber(objectName().toStdString()) : "";
-    Run([&] { window_->Shown(number); });
+    if (!Run([&] { window_->Shown(number); })) return;
     if (numbered)
         if (TMainServices* main = MainServices())
             windowMenuItem_ = main->AddWindowMenuItem(this, FromCp1252(window_->NumberedCaption()));
@@ -308,6 +314,22 @@ void TFrmAnalysis::Resized()
 {
     if (!shown_ || window_->Descriptor().Style != TFrameStyle::Plotter) return;
     Run([&] { window_->Resized(SizeOf(sbImage_->maximumViewportSize()), SizeOf(frameGeometry().size())); });
+}
+
+// The picture is fitted and drawn once the layout has ended: a drawing pumps
+// events and may show a box, and Qt's layout does not survive the events of
+// a nested loop (its animations are deleted under it).
+void TFrmAnalysis::PostRefit()
+{
+    if (refitPosted_) return;
+    refitPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refitPosted_ = false;
+            Resized();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TFrmAnalysis::event(QEvent* event)
@@ -392,7 +414,7 @@ bool TFrmAnalysis::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         return KeyPressed(watched, key->key(), key->modifiers());
     }
-    if (watched == sbImage_ && event->type() == QEvent::Resize) Resized();
+    if (watched == sbImage_ && event->type() == QEvent::Resize) PostRefit();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -404,7 +426,7 @@ bool TFrmAnalysis::KeyPressed(QObject* watched, int key, Qt::KeyboardModifiers m
     }
     const TPlotKey plotKey = PlotKeyOf(key, modifiers);
     if (plotKey == TPlotKey::Other) return false;
-    Run([&] { window_->KeyDown(plotKey); });
+    if (!Run([&] { window_->KeyDown(plotKey); })) return true;
     // The picture's keys are the window's; a control of its own keeps its
     // keys besides (Space on a check box), but not Esc and F10.
     const bool picture = watched == this || watched == sbImage_ || watched == sbImage_->viewport() ||

@@ -84,7 +84,9 @@ protected:
     // Runs after every new picture.
     virtual void PictureDrawn() {}
     // Runs a frame event as the event loop would: what it raises is shown.
-    void Run(const std::function<void()>& event);
+    // False when the window was closed meanwhile: the box of a failed
+    // drawing runs the event loop, which may have freed it already.
+    bool Run(const std::function<void()>& event);
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -98,6 +100,7 @@ private:
     // step on from the windows shown there already.
     void PlaceNewWindow(QPoint centred);
     void Resized();
+    void PostRefit();
     void WatchKeys(QWidget* widget);
     bool KeyPressed(QObject* watched, int key, Qt::KeyboardModifiers modifiers);
 
@@ -113,6 +116,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     bool shown_ = false;         // its first show has been processed
     bool skipQuestion_ = false;  // a close without question waits for the drawing
+    bool refitPosted_ = false;   // a size change waits for the layout to end
     int busyCursors_ = 0;
 };
 

@@ -54,6 +54,24 @@ QImage TPlotImage::Picture() const
 
 void TPlotImage::SetPicture(const QImage& picture)
 {
+    if (drawings_ > 0)
+        pasted_ = picture;
+    else
+        ShowPicture(picture);
+}
+
+TPlotImage::TDrawing::TDrawing(TPlotImage& image) : image_(image) { ++image_.drawings_; }
+
+TPlotImage::TDrawing::~TDrawing()
+{
+    if (--image_.drawings_ > 0 || !image_.pasted_) return;
+    const QImage pasted = *image_.pasted_;
+    image_.pasted_.reset();
+    image_.ShowPicture(pasted);
+}
+
+void TPlotImage::ShowPicture(const QImage& picture)
+{
     image_ = picture.convertToFormat(QImage::Format_RGB32);
     image_.setDevicePixelRatio(1);
     setFixedSize(image_.size() * zoom_);

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "app/forms/ui/PictureControl.h"
 
@@ -30,7 +31,22 @@ public:
 
     // The picture at its size in picture pixels.
     QImage Picture() const override;
+    // A picture pasted while a canvas draws on Image() (the drawing's events
+    // let the paste in) shows once the drawing has ended: the canvas would
+    // go on drawing beyond the smaller picture.
     void SetPicture(const QImage& picture) override;
+
+    // Held while a canvas draws on Image().
+    class TDrawing {
+    public:
+        explicit TDrawing(TPlotImage& image);
+        ~TDrawing();
+        TDrawing(const TDrawing&) = delete;
+        TDrawing& operator=(const TDrawing&) = delete;
+
+    private:
+        TPlotImage& image_;
+    };
 
     std::function<void(int x, int y)> OnMouseMove;
     std::function<void()> OnDoubleClick;
@@ -44,7 +60,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void ShowPicture(const QImage& picture);
+
     QImage image_;
+    int drawings_ = 0;
+    std::optional<QImage> pasted_;
     QPoint pressPos_;
     bool pressed_ = false;
     int zoom_ = 1;

@@ -183,9 +183,19 @@ TxpGrid::TxpGrid(QWidget* parent) : QWidget(parent)
                     Guarded([&] { OnFocusedRecordChanged(previous, focusedRecord_); });
             });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
-        if (inside(old) != inside(now)) table_->viewport()->update();
-        if (inside(old) && !inside(now) && OnExit) Guarded([&] { OnExit(); });
+        // A grid that heard of this change first may have shown a box on its
+        // exit, whose events freed the control that lost the focus: a freed
+        // control is not read, the grid goes by where it saw the focus last.
+        const QWidgetList live = QApplication::allWidgets();
+        const auto inside = [this, &live](QWidget* w, bool otherwise) {
+            if (!w) return false;
+            if (!live.contains(w)) return otherwise;
+            return w == this || isAncestorOf(w);
+        };
+        const bool was = inside(old, focusInside_);
+        focusInside_ = inside(now, false);
+        if (was != focusInside_) table_->viewport()->update();
+        if (was && !focusInside_ && OnExit) Guarded([&] { OnExit(); });
     });
     ApplyParts();
 }

@@ -157,6 +157,7 @@ private:
     int focusedRow_ = -1;
     int focusedColumn_ = -1;
     int focusedRecord_ = -1;
+    bool focusInside_ = false;  // as the last focus change left it
     bool applying_ = false;
     bool loaded_ = false;
 };

@@ -1,7 +1,7 @@
 // The widget of the analysis-window frame, on the small test window and on
 // the detail spot diagram, as the program opens them on the Cooke triplet:
 // numbers and Window-menu items, the menus of the descriptor, the fit and
-// size rules through the scroll box, Lock, Update and Duplicate against
+// size rules through the scroll box (drawn after the layout of a size change), Lock, Update and Duplicate against
 // the global design, refresh messages delivered through the window list,
 // keys ahead of the scroll box, pointer, drag and double-click, the close
 // that waits for a drawing, the animation's GIF and its focus after a
@@ -118,6 +118,26 @@ TEST_F(FrmAnalysis, ThePictureFitsItsScrollBoxUntilZoomedAndTheSizeItemsSetIt)
     EXPECT_EQ(Plot(form).Drawings, drawings);
     Item(form, "MiUnzoom")->trigger();
     EXPECT_EQ(form->Image()->size(), QSize(532, 400));
+}
+
+TEST_F(FrmAnalysis, ASizeChangeDrawsOnceTheLayoutHasEndedNotInsideIt)
+{
+    TFrmAnalysis* form = Open(TestKind);
+    SizeBox(form, 600, 400);
+    const int drawings = Plot(form).Drawings;
+    bool resizing = false;
+    int pumpsInside = 0;
+    TestUi().OnProcessMessages = [&] { pumpsInside += resizing; };
+    const QSize around = form->size() - form->ScrollBox()->size();
+    resizing = true;
+    form->resize(QSize(400, 600) + around);
+    form->resize(QSize(450, 450) + around);
+    resizing = false;
+    EXPECT_EQ(pumpsInside, 0) << "the drawing's pumps would run inside Qt's layout";
+    EXPECT_EQ(Plot(form).Drawings, drawings);
+    Settle();
+    EXPECT_EQ(Plot(form).Drawings, drawings + 1) << "one drawing for both changes";
+    EXPECT_EQ(form->Image()->size(), QSize(450, 297));
 }
 
 TEST_F(FrmAnalysis, LockDisablesItsMenusAndTheRefreshButNeitherSizeNorCursor)
@@ -517,6 +537,86 @@ TEST_F(FrmAnalysis, ACanvasWindowKeepsItsPictureCentredAndComputesOnlyWhenAsked)
     PostRefreshMessage(WmUser + 0x01);
     Settle();
     EXPECT_EQ(w.Computations, 3);
+}
+
+// A window closed by its drawing (Esc while it draws) and freed while the
+// box of that drawing's failure is up goes no further with what drew: its
+// first show, a menu command, a key. No Window menu item stays behind.
+TEST_F(FrmAnalysis, AWindowFreedWhileTheBoxOfItsFailedDrawingIsUpGoesNoFurther)
+{
+    // A canvas window whose errors pass on as a box (the distortion window's kind).
+    static const TWindowDescriptor d = [] {
+        TWindowDescriptor c = TestCanvasDescriptor(TRulerPolicy::RecomputeOnCommand);
+        c.Canvas.ErrorsPass = true;
+        return c;
+    }();
+    static const TAnalysisWindowKind kind{
+        [](TFrameHost& host) -> std::unique_ptr<TAnalysisWindow> { return std::make_unique<TTestCanvasWindow>(d, host); },
+        &TestDialog};
+    const struct {
+        const char* What;
+        std::function<void(TFrmAnalysis*)> Draw;  // nullptr: the first show draws
+    } cases[] = {
+        {"first show", nullptr},
+        {"menu command", [](TFrmAnalysis* form) { Item(form, "MiUpdate")->trigger(); }},
+        {"key", [](TFrmAnalysis* form) { PressKey(form, Qt::Key_Up); }},
+    };
+    for (const auto& c : cases) {
+        TFrmAnalysis* form = ShowAnalysisWindow(kind);
+        if (c.Draw) Settle();
+        const QPointer<TFrmAnalysis> alive = form;
+        Canvas(form).FailNextComputation = true;
+        TestUi().Calls.clear();
+        TestUi().OnProcessMessages = [form, closed = false]() mutable {
+            if (closed) return;
+            closed = true;
+            form->close();
+        };
+        // The box's event loop frees the window that closed meanwhile.
+        TestUi().OnDialogShown = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+        if (c.Draw) c.Draw(form);
+        Settle();
+        TestUi().OnDialogShown = nullptr;
+        EXPECT_TRUE(alive.isNull()) << c.What;
+        EXPECT_EQ(TestUi().Calls, TLog{"MessageBox Error [VIRON] Invalid floating point operation"}) << c.What;
+        EXPECT_EQ(WindowMenuItems().size(), 3u) << c.What;
+    }
+}
+
+// A picture pasted while the window draws (the drawing's events let the
+// paste in) shows once the drawing has ended, as it was pasted: the drawing
+// does not go on over it and beyond its smaller size.
+TEST_F(FrmAnalysis, APicturePastedWhileTheWindowDrawsShowsOnceTheDrawingHasEnded)
+{
+    TFrmAnalysis* form = Open(TestKind);
+    QImage pasted(12, 30, QImage::Format_RGB32);
+    pasted.fill(qRgb(10, 200, 30));
+    QSize whileDrawing;
+    TestUi().OnProcessMessages = [&] {
+        if (!whileDrawing.isEmpty()) return;
+        form->Image()->SetPicture(pasted);  // as the picture pop-up menu's Paste does
+        whileDrawing = form->Image()->Picture().size();
+    };
+    Item(form, "MiUpdate")->trigger();
+    Settle();
+    EXPECT_EQ(Plot(form).Drawings, 2);
+    EXPECT_EQ(whileDrawing, QSize(512, 385));
+    EXPECT_EQ(form->Image()->Picture(), pasted);
+    EXPECT_EQ(form->Image()->size(), QSize(12, 30));
+}
+
+// Closed at once (Esc before its show has run), a window that draws when
+// shown draws nothing: the events of a drawing would free it under itself.
+TEST_F(FrmAnalysis, AWindowClosedBeforeItsFirstShowRanDrawsNothing)
+{
+    TFrmAnalysis* form = ShowAnalysisWindow(CanvasKind<TRulerPolicy::RecomputeOnCommand>());
+    const QPointer<TFrmAnalysis> alive = form;
+    TestUi().OnProcessMessages = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    form->close();
+    Settle();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(WindowMenuItems().size(), 3u);
+    EXPECT_TRUE(TestUi().Calls.empty());
 }
 
 TEST_F(FrmAnalysis, TheRulerOfACanvasWindowUnderBothPolicies)

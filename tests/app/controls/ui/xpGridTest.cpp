@@ -1,6 +1,7 @@
 #include "app/controls/ui/xpGrid.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -542,6 +543,51 @@ TEST_F(xpGridTest, FocusChangesExitAndDoubleClicks)
                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(T()->viewport(), &dc);
     EXPECT_EQ(dbl, std::vector<int>{4});
+}
+
+// A grid's exit may show a box whose events free the control that lost the
+// focus (its cell editor closes): a grid that hears of the change after it
+// must not read that control. Freed memory is overwritten here, so such a
+// read crashes.
+TEST_F(xpGridTest, AGridThatHearsOfAFocusChangeLaterReadsNoControlAnEarlierExitHasFreed)
+{
+    QWidget window;
+    auto* first = new TxpGrid(&window);
+    auto* later = new TxpGrid(&window);  // made after the first: it hears of each change after it
+    auto* outside = new QLineEdit(&window);
+    first->setGeometry(0, 0, 400, 200);
+    later->setGeometry(0, 200, 400, 200);
+    outside->setGeometry(0, 400, 400, 30);
+    ShowGrid(*first);
+    ShowGrid(*later);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    int exits = 0, laterExits = 0;
+    QPointer<QLineEdit> cell = new QLineEdit(first->Table()->viewport());
+    first->OnExit = [&] {
+        ++exits;
+        delete cell.data();
+    };
+    later->OnExit = [&] { ++laterExits; };
+    cell->show();
+    cell->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), cell.data());
+    mallopt(M_PERTURB, 0xa5);
+    outside->setFocus();
+    mallopt(M_PERTURB, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(cell.isNull());
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(laterExits, 0);
+
+    // The later grid still knows where the focus is.
+    later->Table()->setFocus();
+    outside->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(laterExits, 1);
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(xpGridTest, FilterAndGroupingSwitchesOfTheFilterPopup)

@@ -131,7 +131,7 @@ TEST_F(SendEmailDlg, PastesGoToTheCaretOfTheBody)
 TEST_F(SendEmailDlg, KeysSendCancelAndMoveOn)
 {
     Cfg.ShowCloseQueryDlg = true;
-    const auto press = [this](QWidget* target, int key) {
+    const auto press = [](QWidget* target, int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : "");
         QApplication::sendEvent(target, &event);
     };
