@@ -11,21 +11,12 @@
 template <class TValues>
 std::vector<TReportRow> CassegrainReportRows(const TValues& v, double primaryRatio, double F)
 {
-    return {{"D1", "Diameter of the Primary Mirror", v.D1, 2},
-            {"F1", "Focal Length of the Primary Mirror", v.F1, 2},
-            {"A1", "Focal Ratio of the Primary Mirror", primaryRatio, 2},
-            {"R1", "Radius of Curvature of the Primary Mirror", v.R1, 2},
-            {"X1", "Sagitta of the Primary Mirror", v.X1, 4},
-            {"E1\xB2", "Eccentricity at Square of the Primary Mirror", v.E1, 3},
-            {"L1", "Linear Field Diameter of the Primary Mirror", v.L1, 2},
-            {"D2a", "Axial Beam Diameter of the Secondary Mirror", v.D2a, 2},
-            {"D2w", "Clear Aperture Diameter of the Secondary Mirror", v.D2w, 2},
-            {"F2", "Focal Length of the Secondary Mirror", v.F2, 2},
-            {"R2", "Radius of Curvature of the Secondary Mirror", v.R2, 2},
-            {"X2a", "Sagitta of the Secondary Mirror [D2a]", v.X2a, 4},
-            {"X2w", "Sagitta of the Secondary Mirror [D2w]", v.X2w, 4},
-            {"E2\xB2", "Eccentricity at Square of the Secondary Mirror", v.E2, 3},
-            {"D3", "Minimum Diameter of Hole in the Primary Mirror", v.D3, 2},
+    std::vector<TReportRow> rows = PrimaryMirrorRows(
+        {.D1 = v.D1, .F1 = v.F1, .A1 = primaryRatio, .R1 = v.R1, .X1 = v.X1, .E1 = v.E1, .L1 = v.L1});
+    const std::vector<TReportRow> secondary = SecondaryMirrorRows(
+        {.D2a = v.D2a, .D2w = v.D2w, .F2 = v.F2, .R2 = v.R2, .X2a = v.X2a, .X2w = v.X2w, .E2 = v.E2});
+    rows.insert(rows.end(), secondary.begin(), secondary.end());
+    rows.insert(rows.end(), {{"D3", "Minimum Diameter of Hole in the Primary Mirror", v.D3, 2},
             {"Dm", "Mirror Separation", v.Dm, 2},
             {"BWD", "Back Working Distance", v.p, 2},
             {"BFL", "Back Focal Length", ArraySys.GlobalBFL, 2},
@@ -37,5 +28,6 @@ std::vector<TReportRow> CassegrainReportRows(const TValues& v, double primaryRat
             {"L", "Linear Field Diameter of the System", v.L, 2},
             {"q", "Central Obstruction Ratio", v.q, 2},
             {"\xDF", "Reciprocal Magnification of the Secondary Mirror", v.B, 2},
-            {"m", "Magnification of the Secondary Mirror", v.m, 2}};
+            {"m", "Magnification of the Secondary Mirror", v.m, 2}});
+    return rows;
 }

@@ -11,6 +11,7 @@
 #include "optics/plots/SphChrThumbnail.h"
 #include "optics/plots/SpotThumbnail.h"
 #include "teldesign/CorrectorGlass.h"
+#include "teldesign/DesignerMath.h"
 
 namespace {
 
@@ -147,6 +148,18 @@ void ShowErrorText(TDesignerControls& controls, const std::string& text)
     TLabelState& error = controls.Label("LbError");
     error.Text = text;
     error.Visible = true;
+}
+
+void FollowMagnification(TDesignerControls& controls, float& f1, float& f, long double m)
+{
+    using L = long double;
+    if (controls.Check("RbFixF").Checked) {
+        f1 = ToSingle(Div(L(f), m));
+        controls.Edit("EdF1").Value = f1;
+    } else {
+        f = ToSingle(L(f1) * m);
+        controls.Edit("EdF").Value = f;
+    }
 }
 
 void TDesignerFrame::ShowError(const std::string& text) { ShowErrorText(controls_, text); }

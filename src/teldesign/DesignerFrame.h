@@ -78,6 +78,10 @@ inline constexpr const char* OutOfRangeText = "Error: Some data is out of range!
 // A message in the error label, shown; the next solve or scroll hides it.
 void ShowErrorText(TDesignerControls& controls, const std::string& text);
 
+// A Cassegrain's secondary magnification m changed: with "fix F" checked
+// the primary's focal length f1 follows it (EdF1), else the system's f (EdF).
+void FollowMagnification(TDesignerControls& controls, float& f1, float& f, long double m);
+
 // The edits, choices and checks at the form's initial values of the kind.
 void RestoreFormDefaults(const TDesignerKind& kind, TDesignerControls& controls);
 

@@ -68,3 +68,32 @@ std::string BuildReportText(const TDsgDataObj& design, const TDesignerReport& re
     lines.push_back(std::string(ProductTitle) + std::string(33, ' ') + DateTimeText(now));
     return JoinReportLines(lines);
 }
+
+std::vector<TReportRow> PrimaryMirrorRows(const TPrimaryMirrorRows& m)
+{
+    return {{"D1", "Diameter of the Primary Mirror", m.D1, 2},
+            {"F1", "Focal Length of the Primary Mirror", m.F1, 2},
+            {"A1", "Focal Ratio of the Primary Mirror", m.A1, 2},
+            {"R1", "Radius of Curvature of the Primary Mirror", m.R1, 2},
+            {"X1", "Sagitta of the Primary Mirror", m.X1, 4},
+            {"E1\xB2", "Eccentricity at Square of the Primary Mirror", m.E1, 3},
+            {"L1", "Linear Field Diameter of the Primary Mirror", m.L1, 2}};
+}
+
+std::vector<TReportRow> SecondaryMirrorRows(const TSecondaryMirrorRows& m)
+{
+    return {{"D2a", "Axial Beam Diameter of the Secondary Mirror", m.D2a, 2},
+            {"D2w", "Clear Aperture Diameter of the Secondary Mirror", m.D2w, 2},
+            {"F2", "Focal Length of the Secondary Mirror", m.F2, 2},
+            {"R2", "Radius of Curvature of the Secondary Mirror", m.R2, 2},
+            {"X2a", "Sagitta of the Secondary Mirror [D2a]", m.X2a, 4},
+            {"X2w", "Sagitta of the Secondary Mirror [D2w]", m.X2w, 4},
+            {"E2\xB2", "Eccentricity at Square of the Secondary Mirror", m.E2, 3}};
+}
+
+std::vector<TReportRow> CameraSystemRows(const TDsgDataObj& design, double w)
+{
+    return {{"A", "System Focal Ratio", design.FNumber, 2},
+            {"F", "System Focal Length", design.EFL, 2},
+            {"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * w, 2}};
+}

@@ -34,6 +34,23 @@ TReportLines ReportSection(const std::string& title, const std::vector<TReportRo
 // The Seidel coefficients section (SI, SII, SIII with five decimals).
 TReportLines SeidelSection(double s1, double s2, double s3);
 
+// A mirror designer's primary mirror rows, "D1" to "L1"; the focal ratio
+// as each designer reckons it.
+struct TPrimaryMirrorRows {
+    double D1, F1, A1, R1, X1, E1, L1;  // E1: the squared eccentricity
+};
+std::vector<TReportRow> PrimaryMirrorRows(const TPrimaryMirrorRows& m);
+
+// A Cassegrain's secondary mirror rows, "D2a" to "E2\xB2".
+struct TSecondaryMirrorRows {
+    double D2a, D2w, F2, R2, X2a, X2w, E2;
+};
+std::vector<TReportRow> SecondaryMirrorRows(const TSecondaryMirrorRows& m);
+
+// A camera's closing rows: the system's focal ratio and focal length from
+// the design, and the field angle twice the half field angle w.
+std::vector<TReportRow> CameraSystemRows(const TDsgDataObj& design, double w);
+
 // What a designer's report holds beyond its title, description and
 // closing line.
 struct TDesignerReport {

@@ -9,8 +9,10 @@
 #include "core/Settings.h"
 #include "optics/tools/EditHelpers.h"
 #include "teldesign/CatadioptricMirrors.h"
+#include "teldesign/CassegrainPrimary.h"
 #include "teldesign/CassegrainReport.h"
 #include "teldesign/CorrectorGlass.h"
+#include "teldesign/DesignerFrame.h"
 #include "teldesign/DesignerMath.h"
 #include "teldesign/HoughtonCorrector.h"
 #include "teldesign/TelDesignState.h"
@@ -30,15 +32,7 @@ bool Compact(const TDesignerControls& c) { return c.Check("CbTelType").Checked; 
 L Sq(L x) { return x * x; }
 
 // The steps of the solve, each from the stored values.
-void Primary(THoughtonCassValues& v)
-{
-    v.R1 = ToSingle(2 * L(v.F1));
-    v.L1 = ToSingle(T() * (2 * L(v.F1)));
-    v.D1 = ToSingle(L(v.Dc1) + v.L1);
-    v.A = ToSingle(Div(F(), L(v.Dc1)));
-    v.a1 = ToSingle(Div(L(v.F1), L(v.D1)));
-    v.X1 = ToSingle(v.R1 - Sqrt(Sq(v.R1) - Sq(L(v.D1) / 2)));
-}
+void Primary(THoughtonCassValues& v) { SolveCassegrainPrimary(v, T(), L(v.Dc1), F(), v.a1); }
 
 // The secondary for the magnification m.
 void Secondary(THoughtonCassValues& v)
@@ -210,13 +204,7 @@ void LocationScrolled(TDesignerControls&)
 void MagnificationScrolled(TDesignerControls& c)
 {
     THoughtonCassValues& v = V();
-    if (c.Check("RbFixF").Checked) {
-        v.F1 = ToSingle(Div(F(), L(v.m)));
-        c.Edit("EdF1").Value = v.F1;
-    } else {
-        ArraySys.GlobalEFL = ToSingle(L(v.F1) * v.m);
-        c.Edit("EdF").Value = ArraySys.GlobalEFL;
-    }
+    FollowMagnification(c, v.F1, ArraySys.GlobalEFL, v.m);
     SolveForMagnification(v, N(), Compact(c));
 }
 

@@ -175,16 +175,11 @@ TDesignerReport MaksutovCameraReport(const TMaksutovCamValues& v, const TDsgData
 {
     std::vector<TReportRow> rows = MeniscusReportRows(v.M, v.D, 2);
     const double ratio = v.D1 != 0 ? double(v.F1) / v.D1 : 0;
-    rows.insert(rows.end(), {{"D1", "Diameter of the Primary Mirror", v.D1, 2},
-                             {"F1", "Focal Length of the Primary Mirror", v.F1, 2},
-                             {"A1", "Focal Ratio of the Primary Mirror", ratio, 2},
-                             {"R1", "Radius of Curvature of the Primary Mirror", v.R1, 2},
-                             {"X1", "Sagitta of the Primary Mirror", v.X1, 4},
-                             {"E1\xB2", "Eccentricity at Square of the Primary Mirror", v.E1, 3},
-                             {"L1", "Linear Field Diameter of the Primary Mirror", v.L1, 2},
-                             {"A", "System Focal Ratio", design.FNumber, 2},
-                             {"F", "System Focal Length", design.EFL, 2},
-                             {"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * v.w, 2}});
+    const std::vector<TReportRow> mirror =
+        PrimaryMirrorRows({.D1 = v.D1, .F1 = v.F1, .A1 = ratio, .R1 = v.R1, .X1 = v.X1, .E1 = v.E1, .L1 = v.L1});
+    rows.insert(rows.end(), mirror.begin(), mirror.end());
+    const std::vector<TReportRow> system = CameraSystemRows(design, v.w);
+    rows.insert(rows.end(), system.begin(), system.end());
     return {rows, SeidelSection(v.M.r1, v.M.r2, v.M.r3)};
 }
 

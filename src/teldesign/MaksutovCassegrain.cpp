@@ -10,6 +10,7 @@
 #include "core/DsgDataObj.h"
 #include "core/Settings.h"
 #include "optics/tools/EditHelpers.h"
+#include "teldesign/CassegrainPrimary.h"
 #include "teldesign/CassegrainReport.h"
 #include "teldesign/CatadioptricMirrors.h"
 #include "teldesign/CorrectorGlass.h"
@@ -32,15 +33,7 @@ int Correction(const TDesignerControls& c) { return c.Combo("ComboCorrection").I
 L Sq(L x) { return x * x; }
 
 // The steps of the solve, each from the stored values.
-void Primary(TMaksutovCassValues& v)
-{
-    v.R1 = ToSingle(2 * L(v.F1));
-    v.L1 = ToSingle(T() * (2 * L(v.F1)));
-    v.D1 = ToSingle(L(v.D) + v.L1);
-    v.A = ToSingle(Div(L(v.F), L(v.D)));
-    v.A1 = ToSingle(Div(L(v.F1), L(v.D1)));
-    v.X1 = ToSingle(v.R1 - Sqrt(Sq(v.R1) - Sq(L(v.D1) / 2)));
-}
+void Primary(TMaksutovCassValues& v) { SolveCassegrainPrimary(v, T(), L(v.D), L(v.F), v.A1); }
 
 // The Cassegrain for the magnification m.
 void Cassegrain(TMaksutovCassValues& v)
@@ -191,13 +184,7 @@ void LocationScrolled(TDesignerControls& c)
 void MagnificationScrolled(TDesignerControls& c)
 {
     TMaksutovCassValues& v = V();
-    if (c.Check("RbFixF").Checked) {
-        v.F1 = ToSingle(Div(L(v.F), L(v.m)));
-        c.Edit("EdF1").Value = v.F1;
-    } else {
-        v.F = ToSingle(L(v.F1) * v.m);
-        c.Edit("EdF").Value = v.F;
-    }
+    FollowMagnification(c, v.F1, v.F, v.m);
     const std::string message = SolveForMagnification(v, Correction(c), N(), true);
     if (std::fabs(v.M.Dc) < std::fabs(v.Dm)) throw EScrollRefused(BelowSeparationText);
     if (!message.empty()) ShowErrorText(c, message);

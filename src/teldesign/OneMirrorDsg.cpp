@@ -193,21 +193,16 @@ void BuildOneMirror(const TOneMirrorValues& v, bool addDiaphragm, TDsgDataObj& d
 TDesignerReport OneMirrorReport(const TOneMirrorValues& v)
 {
     const double ratio = v.D1 != 0 ? double(v.F1) / v.D1 : 0;
-    return {{{"D1", "Diameter of the Primary Mirror", v.D1, 2},
-             {"F1", "Focal Length of the Primary Mirror", v.F1, 2},
-             {"A1", "Focal Ratio of the Primary Mirror", ratio, 2},
-             {"R1", "Radius of Curvature of the Primary Mirror", v.R1, 2},
-             {"X1", "Sagitta of the Primary Mirror", v.X1, 4},
-             {"E1\xB2", "Eccentricity at Square of the Primary Mirror", v.E1sq, 3},
-             {"L1", "Linear Field Diameter of the Primary Mirror", v.L1, 2},
-             {"LA", "Little Axis of the Secondary Mirror", v.LA, 2},
+    std::vector<TReportRow> rows =
+        PrimaryMirrorRows({.D1 = v.D1, .F1 = v.F1, .A1 = ratio, .R1 = v.R1, .X1 = v.X1, .E1 = v.E1sq, .L1 = v.L1});
+    rows.insert(rows.end(), {{"LA", "Little Axis of the Secondary Mirror", v.LA, 2},
              {"BA", "Big Axis of the Secondary Mirror", v.BA, 2},
              {"BC", "Diagonal Displacement of the Secondary Mirror Center", v.BC, 2},
              {"D", "Mirror Separation", v.Dm, 2},
              {"BWD", "Back Working Distance", v.p, 2},
              {"E2w", "Central Obstruction [LA/D1] in [%]", v.E2w, 2},
-             {"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * v.w, 2}},
-            SeidelSection(v.S1, v.S2, v.S3)};
+             {"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * v.w, 2}});
+    return {rows, SeidelSection(v.S1, v.S2, v.S3)};
 }
 
 const TDesignerKind& OneMirrorKind()

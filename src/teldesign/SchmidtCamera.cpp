@@ -144,14 +144,10 @@ TDesignerReport SchmidtCameraReport(const TSchmidtCamValues& v)
 {
     const double ratio = v.D != 0 ? double(v.F1) / v.D : 0;
     std::vector<TReportRow> rows = PlateReportRows(v.D, v.Rc, v.NZ, v.g, v.Tc, v.Dc);
-    rows.insert(rows.end(), {{"D1", "Diameter of the Primary Mirror", v.D1, 2},
-                             {"F1", "Focal Length of the Primary Mirror", v.F1, 2},
-                             {"A1", "Focal Ratio of the Primary Mirror", ratio, 2},
-                             {"R1", "Radius of Curvature of the Primary Mirror", v.R1, 2},
-                             {"X1", "Sagitta of the Primary Mirror", v.X1, 4},
-                             {"E1\xB2", "Eccentricity at Square of the Primary Mirror", v.e1, 3},
-                             {"L1", "Linear Field Diameter of the Primary Mirror", v.L1, 2},
-                             {"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * v.w, 2}});
+    const std::vector<TReportRow> mirror =
+        PrimaryMirrorRows({.D1 = v.D1, .F1 = v.F1, .A1 = ratio, .R1 = v.R1, .X1 = v.X1, .E1 = v.e1, .L1 = v.L1});
+    rows.insert(rows.end(), mirror.begin(), mirror.end());
+    rows.push_back({"2w", "Unvignetted Field Angle in Degrees [\xB0]", 2.0 * v.w, 2});
     return {rows, PlateReportSections(PlateCoefficients(), v.D, 6)};
 }
 

@@ -192,13 +192,7 @@ void LocationScrolled(TDesignerControls& c) { Solve(c); }
 void MagnificationScrolled(TDesignerControls& c)
 {
     TSchmidtCassValues& v = V();
-    if (c.Check("RbFixF").Checked) {
-        v.F1 = ToSingle(Div(L(v.F), L(v.m)));
-        c.Edit("EdF1").Value = v.F1;
-    } else {
-        v.F = ToSingle(L(v.F1) * v.m);
-        c.Edit("EdF").Value = v.F;
-    }
+    FollowMagnification(c, v.F1, v.F, v.m);
     SolveForMagnification(v, Strategy(c), Shape(c), N());
 }
 

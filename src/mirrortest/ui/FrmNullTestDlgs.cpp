@@ -2,13 +2,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
 #include "analysis/frame/ui/DialogControls.h"
 #include "app/forms/ui/FormRegistry.h"
-#include "platform/Cp1252.h"
 #include "platform/VironApplication.h"
 
 namespace {
@@ -26,13 +24,7 @@ TNullTestDlgFrame::TNullTestDlgFrame(const char* componentName, const char* capt
                         parent),
       logic_(logic)
 {
-    QWidget* p = PnSettings();
-    AddLabel(p, "LbTitle", "Title", LeftLabel, 11);
-    edTitle_ = new QLineEdit(p);
-    edTitle_->setObjectName("EdTitle");
-    edTitle_->setGeometry(LeftControl - 100, 8, 280, 21);
-    cbTitle_ = AddCheckBox(p, "CbTitle", "Assign Design Title", {RightLabel + 80, 10, 160, 17}, "Assign design title");
-    connect(cbTitle_, &QCheckBox::clicked, this, [this] {
+    title_ = AddTitleRow(PnSettings(), [this] {
         ControlsToLogic();
         VironApplication::Run([&] { logic_.CbTitleClick(); });
         LogicToControls();
@@ -57,8 +49,7 @@ void TNullTestDlgFrame::FinishLayout(int showSizeRow)
 
 void TNullTestDlgFrame::LogicToControls()
 {
-    edTitle_->setText(FromCp1252(logic_.EdTitle));
-    cbTitle_->setChecked(logic_.CbTitle);
+    title_.Show(logic_.EdTitle, logic_.CbTitle);
     edD1_->SetValue(logic_.EdD1);
     edF1_->SetValue(logic_.EdF1);
     edE1_->SetValue(logic_.EdE1);
@@ -67,8 +58,7 @@ void TNullTestDlgFrame::LogicToControls()
 
 void TNullTestDlgFrame::ControlsToLogic()
 {
-    logic_.EdTitle = ToCp1252(edTitle_->text());
-    logic_.CbTitle = cbTitle_->isChecked();
+    title_.Read(logic_.EdTitle, logic_.CbTitle);
     logic_.EdD1 = ReadNumber(edD1_);
     logic_.EdF1 = ReadNumber(edF1_);
     logic_.EdE1 = ReadNumber(edE1_);

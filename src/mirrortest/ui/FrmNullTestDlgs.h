@@ -7,9 +7,9 @@
 #include "analysis/frame/ui/AnalysisDlgFrame.h"
 #include "app/controls/ui/NumEdit.h"
 #include "mirrortest/NullTestDlgs.h"
+#include "mirrortest/ui/TitleRow.h"
 
 class QCheckBox;
-class QLineEdit;
 class QSpinBox;
 
 class TNullTestDlgFrame : public TAnalysisDlgFrame {
@@ -30,8 +30,7 @@ protected:
 
 private:
     TNullTestDlg& logic_;
-    QLineEdit* edTitle_;
-    QCheckBox* cbTitle_;
+    TTitleRow title_;
     QCheckBox* cbShowSize_ = nullptr;
 };
 

@@ -10,11 +10,11 @@
 #include "analysis/frame/ui/AnalysisDlgFrame.h"
 #include "app/controls/NumEditLogic.h"
 #include "mirrortest/SimulatedTestDlg.h"
+#include "mirrortest/ui/TitleRow.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 class TNumberEdit;
@@ -60,8 +60,7 @@ private:
     void ShowUnit();
 
     TSimulatedTestDlg& logic_;
-    QLineEdit* edTitle_;
-    QCheckBox* cbTitle_;
+    TTitleRow title_;
     QSpinBox* edCO_ = nullptr;
     QRadioButton *rbMM_ = nullptr, *rbPercent_ = nullptr;
     QLabel *lbMM_ = nullptr, *lbPercent_ = nullptr;
