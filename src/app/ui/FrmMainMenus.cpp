@@ -53,7 +53,7 @@
 #include "catalogs/ui/FrmGlassManager.h"
 #include "catalogs/ui/FrmLensCalc.h"
 #include "catalogs/ui/FrmLensManager.h"
-#include "catalogs/ui/FrmSpectrumDlg.h"
+#include "catalogs/ui/FrmLightStripDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmNullTestDlgs.h"
 #include "mirrortest/ui/FrmKnifeEdgeReadingsDlg.h"

@@ -86,7 +86,7 @@
 #include "catalogs/ui/FrmLensCatAddDlg.h"
 #include "catalogs/ui/FrmLensManager.h"
 #include "catalogs/ui/FrmLensSheet.h"
-#include "catalogs/ui/FrmSpectrumDlg.h"
+#include "catalogs/ui/FrmLightStripDlg.h"
 #include "mirrortest/ui/FrmAnimTestDlg.h"
 #include "mirrortest/ui/FrmFoucaultDlg.h"
 #include "mirrortest/ui/FrmNullTestDlgs.h"

@@ -25,7 +25,7 @@
 #include "catalogs/GlassGrid.h"
 #include "catalogs/ui/FrmGlassDlg.h"
 #include "catalogs/ui/FrmGlassManager.h"
-#include "catalogs/ui/FrmSpectrumDlg.h"
+#include "catalogs/ui/FrmLightStripDlg.h"
 #include "core/Settings.h"
 #include "core/formats/GlassCatalogFile.h"
 #include "support/ScriptedUiServices.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "base/SpectrumLib.h"
-#include "catalogs/LightSpectrum.h"
+#include "catalogs/LightStrip.h"
 
-TEST(LightSpectrum, BalmerLinesFollowTheRydbergFormula)
+TEST(LightStrip, BalmerLinesFollowTheRydbergFormula)
 {
     // 1 / lambda = R_H (1/4 - 1/n^2), with the hydrogen Rydberg constant of
     // vacuum wavelengths: R_H = R_inf / (1 + m_e / m_p).
@@ -22,7 +22,7 @@ TEST(LightSpectrum, BalmerLinesFollowTheRydbergFormula)
     }
 }
 
-TEST(LightSpectrum, HydrogenEmissionShowsSevenBrightColumnsOnBlack)
+TEST(LightStrip, HydrogenEmissionShowsSevenBrightColumnsOnBlack)
 {
     // 656.47 nm: 276.47 * 599 / 400 = 414.01, column 414.
     EXPECT_EQ(SpectrumColumn(656.470, 380, 780, SpectrumWidth), 414);
@@ -47,7 +47,7 @@ TEST(LightSpectrum, HydrogenEmissionShowsSevenBrightColumnsOnBlack)
     for (int i = 0; i < SpectrumWidth; ++i) EXPECT_NE(SpectrumColumnColor(s, i, SpectrumWidth), clBlack) << i;
 }
 
-TEST(LightSpectrum, IntervalMarksAndPhotoPlateOrder)
+TEST(LightStrip, IntervalMarksAndPhotoPlateOrder)
 {
     TSpectrumSettings s;
     s.ShowInterval = true;
@@ -71,7 +71,7 @@ TEST(LightSpectrum, IntervalMarksAndPhotoPlateOrder)
     EXPECT_TRUE(SpectrumMarks(s, SpectrumWidth).empty());
 }
 
-TEST(LightSpectrum, LowAndHighKeepTenNanometresAndSetTheInterval)
+TEST(LightStrip, LowAndHighKeepTenNanometresAndSetTheInterval)
 {
     struct TCase {
         int Low, High;

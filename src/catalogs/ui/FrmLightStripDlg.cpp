@@ -1,4 +1,4 @@
-#include "catalogs/ui/FrmSpectrumDlg.h"
+#include "catalogs/ui/FrmLightStripDlg.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 #pragma once
 // The light spectrum tool (component name "FrmSpectrumDlg"): the picture of
-// catalogs/LightSpectrum.h with its range, kind, photo plate order and
+// catalogs/LightStrip.h with its range, kind, photo plate order and
 // interval controls, the colour under the mouse, and Save, Print and Exit.
 #include <QImage>
 
 #include "app/forms/ui/FixedDialog.h"
 #include "app/forms/ui/PictureControl.h"
-#include "catalogs/LightSpectrum.h"
+#include "catalogs/LightStrip.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "catalogs/LightSpectrum.h"
+#include "catalogs/LightStrip.h"
 
 #include <cmath>
 
