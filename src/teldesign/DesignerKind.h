@@ -102,22 +102,22 @@ struct TDesignerKind {
     int SurfaceCount;       // of the window's design, object and image included
     uint8_t WavelengthKind; // SetDefaultWavelengths: 0 one wavelength, 1 the visual set
     TThumbnailSet Thumbnails;
-    bool SeidelLabels;      // "Seidel Aberr. Coeff." with "Sph.", "Coma", "Ast."
-    bool DiagramAction;     // "&Diagram" has an action (enabled by the first solve)
+    bool SeidelLabels = false;  // "Seidel Aberr. Coeff." with "Sph.", "Coma", "Ast."
+    bool DiagramAction = false; // "&Diagram" has an action (enabled by the first solve)
     // The corrector controls ("&Wavelengths", "Corrector &Glass", the
     // glass, its index and the primary wavelength); the window's design gets
     // the default glass catalog, and the corrector glass is reset.
     bool Corrector = false;
 
-    const char* GeneralHint;
-    const char* SolveHint;
+    const char* GeneralHint = "";
+    const char* SolveHint = "";
     const char* DataGroup;  // component name of the design-data group
     const char* DataCaption;
     // Hints of "&Apply", "&Close", "&Layout" and "&Report".
-    const char* ApplyHint;
-    const char* CloseHint;
-    const char* LayoutHint;
-    const char* ReportHint;
+    const char* ApplyHint = "";
+    const char* CloseHint = "";
+    const char* LayoutHint = "";
+    const char* ReportHint = "";
 
     std::vector<TInputDef> Inputs = {};
     std::vector<TComboDef> Combos = {};
@@ -136,8 +136,9 @@ struct TDesignerKind {
     void (*SyncScrollBars)(TDesignerControls& controls);
     TDesignerReport (*BuildReport)(const TDsgDataObj& design);
     // A choice changed by the user (the component name), or, with nullptr,
-    // after Load and Restore: the controls that depend on the choices.
-    void (*ChoiceMade)(const char* control, TDesignerControls& controls);
+    // after Load and Restore: the controls that depend on the choices
+    // (none by default).
+    void (*ChoiceMade)(const char* control, TDesignerControls& controls) = [](const char*, TDesignerControls&) {};
 
     // The designer's record of "TELDSG.CFG": its valid flag, the record
     // into the controls (Load) and the controls into the record (Save).

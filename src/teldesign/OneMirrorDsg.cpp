@@ -216,7 +216,6 @@ const TDesignerKind& OneMirrorKind()
         .WavelengthKind = 0,
         .Thumbnails = TThumbnailSet::Spot,
         .SeidelLabels = true,
-        .DiagramAction = false,
         .GeneralHint = "General newtonian data",
         .SolveHint = "Calculate Newtonian design data",
         .DataGroup = "GbOneMirrorData",
